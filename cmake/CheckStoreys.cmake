@@ -1,0 +1,22 @@
+# Fails the build when an include points up a storey, or when Qt or SDL shows outside the engine.
+cmake_minimum_required(VERSION 3.25)
+
+function(forbid folders pattern reason)
+    foreach(folder ${folders})
+        file(GLOB_RECURSE files ${ROOT}/src/${folder}/*.h ${ROOT}/src/${folder}/*.cpp)
+        foreach(file ${files})
+            file(STRINGS ${file} lines REGEX "^#include [\"<](${pattern})")
+            if(lines)
+                message(SEND_ERROR "${file}: ${lines}: ${reason}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+list(JOIN FOUNDATION "/|" foundation)
+list(JOIN FEATURES "/|" features)
+forbid("engine;server" "${foundation}/" "this storey knows nothing of the game")
+forbid("engine;server;${FOUNDATION}" "${features}/" "includes point down")
+forbid("engine;server;${FOUNDATION};${FEATURES}" "app/" "includes point down")
+forbid("engine;${FOUNDATION};${FEATURES}" "server/" "the client reaches the server over HTTP only")
+forbid("app;server;${FOUNDATION};${FEATURES}" "Q[A-Zt]|SDL|engine/.*/detail/" "only the engine sees Qt and SDL")
