@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+/// Every service that the game talks to, over HTTP and Socket.IO on one port, with its state in one SQLite file. The
+/// game runs one in its own process; `quillhaven-server` runs one for several devices. See docs/server.md.
+namespace server {
+
+/// Called from the server's own threads.
+using WallClock = std::function<std::chrono::system_clock::time_point()>;
+
+struct Options {
+    /// Holds the database, the keys and the telemetry file. Made when missing.
+    std::filesystem::path dataDir;
+    /// The packed content. Empty: `../share/quillhaven/content` from the running program.
+    std::filesystem::path contentDir;
+    std::string address = "127.0.0.1";
+    /// 0 takes a free port.
+    std::uint16_t port = 0;
+    /// Where clients reach the server. Empty: the address and port that it listens on.
+    std::string publicUrl;
+    WallClock clock = [] { return std::chrono::system_clock::now(); };
+};
+
+enum class BaseKind { Starter, Full };
+
+struct NewPlayer {
+    std::string username;
+    std::string password;
+    /// "1" to "5" or "6+".
+    std::string grade = "3";
+    BaseKind base = BaseKind::Starter;
+    std::string classCode;
+};
+
+struct NewClass {
+    std::string nickname;
+    /// Six letters or digits. Empty: one is invented.
+    std::string code;
+    int seats = 40;
+    bool locked = false;
+};
+
+/// Serves on threads of its own from construction to destruction. Every operation throws an exception with a message
+/// fit for the user when it cannot be done: a port or folder in use, a full disk, a name that is taken.
+class Server {
+public:
+    explicit Server(Options options);
+    ~Server();
+
+    std::uint16_t Port() const;
+    /// The public address, ending in "/".
+    const std::string& Url() const;
+    /// The JSON text of the client's configuration: the address of every service, and the keys.
+    std::string ClientConfiguration() const;
+
+    void AddPlayer(const NewPlayer& player);
+    /// Returns the class code.
+    std::string AddClass(const NewClass& schoolClass);
+    /// The JSON text of the player's base as last saved.
+    std::string StoredBase(const std::string& username);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+/// These two work on a data folder whether or not a server is running on it.
+void AddPlayer(const Options& options, const NewPlayer& player);
+std::string AddClass(const Options& options, const NewClass& schoolClass);
+
+} // namespace server
