@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Common.h"
+#include "core/util/ClassSingleton.h"
+#include "engine/runtime/Routine.h"
+
+#include <string>
+
+namespace Marrowbright::UI::Controller {
+
+/// The boot scene's controller, alive for the whole run. It swaps the views "MainMenu" and "MainScene" beneath the
+/// loading screen, and is where every way of signing in ends.
+class UIController : public ClassSingleton<UIController> {
+public:
+    static inline Common::TimeOfDay timeOfDay = Common::TimeOfDay::None;
+
+    /// Stores the session and opens the base. Throws, and stores nothing, when the token cannot be decoded.
+    static void Login(const std::string& token);
+    /// Signs in with a sign-on page's message: Base64 of a JSON object with a "token". False when it is no such thing.
+    static bool LoginWithBase64(const std::string& base64);
+
+    /// Loads a view in place of the current one. Dropped while another view is loading.
+    static void switchView(const std::string& name);
+    /// The view on show; empty before the first.
+    static std::string current();
+
+    static void SetLoadingText(const std::string& text);
+    static void SetLoadingErrorText(const std::string& text);
+    /// Takes the loading screen away.
+    static void doneLoading();
+};
+
+} // namespace Marrowbright::UI::Controller
+
+using Marrowbright::UI::Controller::UIController;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/media/SoundCollection.h"
+
+#include <string>
+
+/// Effects and music, and the player's two switches for them. A clip is given by its name; the empty name, or one that
+/// no sound has, plays nothing.
+class SoundManager {
+public:
+    /// An effect with a key plays at most four times a second, and each play restarts the key's first clip.
+    static void PlaySFX(const std::string& clip, bool loop, float volume, const std::string& clipKey = {});
+    /// The soft bounce of a window or a button.
+    static void PlayMenuSound();
+    /// Plays beside any music that is on: call StopAllSounds() first to change the piece.
+    static void PlayMusic(const std::string& clip, bool loop, float volume);
+    static void PlayLoginMusic();
+    static void PlayBaseMusic();
+    static bool MusicPlaying();
+
+    static void StopAllSounds();
+    /// Stops and forgets the effects that have a key.
+    static void WipeCache();
+
+    /// Takes the switches from the signed-in player's settings.
+    static void SetUpUser();
+    static void SaveSettings();
+    static void ToggleSound();
+    static void ToggleMusic(bool saveChange);
+    /// Switches the music off for a while, leaving the player's setting alone.
+    static void MuteMusic();
+    /// Brings the base's music back after MuteMusic(), if the player's setting has it on.
+    static void ResumeMusic();
+    static bool IsMusicMuted();
+    static bool IsSFXMuted();
+};
