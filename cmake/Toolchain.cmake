@@ -6,12 +6,11 @@ endif()
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # The rules depend on 32-bit rounding, which fused multiply-adds would change.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -fpch-instantiate-templates
+add_compile_options(-fPIC -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -fpch-instantiate-templates
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
