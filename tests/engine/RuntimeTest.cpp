@@ -1,0 +1,218 @@
+#include "engine/runtime/Promise.h"
+#include "engine/runtime/Registry.h"
+#include "engine/runtime/Scenes.h"
+#include "engine/runtime/Templates.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/Tween.h"
+#include "support/Frames.h"
+#include "support/LogWatch.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(calls, {});
+}
+
+struct Probe : Component {
+    void Note(const char* hook) { calls.push_back(GetObject().Name() + "." + hook); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Routine Count(int* counter, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        ++*counter;
+        co_await NextFrame();
+    }
+}
+
+} // namespace
+
+TEST(Lifecycle, AwakeRunsInsideCreationAndStartInCreationOrderUnlessDestroyed) {
+    Templates::Register<Probe>("probe", "");
+    Object::Create("a")->Add<Probe>();
+    const auto doomed = Templates::Create("probe", {});
+    Object::Create("c")->Add<Probe>();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("a.Awake", "a.OnEnable", "probe.Awake", "probe.OnEnable", "c.Awake", "c.OnEnable"));
+    doomed->Destroy();
+    StepFrames(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("probe.OnDisable", "probe.OnDestroy", "a.Start", "c.Start"));
+}
+
+TEST(Lifecycle, AHiddenObjectWakesAtItsFirstShowing) {
+    const auto parent = Object::Create("parent");
+    parent->SetActive(false);
+    Object::Create("a", parent)->Add<Probe>();
+    StepFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre());
+    for (const bool active : {true, false, true}) parent->SetActive(active);
+    StepFrames(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start"));
+}
+
+TEST(Lifecycle, AMissingChildFailsTheCreationAndLeavesNothing) {
+    struct Needy : Component {
+        Child<Object> part{this, "Part"};
+    };
+    Templates::Register<Needy>("needy", "");
+    EXPECT_THROW(Templates::Create("needy", {}), std::logic_error);
+    EXPECT_EQ(Object::Root().ChildCount(), 0);
+}
+
+TEST(Ref, IsEmptyAtOnceUsableUntilTheFrameEndsAndThrowsLater) {
+    const auto parent = Object::Create("parent");
+    const auto child = Object::Create("child", parent);
+    parent->Destroy();
+    parent->Destroy();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(child->Name(), "child");
+    EXPECT_FALSE(Object::Create("late", child));
+    StepFrames(1);
+    EXPECT_THROW(child->Name(), std::logic_error);
+}
+
+TEST(Routine, RunsAtOnceAwaitsOthersAndStopsByItsHandle) {
+    Owner owner;
+    int inner = 0;
+    int outer = 0;
+    const auto handle = owner.StartRoutine([&]() -> Routine {
+        co_await Count(&inner, 2);
+        co_await Count(&outer, 100);
+    });
+    EXPECT_EQ(inner, 1);
+    StepFrames(3);
+    handle.Stop();
+    StepFrames(3);
+    EXPECT_EQ(std::pair(inner, outer), std::pair(2, 2));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST(Routine, EndsWhenItsOwnerDiesInsideIt) {
+    const auto object = Object::Create("mortal");
+    object->StartRoutine([object]() -> Routine {
+        co_await NextFrame();
+        object->Destroy();
+        calls.push_back(object->Name());
+        co_await NextFrame();
+        calls.push_back("too late");
+    });
+    StepFrames(4);
+    EXPECT_THAT(calls, ElementsAre("mortal"));
+}
+
+TEST(Routine, WaitsAndRepeatsOnWholeFramesOfGameTime) {
+    Owner owner;
+    std::vector<std::int64_t> frames;
+    owner.Repeat(0.1f, 1, [&] { frames.push_back(Time::Frame()); });
+    StepSeconds(2.5f);
+    EXPECT_THAT(frames, ElementsAre(6, 66, 126));
+}
+
+TEST(Routine, ATweenEndsExactlyOnItsTarget) {
+    Owner owner;
+    float value = -1;
+    bool complete = false;
+    owner.StartRoutine(Tween(0.1f, 0.7f, 0.25f, Ease::OutBack, [&](float v) { value = v; }, [&] { complete = true; }));
+    EXPECT_EQ(value, 0.1f);
+    StepSeconds(0.25f);
+    EXPECT_EQ(value, 0.7f);
+    EXPECT_TRUE(complete);
+}
+
+TEST(Event, DispatchesOverASnapshotAndForgetsDeadOwners) {
+    Event<int> event;
+    Owner owner;
+    const auto mortal = Object::Create("mortal");
+    ListenerId second{};
+    event.Add(&owner, [&](int round) {
+        calls.push_back(fmt::format("first {}", round));
+        event.Remove(second);
+        mortal->Destroy();
+        if (round == 1) event.Add(&owner, [] { calls.push_back("added"); });
+    });
+    second = event.Add(&owner, [] { calls.push_back("removed"); });
+    event.Add(mortal.Get(), [] { calls.push_back("dead"); });
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_THAT(calls, ElementsAre("first 1", "removed", "first 2", "added"));
+}
+
+TEST(Exceptions, EndOnlyTheCallbackOrRoutineThatThrew) {
+    const ExpectedExceptions expected;
+    Owner owner;
+    Event<> event;
+    event.Add(&owner, [] { throw std::runtime_error("listener"); });
+    event.Add(&owner, [] { calls.push_back("next listener"); });
+    event.Raise();
+    owner.After(0, [] { throw std::runtime_error("routine"); });
+    owner.After(0, [] { calls.push_back("next routine"); });
+    StepFrames(1);
+    EXPECT_THAT(calls, ElementsAre("next listener", "next routine"));
+    EXPECT_THAT(expected.messages, ElementsAre("listener", "routine"));
+}
+
+TEST(Promise, SettlesBetweenFramesAndChainsThroughErrors) {
+    Promise<int>::Resolved(2)
+        .Then([](int value) { return Promise<int>::Resolved(value * 2); })
+        .Then([](int value) -> int { throw Error("refused", "http").With("Value", std::to_string(value)); })
+        .Then([](int) { return calls.push_back("skipped"), 0; })
+        .Catch([](const Error& error) -> int { throw Error("outer").CausedBy(error); })
+        .Finally([] { calls.push_back("finally"); })
+        .Catch([](const Error& error) { return std::stoi(error.inner->Find("Value").value()); })
+        .Then([](int value) { calls.push_back(std::to_string(value)); });
+    EXPECT_THAT(calls, ElementsAre());
+    StepFrames(1);
+    EXPECT_THAT(calls, ElementsAre("finally", "4"));
+}
+
+TEST(Promise, ReachesRoutinesButNotADestroyedObject) {
+    const Promise<std::string> answer;
+    const auto window = Object::Create("window");
+    answer.Then(window->WhileAlive([](const std::string&) { calls.push_back("window"); }));
+    Owner::Program().StartRoutine([answer]() -> Routine { calls.push_back(co_await answer); });
+    window->Destroy();
+    answer.Resolve("routine");
+    answer.Resolve("second outcome");
+    StepFrames(2);
+    EXPECT_THAT(calls, ElementsAre("routine"));
+}
+
+TEST(Registry, KeepsInsertionOrderAndCanChangeWhileWalked) {
+    Registry<int, std::string> registry;
+    for (const int key : {9, 2, 5}) registry.Set(key, "old");
+    for (const int key : registry.Keys()) {
+        registry.Remove(2);
+        if (key == 9) registry.Set(1, "new");
+    }
+    registry.Set(9, "changed");
+    EXPECT_THAT(registry.Values(), ElementsAre("changed", "old", "new"));
+}
+
+TEST(Scenes, HoldActivationUnloadAndLeaveSurvivors) {
+    for (const char* name : {"boot", "menu", "base"}) Templates::Register<Probe>(name, "");
+    Scenes::Load("boot");
+    const auto load = Scenes::LoadAdditive("menu");
+    load->allowActivation = false;
+    StepFrames(5);
+    EXPECT_EQ(load->progress, SceneLoad::ReadyProgress);
+    EXPECT_EQ(Scenes::LoadedCount(), 1);
+    load->allowActivation = true;
+    StepFrames(1);
+    const auto survivor = Object::Create("survivor", Scenes::Find("menu"));
+    Scenes::KeepAcrossLoads(*survivor);
+    Scenes::Unload("menu");
+    StepFrames(1);
+    EXPECT_FALSE(Scenes::Find("menu"));
+    Scenes::Load("base");
+    StepFrames(3);
+    EXPECT_FALSE(Scenes::Find("boot"));
+    EXPECT_TRUE(Scenes::Find("base") && survivor);
+}
