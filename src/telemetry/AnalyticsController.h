@@ -7,6 +7,7 @@
 #include <string>
 
 struct AttackRecord;
+struct PlayerHeroData;
 struct Reward;
 
 /// One function for each thing that happens in the game and that analytics knows by name. Each builds the event from
@@ -66,16 +67,6 @@ public:
         std::optional<std::string> assignmentId;
         std::string questionType;
         bool usedTTS = false;
-    };
-
-    /// The totals of the player's hero account.
-    struct HeroTotals {
-        int xpSpent = 0;
-        int xpLvls = 0;
-        int xpEarned = 0;
-        int rarozLvls = 0;
-        int rarozSpent = 0;
-        int currentXp = 0;
     };
 
     // Sign-in, session and errors.
@@ -181,7 +172,7 @@ public:
     static void SetProfileProperty(Text key, const Properties& value);
     static void SetFriendData(int requestsReceived, int requestsSent, int friendCount);
     static void IncrementStreak(int streak);
-    static void SyncHeroSuperProperties(const HeroTotals& totals);
+    static void SyncHeroSuperProperties(const PlayerHeroData& heroData);
     static void RegisterExperimentSuperProperty(int experimentId, int groupId, Text name);
 
     // Reports to the team's chat. `msg` names the player by an opaque id at most.

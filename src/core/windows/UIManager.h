@@ -3,7 +3,7 @@
 #include "core/Common.h"
 #include "core/windows/WindowScript.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/Routine.h"
+#include "state/catalogue/AvatarItemsCollection.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,6 @@
 #include <vector>
 
 class IdleWindowScript;
-struct CatalogueNotification;
 
 /// The window manager of "MainScene". It creates windows from templates by name, remembers them so that they can be
 /// closed together, and counts the open menus, during which the base ignores taps. Everything is static and harmless
@@ -54,7 +53,7 @@ public:
     static Ref<WindowScript> Open(std::string_view name);
     template <class T>
     static Ref<T> Open(std::string_view name) {
-        return dynamic_cast<T*>(Open(name).Get());
+        return Open(name).template As<T>();
     }
 
     /// Creates a window and no more. With `tutorial` it is left alone by CloseAllWindows() and CloseAllMenus().
@@ -78,7 +77,7 @@ public:
     static Ref<IdleWindowScript> ShowIdleWindow();
     static void ShowNotificationPrompt(const std::string& title, const std::string& btnText,
                                        Common::NotificationActions action, const std::string& desc);
-    static void ShowNotificationPrompt(const CatalogueNotification& notif);
+    static void ShowNotificationPrompt(const AvatarItemsCollection::Notification& notif);
     /// Without an action the clouds cover the screen at once; with one they roll in and then run it.
     static void ShowSceneEnteringWindow(std::function<void()> afterEntered = {});
     static void HideSceneEnteringWindow();
