@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brimwold {
+
+enum class EnvironmentTypes { Dev, Prod, Local };
+
+} // namespace Brimwold
