@@ -1,0 +1,117 @@
+#include "engine/skeleton/Drawing.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/detail/Strokes.h"
+
+namespace {
+
+constexpr int PageSize = 100;
+
+/// A paint device that paints nothing and notes every path that it is given.
+class Recorder final : public QPaintDevice, QPaintEngine {
+public:
+    explicit Recorder(Strokes& strokes) : QPaintEngine(AllFeatures), strokes(strokes) {}
+
+private:
+    QPaintEngine* paintEngine() const override { return const_cast<Recorder*>(this); }
+    int metric(PaintDeviceMetric which) const override {
+        if (which == PdmDevicePixelRatio) return 1;
+        return which == PdmDevicePixelRatioScaled ? static_cast<int>(devicePixelRatioFScale()) : PageSize;
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    void drawPath(const QPainterPath& path) override { Record(path, painter()->brush()); }
+
+    using QPaintEngine::drawPolygon;
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        QPainterPath path;
+        path.addPolygon(QList<QPointF>(points, points + count));
+        path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        if (mode != PolylineMode) path.closeSubpath();
+        Record(path, mode == PolylineMode ? QBrush() : painter()->brush());
+    }
+
+    void Record(const QPainterPath& path, const QBrush& brush) {
+        strokes.Add({path, painter()->pen(), brush, painter()->transform(), painter()->opacity()});
+    }
+
+    Strokes& strokes;
+};
+
+Strokes Parse(const std::string& svg) {
+    Strokes strokes;
+    // An image element would make the renderer open whatever file it names.
+    if (svg.find("<image") != std::string::npos || svg.find(":image") != std::string::npos) return strokes;
+    QSvgRenderer renderer(QByteArray::fromStdString(
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                    R"(viewBox="0 0 {0} {0}" stroke-linejoin="round" stroke-linecap="round">{1}</svg>)",
+                    PageSize, svg)));
+    Recorder recorder(strokes);
+    QPainter painter(&recorder);
+    renderer.render(&painter, QRectF(0, 0, PageSize, PageSize));
+    painter.end();
+    return strokes;
+}
+
+} // namespace
+
+Drawing::Drawing(std::string svg) : svg(std::move(svg)) {}
+
+Drawing::Drawing(Strokes strokes) : strokes(std::make_unique<Strokes>(std::move(strokes))) {}
+
+Drawing::~Drawing() = default;
+
+const ArtBounds& Drawing::Bounds() const {
+    return GetStrokes().bounds;
+}
+
+const Strokes& Drawing::GetStrokes() const {
+    if (!strokes) strokes = std::make_unique<Strokes>(Parse(svg));
+    return *strokes;
+}
+
+void Strokes::Add(Stroke stroke) {
+    const bool outlined = stroke.pen.style() != Qt::NoPen;
+    if (!outlined && stroke.brush.style() == Qt::NoBrush) return;
+    const qreal margin = outlined ? stroke.pen.widthF() / 2 * std::sqrt(std::abs(stroke.transform.determinant())) : 0;
+    const QRectF box = stroke.transform.map(stroke.path).boundingRect().adjusted(-margin, -margin, margin, margin);
+    stroke.bounds = {float(box.left()), float(box.top()), float(box.right()), float(box.bottom())};
+    if (stroke.bounds.Empty() || !std::isfinite(stroke.bounds.Width() + stroke.bounds.Height())) return;
+    bounds.Add(stroke.bounds);
+    list.push_back(std::move(stroke));
+}
+
+void Strokes::Paint(QPainter& painter, const ArtBounds& patch) const {
+    const QTransform base = painter.transform();
+    const qreal opacity = painter.opacity();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Stroke& stroke : list) {
+        if (!stroke.bounds.Overlaps(patch)) continue;
+        painter.setTransform(stroke.transform * base);
+        painter.setOpacity(opacity * stroke.opacity);
+        painter.setPen(stroke.pen);
+        painter.setBrush(stroke.brush);
+        painter.drawPath(stroke.path);
+    }
+    painter.restore();
+}
+
+void PaintSkeleton(QPainter& painter, const Skeleton& skeleton) {
+    for (const Skeleton::PosedPiece& piece : skeleton.Pose()) {
+        painter.save();
+        painter.setTransform(ToQt(piece.transform), true);
+        painter.setOpacity(painter.opacity() * piece.alpha);
+        (*piece.drawing)->GetStrokes().Paint(painter, (*piece.drawing)->Bounds());
+        painter.restore();
+    }
+}
