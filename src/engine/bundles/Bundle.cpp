@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <openssl/sha.h>
 #include <zlib.h>
+
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Crypto.h"
 
 // A bundle file is the signature, the size of the contents, and the contents deflated. The contents are the bundle's
 // name, then each entry's name, kind and data, every one preceded by its size. Sizes are four bytes, lowest first.
@@ -96,9 +97,7 @@ std::optional<Bundle> Bundle::Decode(std::string_view bytes) {
 }
 
 std::string BundleHash(std::string_view bytes) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-    return fmt::format("{:02x}", fmt::join(digest, digest + 16, ""));
+    return HexEncode(Sha256(bytes).substr(0, 16));
 }
 
 std::optional<std::string> BundleManifest::HashOf(std::string_view bundleName) const {

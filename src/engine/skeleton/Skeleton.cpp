@@ -37,7 +37,8 @@ void Overlay(SkeletonSkin& base, const SkeletonSkin& top) {
     }
     const std::vector<SkeletonSkin::Slot> old = base.pieces;
     auto isOld = [&](const SkeletonSkin::Slot& slot) {
-        return std::ranges::any_of(old, [&](const auto& o) { return o.bone == slot.bone && o.drawing == slot.drawing; });
+        return std::ranges::any_of(old,
+                                   [&](const auto& o) { return o.bone == slot.bone && o.drawing == slot.drawing; });
     };
     for (const auto& slot : top.pieces) {
         auto replaced =
