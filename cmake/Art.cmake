@@ -14,5 +14,5 @@ add_custom_command(OUTPUT ${ART_DIR}/index.json DEPENDS quillhaven-art ${art_sou
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${DATA_DIR}/art
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${ART_DIR}/builtin ${DATA_DIR}/art
     COMMENT "Packing art" VERBATIM)
-add_custom_target(pack_art DEPENDS ${ART_DIR}/index.json)
-add_dependencies(data pack_art)
+add_custom_target(art DEPENDS ${ART_DIR}/index.json)
+add_dependencies(data art)

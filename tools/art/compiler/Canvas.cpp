@@ -65,7 +65,8 @@ std::string Geometry(std::string_view shape, const std::string& text) {
 
 std::string TransformAttribute(const Affine& m) {
     if (m == Affine()) return "";
-    return fmt::format(R"x( transform="matrix({:.5g} {:.5g} {:.5g} {:.5g} {:.6g} {:.6g})")x", m.a, m.b, m.c, m.d, m.x, m.y);
+    return fmt::format(R"x( transform="matrix({:.5g} {:.5g} {:.5g} {:.5g} {:.6g} {:.6g})")x", m.a, m.b, m.c, m.d, m.x,
+                       m.y);
 }
 
 /// Keys that do not say when are spread evenly between those that do.

@@ -12,8 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const std::set<std::string> NumberFields{"scaleMultiplier", "uiScaleMultiplier", "PosX", "PosY", "PosZ", "uiPosX",
-                                         "uiPosY",          "baseUiY"};
+const std::set<std::string> NumberFields{
+    "scaleMultiplier", "uiScaleMultiplier", "PosX", "PosY", "PosZ", "uiPosX", "uiPosY", "baseUiY"};
 
 std::string BackName(std::string name) {
     if (name.find("down") == name.npos) return name + "-up";
@@ -25,10 +25,14 @@ std::string BackName(std::string name) {
 class Declaration {
 public:
     Declaration(Interpreter& interpreter, Command& command)
-        : interpreter(interpreter), command(command), builtIn(command.name == "rig"),
+        : interpreter(interpreter),
+          command(command),
+          builtIn(command.name == "rig"),
           name(command.Argument(builtIn ? 0 : 2, builtIn ? "a name" : "a type, an id and an asset id")),
-          levels(Pieces(command.Take("levels").value_or(""))), looks(Pieces(command.Take("looks").value_or(""))),
-          skins(Pieces(command.Take("skins").value_or("default"))), hasBack(command.TakeNumber("back", 0) != 0),
+          levels(Pieces(command.Take("levels").value_or(""))),
+          looks(Pieces(command.Take("looks").value_or(""))),
+          skins(Pieces(command.Take("skins").value_or("default"))),
+          hasBack(command.TakeNumber("back", 0) != 0),
           footprint(command.TakeNumber("size", 0)) {
         looks.insert(looks.begin(), "default");
         if (!builtIn) ReadFields();
@@ -84,10 +88,8 @@ private:
         variant.label = fmt::format("{}{}{}", levels.empty() ? "" : " L" + level, look == "default" ? "" : " " + look,
                                     back ? " back" : "");
         const std::string path = back ? BackName(AssetId(look)) : AssetId(look);
-        variant.rig = Draw(path, {{"look", look},
-                                  {"level", level},
-                                  {"stage", std::to_string(stage + 1)},
-                                  {"back", back ? "1" : "0"}});
+        variant.rig = Draw(
+            path, {{"look", look}, {"level", level}, {"stage", std::to_string(stage + 1)}, {"back", back ? "1" : "0"}});
 
         const bool isTexture = command.name == "texture";
         if (stage == 0) variant.homes.push_back({builtIn ? path : command.arguments[0] + "/" + path, isTexture});

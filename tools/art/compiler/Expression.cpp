@@ -57,7 +57,8 @@ constexpr Operator Operators[] = {
 };
 
 ArtPoint OnGround(Values v) {
-    return Affine::Ground()(ArtPoint{float(v[0].AsNumber() * ArtUnitsPerCell), float(v[1].AsNumber() * ArtUnitsPerCell)});
+    return Affine::Ground()(
+        ArtPoint{float(v[0].AsNumber() * ArtUnitsPerCell), float(v[1].AsNumber() * ArtUnitsPerCell)});
 }
 
 Value Pick(Values v) {

@@ -45,7 +45,9 @@ private:
 class Interpreter::Scope {
 public:
     explicit Scope(Interpreter& of)
-        : of(of), variables(of.environment.variables.Mark()), materials(of.materials.Mark()),
+        : of(of),
+          variables(of.environment.variables.Mark()),
+          materials(of.materials.Mark()),
           definitions(of.definitions.Mark()) {}
     ~Scope() {
         of.environment.variables.Rewind(variables);
