@@ -15,6 +15,6 @@ Routine Tween(float seconds, Ease ease, std::function<void(float)> apply, std::f
 /// The same between two numbers, vectors or colours.
 template <class T, class Apply>
 Routine Tween(T from, T to, float seconds, Ease ease, Apply apply, std::function<void()> onComplete = {}) {
-    const auto between = [=](float t) { apply(t == 1 ? to : LerpUnclamped(from, to, t)); };
+    const auto between = [=](float t) mutable { apply(t == 1 ? to : LerpUnclamped(from, to, t)); };
     return Tween(seconds, ease, between, std::move(onComplete));
 }

@@ -1,0 +1,239 @@
+#include "engine/ui/HostWindow.h"
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Loop.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/detail/CaptionItem.h"
+#include "engine/ui/detail/Host.h"
+#include "engine/ui/detail/PictureItem.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QQmlEngine>
+#include <QQuickRenderControl>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+/// Runs the layouts' animations on game time, so that they draw no more often than the game steps.
+class GameTimeAnimations : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return qint64((Time::Now() - startTime) * 1000); }
+
+private:
+    void start() override {
+        startTime = Time::Now();
+        QAnimationDriver::start();
+    }
+
+    double startTime = 0;
+};
+
+class QuitOnClose : public QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || Application::IsReadyToExit()) return false;
+        event->ignore();
+        Application::Quit();
+        return true;
+    }
+};
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!qApp || QThread::currentThread() != qApp->thread()) return;
+    // What a layout warns of is a fault of ours. Qt's other warnings are about the machine, and no use to a player.
+    const bool fromLayout = message.contains(".qml") || (context.file && QString(context.file).endsWith(".qml"));
+    const bool ours = type == QtFatalMsg || (type != QtDebugMsg && type != QtInfoMsg && fromLayout);
+    Log::Write(ours ? Log::Level::Exception : Log::Level::Info, message.toStdString());
+}
+
+std::unique_ptr<QGuiApplication> StartQt(bool headless) {
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    } else if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+               qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        throw std::runtime_error("there is no display to open a window on; start the game from a desktop");
+    }
+    // The scene graph reads the game's objects, so it must stay on the game's thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(LogQtMessage);
+    static int argc = 1;
+    static char name[] = "quillhaven";
+    static char* argv[] = {name, nullptr};
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt adopts the user's locale, in which the C library would write decimal commas.
+    std::setlocale(LC_NUMERIC, "C");
+    return application;
+}
+
+struct Stage {
+    explicit Stage(const HostWindow::Options& options)
+        : application(StartQt(options.headless)),
+          offscreen(options.headless ? new QQuickRenderControl : nullptr),
+          window(offscreen ? new QQuickWindow(offscreen.get()) : new QQuickWindow) {}
+
+    void FitCanvas() const {
+        const QSizeF size = window->size().expandedTo({1, 1});
+        const qreal scale = std::min(size.width() / Screen::MinCanvasSize.x, size.height() / Screen::MinCanvasSize.y);
+        window->contentItem()->setSize(size);
+        world->setSize(size);
+        canvas->setScale(scale);
+        canvas->setSize(size / scale);
+        Screen::OnResized().Raise();
+    }
+
+    std::unique_ptr<QGuiApplication> application;
+    GameTimeAnimations animations;
+    QuitOnClose quitOnClose;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickRenderControl> offscreen;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* world = new QQuickItem(window->contentItem());
+    QQuickItem* canvas = new QQuickItem(window->contentItem());
+};
+
+Stage* stage = nullptr;
+
+Stage& TheStage() {
+    if (!stage) throw std::logic_error("There is no HostWindow");
+    return *stage;
+}
+
+QQuickItem* PressTargetIn(QQuickItem& item, QPointF point) {
+    if (!item.isVisible() || !item.isEnabled()) return nullptr;
+    const auto contains = [&] { return item.contains(item.mapFromScene(point)); };
+    if (item.clip() && !contains()) return nullptr;
+    std::multimap<qreal, QQuickItem*> inDrawOrder;
+    for (QQuickItem* child : item.childItems()) inDrawOrder.emplace(child->z(), child);
+    for (auto child = inDrawOrder.crbegin(); child != inDrawOrder.crend(); ++child)
+        if (QQuickItem* target = PressTargetIn(*child->second, point)) return target;
+    // A text accepts presses only for links, which ours never have.
+    const bool takesPresses = item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
+    return takesPresses && contains() ? &item : nullptr;
+}
+
+} // namespace
+
+struct HostWindow::Parts : Stage {
+    using Stage::Stage;
+};
+
+HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(options)) {
+    stage = parts.get();
+    stage->animations.install();
+    qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
+    qmlRegisterType<CaptionItem>("Kit.Native", 1, 0, "CaptionItem");
+    const auto shared = QString::fromStdString(Application::SharedFolder());
+    stage->engine.addImportPath(shared + "/layouts/engine/ui");
+    stage->canvas->setTransformOrigin(QQuickItem::TopLeft);
+
+    QQuickWindow& window = *stage->window;
+    window.setTitle(QString::fromStdString(options.title));
+    window.setColor(ToQt(Colors::Ink));
+    window.resize(options.width, options.height);
+    window.installEventFilter(&stage->quitOnClose);
+    for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
+        QObject::connect(&window, changed, stage->canvas, [] { stage->FitCanvas(); });
+    stage->FitCanvas();
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+
+    if (options.headless) {
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(&window, &focus);
+    } else {
+        window.setIcon(QPixmap::fromImage(PictureItem::RenderIcon("app", {128, 128})));
+        window.setMinimumSize({640, 360});
+        window.show();
+    }
+}
+
+HostWindow::~HostWindow() {
+    Loop::Shutdown();
+    parts.reset();
+    stage = nullptr;
+}
+
+void HostWindow::Step() {
+    if (quitSignalled) Application::Quit();
+    Loop::Step();
+    if (parts->animations.isRunning()) parts->animations.advance();
+    if (parts->offscreen) parts->offscreen->polishItems();
+}
+
+void HostWindow::ProcessEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void HostWindow::Run() {
+    // After a stall, such as a closed lid, the game catches up by this much and lets the rest go.
+    constexpr qint64 MaxCatchUpFrames = 6;
+    constexpr qint64 FrameNanoseconds = 1'000'000'000 / Time::FramesPerSecond;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 stepped = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 due = clock.nsecsElapsed() / FrameNanoseconds;
+        for (stepped = std::max(stepped, due - MaxCatchUpFrames); stepped < due; ++stepped) Step();
+        if (Application::IsQuitting()) parts->window->hide();
+        if (Application::IsReadyToExit()) return QCoreApplication::exit();
+        timer.start(int(std::max<qint64>(0, (stepped + 1) * FrameNanoseconds - clock.nsecsElapsed()) / 1'000'000) + 1);
+    });
+    timer.start(0);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::exec();
+}
+
+bool Host::Exists() {
+    return stage != nullptr;
+}
+
+QQuickWindow& Host::Window() {
+    return *TheStage().window;
+}
+
+QQmlEngine& Host::Engine() {
+    return TheStage().engine;
+}
+
+QQuickItem& Host::WorldLayer() {
+    return *TheStage().world;
+}
+
+QQuickItem& Host::Canvas() {
+    return *TheStage().canvas;
+}
+
+QQuickItem* Host::PressTargetAt(QPointF point) {
+    return PressTargetIn(Canvas(), point);
+}
+
+Vector2 Screen::Size() {
+    return stage ? Vector2{float(stage->window->width()), float(stage->window->height())} : MinCanvasSize;
+}
+
+float Screen::CanvasScale() {
+    return stage ? float(stage->canvas->scale()) : 1;
+}
+
+Vector2 Screen::CanvasSize() {
+    return Size() / CanvasScale();
+}
+
+Event<>& Screen::OnResized() {
+    static Event<> event;
+    return event;
+}
+
+bool Screen::IsOverUi(Vector2 pixel) {
+    return stage && Host::PressTargetAt({pixel.x, Size().y - pixel.y});
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <memory>
+#include <string>
+
+/// The one window of the program, and the clock that steps the game in it. It must exist before any layout is created
+/// or any device is used; when it goes, every object goes with it.
+class HostWindow {
+public:
+    struct Options {
+        std::string title = "Quillhaven";
+        /// Needs no display, and draws only for a screenshot.
+        bool headless = false;
+        int width = 1280;
+        int height = 720;
+    };
+
+    /// Throws when a display is needed and there is none.
+    explicit HostWindow(const Options& options);
+    ~HostWindow();
+
+    /// Steps the game at 60 Hz until it has quit.
+    void Run();
+    /// One frame, for a caller that keeps the time itself. The layouts' own animations move with it.
+    void Step();
+    /// Lets devices and the window system deliver what they have.
+    void ProcessEvents();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};

@@ -1,0 +1,7 @@
+import QtQuick
+
+Button {
+    tone: Theme.close
+    icon: "close"
+    iconSize: 52
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+IconButton {
+    tone: Theme.close
+    icon: "close"
+    radius: Theme.radius
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Button {
+    tone: Theme.confirm
+    icon: "check"
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The game's own text markup: <b>, <i>, <u>, <br>, and <color=red> or <color=#RRGGBBAA>. Anything else between angle
+/// brackets is text, so nothing that a server or a player wrote can fetch a picture or make a link.
+namespace Markup {
+
+/// The same text in the dialect that Qt draws.
+std::string ToStyledText(std::string_view markup);
+/// The words alone.
+std::string Strip(std::string_view markup);
+
+} // namespace Markup

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+#include <QColor>
+#include <QQuickItem>
+
+class Object;
+
+/// The Qt side of the HostWindow, for the rest of the engine and the driver.
+namespace Host {
+
+bool Exists();
+QQuickWindow& Window();
+QQmlEngine& Engine();
+/// Below all windows, in pixels. It gets the pointer events that no window takes.
+QQuickItem& WorldLayer();
+/// The scaled item in which scenes are laid out.
+QQuickItem& Canvas();
+
+/// The topmost item of the canvas that takes a press at this point of the window.
+QQuickItem* PressTargetAt(QPointF point);
+
+} // namespace Host
+
+/// The item of an object that came from a layout, otherwise null.
+QQuickItem* ItemOf(const Object& object);
+
+inline QColor ToQt(Color color) {
+    const auto unit = [](float part) { return std::clamp(part, 0.f, 1.f); };
+    return QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
+}

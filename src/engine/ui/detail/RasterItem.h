@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/runtime/Owner.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+/// An item that is painted once, at the number of pixels it covers, and then drawn as one image. Tint and grey are
+/// applied to those pixels, because the software backend has no shaders.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
+    Q_PROPERTY(bool grey MEMBER grey NOTIFY lookChanged)
+
+public:
+    RasterItem();
+
+signals:
+    void lookChanged();
+
+protected:
+    /// The part of the item, or the area around it, that the image covers.
+    virtual QRectF PaintedArea() const = 0;
+    virtual QImage Paint(QSize pixels) const = 0;
+    void Repaint();
+
+private:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& next, const QRectF& previous) override;
+
+    Owner listening;
+    QColor tint = Qt::white;
+    bool grey = false;
+    bool stale = true;
+    QSize paintedPixels;
+};
