@@ -50,7 +50,7 @@ constexpr GradientKind GradientKinds[] = {
     {".g", "linearGradient", ""},
     {".v", "linearGradient", R"( x2="0" y2="1")"},
     {".r", "radialGradient", R"( cx=".36" cy=".3" fx=".36" fy=".3" r=".8")"},
-    {".glow", "radialGradient", ""},
+    {".glow", "radialGradient", R"( cx=".5" cy=".5" r=".5")"},
 };
 
 Paint Gradient(const GradientKind& kind, const Material& m) {
