@@ -1,0 +1,160 @@
+#include "server/http/Input.h"
+
+#include <charconv>
+
+namespace server {
+namespace {
+
+/// Copying and writing a document recurse, so its depth is bounded before it is parsed.
+constexpr int MaxDepth = 24;
+
+/// Calls `visit(position, depth)` for each bracket, colon and comma outside the strings of a JSON text. A bracket
+/// counts as inside what it opens or closes.
+template <class Visit>
+void ForEachMark(std::string_view text, Visit visit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (c == '\\') ++i;
+        } else if (c == '{' || c == '[') {
+            visit(i, ++depth);
+        } else if (c == '}' || c == ']') {
+            visit(i, depth--);
+        } else if (c == ':' || c == ',') {
+            visit(i, depth);
+        }
+    }
+}
+
+std::string_view WithoutBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool IsWhole(const Json& value, std::int64_t min, std::int64_t max) {
+    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) return false;
+    const auto number = value.get<std::int64_t>();
+    return min <= number && number <= max;
+}
+
+const Json& ReadMember(const Json& object, const char* name, Json::value_t type) {
+    if (!Has(object, name) || object[name].type() != type) RefuseMember(name);
+    return object[name];
+}
+
+bool MembersHaveShape(const Json& object, const Json& example) {
+    const auto anyName = example.find("*");
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const auto shape = anyName != example.end() ? anyName : example.find(member.key());
+        if (shape == example.end()) continue;
+        if (member->is_null() ? !shape->is_string() && !shape->is_object() : !HasShape(*member, *shape)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void RefuseMember(std::string_view name) {
+    throw Refusal(Status::BadRequest, fmt::format("\"{}\" is missing or not valid.", name));
+}
+
+Json ParseJson(std::string_view text) {
+    ForEachMark(text, [](std::size_t, int depth) {
+        if (depth > MaxDepth) throw Refusal(Status::BadRequest, "The request is nested too deeply.");
+    });
+    Json document = Json::parse(text, nullptr, false);
+    if (!document.is_structured()) throw Refusal(Status::BadRequest, "The request is not a JSON document.");
+    return document;
+}
+
+Json ParseObject(std::string_view text) {
+    Json document = ParseJson(text);
+    if (!document.is_object()) throw Refusal(Status::BadRequest, "The request is not a JSON object.");
+    return document;
+}
+
+std::string_view RawMember(std::string_view object, std::string_view name) {
+    const std::string wanted = fmt::format("\"{}\"", name);
+    std::string_view key;
+    std::string_view value;
+    std::size_t start = 0;
+    ForEachMark(object, [&](std::size_t position, int depth) {
+        if (depth != 1) return;
+        const std::string_view piece = WithoutBlanks(object.substr(start, position - start));
+        if (object[position] == ':') {
+            key = piece;
+        } else if (key == wanted) {
+            value = piece;
+        }
+        start = position + 1;
+    });
+    return value;
+}
+
+std::optional<int> ToInt(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+bool Has(const Json& object, const char* name) {
+    return object.contains(name) && !object[name].is_null();
+}
+
+const Json& ReadObject(const Json& object, const char* name) {
+    return ReadMember(object, name, Json::value_t::object);
+}
+
+const Json& ReadList(const Json& object, const char* name) {
+    return ReadMember(object, name, Json::value_t::array);
+}
+
+std::string ReadText(const Json& object, const char* name, std::size_t maxBytes) {
+    std::string text = ReadMember(object, name, Json::value_t::string);
+    if (text.size() > maxBytes) RefuseMember(name);
+    return text;
+}
+
+std::string ReadOptionalText(const Json& object, const char* name) {
+    return Has(object, name) ? ReadText(object, name) : "";
+}
+
+int ReadInt(const Json& object, const char* name, int min, int max) {
+    if (!Has(object, name) || !IsWhole(object[name], min, max)) RefuseMember(name);
+    return object[name];
+}
+
+int ReadId(const Json& object, const char* name) {
+    if (!Has(object, name) || !object[name].is_string()) return ReadInt(object, name);
+    const auto id = ToInt(ReadText(object, name));
+    if (!id) RefuseMember(name);
+    return *id;
+}
+
+bool ReadFlag(const Json& object, const char* name) {
+    return Has(object, name) && ReadMember(object, name, Json::value_t::boolean).get<bool>();
+}
+
+bool HasShape(const Json& value, const Json& example) {
+    if (example.is_object()) return value.is_object() && MembersHaveShape(value, example);
+    if (example.is_array()) {
+        return value.is_array() &&
+               std::all_of(value.begin(), value.end(), [&](const Json& item) { return HasShape(item, example[0]); });
+    }
+    if (example.is_number_float()) return value.is_number();
+    if (IsWhole(example, MinInt, MaxInt)) return IsWhole(value, MinInt, MaxInt);
+    if (example.is_number()) return IsWhole(value, INT64_MIN, INT64_MAX);
+    return value.type() == example.type();
+}
+
+int AddCapped(int count, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + amount, MinInt, MaxInt));
+}
+
+} // namespace server

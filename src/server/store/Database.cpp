@@ -1,0 +1,90 @@
+#include "server/store/Database.h"
+
+#include <sqlite3.h>
+
+#include "server/store/DataFolder.h"
+
+namespace server {
+namespace {
+
+constexpr int BusyMilliseconds = 5000;
+
+/// Entry n takes the schema from version n to n + 1. Append; never edit one that has been released.
+constexpr std::array Migrations{R"(
+    CREATE TABLE classes (
+        code TEXT PRIMARY KEY, nickname TEXT NOT NULL, seats INTEGER NOT NULL, locked INTEGER NOT NULL);
+    CREATE TABLE learners (
+        id INTEGER PRIMARY KEY, grade TEXT NOT NULL,
+        streak INTEGER NOT NULL DEFAULT 0, attempts INTEGER NOT NULL DEFAULT 0, correct INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE players (
+        id TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL,
+        learner INTEGER NOT NULL UNIQUE REFERENCES learners, scene TEXT NOT NULL UNIQUE,
+        class TEXT REFERENCES classes, parent_email TEXT NOT NULL, created INTEGER NOT NULL,
+        tutorial_step INTEGER NOT NULL, tutorial_version INTEGER NOT NULL,
+        last_day INTEGER, days_in_a_row INTEGER NOT NULL DEFAULT 1);
+    CREATE TABLE base_members (
+        player TEXT NOT NULL REFERENCES players, name TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (player, name));
+    CREATE TABLE documents (
+        player TEXT NOT NULL REFERENCES players, name TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (player, name));
+    CREATE TABLE served_questions (
+        learner INTEGER NOT NULL REFERENCES learners, question INTEGER NOT NULL, turn INTEGER NOT NULL,
+        answer_key TEXT NOT NULL, verdict INTEGER, PRIMARY KEY (learner, question)) WITHOUT ROWID;
+    CREATE TABLE points (
+        fortnight INTEGER NOT NULL, player TEXT NOT NULL REFERENCES players, score INTEGER NOT NULL,
+        PRIMARY KEY (fortnight, player)) WITHOUT ROWID;
+    CREATE TABLE audit_events (
+        id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, event TEXT NOT NULL, details TEXT NOT NULL);
+    CREATE INDEX audit_events_by_player ON audit_events (player, event);
+)"};
+
+/// SQLite gives its side files the mode of the database, so that is made first.
+std::string Prepared(const std::filesystem::path& file) {
+    TouchPrivateFile(file);
+    return file;
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file) try
+    : connection(Prepared(file), SQLite::OPEN_READWRITE, BusyMilliseconds) {
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    Transact([this] { Migrate(); });
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+}
+
+void Database::Migrate() {
+    const auto found = static_cast<std::size_t>(Value<int>("PRAGMA user_version").value());
+    if (found > Migrations.size()) throw std::runtime_error("it was written by a newer version of the game");
+    for (std::size_t version = found; version < Migrations.size(); ++version) {
+        connection.exec(Migrations[version]);
+        connection.exec(fmt::format("PRAGMA user_version = {}", version + 1));
+    }
+}
+
+void Database::Transact(const std::function<void()>& work) try {
+    const std::scoped_lock lock(mutex);
+    // Immediate, because another process may be adding a player: a reader could not wait its turn to write.
+    connection.exec("BEGIN IMMEDIATE");
+    try {
+        work();
+        connection.exec("COMMIT");
+    } catch (...) {
+        connection.tryExec("ROLLBACK");
+        throw;
+    }
+} catch (const SQLite::Exception& error) {
+    if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR) throw;
+    throw Refusal(Status::DiskFull, "The server's disk is full or cannot be written. Nothing was saved.");
+}
+
+Json Database::LoadDocument(const std::string& playerId, const std::string& name, Json whenMissing) {
+    const auto text = Value<std::string>("SELECT json FROM documents WHERE player = ? AND name = ?", playerId, name);
+    return text ? Json::parse(*text) : std::move(whenMissing);
+}
+
+void Database::SaveDocument(const std::string& playerId, const std::string& name, const Json& document) {
+    Run("REPLACE INTO documents VALUES (?, ?, ?)", playerId, name, document.dump());
+}
+
+} // namespace server

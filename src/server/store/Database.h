@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "server/http/Message.h"
+
+namespace server {
+
+/// The one SQLite file, made or brought up to date when it is opened. Statements run only inside `Transact`, and take
+/// their values as bound arguments. A full disk throws a `Refusal` that says so.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+
+    /// Stores all that `work` did, or nothing when it throws. One thread at a time; not to be nested.
+    void Transact(const std::function<void()>& work);
+
+    SQLite::Statement Query(const char* sql, const auto&... arguments) {
+        SQLite::Statement statement(connection, sql);
+        [[maybe_unused]] int position = 0;
+        (statement.bind(++position, arguments), ...);
+        return statement;
+    }
+
+    void Run(const char* sql, const auto&... arguments) { Query(sql, arguments...).exec(); }
+
+    /// The first column of the first row.
+    template <class T>
+    std::optional<T> Value(const char* sql, const auto&... arguments) {
+        SQLite::Statement row = Query(sql, arguments...);
+        if (!row.executeStep()) return std::nullopt;
+        return row.getColumn(0).operator T();
+    }
+
+    /// Small records of a player that are only ever read and written whole.
+    Json LoadDocument(const std::string& playerId, const std::string& name, Json whenMissing);
+    void SaveDocument(const std::string& playerId, const std::string& name, const Json& document);
+
+private:
+    void Migrate();
+
+    std::mutex mutex;
+    SQLite::Database connection;
+};
+
+} // namespace server
