@@ -25,6 +25,8 @@ struct Options {
     /// Where clients reach the server. Empty: the address and port that it listens on.
     std::string publicUrl;
     WallClock clock = [] { return std::chrono::system_clock::now(); };
+    /// How long a request may take to arrive.
+    std::chrono::milliseconds patience = std::chrono::seconds(15);
 };
 
 enum class BaseKind { Starter, Full };

@@ -153,8 +153,8 @@ bool HasShape(const Json& value, const Json& example) {
     return value.type() == example.type();
 }
 
-int AddCapped(int count, int amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + amount, MinInt, MaxInt));
+int AddTo(Json& counter, int amount) {
+    return counter = std::clamp<std::int64_t>(counter.get<std::int64_t>() + amount, MinInt, MaxInt);
 }
 
 } // namespace server

@@ -38,7 +38,7 @@ bool ReadFlag(const Json& object, const char* name);
 /// null.
 bool HasShape(const Json& value, const Json& example);
 
-/// Counters stop at the largest number that the client can read.
-int AddCapped(int count, int amount);
+/// Returns the new count, which stops at the largest number that the client can read.
+int AddTo(Json& counter, int amount);
 
 } // namespace server

@@ -21,7 +21,7 @@ constexpr std::array Migrations{R"(
         learner INTEGER NOT NULL UNIQUE REFERENCES learners, scene TEXT NOT NULL UNIQUE,
         class TEXT REFERENCES classes, parent_email TEXT NOT NULL, created INTEGER NOT NULL,
         tutorial_step INTEGER NOT NULL, tutorial_version INTEGER NOT NULL,
-        last_day INTEGER, days_in_a_row INTEGER NOT NULL DEFAULT 1);
+        last_day INTEGER NOT NULL DEFAULT 0, days_in_a_row INTEGER NOT NULL DEFAULT 1);
     CREATE TABLE base_members (
         player TEXT NOT NULL REFERENCES players, name TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (player, name));
     CREATE TABLE documents (

@@ -15,6 +15,8 @@ namespace server {
 /// their values as bound arguments. A full disk throws a `Refusal` that says so.
 class Database {
 public:
+    static constexpr const char* FileName = "quillhaven.db";
+
     explicit Database(const std::filesystem::path& file);
 
     /// Stores all that `work` did, or nothing when it throws. One thread at a time; not to be nested.

@@ -1,0 +1,102 @@
+#include "server/Server.h"
+
+#include "server/Router.h"
+#include "server/auth/Secrets.h"
+#include "server/services/Services.h"
+#include "server/store/Bases.h"
+
+namespace server {
+namespace {
+
+std::string PublicUrl(const Options& options, std::uint16_t port) {
+    const std::string& url = options.publicUrl;
+    if (url.empty()) {
+        const bool isV6 = options.address.find(':') != std::string::npos;
+        return fmt::format("http://{}:{}/", isV6 ? '[' + options.address + ']' : options.address, port);
+    }
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        throw std::runtime_error("The public URL must start with http:// or https://.");
+    }
+    return url.ends_with('/') ? url : url + '/';
+}
+
+void Enrol(Database& database, Content& content, const NewPlayer& player, Instant now) {
+    Enrolment enrolment{.username = player.username, .passwordHash = HashPassword(CheckedPassword(player.password))};
+    const Json& base = content.Document(player.base == BaseKind::Full ? "bases/full.json" : "bases/starter.json");
+    database.Transact([&] {
+        enrolment.learnerId = CreateLearner(database, CheckedGrade(player.grade));
+        if (!player.classCode.empty()) enrolment.classCode = LoadClass(database, player.classCode).code;
+        CreateAccount(database, enrolment, base, now);
+    });
+}
+
+std::string OpenClass(Database& database, const NewClass& schoolClass) {
+    std::string code;
+    database.Transact([&] { code = CreateClass(database, schoolClass); });
+    return code;
+}
+
+} // namespace
+
+struct Server::Parts {
+    explicit Parts(const Options& options)
+        : backend(options), listener(options.address, options.port, options.patience) {
+        backend.url = PublicUrl(options, listener.Port());
+        listener.Serve(router);
+    }
+
+    ~Parts() { backend.narrator.Hush(); }
+
+    Backend backend;
+    Router router{backend};
+    Listener listener;
+};
+
+Server::Server(Options options) : parts(std::make_unique<Parts>(options)) {}
+
+Server::~Server() = default;
+
+std::uint16_t Server::Port() const {
+    return parts->listener.Port();
+}
+
+const std::string& Server::Url() const {
+    return parts->backend.url;
+}
+
+std::string Server::ClientConfiguration() const {
+    return DescribeClient(parts->backend).dump(2) + '\n';
+}
+
+void Server::AddPlayer(const NewPlayer& player) {
+    Backend& backend = parts->backend;
+    Enrol(backend.database, backend.content, player, backend.clock());
+}
+
+std::string Server::AddClass(const NewClass& schoolClass) {
+    return OpenClass(parts->backend.database, schoolClass);
+}
+
+std::string Server::StoredBase(const std::string& username) {
+    Database& database = parts->backend.database;
+    std::string text;
+    database.Transact([&] {
+        const auto account = FindAccountByName(database, username);
+        if (!account) throw std::runtime_error("There is no such player.");
+        text = LoadBaseText(database, *account);
+    });
+    return text;
+}
+
+void AddPlayer(const Options& options, const NewPlayer& player) {
+    Database database(options.dataDir / Database::FileName);
+    Content content(options.contentDir);
+    Enrol(database, content, player, options.clock());
+}
+
+std::string AddClass(const Options& options, const NewClass& schoolClass) {
+    Database database(options.dataDir / Database::FileName);
+    return OpenClass(database, schoolClass);
+}
+
+} // namespace server

@@ -1,0 +1,155 @@
+// Registration, sign-in and classes.
+
+#include "server/auth/Secrets.h"
+#include "server/auth/Token.h"
+#include "server/services/Services.h"
+
+namespace server {
+namespace {
+
+constexpr Admission Hashing{.lane = Lane::Passwords};
+
+/// Short and easy to spell, because a seven-year-old has to type the result.
+constexpr std::array Qualities{"Bold",  "Brave", "Calm",  "Cozy",  "Glad",  "Gold", "Grand", "Happy",
+                               "Jolly", "Kind",  "Lucky", "Magic", "Merry", "Neat", "Proud", "Quick",
+                               "Smart", "Snowy", "Sunny", "Super", "Swift", "True", "Wise",  "Zippy"};
+constexpr std::array Animals{"Bear",  "Bee",  "Bunny", "Cat",   "Crab", "Cub",   "Deer",  "Dove",
+                             "Duck",  "Elk",  "Finch", "Fox",   "Frog", "Koala", "Lion",  "Otter",
+                             "Panda", "Pony", "Pup",   "Robin", "Seal", "Swan",  "Tiger", "Zebra"};
+
+std::string Folded(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string InventUsername(Database& database, const std::string& surname) {
+    for (std::size_t tries = 0;; ++tries) {
+        const std::string words =
+            fmt::format("{}{}", Qualities[RandomBelow(Qualities.size())], Animals[RandomBelow(Animals.size())]);
+        if (surname.size() > 1 && Folded(words).find(Folded(surname)) != std::string::npos) continue;
+        // The number grows longer only on a server that is running out of names.
+        const std::string name = fmt::format("{}{}", words, 10 + RandomBelow(50 + tries));
+        if (!FindAccountByName(database, name)) return name;
+    }
+}
+
+/// The child's name is not stored: nothing in the game shows it.
+Response Register(Call& call) {
+    const Json body = call.Body();
+    const std::string surname = ReadOptionalText(body, "lastname");
+    const std::string grade = CheckedGrade(ReadText(body, "grade"));
+    const std::string classCode = ReadOptionalText(body, "classCode");
+    Enrolment enrolment{.learnerId = ReadId(body, "educationUserId"),
+                        .parentEmail = ReadOptionalText(body, "parentEmail")};
+    enrolment.passwordHash = HashPassword(CheckedPassword(ReadText(body, "password")));
+    const Json& base = call.content.Document("bases/starter.json");
+
+    call.database.Transact([&] {
+        Learner learner = LoadLearner(call.database, enrolment.learnerId);
+        if (FindAccountOfLearner(call.database, learner.id)) {
+            throw Refusal(Status::Forbidden, "That learner already has an account.");
+        }
+        learner.grade = grade;
+        SaveLearner(call.database, learner);
+        if (!classCode.empty()) {
+            // A class that is full or locked costs the child a seat, not the account.
+            const SchoolClass schoolClass = LoadClass(call.database, classCode);
+            if (schoolClass.IsOpen()) enrolment.classCode = schoolClass.code;
+        }
+        enrolment.username = InventUsername(call.database, surname);
+        CreateAccount(call.database, enrolment, base, call.now);
+    });
+    return Json{{"username", enrolment.username}, {"parentEmail", enrolment.parentEmail}, {"grade", grade}};
+}
+
+std::optional<Account> CheckCredentials(Database& database, const std::string& username, const std::string& password) {
+    std::optional<Account> account;
+    std::optional<std::string> hash;
+    database.Transact([&] {
+        account = FindAccountByName(database, username);
+        hash = database.Value<std::string>("SELECT password_hash FROM players WHERE username = ?", username);
+    });
+    if (hash) return IsPasswordOf(*hash, password) ? account : std::nullopt;
+    // An unknown name takes as long as a wrong password.
+    HashPassword(password);
+    return std::nullopt;
+}
+
+Response SignIn(Call& call) {
+    const Json body = call.Body();
+    const std::string username = Folded(ReadText(body, "username"));
+    const std::string password = ReadText(body, "password");
+    Backend& backend = call.backend;
+    if (!backend.failuresByName.Allows(username, call.now) ||
+        !backend.failuresByPeer.Allows(call.request.peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "Too many tries. Please wait a minute and try again.");
+    }
+    const auto account = CheckCredentials(call.database, username, password);
+    if (!account) {
+        backend.failuresByName.CountFailure(username, call.now);
+        backend.failuresByPeer.CountFailure(call.request.peer, call.now);
+        throw Refusal(Status::Unauthorized, "Incorrect username or password.");
+    }
+    backend.failuresByName.Forget(username);
+    return Json{{"token", IssueToken(account->id, account->learnerId, backend.keys.session, call.now)}};
+}
+
+Response UpdateAccount(Call& call) {
+    call.RequireOwn(call.Param("player"), call.player.id);
+    const Json data = ReadObject(call.Body(), "data");
+    if (!Has(data, "grade") && !Has(data, "password")) RefuseMember("data");
+    const std::string grade = Has(data, "grade") ? CheckedGrade(ReadText(data, "grade")) : "";
+    const std::string hash = Has(data, "password") ? HashPassword(CheckedPassword(ReadText(data, "password"))) : "";
+    call.database.Transact([&] {
+        if (!grade.empty()) call.database.Run("UPDATE learners SET grade = ? WHERE id = ?", grade, call.player.learnerId);
+        if (!hash.empty()) call.database.Run("UPDATE players SET password_hash = ? WHERE id = ?", hash, call.player.id);
+    });
+    return Done();
+}
+
+Response CheckClass(Call& call) {
+    const SchoolClass schoolClass = LoadClass(call.database, call.Param("code"));
+    return Json{{"status", "Active"},
+                {"code", schoolClass.code},
+                {"isLocked", schoolClass.locked},
+                {"seatsAvailable", schoolClass.freeSeats}};
+}
+
+Response GetClassNicknames(Call& call) {
+    const Json codes = ParseJson(call.Query("classCodes"));
+    if (!HasShape(codes, Json::array({""}))) RefuseMember("classCodes");
+    Json classes = Json::array();
+    for (const Json& code : codes) {
+        const SchoolClass schoolClass = LoadClass(call.database, code);
+        call.RequireOwn(schoolClass.code, call.player.classCode);
+        classes.push_back({{"code", schoolClass.code}, {"nickname", schoolClass.nickname}});
+    }
+    return classes;
+}
+
+Response JoinClass(Call& call) {
+    call.RequireOwn(call.Param("player"), call.player.id);
+    const SchoolClass schoolClass = LoadClass(call.database, ReadText(call.Body(), "classCode"));
+    if (schoolClass.code != call.player.classCode && !schoolClass.IsOpen()) {
+        throw Refusal(Status::Forbidden, "That class is not taking new players.");
+    }
+    call.database.Run("UPDATE players SET class = ? WHERE id = ?", schoolClass.code, call.player.id);
+    return Done();
+}
+
+} // namespace
+
+Routes IdentityRoutes() {
+    return {
+        {"POST", "api/sw/player/registeruser", Access::Key, Register, Hashing},
+        {"POST", "api/sw/player/authenticate", Access::Key, SignIn, Hashing},
+        {"POST", "api-gateway/auth/player", Access::Key, SignIn, Hashing},
+        {"PUT", "player/id/{player}", Access::Player, UpdateAccount, Hashing},
+        {"PUT", "player/{player}/class", Access::Player, JoinClass},
+        {"GET", "class/nicknames", Access::Player, GetClassNicknames},
+        {"GET", "class/{code}", Access::Anyone, CheckClass},
+        {"GET", "api/sw/class/{code}", Access::Anyone, CheckClass},
+    };
+}
+
+} // namespace server

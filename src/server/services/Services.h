@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/Route.h"
+
+/// The services, one source file each. The first route that matches a request serves it.
+namespace server {
+
+Routes AllRoutes();
+
+Routes AssetRoutes();
+Routes DirectoryRoutes();
+Routes EducationRoutes();
+Routes HeroRoutes();
+Routes IdentityRoutes();
+Routes PlayerRoutes();
+Routes RealtimeRoutes();
+Routes RewardRoutes();
+Routes SceneRoutes();
+Routes SeasonRoutes();
+Routes SpeechRoutes();
+Routes TelemetryRoutes();
+Routes UpcomingRoutes();
+
+/// The client's configuration file.
+Json DescribeClient(const Backend& backend);
+/// Null unless the upgrade asks for the Socket.IO address.
+std::unique_ptr<Conversation> OpenRealtime(Backend& backend, const Request& upgrade);
+
+} // namespace server

@@ -1,0 +1,128 @@
+#include "server/store/Accounts.h"
+
+#include "server/auth/Secrets.h"
+#include "server/store/Bases.h"
+#include "server/store/Database.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t MinPasswordLength = 5;
+constexpr std::size_t MaxPasswordBytes = 256;
+constexpr std::size_t MaxUsernameLength = 32;
+constexpr std::size_t ClassCodeLength = 6;
+/// 24 hexadecimal digits, the form that the client masks in its error reports.
+constexpr std::size_t IdBytes = 12;
+// TODO(tutorial): new players start at step 1, with the default base.
+constexpr int TutorialDone = -1;
+
+bool IsPlainWord(std::string_view text, std::string_view alsoAllowed = "") {
+    return std::ranges::all_of(text, [&](unsigned char c) {
+        return (c < 128 && std::isalnum(c)) || alsoAllowed.find(static_cast<char>(c)) != alsoAllowed.npos;
+    });
+}
+
+std::optional<Account> FindAccountWhere(Database& database, const char* condition, const auto& value) {
+    const std::string sql = fmt::format("SELECT id, username, learner, scene, class FROM players WHERE {}", condition);
+    SQLite::Statement row = database.Query(sql.c_str(), value);
+    if (!row.executeStep()) return std::nullopt;
+    return row.getColumns<Account, 5>();
+}
+
+bool HasClass(Database& database, const std::string& code) {
+    return database.Value<int>("SELECT 1 FROM classes WHERE code = upper(?)", code).has_value();
+}
+
+std::string InventClassCode(Database& database) {
+    // No vowels, so that it spells nothing, and nothing that a child would take for another sign.
+    constexpr std::string_view Signs = "BCDFGHJKMNPRTWXZ34679";
+    std::string code(ClassCodeLength, ' ');
+    do {
+        for (char& sign : code) sign = Signs[RandomBelow(Signs.size())];
+    } while (HasClass(database, code));
+    return code;
+}
+
+} // namespace
+
+std::string CheckedGrade(const std::string& grade) {
+    if (grade == "6" || grade == "6+") return "6+";
+    if (grade.size() == 1 && grade >= "1" && grade <= "5") return grade;
+    throw Refusal(Status::BadRequest, "The grade must be 1, 2, 3, 4, 5 or 6+.");
+}
+
+std::string CheckedPassword(const std::string& password) {
+    if (password.size() < MinPasswordLength) {
+        throw Refusal(Status::BadRequest, "Password must be at least 5 characters long.");
+    }
+    if (password.size() > MaxPasswordBytes) throw Refusal(Status::BadRequest, "That password is too long.");
+    return password;
+}
+
+std::optional<Account> FindAccount(Database& database, const std::string& id) {
+    return FindAccountWhere(database, "id = ?", id);
+}
+
+std::optional<Account> FindAccountByName(Database& database, const std::string& username) {
+    return FindAccountWhere(database, "username = ?", username);
+}
+
+std::optional<Account> FindAccountOfLearner(Database& database, int learnerId) {
+    return FindAccountWhere(database, "learner = ?", learnerId);
+}
+
+Account CreateAccount(Database& database, const Enrolment& enrolment, const Json& base, Instant now) {
+    const std::string& name = enrolment.username;
+    if (name.empty() || name.size() > MaxUsernameLength || !IsPlainWord(name, "._-")) {
+        throw Refusal(Status::BadRequest, "A username is 1 to 32 letters, digits, dots, hyphens or underscores.");
+    }
+    if (FindAccountByName(database, name)) throw Refusal(Status::BadRequest, "That username is taken.");
+
+    Account account{RandomHex(IdBytes), name, enrolment.learnerId, RandomHex(IdBytes), enrolment.classCode};
+    database.Run("INSERT INTO players (id, username, password_hash, learner, scene, class, parent_email, created,"
+                 " tutorial_step, tutorial_version) VALUES (?, ?, ?, ?, ?, nullif(?, ''), ?, ?, ?, ?)",
+                 account.id, name, enrolment.passwordHash, account.learnerId, account.sceneId, account.classCode,
+                 enrolment.parentEmail, UnixSeconds(now), TutorialDone, TutorialVersion);
+    ReplaceBase(database, account, base);
+    return account;
+}
+
+int CreateLearner(Database& database, const std::string& grade) {
+    // The education service is sent no session token, so its ids are at least not ones that can be counted through.
+    for (;;) {
+        const int id = 100'000'000 + static_cast<int>(RandomBelow(900'000'000));
+        if (database.Query("INSERT OR IGNORE INTO learners (id, grade) VALUES (?, ?)", id, grade).exec() > 0) return id;
+    }
+}
+
+Learner LoadLearner(Database& database, int id) {
+    SQLite::Statement row = database.Query("SELECT id, grade, streak, attempts, correct FROM learners WHERE id = ?", id);
+    if (!row.executeStep()) throw Refusal(Status::NotFound, "There is no such learner.");
+    return row.getColumns<Learner, 5>();
+}
+
+void SaveLearner(Database& database, const Learner& learner) {
+    database.Run("UPDATE learners SET grade = ?, streak = ?, attempts = ?, correct = ? WHERE id = ?", learner.grade,
+                 learner.streak, learner.attempts, learner.correct, learner.id);
+}
+
+std::string CreateClass(Database& database, const NewClass& schoolClass) {
+    const std::string code = schoolClass.code.empty() ? InventClassCode(database) : schoolClass.code;
+    if (code.size() != ClassCodeLength || !IsPlainWord(code)) {
+        throw Refusal(Status::BadRequest, "A class code is six letters or digits.");
+    }
+    if (HasClass(database, code)) throw Refusal(Status::BadRequest, "That class code is taken.");
+    database.Run("INSERT INTO classes VALUES (upper(?), ?, ?, ?)", code, schoolClass.nickname, schoolClass.seats,
+                 int{schoolClass.locked});
+    return LoadClass(database, code).code;
+}
+
+SchoolClass LoadClass(Database& database, const std::string& code) {
+    SQLite::Statement row = database.Query("SELECT code, nickname, locked, seats - (SELECT count(*) FROM players"
+                                           " WHERE class = code) FROM classes WHERE code = upper(?)",
+                                           code);
+    if (!row.executeStep()) throw Refusal(Status::NotFound, "There is no class with that code.");
+    return {row.getColumn(0), row.getColumn(1), row.getColumn(2).getInt() != 0, row.getColumn(3)};
+}
+
+} // namespace server

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/Calendar.h"
+#include "server/Server.h"
+#include "server/http/Message.h"
+
+/// Players, their classes, and the learners that stand for them in the education service. All of this
+/// runs inside a transaction.
+namespace server {
+
+class Database;
+
+struct Account {
+    std::string id;
+    std::string username;
+    int learnerId = 0;
+    std::string sceneId;
+    /// Empty outside a class.
+    std::string classCode;
+};
+
+struct Learner {
+    int id = 0;
+    std::string grade;
+    int streak = 0;
+    int attempts = 0;
+    int correct = 0;
+
+    /// 1 to 6.
+    int Level() const { return grade.front() - '0'; }
+};
+
+struct SchoolClass {
+    std::string code;
+    std::string nickname;
+    bool locked = false;
+    int freeSeats = 0;
+
+    bool IsOpen() const { return !locked && freeSeats > 0; }
+};
+
+struct Enrolment {
+    std::string username;
+    std::string passwordHash;
+    int learnerId = 0;
+    std::string classCode;
+    std::string parentEmail;
+};
+
+constexpr int TutorialVersion = 2;
+
+/// These refuse what is not acceptable, and otherwise return the value as it is stored.
+std::string CheckedGrade(const std::string& grade);
+std::string CheckedPassword(const std::string& password);
+
+std::optional<Account> FindAccount(Database& database, const std::string& id);
+/// Ignores case.
+std::optional<Account> FindAccountByName(Database& database, const std::string& username);
+std::optional<Account> FindAccountOfLearner(Database& database, int learnerId);
+Account CreateAccount(Database& database, const Enrolment& enrolment, const Json& base, Instant now);
+
+int CreateLearner(Database& database, const std::string& grade);
+/// 404 when there is none.
+Learner LoadLearner(Database& database, int id);
+void SaveLearner(Database& database, const Learner& learner);
+
+std::string CreateClass(Database& database, const NewClass& schoolClass);
+/// Ignores case; 404 when there is none.
+SchoolClass LoadClass(Database& database, const std::string& code);
+
+} // namespace server

@@ -1,0 +1,102 @@
+// quillhaven-server: the game's services on their own, for several children or several devices.
+
+#include <csignal>
+#include <iostream>
+#include <termios.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "server/Server.h"
+#include "server/store/DataFolder.h"
+
+namespace {
+
+/// A fixed port keeps the copies of client.json good across restarts.
+constexpr std::uint16_t DefaultPort = 8472;
+
+void Serve(const server::Options& options) {
+    if ((options.address == "0.0.0.0" || options.address == "::") && options.publicUrl.empty()) {
+        std::cerr << "Other devices will not find this server unless --public-url says where it is.\n";
+    }
+    // Blocked before the server's threads exist, so that only this one receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const server::Server running(options);
+    const std::filesystem::path configuration = options.dataDir / "client.json";
+    server::WritePrivateFile(configuration, running.ClientConfiguration());
+    std::cout << "Serving at " << running.Url() << "\nPlay with: quillhaven --config " << configuration.string()
+              << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+std::string ReadPassword() {
+    termios usual{};
+    const bool isTerminal = tcgetattr(STDIN_FILENO, &usual) == 0;
+    if (isTerminal) {
+        termios silent = usual;
+        silent.c_lflag = (silent.c_lflag & ~ECHO) | ECHONL;
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+        std::cerr << "Password: ";
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    if (isTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &usual);
+    if (password.ends_with('\r')) password.pop_back();
+    return password;
+}
+
+CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, server::Options& options) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->add_option("--data-dir", options.dataDir, "The folder of the database and the keys")->required();
+    return command;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    // A file-size limit is then reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    server::Options options{.port = DefaultPort};
+    server::NewPlayer player;
+    server::NewClass schoolClass;
+    std::string base = "starter";
+
+    CLI::App app("The services that Quillhaven talks to.", "quillhaven-server");
+    app.require_subcommand(1);
+
+    CLI::App* serve = AddCommand(app, "serve", "Serve until stopped, and write client.json for the games", options);
+    serve->add_option("--port", options.port, "0 takes a free one")->capture_default_str();
+    serve->add_option("--listen", options.address, "The address to listen on")->capture_default_str();
+    serve->add_option("--public-url", options.publicUrl, "Where the games reach this server");
+    serve->callback([&] { Serve(options); });
+
+    CLI::App* addPlayer = AddCommand(app, "add-player", "Add a player; the password is read from stdin", options);
+    addPlayer->add_option("--name", player.username, "The username")->required();
+    addPlayer->add_option("--grade", player.grade, "1 to 5, or 6+")->required();
+    addPlayer->add_option("--base", base)->check(CLI::IsMember({"starter", "full"}))->capture_default_str();
+    addPlayer->add_option("--class", player.classCode, "The code of the player's class");
+    addPlayer->callback([&] {
+        player.base = base == "full" ? server::BaseKind::Full : server::BaseKind::Starter;
+        player.password = ReadPassword();
+        server::AddPlayer(options, player);
+    });
+
+    CLI::App* addClass = AddCommand(app, "add-class", "Add a class, and print its code", options);
+    addClass->add_option("--name", schoolClass.nickname, "What the children call it")->required();
+    addClass->add_option("--code", schoolClass.code, "Six letters or digits; invented when left out");
+    addClass->add_option("--seats", schoolClass.seats)->check(CLI::NonNegativeNumber)->capture_default_str();
+    addClass->add_flag("--locked", schoolClass.locked, "Children cannot join by themselves");
+    addClass->callback([&] { std::cout << server::AddClass(options, schoolClass) << '\n'; });
+
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "quillhaven-server: " << error.what() << '\n';
+    return 1;
+}
