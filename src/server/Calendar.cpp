@@ -1,18 +1,17 @@
 #include "server/Calendar.h"
 
-#include <fmt/chrono.h>
+#include "engine/text/DateTime.h"
 
 namespace server {
 
 using namespace std::chrono;
 
 std::int64_t UnixSeconds(Instant instant) {
-    return floor<seconds>(instant).time_since_epoch().count();
+    return DateTime(instant).UnixSeconds();
 }
 
 local_days LocalDay(Instant instant) {
-    const std::time_t time = UnixSeconds(instant);
-    return floor<days>(local_seconds(seconds(time + fmt::localtime(time).tm_gmtoff)));
+    return local_days(DateTime(instant).Local().Date());
 }
 
 int DayNumber(Instant instant) {

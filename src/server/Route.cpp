@@ -1,12 +1,17 @@
 #include "server/Route.h"
 
+#include "engine/text/Numbers.h"
 #include "server/auth/Token.h"
 
 namespace server {
 
 Backend::Backend(const Options& options)
-    : lock(options.dataDir), keys(Keys::LoadOrCreate(options.dataDir)), database(options.dataDir / Database::FileName),
-      content(options.contentDir), telemetry(options.dataDir / "telemetry.jsonl"), clock(options.clock) {}
+    : lock(options.dataDir),
+      keys(Keys::LoadOrCreate(options.dataDir)),
+      database(options.dataDir / Database::FileName),
+      content(options.contentDir),
+      telemetry(options.dataDir / "telemetry.jsonl"),
+      clock(options.clock) {}
 
 std::optional<Account> Backend::FindBearer(std::string_view token) {
     const auto playerId = VerifyToken(token, keys.session, clock());
@@ -14,7 +19,7 @@ std::optional<Account> Backend::FindBearer(std::string_view token) {
 }
 
 int Call::IntParam(const char* name) const {
-    const auto number = ToInt(Param(name));
+    const auto number = ParseInt(Param(name));
     if (!number) RefuseMember(name);
     return *number;
 }

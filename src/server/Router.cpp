@@ -1,6 +1,6 @@
 #include "server/Router.h"
 
-#include "server/auth/Secrets.h"
+#include "engine/crypto/Crypto.h"
 #include "server/services/Services.h"
 
 namespace server {
@@ -16,7 +16,8 @@ bool Matches(std::span<const std::string> pattern, std::span<const std::string> 
 void Authorize(Access access, Call& call) {
     const std::string_view credential = call.request.Header("authorization");
     const Keys& keys = call.backend.keys;
-    if (access == Access::Key && !SameSecret(credential, keys.platform) && !SameSecret(credential, keys.education)) {
+    if (access == Access::Key && !ConstantTimeEquals(credential, keys.platform) &&
+        !ConstantTimeEquals(credential, keys.education)) {
         throw Refusal(Status::Forbidden, "This game's configuration does not belong to this server.");
     }
     if (access == Access::Player) {
@@ -30,9 +31,9 @@ void Authorize(Access access, Call& call) {
 
 Routes AllRoutes() {
     Routes all;
-    for (const auto service : {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, HeroRoutes, RewardRoutes,
-                               SeasonRoutes, EducationRoutes, SpeechRoutes, AssetRoutes, RealtimeRoutes,
-                               TelemetryRoutes, UpcomingRoutes}) {
+    for (const auto service :
+         {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, HeroRoutes, RewardRoutes, SeasonRoutes,
+          EducationRoutes, SpeechRoutes, AssetRoutes, RealtimeRoutes, TelemetryRoutes, UpcomingRoutes}) {
         std::ranges::copy(service(), std::back_inserter(all));
     }
     return all;

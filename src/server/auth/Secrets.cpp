@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Crypto.h"
+
 namespace server {
 namespace {
 
@@ -27,9 +30,7 @@ std::uint32_t RandomBelow(std::size_t bound) {
 }
 
 std::string RandomHex(std::size_t bytes) {
-    std::string text;
-    while (bytes-- > 0) text += fmt::format("{:02x}", RandomBelow(256));
-    return text;
+    return HexEncode(RandomBytes(bytes));
 }
 
 std::string HashPassword(std::string_view password) {
@@ -44,10 +45,6 @@ std::string HashPassword(std::string_view password) {
 bool IsPasswordOf(const std::string& hash, std::string_view password) {
     EnsureSodium();
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
-}
-
-bool SameSecret(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 } // namespace server

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// Random values and password hashes, from libsodium.
+/// Random values and password hashes.
 namespace server {
 
 /// The system's random source, as a generator for the standard algorithms.
@@ -21,8 +21,5 @@ std::string RandomHex(std::size_t bytes);
 /// Argon2id. Both take tens of milliseconds, so they never run on the main lane or inside a transaction.
 std::string HashPassword(std::string_view password);
 bool IsPasswordOf(const std::string& hash, std::string_view password);
-
-/// Takes the same time wherever the two differ.
-bool SameSecret(std::string_view a, std::string_view b);
 
 } // namespace server

@@ -1,7 +1,7 @@
 #include "server/auth/Token.h"
 
+#include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
-#include "server/auth/Secrets.h"
 #include "server/http/Message.h"
 
 namespace server {
@@ -9,21 +9,13 @@ namespace {
 
 constexpr std::string_view Prefix = "JWT ";
 
-std::string Segment(std::string_view bytes) {
-    std::string text = Base64Encode(bytes);
-    std::ranges::replace(text, '+', '-');
-    std::ranges::replace(text, '/', '_');
-    std::erase(text, '=');
-    return text;
-}
-
 /// Only tokens with this very header are accepted, so a token never chooses its own algorithm.
 std::string Header() {
-    return Segment(R"({"alg":"HS256","typ":"JWT"})") + '.';
+    return Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})") + '.';
 }
 
 std::string Signed(std::string_view text, std::string_view key) {
-    return fmt::format("{}.{}", text, Segment(HmacSha256(key, text)));
+    return fmt::format("{}.{}", text, Base64UrlEncode(HmacSha256(key, text)));
 }
 
 } // namespace
@@ -34,14 +26,14 @@ std::string IssueToken(const std::string& playerId, int learnerId, std::string_v
                       {"educationUserId", learnerId},
                       {"iat", UnixSeconds(now)},
                       {"exp", UnixSeconds(now + TokenLifetime)}};
-    return std::string(Prefix) + Signed(Header() + Segment(claims.dump()), key);
+    return std::string(Prefix) + Signed(Header() + Base64UrlEncode(claims.dump()), key);
 }
 
 std::optional<std::string> VerifyToken(std::string_view token, std::string_view key, Instant now) {
     if (token.starts_with(Prefix)) token.remove_prefix(Prefix.size());
     const std::string header = Header();
     const std::string_view signedPart = token.substr(0, token.rfind('.'));
-    if (!signedPart.starts_with(header) || !SameSecret(token, Signed(signedPart, key))) return std::nullopt;
+    if (!signedPart.starts_with(header) || !ConstantTimeEquals(token, Signed(signedPart, key))) return std::nullopt;
 
     const Json claims = Json::parse(Base64Decode(signedPart.substr(header.size())).value_or(""), nullptr, false);
     if (!claims.is_object() || claims.value("exp", std::int64_t{0}) <= UnixSeconds(now)) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "server/http/Input.h"
 
-#include <charconv>
+#include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
 
 namespace server {
 namespace {
@@ -28,11 +29,6 @@ void ForEachMark(std::string_view text, Visit visit) {
             visit(i, depth);
         }
     }
-}
-
-std::string_view WithoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 bool IsWhole(const Json& value, std::int64_t min, std::int64_t max) {
@@ -78,14 +74,14 @@ Json ParseObject(std::string_view text) {
     return document;
 }
 
-std::string_view RawMember(std::string_view object, std::string_view name) {
+std::string RawMember(std::string_view object, std::string_view name) {
     const std::string wanted = fmt::format("\"{}\"", name);
-    std::string_view key;
-    std::string_view value;
+    std::string key;
+    std::string value;
     std::size_t start = 0;
     ForEachMark(object, [&](std::size_t position, int depth) {
         if (depth != 1) return;
-        const std::string_view piece = WithoutBlanks(object.substr(start, position - start));
+        const std::string piece = Trim(object.substr(start, position - start));
         if (object[position] == ':') {
             key = piece;
         } else if (key == wanted) {
@@ -94,13 +90,6 @@ std::string_view RawMember(std::string_view object, std::string_view name) {
         start = position + 1;
     });
     return value;
-}
-
-std::optional<int> ToInt(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
 }
 
 bool Has(const Json& object, const char* name) {
@@ -132,7 +121,7 @@ int ReadInt(const Json& object, const char* name, int min, int max) {
 
 int ReadId(const Json& object, const char* name) {
     if (!Has(object, name) || !object[name].is_string()) return ReadInt(object, name);
-    const auto id = ToInt(ReadText(object, name));
+    const auto id = ParseInt(ReadText(object, name));
     if (!id) RefuseMember(name);
     return *id;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 
 #include "server/http/Message.h"
 
@@ -17,9 +16,8 @@ constexpr int MinInt = std::numeric_limits<int>::min();
 Json ParseJson(std::string_view text);
 Json ParseObject(std::string_view text);
 /// The bytes of one member's value exactly as they stand in the text of a well-formed object; empty when absent.
-std::string_view RawMember(std::string_view object, std::string_view name);
+std::string RawMember(std::string_view object, std::string_view name);
 
-std::optional<int> ToInt(std::string_view text);
 /// Null counts as absent.
 bool Has(const Json& object, const char* name);
 const Json& ReadObject(const Json& object, const char* name);

@@ -12,6 +12,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "engine/text/Strings.h"
+
 namespace server {
 namespace {
 
@@ -44,11 +46,7 @@ struct Hub {
 Request ReadHead(const http::request_header<>& head, const tcp::socket& socket) {
     Request request{.method = head.method_string(), .peer = socket.remote_endpoint().address().to_string()};
     request.SetTarget(head.target());
-    for (const auto& field : head) {
-        std::string name = field.name_string();
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-        request.headers[name] = field.value();
-    }
+    for (const auto& field : head) request.headers[ToLower(field.name_string())] = field.value();
     return request;
 }
 
@@ -176,7 +174,8 @@ private:
         const Admission admission = hub.site->Admit(request);
         if (parser.content_length().value_or(0) > admission.maxBodyBytes) RefuseIfFailed(http::error::body_limit);
         parser.body_limit(admission.maxBodyBytes);
-        if (!parser.is_done()) RefuseIfFailed(std::get<0>(co_await http::async_read(socket, buffer, parser, WithError)));
+        if (!parser.is_done())
+            RefuseIfFailed(std::get<0>(co_await http::async_read(socket, buffer, parser, WithError)));
         request.body = std::move(parser.get().body());
 
         deadline.expires_at(Never);
@@ -223,7 +222,8 @@ awaitable<void> Accept(Hub& hub, tcp::acceptor& acceptor) {
     for (;;) {
         auto [error, socket] = co_await acceptor.async_accept(WithError);
         if (!error) {
-            asio::co_spawn(hub.io, Connection::Run(std::make_shared<Connection>(hub, std::move(socket))), asio::detached);
+            asio::co_spawn(hub.io, Connection::Run(std::make_shared<Connection>(hub, std::move(socket))),
+                           asio::detached);
         }
         // Further clients wait in the system's queue until there is room.
         for (bool full = error.failed(); full || hub.connections >= MaxConnections; full = false) {
@@ -247,7 +247,8 @@ Listener::Listener(const std::string& address, std::uint16_t port, std::chrono::
     try {
         network->acceptor = tcp::acceptor(network->hub.io, {asio::ip::make_address(address), port});
     } catch (const boost::system::system_error& error) {
-        throw std::runtime_error(fmt::format("Cannot listen on {}, port {}: {}.", address, port, error.code().message()));
+        throw std::runtime_error(
+            fmt::format("Cannot listen on {}, port {}: {}.", address, port, error.code().message()));
     }
 }
 

@@ -1,49 +1,18 @@
 #include "server/http/Message.h"
 
-#include <charconv>
+#include "engine/text/Strings.h"
+#include "engine/text/Url.h"
 
 namespace server {
-namespace {
-
-std::vector<std::string_view> Pieces(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, separator)) {
-        if (!piece.empty()) pieces.emplace_back(piece.begin(), piece.end());
-    }
-    return pieces;
-}
-
-/// A "%" that starts no escape stands for itself.
-std::string Unescape(std::string_view text, char plus) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* digits = text.data() + i + 1;
-        unsigned char byte = 0;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            result += static_cast<char>(byte);
-            i += 2;
-        } else {
-            result += text[i] == '+' ? plus : text[i];
-        }
-    }
-    return result;
-}
-
-} // namespace
 
 Fields ParseFields(std::string_view text) {
-    Fields fields;
-    for (const std::string_view field : Pieces(text, '&')) {
-        const auto equals = field.find('=');
-        fields[Unescape(field.substr(0, equals), ' ')] =
-            equals == field.npos ? "" : Unescape(field.substr(equals + 1), ' ');
-    }
-    return fields;
+    const FormFields fields = DecodeForm(text);
+    return {fields.begin(), fields.end()};
 }
 
 std::vector<std::string> SplitPath(std::string_view path) {
-    std::vector<std::string> segments;
-    for (const std::string_view segment : Pieces(path, '/')) segments.push_back(Unescape(segment, '+'));
+    std::vector<std::string> segments = SplitNonEmpty(path, '/');
+    std::ranges::transform(segments, segments.begin(), PercentDecode);
     return segments;
 }
 

@@ -1,5 +1,6 @@
 // Asset configurations, bundles and pictures. They are the same for everybody, so nobody needs to be signed in.
 
+#include "engine/text/Numbers.h"
 #include "server/services/Services.h"
 
 namespace server {
@@ -19,7 +20,7 @@ Response GetById(Call& call) {
 }
 
 Response GetByTypeIdAndSkin(Call& call) {
-    const auto id = ToInt(call.Param("id"));
+    const auto id = ParseInt(call.Param("id"));
     const std::string asked = call.params.contains("skin") ? call.Param("skin") : "default";
     // A skin without a configuration of its own is one of the default skeleton's skins.
     for (const std::string& skin : {asked, std::string("default")}) {

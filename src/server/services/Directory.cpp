@@ -15,12 +15,13 @@ Response GetVersion(Call& call) {
                              "season", "world", "microReward", "playerSettings", "microAuditTrail"}) {
         services[name] = url;
     }
-    return Json{{"minimumAndroidVersion", MinimumVersion},
-                {"mixpanelProxy", url},
-                {"serviceEndpoints", services},
-                {"constants", Json::object()},
-                {"educationEndpoints",
-                 {{"question2", url + "v2.2/questions"}, {"register", url + "v2.1/user"}, {"single", url + "v2.1/single"}}}};
+    return Json{
+        {"minimumAndroidVersion", MinimumVersion},
+        {"mixpanelProxy", url},
+        {"serviceEndpoints", services},
+        {"constants", Json::object()},
+        {"educationEndpoints",
+         {{"question2", url + "v2.2/questions"}, {"register", url + "v2.1/user"}, {"single", url + "v2.1/single"}}}};
 }
 
 Response GetRemoteConfiguration(Call&) {

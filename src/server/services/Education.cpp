@@ -1,5 +1,6 @@
 // Learners, their next question, and the marking of their answers.
 
+#include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
@@ -97,7 +98,8 @@ Response GetQuestion(Call& call) {
         call.database.Query("SELECT question, turn FROM served_questions WHERE learner = ?", learner.id);
     while (row.executeStep()) lastTurn = std::max(lastTurn, turns[row.getColumn(0)] = row.getColumn(1).getInt64());
 
-    const Pick pick = LeastRecentlySeen(call.content.Document(fmt::format("questions/{}.json", learner.Level())), turns);
+    const Pick pick =
+        LeastRecentlySeen(call.content.Document(fmt::format("questions/{}.json", learner.Level())), turns);
     const Arrangement shown = Shuffle(*pick.question);
     const Json key = pick.question->at("type") == "Open-Ended" ? Json() : Json(shown.key);
     call.database.Run("REPLACE INTO served_questions VALUES (?, ?, ?, ?, NULL)", learner.id,
@@ -108,8 +110,8 @@ Response GetQuestion(Call& call) {
 /// The signature covers the message's bytes as they were sent, which parsing and writing it again would change.
 Json ReadSignedMessage(const Call& call) {
     const std::string signature = ReadText(call.Body(), "hmac");
-    const std::string_view message = RawMember(call.request.body, "message");
-    if (!SameSecret(signature, Base64Encode(HmacSha256(call.backend.keys.signing, Base64Encode(message))))) {
+    const std::string message = RawMember(call.request.body, "message");
+    if (!ConstantTimeEquals(signature, Base64Encode(HmacSha256(call.backend.keys.signing, Base64Encode(message))))) {
         throw Refusal(Status::Forbidden, "The answer's signature is not valid.");
     }
     return ParseObject(message);
@@ -143,7 +145,8 @@ Response SubmitAnswer(Call& call) {
     } else {
         isCorrect = served.getColumn(1).getInt() != 0;
     }
-    return Json{{"isCorrect", isCorrect}, {"streak", learner.streak}, {"correctQuestionAttemptsCount", learner.correct}};
+    return Json{
+        {"isCorrect", isCorrect}, {"streak", learner.streak}, {"correctQuestionAttemptsCount", learner.correct}};
 }
 
 Response RegisterLearner(Call& call) {

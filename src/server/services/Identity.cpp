@@ -1,5 +1,6 @@
 // Registration, sign-in and classes.
 
+#include "engine/text/Strings.h"
 #include "server/auth/Secrets.h"
 #include "server/auth/Token.h"
 #include "server/services/Services.h"
@@ -17,16 +18,11 @@ constexpr std::array Animals{"Bear",  "Bee",  "Bunny", "Cat",   "Crab", "Cub",  
                              "Duck",  "Elk",  "Finch", "Fox",   "Frog", "Koala", "Lion",  "Otter",
                              "Panda", "Pony", "Pup",   "Robin", "Seal", "Swan",  "Tiger", "Zebra"};
 
-std::string Folded(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 std::string InventUsername(Database& database, const std::string& surname) {
     for (std::size_t tries = 0;; ++tries) {
         const std::string words =
             fmt::format("{}{}", Qualities[RandomBelow(Qualities.size())], Animals[RandomBelow(Animals.size())]);
-        if (surname.size() > 1 && Folded(words).find(Folded(surname)) != std::string::npos) continue;
+        if (surname.size() > 1 && ContainsIgnoreCase(words, surname)) continue;
         // The number grows longer only on a server that is running out of names.
         const std::string name = fmt::format("{}{}", words, 10 + RandomBelow(50 + tries));
         if (!FindAccountByName(database, name)) return name;
@@ -77,7 +73,7 @@ std::optional<Account> CheckCredentials(Database& database, const std::string& u
 
 Response SignIn(Call& call) {
     const Json body = call.Body();
-    const std::string username = Folded(ReadText(body, "username"));
+    const std::string username = ToLower(ReadText(body, "username"));
     const std::string password = ReadText(body, "password");
     Backend& backend = call.backend;
     if (!backend.failuresByName.Allows(username, call.now) ||
@@ -101,7 +97,8 @@ Response UpdateAccount(Call& call) {
     const std::string grade = Has(data, "grade") ? CheckedGrade(ReadText(data, "grade")) : "";
     const std::string hash = Has(data, "password") ? HashPassword(CheckedPassword(ReadText(data, "password"))) : "";
     call.database.Transact([&] {
-        if (!grade.empty()) call.database.Run("UPDATE learners SET grade = ? WHERE id = ?", grade, call.player.learnerId);
+        if (!grade.empty())
+            call.database.Run("UPDATE learners SET grade = ? WHERE id = ?", grade, call.player.learnerId);
         if (!hash.empty()) call.database.Run("UPDATE players SET password_hash = ? WHERE id = ?", hash, call.player.id);
     });
     return Done();

@@ -1,7 +1,6 @@
 // The profile, the VUviro balance, settings and the audit trail.
 
-#include <fmt/chrono.h>
-
+#include "engine/text/DateTime.h"
 #include "server/services/Services.h"
 #include "server/store/Points.h"
 
@@ -36,7 +35,7 @@ Json DescribeProfile(Call& call, bool countsAsVisit) {
         {"daysInARow", daysInARow},
         {"tutorialStep", row.getColumn("tutorial_step").getInt()},
         {"tutorialVersion", row.getColumn("tutorial_version").getInt()},
-        {"createdDate", fmt::format("{:%FT%T}.000Z", fmt::gmtime(std::time_t{row.getColumn("created").getInt64()}))},
+        {"createdDate", FormatIso(DateTime::FromUnixSeconds(row.getColumn("created").getInt64()))},
         {"leaderboardPoints", LoadStanding(call.database, player.id, call.now).score},
         {"scenes", Json::array({{{"_id", player.sceneId}, {"sceneId", player.sceneId}}})},
         {"joinedWith",

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/text/Numbers.h"
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 
@@ -18,7 +19,9 @@ const Json& Table(Call& call, const char* name) {
 /// An alternative look is asked for as a skin named "alt" and its own id, of the item that it replaces.
 struct RewardKey {
     explicit RewardKey(const Json& reward)
-        : category(reward.value("category", 0)), type(reward.value("type", AltType)), id(reward.value("id", -1)),
+        : category(reward.value("category", 0)),
+          type(reward.value("type", AltType)),
+          id(reward.value("id", -1)),
           skin(reward.value("spineSkin", "default")) {
         if (type != AltType) return;
         type = SkinType;
@@ -34,7 +37,7 @@ struct RewardKey {
 
 std::optional<int> NumberInQuery(const Call& call, const char* name) {
     const std::string text = call.Query(name);
-    const auto number = ToInt(text);
+    const auto number = ParseInt(text);
     if (!number && !text.empty()) RefuseMember(name);
     return number;
 }

@@ -53,7 +53,7 @@ Json MergeProgress(Json stored, const Json& sent, int tierCount) {
         stored["currentTierAmulets"] = tierAmulets;
     }
     for (const char* counter : {"totalSeasonAmulets", "lastStandardRewardsEarned", "lastBonusRewardsEarned"}) {
-        stored[counter] = std::max<int>(stored[counter], ReadInt(sent, counter, 0));
+        stored[counter] = std::max(stored[counter].get<int>(), ReadInt(sent, counter, 0));
     }
     stored["seasonComplete"] = stored["currentTierId"] == tierCount;
 
@@ -71,7 +71,7 @@ Json MergeProgress(Json stored, const Json& sent, int tierCount) {
 Json DescribeProgress(Call& call, int seasonId) {
     const Json& tiers = Track(call).at("tiers");
     Json progress = LoadProgress(call, seasonId);
-    const std::size_t nextTier = std::min<std::size_t>(progress["currentTierId"], tiers.size() - 1);
+    const std::size_t nextTier = std::min(progress["currentTierId"].get<std::size_t>(), tiers.size() - 1);
     progress.update({{"_id", fmt::format("{}-{}", call.player.id, seasonId)},
                      {"playerId", call.player.id},
                      {"username", call.player.username},

@@ -1,6 +1,6 @@
 // Analytics, metrics, error logs and chat reports. They end in a bounded file here and go no further.
 
-#include "server/auth/Secrets.h"
+#include "engine/crypto/Crypto.h"
 #include "server/services/Services.h"
 
 namespace server {
@@ -12,7 +12,7 @@ Response Keep(Call& call, std::string_view kind, Json record) {
 }
 
 void RequireKey(std::string_view given, std::string_view key) {
-    if (!SameSecret(given, key)) throw Refusal(Status::Forbidden, "That key does not belong to this server.");
+    if (!ConstantTimeEquals(given, key)) throw Refusal(Status::Forbidden, "That key does not belong to this server.");
 }
 
 Response PostEvents(Call& call) {
@@ -32,7 +32,8 @@ Response PostLog(Call& call) {
 Response PostChatMessage(Call& call) {
     const Keys& keys = call.backend.keys;
     Fields form = ParseFields(call.request.body);
-    RequireKey(form["token"], form["channel"] == "questionwindow-error-answers" ? keys.chatAnswers : keys.chatQuestions);
+    RequireKey(form["token"],
+               form["channel"] == "questionwindow-error-answers" ? keys.chatAnswers : keys.chatQuestions);
     return Keep(call, "chat", {{"channel", form["channel"]}, {"text", form["text"]}});
 }
 

@@ -18,11 +18,13 @@ constexpr int SampleRate = 16000;
 constexpr int Kilobits = 40;
 
 constexpr std::pair<std::string_view, std::string_view> Spellings[] = {
-    {"’", "'"}, {"‘", "'"}, {"“", "\""}, {"”", "\""}, {"—", ", "}, {"–", " - "}, {"…", "..."}, {"°", " degrees "},
-    {"á", "a"}, {"à", "a"}, {"â", "a"}, {"ã", "a"}, {"ā", "a"}, {"ä", "a"}, {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"},
-    {"í", "i"}, {"ï", "i"}, {"ó", "o"}, {"ô", "o"}, {"ö", "o"}, {"ō", "o"}, {"ú", "u"}, {"ü", "u"}, {"ñ", "ny"}, {"ç", "s"},
-    {"&nbsp;", " "}, {"&amp;", " and "}, {"&quot;", "\""}, {"&lt;", " "}, {"&gt;", " "}, {"<br>", " "}, {"<br/>", " "},
-    {"<br />", " "}, {"</p>", " "}};
+    {"’", "'"},       {"‘", "'"},         {"“", "\""},   {"”", "\""},   {"—", ", "},     {"–", " - "},
+    {"…", "..."},     {"°", " degrees "}, {"á", "a"},    {"à", "a"},    {"â", "a"},      {"ã", "a"},
+    {"ā", "a"},       {"ä", "a"},         {"é", "e"},    {"è", "e"},    {"ê", "e"},      {"ë", "e"},
+    {"í", "i"},       {"ï", "i"},         {"ó", "o"},    {"ô", "o"},    {"ö", "o"},      {"ō", "o"},
+    {"ú", "u"},       {"ü", "u"},         {"ñ", "ny"},   {"ç", "s"},    {"&nbsp;", " "}, {"&amp;", " and "},
+    {"&quot;", "\""}, {"&lt;", " "},      {"&gt;", " "}, {"<br>", " "}, {"<br/>", " "},  {"<br />", " "},
+    {"</p>", " "}};
 
 /// How many bytes at the start of the text are one tag; 0 when it starts with none.
 std::size_t TagLength(std::string_view text) {
@@ -70,8 +72,9 @@ public:
 
     void Write(const std::vector<short>& samples) {
         std::vector<unsigned char> bytes(samples.size() + Slack);
-        const int size = Check(lame_encode_buffer(encoder.get(), samples.data(), nullptr, static_cast<int>(samples.size()),
-                                                  bytes.data(), static_cast<int>(bytes.size())));
+        const int size =
+            Check(lame_encode_buffer(encoder.get(), samples.data(), nullptr, static_cast<int>(samples.size()),
+                                     bytes.data(), static_cast<int>(bytes.size())));
         clip.append(bytes.begin(), bytes.begin() + size);
     }
 
@@ -130,7 +133,8 @@ std::string Narrator::Read(const Utterance& utterance) {
     } else {
         cachedBytes += clips.emplace_front(utterance, Record(utterance)).second.size();
     }
-    for (; cachedBytes > MaxCachedBytes && clips.size() > 1; clips.pop_back()) cachedBytes -= clips.back().second.size();
+    for (; cachedBytes > MaxCachedBytes && clips.size() > 1; clips.pop_back())
+        cachedBytes -= clips.back().second.size();
     return clips.front().second;
 }
 

@@ -96,7 +96,8 @@ int CreateLearner(Database& database, const std::string& grade) {
 }
 
 Learner LoadLearner(Database& database, int id) {
-    SQLite::Statement row = database.Query("SELECT id, grade, streak, attempts, correct FROM learners WHERE id = ?", id);
+    SQLite::Statement row =
+        database.Query("SELECT id, grade, streak, attempts, correct FROM learners WHERE id = ?", id);
     if (!row.executeStep()) throw Refusal(Status::NotFound, "There is no such learner.");
     return row.getColumns<Learner, 5>();
 }

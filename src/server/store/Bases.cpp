@@ -86,7 +86,8 @@ std::string LoadBaseText(Database& database, const Account& owner) {
     std::string text = fmt::format(R"({{"_id":{},"username":{},"shieldMins":0,"heroProgress":[])",
                                    Json(owner.sceneId).dump(), Json(owner.username).dump());
     SQLite::Statement row = database.Query("SELECT name, json FROM base_members WHERE player = ?", owner.id);
-    while (row.executeStep()) text += fmt::format(R"(,"{}":{})", row.getColumn(0).getText(), row.getColumn(1).getText());
+    while (row.executeStep())
+        text += fmt::format(R"(,"{}":{})", row.getColumn(0).getText(), row.getColumn(1).getText());
     return text + '}';
 }
 

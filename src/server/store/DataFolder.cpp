@@ -62,7 +62,8 @@ FolderLock::~FolderLock() {
 
 Keys Keys::LoadOrCreate(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "keys.json";
-    const Json stored = std::filesystem::exists(file) ? Json::parse(ReadWholeFile(file), nullptr, false) : Json::object();
+    const Json stored =
+        std::filesystem::exists(file) ? Json::parse(ReadWholeFile(file), nullptr, false) : Json::object();
     Json complete = stored;
     const auto key = [&](const char* name) -> std::string {
         if (complete.is_object() && !complete.contains(name)) complete[name] = RandomHex(20);
