@@ -45,7 +45,10 @@ public:
     bool IsPlaying() const;
 
 private:
+    bool OwnsChannel() const;
+
     AudioClipPtr playing;
     int channel = -1;
+    /// For a sound that is not heard, and so has no channel to ask.
     double endsAt = 0;
 };
