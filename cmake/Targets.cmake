@@ -53,7 +53,7 @@ endfunction()
 function(add_data name folder pattern destination)
     find_files(files ${pattern} ${folder})
     set(stamp ${PROJECT_BINARY_DIR}/${name}.stamp)
-    file(CONFIGURE OUTPUT ${name}.list CONTENT "${files}")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.list CONTENT "${files}")
     add_custom_command(OUTPUT ${stamp} DEPENDS ${files} ${PROJECT_BINARY_DIR}/${name}.list
         COMMAND ${CMAKE_COMMAND} -DFROM=${PROJECT_SOURCE_DIR}/${folder} -DPATTERN=${pattern}
                 -DTO=${DATA_DIR}/${destination} -P ${PROJECT_SOURCE_DIR}/cmake/Mirror.cmake

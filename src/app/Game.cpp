@@ -1,0 +1,54 @@
+#include "app/Game.h"
+
+#include "core/Config.h"
+#include "core/RegisterCore.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Scenes.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/Credentials.h"
+#include "engine/storage/DataFolder.h"
+#include "server/Server.h"
+
+namespace {
+
+void LoadConfigFile(const std::filesystem::path& file) {
+    const auto text = ReadFile(file);
+    if (!text) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
+    try {
+        Config::Load(*text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+    if (!Config::Get("api")) throw std::runtime_error(fmt::format("{} names no \"api\" address", file.string()));
+}
+
+void RegisterTemplates() {
+    RegisterCore();
+}
+
+} // namespace
+
+void Game::OpenDataFolder(const Options& options) {
+    DataFolder::Open(options.dataFolder.empty() ? DataFolder::Default("quillhaven") : options.dataFolder);
+}
+
+Game::Game(const Options& options) {
+    OpenDataFolder(options);
+    if (options.configFile.empty()) {
+        embeddedServer = std::make_unique<server::Server>(
+            server::Options{.dataDir = DataFolder::Path() / "server", .clock = Time::Wall});
+        Config::Load(embeddedServer->ClientConfiguration());
+    } else {
+        LoadConfigFile(options.configFile);
+    }
+    Log::OpenFile(DataFolder::Path() / "quillhaven.log");
+    RegisterTemplates();
+}
+
+Game::~Game() = default;
+
+void Game::Start() {
+    Platform::StartWatching();
+    Credentials::Open("Quillhaven");
+    Scenes::Load("Splash");
+}

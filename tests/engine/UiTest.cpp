@@ -1,0 +1,167 @@
+#include "engine/ui/Ui.h"
+#include "driver/Driver.h"
+#include "engine/runtime/Promise.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Screen.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+struct Ui : testing::Test, Owner {
+    Ui() {
+        Templates::Register("Sampler", "../test-layouts/Sampler.qml");
+        Templates::Register("Card", "../test-layouts/SampleCard.qml");
+        window = Templates::Create("Sampler", {});
+        driver.Wait(0.5f);
+    }
+
+    template <class T>
+    Ref<T> Part(std::string_view name) {
+        return window->Require(name).GetOrAdd<T>();
+    }
+
+    std::vector<Ref<Button>> AddCards(int count) {
+        std::vector<Ref<Button>> cards;
+        for (int index = 0; index < count; ++index) {
+            cards.push_back(Templates::Create<Button>("Card", window->Find("List")));
+            cards.back()->SetText(fmt::format("Card {}", index));
+        }
+        Part<Element>("List")->ForceLayout();
+        return cards;
+    }
+
+    Driver driver{{.width = 1280, .height = 720}};
+    Ref<Object> window;
+    int clicks = 0;
+};
+
+} // namespace
+
+TEST_F(Ui, AWindowCanCloseInItsOwnHandlerTwiceWithAnAnswerOnItsWay) {
+    const Promise<> answer;
+    const Ref<Button> buy = Part<Button>("Buy");
+    buy->OnClick.Add(buy.Get(), [&] {
+        answer.Then(window->WhileAlive([] { ADD_FAILURE() << "a closed window was answered"; }));
+        window->Destroy();
+        window->Destroy();
+        buy->SetText("still usable");
+        EXPECT_FALSE(Screen::IsOverUi({640, 360}));
+    });
+    EXPECT_TRUE(Screen::IsOverUi({640, 360}));
+    driver.Tap("Buy");
+    answer.Resolve();
+    driver.Wait(0.1f);
+    EXPECT_THAT(driver.Texts(), ElementsAre());
+}
+
+TEST_F(Ui, DisabledCoveredAndAbsentButtonsCannotBeTapped) {
+    const Ref<Button> locked = Part<Button>("Locked");
+    locked->OnClick.Add(this, [] { ADD_FAILURE(); });
+    locked->OnDisabledClick.Add(this, [&] { ++clicks; });
+    EXPECT_THAT([&] { driver.Tap("#Locked"); }, ThrowsMessage<Driver::Failure>(HasSubstr("disabled")));
+    driver.TapAt(driver.Locate("#Locked"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(driver.Shows("Not yet"));
+
+    EXPECT_THAT([&] { driver.Tap("#Nowhere"); }, ThrowsMessage<Driver::Failure>(HasSubstr("not on screen")));
+    Part<Button>("Buy")->SetText("Below");
+    const Ref<Object> above = Templates::Create("Sampler", {});
+    EXPECT_THAT([&] { driver.Tap("Below"); }, ThrowsMessage<Driver::Failure>(HasSubstr("covered")));
+    above->SetSiblingIndex(0);
+    driver.Tap("Below");
+}
+
+TEST_F(Ui, FingersPressButtonsAndTogglesKeepToTheirGroup) {
+    driver.Use(Driver::Device::Finger);
+    Part<ToggleGroup>("Tabs");
+    const auto first = Part<Toggle>("First");
+    const auto second = Part<Toggle>("Second");
+    const auto remember = Part<Toggle>("Remember");
+    for (const char* target : {"Two", "Two", "Remember me"}) driver.Tap(target);
+    EXPECT_EQ(std::tuple(first->IsOn(), second->IsOn(), remember->IsOn()), std::tuple(false, true, true));
+}
+
+TEST_F(Ui, FieldsLimitMaskTabAndSubmit) {
+    const auto name = Part<InputField>("Name");
+    std::string submitted;
+    name->OnValueChanged.Add(this, [&] { ++clicks; });
+    Part<InputField>("Secret")->OnSubmit.Add(this, [&](const std::string& text) { submitted = text; });
+    name->SetTextWithoutNotify("old");
+    EXPECT_EQ(clicks, 0);
+    driver.Fill("#Name", "Zoë Otter");
+    driver.Key("Tab");
+    driver.Type("clam");
+    driver.Key("Return");
+    EXPECT_EQ(name->Text(), "Zoë O");
+    EXPECT_EQ(submitted, "clam");
+    EXPECT_FALSE(driver.Shows("clam"));
+}
+
+TEST_F(Ui, ListsFollowSiblingOrderAndDestructionAtOnce) {
+    const auto cards = AddCards(3);
+    const float top = cards[0]->CanvasRect().y;
+    EXPECT_NEAR(cards[2]->CanvasRect().y, top - 224, 0.1);
+    cards[2]->GetObject().SetSiblingIndex(1);
+    cards[0]->Destroy();
+    cards[2]->ForceLayout();
+    EXPECT_NEAR(cards[2]->CanvasRect().y, top, 0.1);
+    EXPECT_NEAR(cards[1]->CanvasRect().y, top - 112, 0.1);
+}
+
+TEST_F(Ui, ADragScrollsAListUnlessItBeginsOnSomethingDraggable) {
+    const auto cards = AddCards(10);
+    const auto list = Part<ScrollView>("List");
+    const auto handle = cards[1]->GetObject().Add<Draggable>();
+    Vector2 moved;
+    handle->OnDrag.Add(this, [&](Vector2 delta) { moved += delta; });
+    for (const auto& card : cards) card->OnClick.Add(this, [&] { ++clicks; });
+
+    driver.Drag(driver.Locate("Card 1"), driver.Locate("Card 1") - Vector2{0, 80});
+    EXPECT_NEAR(moved.y, 120, 2);
+    EXPECT_EQ(list->Position(), 0);
+    driver.Drag(driver.Locate("Card 0"), driver.Locate("Card 0") - Vector2{0, 80});
+    EXPECT_GT(list->Position(), 0);
+    EXPECT_EQ(clicks, 0);
+    driver.Tap("Card 9");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, PartsKeepTheirOwnVisibilityInsideAHiddenGroup) {
+    window->Require("Hidden").SetActive(true);
+    EXPECT_TRUE(driver.Shows("#ShownInside"));
+    EXPECT_FALSE(driver.Shows("#HiddenInside"));
+}
+
+TEST_F(Ui, StyleClassesOffsetsAndSlidersReadBack) {
+    const auto buy = Part<Element>("Buy");
+    buy->SetClass("selected", true);
+    EXPECT_TRUE(buy->HasClass("selected"));
+    buy->CenterOn({300, 200});
+    EXPECT_LT(Distance(buy->CanvasRect().Center(), Vector2{300, 200}), 0.1);
+    driver.Tap("#Volume");
+    EXPECT_NEAR(Part<Slider>("Volume")->Value(), 0.5, 0.02);
+    EXPECT_THROW(buy->Set("noSuchFlag", true), std::logic_error);
+}
+
+TEST_F(Ui, OnlyOurOwnTagsAreMarkupAndOnlyWhenAsked) {
+    const std::string text = "<b>Hi</b> <color=#FF000080>you</color> <img src=\"http://x/\">";
+    EXPECT_EQ(Markup::ToStyledText(text),
+              "<b>Hi</b> <font color=\"#80ff0000\">you</font> &lt;img src=\"http://x/\"&gt;");
+    const auto story = Part<Label>("Story");
+    story->SetRichText(text);
+    EXPECT_EQ(driver.TextOf("#Story"), "Hi you <img src=\"http://x/\">");
+    story->SetText(text);
+    EXPECT_EQ(driver.TextOf("#Story"), text);
+}
+
+TEST_F(Ui, Shot) {
+    AddCards(5);
+    driver.Wait(.2);
+    driver.Shot("/tmp/a.png");
+    driver.Resize(1920, 1080);
+    driver.Shot("/tmp/b.png");
+}
