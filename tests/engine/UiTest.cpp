@@ -157,11 +157,3 @@ TEST_F(Ui, OnlyOurOwnTagsAreMarkupAndOnlyWhenAsked) {
     story->SetText(text);
     EXPECT_EQ(driver.TextOf("#Story"), text);
 }
-
-TEST_F(Ui, Shot) {
-    AddCards(5);
-    driver.Wait(.2);
-    driver.Shot("/tmp/a.png");
-    driver.Resize(1920, 1080);
-    driver.Shot("/tmp/b.png");
-}

@@ -110,7 +110,9 @@ void Driver::Resize(int width, int height) {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    if (!Host::Window().grabWindow().save(QString::fromStdString(file), "PNG"))
+    QQuickWindow& shown = Host::Window();
+    const QImage picture = shown.grabWindow().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!picture.save(QString::fromStdString(file), "PNG"))
         throw Failure(fmt::format("{} cannot be written", file.string()));
 }
 

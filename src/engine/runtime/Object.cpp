@@ -5,9 +5,16 @@
 Object::Object(std::string name) : name(std::move(name)) {}
 
 Object::~Object() {
-    // Scripts may still look at their parts while they are freed, and parts live inside their parent's visual.
-    components.clear();
+    // Components go while all visuals are still there. Visuals go from the top, since a layout's bindings would
+    // stumble over parts that went before it.
+    FreeComponents();
+    visual.reset();
     children.clear();
+}
+
+void Object::FreeComponents() {
+    components.clear();
+    for (const auto& child : children) child->FreeComponents();
 }
 
 Object& Object::Root() {

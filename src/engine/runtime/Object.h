@@ -123,6 +123,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void Visit(const std::function<void(const Object&)>& visit) const;
     std::unique_ptr<Object> LeaveParent();
+    void FreeComponents();
     void RefreshActive();
     void MarkSubtree(std::vector<Ref<Component>>& affected);
     void MarkSubtreeDestroyed(std::vector<Component*>& affected);

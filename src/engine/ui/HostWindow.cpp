@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickRenderControl>
+#include <QQuickRenderTarget>
 #include <QThread>
 
 #include <csignal>
@@ -91,6 +92,7 @@ struct Stage {
     std::unique_ptr<QGuiApplication> application;
     GameTimeAnimations animations;
     QuitOnClose quitOnClose;
+    QImage unusedTarget{1, 1, QImage::Format_RGB32};
     QQmlEngine engine;
     std::unique_ptr<QQuickRenderControl> offscreen;
     std::unique_ptr<QQuickWindow> window;
@@ -144,6 +146,10 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
 
     if (options.headless) {
+        // The software backend leaves jagged corners and seams on a scaled canvas; drawn twice as fine, they vanish.
+        auto target = QQuickRenderTarget::fromPaintDevice(&stage->unusedTarget);
+        target.setDevicePixelRatio(2);
+        window.setRenderTarget(target);
         QFocusEvent focus(QEvent::FocusIn);
         QCoreApplication::sendEvent(&window, &focus);
     } else {

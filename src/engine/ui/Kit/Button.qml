@@ -33,7 +33,7 @@ Pressable {
         }
 
         Rectangle {
-            x: Math.max(12, plate.radius * 0.45)
+            x: Math.max(12, plate.radius * 0.5)
             y: 10
             width: parent.width - 2 * x
             height: Math.min(30, parent.height * 0.24)
@@ -49,7 +49,7 @@ Pressable {
             readonly property real naturalWidth: iconWidth + caption.implicitWidth
 
             anchors.centerIn: parent
-            columns: button.stacked ? 1 : 2
+            columns: button.stacked || !button.icon || !button.text ? 1 : 2
             spacing: button.stacked ? 0 : 14
             horizontalItemAlignment: Grid.AlignHCenter
             verticalItemAlignment: Grid.AlignVCenter

@@ -7,7 +7,7 @@ class SignalRelay : public QObject {
     Q_OBJECT
 
 public:
-    SignalRelay(QObject* parent, std::function<void()> listener) : QObject(parent), listener(std::move(listener)) {}
+    SignalRelay(QObject* parent, std::function<void()> listener);
 
 public slots:
     void Fire() { listener(); }
