@@ -58,13 +58,15 @@ struct EducationEndpoints {
 
 struct VersionRequirements {
     std::string minimumAndroidVersion = "1.0.0";
+    int itemAssetBundleVersion = 1;
+    int soundAssetBundleVersion = 1;
     std::string playStoreLink;
     std::optional<std::string> mixpanelProxy;
     ServiceEndpoints serviceEndpoints;
     UpdatableConstants constants;
     EducationEndpoints educationEndpoints;
-    JSON_FIELDS(VersionRequirements, minimumAndroidVersion, playStoreLink, mixpanelProxy, serviceEndpoints, constants,
-                educationEndpoints)
+    JSON_FIELDS(VersionRequirements, minimumAndroidVersion, itemAssetBundleVersion, soundAssetBundleVersion,
+                playStoreLink, mixpanelProxy, serviceEndpoints, constants, educationEndpoints)
 };
 
 /// The server's version document: the oldest version still allowed, where each service lives, and the tunables. It is

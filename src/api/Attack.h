@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/json/Fields.h"
+#include "state/records/AttackRecord.h"
+#include "state/records/SceneData.h"
+
+/// What the server holds about battles: the enemy chosen for the next one with the shards at stake, the log of attacks
+/// and defences, and the one record that is loaded for a replay.
+class Attack {
+public:
+    using Done = std::function<void()>;
+
+    struct LogData {
+        std::vector<AttackRecord> attacks;
+        /// The newest first.
+        std::vector<AttackRecord> defenses;
+        JSON_FIELDS(LogData, attacks, defenses)
+    };
+
+    /// These two call back on success only; a failure takes the player home.
+    static void GetEnemyScene(Done callback);
+    static void GetSpecificEnemyScene(const std::string& username, Done callback);
+    /// Calls back on success only; a failure logs the player out.
+    static void GetEnemyTutorialScene(Done callback);
+    /// Takes an answer as the enemy. False, and no enemy, when it holds no base.
+    static bool ProcessEnemyResult(const std::string& res);
+    static void UpdateEnemySceneResource(int gold, int elixir);
+
+    /// These two always call back.
+    static void GetAttacks(Done callback = {});
+    static void SeeDefenses(Done callback = {});
+    static void GetAttack(const std::string& attackId, std::function<void(bool success)> callback);
+    static int GetUnseenAttackNum();
+    static void ClearLogs();
+
+    /// Null after a failed fetch.
+    static inline std::shared_ptr<SceneData> enemySceneData;
+    static inline AvatarData avatarData;
+    /// The enemy was asked for by name.
+    static inline bool specificEnemy = false;
+    static inline int defenderTotalShards = 0;
+    static inline int attackerTotalShards = 0;
+    static inline int shardsToEarn = 0;
+    static inline int shardsToLose = 0;
+    static inline LogData logData;
+    static inline std::optional<AttackRecord> attackToReplay;
+};

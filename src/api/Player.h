@@ -1,0 +1,105 @@
+#pragma once
+
+#include "api/PlayerMetrics.h"
+#include "api/PlayerResponse.h"
+
+namespace Marrowbright::API {
+
+/// The signed-in player. The profile is fetched once a sign-in, and every question about it has a harmless answer while
+/// there is none. A text that the player does not have is empty.
+class Player {
+public:
+    using PlayerResponse = Marrowbright::API::PlayerResponse;
+    using UsernameChanged = PlayerResponse::UsernameChanged;
+
+    /// The sound switches, 1 for on. They are kept on this device, for each user name.
+    struct Settings {
+        int musicOn = 1;
+        int sfxOn = 1;
+        JSON_FIELDS(Settings, musicOn, sfxOn)
+    };
+
+    /// What a shop offers. Every reward has its `price`.
+    struct PlayerShopRewards {
+        std::vector<RewardPtr> standardRewards;
+        std::vector<RewardPtr> bonusRewards;
+        std::vector<RewardPtr> saleRewards;
+    };
+    using ShopCallback = std::function<void(const PlayerShopRewards&)>;
+
+    /// Loads the profile unless it is here. Calls back once.
+    static void Init(std::function<void(bool success, int status)> callback);
+    /// Forgets everything about the player, here and in every other model.
+    static void Logout();
+
+    static void UpdateClassNickname();
+    static void SetReadingLevel();
+    static void UpdateLearnerData();
+    /// Asks for the grade when the player has none.
+    static void CheckGradeLevel();
+    static void SetGrade(const std::string& newGrade);
+    static void SetTutorialStep(int step);
+    static void AdjustShards(int change);
+    static Settings GetPlayerSettings() { return settings; }
+    static void SetPlayerSettings(Settings newSettings);
+    /// These call back at once with the offers last seen, if any, and again with fresh ones; on a failure, not again.
+    static void GetShopRewards(ShopCallback callback = {});
+    static void GetHeroShopRewards(ShopCallback callback = {});
+    static std::optional<PlayerResponse::RewardQueueItem> UnlockRewardQueueItem();
+    static int GetRewardQueueCount();
+
+    static std::string GetUsername();
+    static std::string GetClassCode();
+    static std::string GetClassNickname();
+    static bool HasClassCode();
+    static bool IsInTutorial() { return GetTutorialStep() > 0; }
+    static int GetTutorialStep();
+    static int GetTutorialVersion();
+    static bool IsFirstDailyLogin();
+    static bool WatchedVideoToday();
+    /// The day of the sign-in streak within a cycle of `mod` days, from 1; the whole streak for a `mod` below 1.
+    static int GetLoginInARow(int mod);
+    static int GetShards();
+    static int GetEducationUserId();
+    static std::string GetUserType() { return "Player"; }
+    static std::string GetLoginMethod();
+    static bool IsInternalAdmin();
+    static bool HasRM();
+    static float GetReadinglevel(bool starting);
+    static std::string GetJoinedWithType();
+    static std::string GetJoinedWithValue();
+    static std::string GetGrade();
+    static std::optional<PlayerResponse::SchoolInfo> GetSchoolInfo();
+    static int GetExperimentGroup(int experimentId);
+    static std::optional<PlayerResponse::ExperimentData> GetExperimentById(int experimentId);
+    static bool IsExperimentLive(int experimentId);
+
+    static inline std::optional<PlayerResponse> playerResponse;
+    static inline std::string playerID;
+    /// The code of a class joined since the profile was fetched.
+    static inline std::string classCode;
+    static inline bool loggedIn = false;
+    static inline bool loggedInWithGoogle = false;
+    static inline bool loggedInWithClever = false;
+    static inline bool loggedInWithApple = false;
+    /// True until the base scene has done what it does once a sign-in; it then clears the flag.
+    static inline bool firstGetMeOfSession = true;
+    static inline bool achievementsRetrieved = false;
+    /// In seconds of game time since start.
+    static inline float loginTime = 0;
+    static inline PlayerMetrics::EducationData edData;
+
+    /// For features that hold something of the player's, to forget it.
+    static inline Event<> OnLogout;
+
+private:
+    static bool AcceptProfile(int status, const std::string& text);
+    static void SetExperimentGroups();
+    static void UpdateSettings();
+
+    static Settings settings;
+};
+
+} // namespace Marrowbright::API
+
+using Marrowbright::API::Player;

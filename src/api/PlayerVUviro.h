@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/json/Fields.h"
+#include "engine/runtime/Event.h"
+#include "telemetry/AnalyticsController.h"
+
+namespace Marrowbright::API {
+
+/// The player's VUviro. The server owns the balance: every earning and spending is sent to it as a change, and its
+/// answer is the new balance. Every callback may be empty.
+class PlayerVUviro {
+public:
+    using Done = std::function<void(bool success)>;
+    using Source = AnalyticsController::ResourceSourceTypes;
+    using Item = AnalyticsController::ResourceItemID;
+
+    struct RArozData {
+        int numOfCoins = 0;
+        int totalCoins = 0;
+        int numOfCoinsPurchased = 0;
+        int numOfCoinsEarned = 0;
+        int numOfCoinsUsed = 0;
+        JSON_FIELDS(RArozData, numOfCoins, totalCoins, numOfCoinsPurchased, numOfCoinsEarned, numOfCoinsUsed)
+    };
+
+    /// After a failure the balance reads 0 until the next answer.
+    static void GetRArozData(std::function<void()> callback = {});
+    static void AdjustCoinData(int change, bool purchased, Done successCallback = {});
+    static void AddFreeVUviro(int change, Done successCallback, Source sourceType, Item itemID);
+    /// The caller checks HasEnoughVUviro first.
+    static void UseVUviro(int change, Done successCallback, Source sourceType, Item itemID);
+    static int GetNumOfVUviro() { return rArozData ? rArozData->numOfCoins : 0; }
+    static bool HasEnoughVUviro(int amount) { return GetNumOfVUviro() >= amount; }
+    static void SetUINumOfVUviro() { OnBalance.Raise(GetNumOfVUviro()); }
+    static void Reset();
+
+    /// The balance for the resource bar to show.
+    static inline Event<int> OnBalance;
+
+private:
+    static inline std::optional<RArozData> rArozData;
+};
+
+} // namespace Marrowbright::API
+
+using Marrowbright::API::PlayerVUviro;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "state/records/Reward.h"
+#include "state/records/RewardBoxData.h"
+
+namespace Marrowbright::API {
+
+/// The two chests that a battle or a streak offers, whose rewards the server draws in advance, and the weekly reward
+/// that five correct answers earn.
+class RewardBox {
+public:
+    using RewardBoxData = ::RewardBoxData;
+
+    static constexpr int weeklyRewardProgressNeeded = 5;
+
+    static void GetNextRewardIfNeeded(bool force);
+    static void GetNextReward();
+    static RewardPtr GetTutorialRewards();
+    /// Grants the reward that was drawn for a chest, and returns it. With none drawn, it returns a blank one.
+    static RewardPtr GetAndSaveReward(bool member);
+
+    static void GetWeeklyReward();
+    /// Counts one correct answer.
+    static void IncrementWeeklyReward();
+
+    /// Null when the catalogue has no such box.
+    static const RewardBoxData* GetRewardBoxById(int id);
+    /// Forgets what was drawn for the player, and their count of answers.
+    static void Reset();
+
+    /// Each is null while there is none.
+    static inline RewardPtr currentStandardReward;
+    static inline RewardPtr currentMemberReward;
+    static inline RewardPtr currentWeeklyReward;
+    static inline int currentWeeklyRewardProgress = 0;
+
+    /// The weekly reward has been granted and its window opened; the window is only to show it.
+    static inline Event<const RewardPtr&> OnWeeklyRewardEarned;
+};
+
+} // namespace Marrowbright::API
+
+using Marrowbright::API::RewardBox;

@@ -1,0 +1,29 @@
+#include "api/endpoints/ClassAPI.h"
+
+#include "api/endpoints/Request.h"
+
+namespace Marrowbright::API {
+
+namespace {
+
+Address Root() {
+    return ApiAddress("class");
+}
+
+} // namespace
+
+void ClassAPI::CheckClassCode(const std::string& classCode, JsonCallback callback) {
+    Get(Root() / classCode).Anonymous().Label("Check Class Code").Send(std::move(callback));
+}
+
+void ClassAPI::GetClassByUserId(const std::string& userId, JsonCallback callback) {
+    Get(Root() / "user" / userId).Anonymous().Label("Get Class By User Id").Send(std::move(callback));
+}
+
+void ClassAPI::GetClassNickname(const std::string& classCode, JsonCallback callback) {
+    Get((Root() / "nicknames").Query("classCodes", ToText(Json::array({classCode}))))
+        .Label("Get Class Nickname")
+        .Send(std::move(callback));
+}
+
+} // namespace Marrowbright::API

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "api/endpoints/Callbacks.h"
+
+namespace Marrowbright::API {
+
+/// School classes, on the game server. Brimwold::Class::ClassAPI is the platform's.
+class ClassAPI {
+public:
+    static void CheckClassCode(const std::string& classCode, JsonCallback callback);
+    static void GetClassByUserId(const std::string& userId, JsonCallback callback);
+    static void GetClassNickname(const std::string& classCode, JsonCallback callback);
+};
+
+} // namespace Marrowbright::API

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/runtime/Ref.h"
+
+#include <string>
+
+/// What the player's state needs of the base on screen. The base scene implements it and sets `instance`.
+class BaseView {
+public:
+    static inline Ref<BaseView> instance;
+
+    virtual void EnterNormalMode() = 0;
+    /// Ends the sign-in. A message that is not empty is shown on the sign-in view.
+    virtual void Logout(bool sendUpdate, const std::string& errorMessage) = 0;
+    virtual void UpdateAttacksAndDefenses() = 0;
+    virtual void UpdateFriendReqAlert() = 0;
+    /// Shows one trained troop walking to its camp. The saved army already has it.
+    virtual void TrainTroop(int itemId, const std::string& spineSkin) = 0;
+    virtual void LoadPets() = 0;
+    /// Refreshes the training indicator of every barracks and the research indicator of every lab.
+    virtual void ShowCorrectIndicators() = 0;
+    virtual void SetTimeBoostUI() = 0;
+    /// Spends Vevada that has been converted into VUviro.
+    virtual void ConsumeConvertedVevada(int amount) = 0;
+
+protected:
+    ~BaseView() = default;
+};
