@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/Common.h"
+#include "engine/runtime/Component.h"
+#include "telemetry/AnalyticsController.h"
+
+class BaseItemScript;
+struct PetProgress;
+struct Reward;
+struct SceneData;
+struct TroopData;
+
+/// The controller of the base scene. It builds the base from its saved record and tears it down again, pays and
+/// collects resources, keeps SceneState's counters in step with the buildings, and dresses the world and the avatar.
+///
+/// The operations are static, and each topic has its own file in controller/. The one component owns their routines and
+/// late answers, which so end with the scene. docs/base.md tells how the pieces fit.
+class SceneManager : public Component {
+public:
+    static inline Ref<SceneManager> instance;
+
+    /// The parent of every building and unit, and that of the effects among them.
+    static inline Ref<Object> ItemsContainer;
+    static inline Ref<Object> ParticlesContainer;
+    /// The lines of the grid, hidden until somebody asks for them.
+    static inline Ref<Object> Grid;
+    static inline Ref<BaseItemScript> AvatarInstance;
+
+    /// Lifts the build limits, for whoever designs levels.
+    static inline bool isLevelBuilder = false;
+    static inline int adminLevel = 1;
+    static inline bool avatarFollowTap = true;
+    /// The popups that are due on entering the base have yet to be looked for.
+    static inline bool setQueues = true;
+    /// What waits for the next menu to close.
+    static inline std::vector<std::function<void()>> onCloseQueue;
+
+    /// At every load of the own base, once the profile is there and before the base is built.
+    static inline Event<> OnPlayerInitEvent;
+    /// With the catalogue id of the building whose construction or upgrade has finished.
+    static inline Event<int> OnBuildingComplete;
+
+    /// Fetches the player's own base anew and shows it.
+    static void EnterNormalMode();
+    static void LoadUserScene();
+    static void LoadFromSceneData(std::shared_ptr<SceneData> sceneData);
+    static void HandleTutorialSceneLoad(std::shared_ptr<SceneData> tutScene);
+    static void ClearScene();
+    static void DestroyAllTroops();
+    /// Takes the item off the scene and out of the counters. The saved base keeps it.
+    static void RemoveItem(Ref<BaseItemScript> item);
+    /// A message that is not empty is shown on the sign-in view.
+    static void Logout(bool sendUpdate, const std::string& errorMessage = {});
+
+    static bool EnoughResources(int cost, Common::Resource costResource);
+    /// Gold and elixir answer by the result alone. VUviro answers by the callback alone, and Vevada by both.
+    static bool ConsumeResource(Common::Resource resourceType, int count,
+                                AnalyticsController::ResourceSourceTypes sourceType,
+                                AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback = {},
+                                const std::string& actionName = {}, const std::string& actionDetails = {});
+    /// Adds gold or elixir. What does not fit in the storages is lost.
+    static void CollectResource(Common::Resource resourceType, int amount);
+    /// False when both storages are full.
+    static bool AddRewardResourcePercent(int percentOfCapacity);
+    /// Shows a gain on the resource bar without storing it.
+    static void SetTempResources(int goldGained, int elixirGained);
+    /// Writes the stored amounts into the saved base.
+    static void RefreshResources();
+    static void RefreshResourceUIs(Common::Resource resourceType);
+    static void SetResourcePercents();
+
+    /// All of them or, without room, none. The caller adds them to the saved army.
+    static bool TrainRewardTroops(int itemId, const std::string& spineSkin, int quantity);
+    static bool CanTrainTroops() { return true; }
+    /// False when that many would exceed the maximum.
+    static bool AddAttacks(int numOfAttacks);
+    static int GetNumAttacks();
+    static Ref<BaseItemScript> GetNearestArmyCamp(Vector3 from);
+    static void UpgradeTroop(int troopId);
+    static void AddToLabQueue(int troopId, int bpr);
+
+    /// The finished ones.
+    static std::vector<Ref<BaseItemScript>> GetBuilderHuts();
+    static Ref<BaseItemScript> GetFreeBuilder();
+    /// Sends home one builder whose building is finished.
+    static void FreeBuilders();
+    static void ShowCorrectBuilderBusyMessage();
+
+    /// Counts an item that has just joined the own base.
+    static void ModifySceneRules(const BaseItemScript& building);
+    static void SetBuildingMaxes();
+    static void RemoveItemsOverMax();
+    static void BuildingComplete(Ref<BaseItemScript> building);
+
+    static void PlaceOffMapBuildings();
+    static void RemoveOffMapBuildings();
+    static void LoadSeason();
+    static void LoadSeason(std::function<void()> onSuccess, std::function<void()> onFail, std::function<void()> onEnd);
+    static void UpdateAttacksAndDefenses();
+    static void UpdateFriendReqAlert();
+    static void ShowUsernameChangePopup();
+    static void SetTimeBoostUI();
+    static void CloseQueue();
+
+    static void AddPlayerAvatar();
+    /// Sends the avatar to a tapped place.
+    static void PositionTapped(Vector3 position);
+    static void EquipAvatarItem(const Reward& item);
+    static void EquipReward(const Reward& reward) { EquipAvatarItem(reward); }
+    static void ChangeAvatarData(const Reward& item);
+    static std::vector<std::string> GetPurchasedAvatarItems();
+    static void AddDefaultRewards();
+    static bool HasAvatarHub();
+    static PetProgress* GetPetProgressById(int id);
+
+    /// World 0 is built in and is never stored; the others are downloaded.
+    static void ChangeWorld(int bgId, bool save);
+    /// 0 hides the waterfalls, 1 shows them, and any other value leaves them.
+    static void UpdateWaterfalls(int waterfallId);
+    static Ref<Object> ShowParticle(const std::string& templateName, Vector3 position);
+
+private:
+    void Awake() override;
+};

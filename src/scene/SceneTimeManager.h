@@ -1,0 +1,16 @@
+#pragma once
+
+/// The game clock. The economy has no other: buildings, mines, research, training and free attacks move only when a
+/// step of whole game minutes is applied here, which is what a correctly answered question earns.
+class SceneTimeManager {
+public:
+    /// The housing space of the troops finished since the time-advance window last showed and reset it.
+    static inline int WeightIncrease = 0;
+
+    static void AdvanceGameClock(int timePassed);
+    static void AdvanceAttacks(int timePassed);
+    static void AdvanceBuildings(int timePassed);
+    static void RemoveBuildings();
+    static void AdvanceLabQueue(int timePassed);
+    static void AdvanceTroops(int timePassed);
+};
