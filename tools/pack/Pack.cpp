@@ -1,0 +1,104 @@
+#include "pack/Pack.h"
+
+#include "engine/bundles/Bundle.h"
+#include "engine/text/Strings.h"
+#include "pack/design/ArtIndex.h"
+#include "pack/design/Rules.h"
+#include "pack/questions/Passage.h"
+#include "pack/sound/Synth.h"
+
+namespace pack {
+namespace {
+
+void WriteJson(const fs::path& path, const Json& json) {
+    WriteFile(path, json.dump(1) + "\n");
+}
+
+Bundle WriteCatalogues(const Design& design, const fs::path& output) {
+    const Json catalogues = ToWire({
+        {"ItemsCollection", {{"list", design.buildings}, {"rewardBoxes", design.rewardBoxes}}},
+        {"TroopCollection", {{"list", design.troops}, {"projectiles", design.projectiles}}},
+        {"AvatarItemsCollection", {{"list", design.avatarItems}, {"notifications", Json::array()}}},
+    });
+    Bundle bundle{.name = "itemdata2"};
+    for (const auto& [name, catalogue] : catalogues.items()) {
+        WriteJson(output / "catalogues" / (name + ".json"), catalogue);
+        bundle.entries.push_back({name, "json", catalogue.dump()});
+    }
+    return bundle;
+}
+
+void WriteBundles(const Bundle& catalogues, const Folders& folders) {
+    const std::string platform = "Android";
+    const fs::path root = folders.output / "bundles" / platform;
+    BundleManifest manifest;
+    const auto add = [&](const std::string& name, const std::string& bytes) {
+        manifest.hashes[name] = BundleHash(bytes);
+        WriteFile(root / name, bytes);
+    };
+    for (const fs::path& file : FilesBelow(folders.art / "bundles"))
+        add(file.lexically_relative(folders.art / "bundles").string(), ReadFile(file));
+    add(catalogues.name, catalogues.Encode());
+    // The game asks for this one at every start, though nothing it draws needs a shader.
+    add("shaders", Bundle{.name = "shaders"}.Encode());
+    WriteFile(root / platform, manifest.ToBundle(platform).Encode());
+}
+
+void WriteServedRecords(const Design& design, const fs::path& output) {
+    Json rewards = {{"rewards", design.rewards}};
+    rewards.update(design.offers);
+    WriteJson(output / "rewards.json", ToWire(rewards));
+    WriteJson(output / "heroes.json", ToWire(design.heroes));
+    WriteJson(output / "season.json", ToWire(design.season));
+    for (const auto& [name, base] : design.bases) WriteJson(output / "bases" / (name + ".json"), ToWire(base));
+}
+
+void WriteBank(const Bank& bank, const Folders& folders) {
+    for (const auto& [grade, passages] : bank) {
+        Json list = Json::array();
+        for (const Passage& passage : passages) {
+            list.push_back(PassageToWire(passage));
+            if (passage.picture.empty()) continue;
+            WriteFile(folders.output / "images" / PicturePath(passage),
+                      ReadFile(folders.content / passage.file.parent_path() / passage.picture));
+        }
+        WriteJson(folders.output / "questions" / fmt::format("{}.json", grade), list);
+    }
+}
+
+void CheckSeasonPictures(const Json& season, const fs::path& content) {
+    for (auto [field, folder] : {std::array{"seasonIconPath", "seasonicons"}, {"seasonBgPath", "seasonwindowbg"}}) {
+        const fs::path picture = fs::path("images") / folder / StringField(season, field);
+        Require(fs::is_regular_file(content / picture), "season.jsonc: there is no picture {}", picture.string());
+    }
+}
+
+} // namespace
+
+std::vector<std::string> PackData(const Folders& folders, bool allowMissingArt) {
+    const ArtIndex art(folders.art);
+    const Design design = LoadDesign(folders.content, art);
+    CheckRules(design, NamesOf(LoadScores(folders.content)));
+    CheckSeasonPictures(design.season, folders.content);
+    const Bank bank = LoadBank(folders.content);
+    const std::vector<std::string> missingArt = art.Missing(design);
+    Require(allowMissingArt || missingArt.empty(), "{}", Join(missingArt, "\n"));
+
+    for (const char* folder : {"bundles", "images"}) fs::remove_all(folders.output / folder);
+    WriteBundles(WriteCatalogues(design, folders.output), folders);
+    WriteJson(folders.output / "assets.json", art.Configs());
+    WriteServedRecords(design, folders.output);
+    WriteBank(bank, folders);
+    for (const fs::path& picture : FilesBelow(folders.content / "images"))
+        WriteFile(folders.output / picture.lexically_relative(folders.content), ReadFile(picture));
+    return missingArt;
+}
+
+void PackSounds(const Folders& folders) {
+    const Scores scores = LoadScores(folders.content);
+    fs::remove_all(folders.output / "sounds");
+    for (const auto& [name, score] : scores)
+        WriteFile(folders.output / "sounds" / (name + ".wav"), EncodeWav(Render(score)));
+}
+
+} // namespace pack

@@ -1,0 +1,81 @@
+#include "pack/Pack.h"
+#include "pack/design/ArtIndex.h"
+#include "pack/design/Economy.h"
+#include "pack/questions/BankReport.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+using namespace pack;
+
+void PrintPacing(const Folders& folders) {
+    const Design design = LoadDesign(folders.content, ArtIndex(folders.art));
+    const Pacing pacing = SimulateChild(design, design.bases.at("starter"), 20'000);
+    fmt::print("hall level  answers  longest wait on the way\n");
+    for (const auto& [level, answers] : pacing.answersToHallLevel)
+        fmt::print("{:10}  {:7}  {}\n", level, answers, pacing.longestWait.at(level - 1));
+}
+
+void PrintGrade(int grade, GradeReport report) {
+    fmt::print("grade {}: {} passages, {} with a picture, {:.0f} words, reading level {:.1f}\n ", grade,
+               report.passages, report.pictures, report.meanWords, report.meanLevel);
+    for (const auto& type : QuestionTypes) fmt::print(" {} {};", report.byType[type.type], type.written);
+    fmt::print("\n ");
+    for (const auto& [skill, count] : report.bySkill) fmt::print(" {} {};", count, skill);
+    fmt::print("\n  the longest option scores {:.0f} %; {} true, {} false\n", 100 * report.longestOptionScore,
+               report.trueAnswers, report.falseAnswers);
+}
+
+void PrintBank(const Folders& folders, int detailedGrade) {
+    const Bank bank = LoadBank(folders.content);
+    for (const auto& [grade, passages] : bank) {
+        PrintGrade(grade, MeasureGrade(passages));
+        if (grade != detailedGrade) continue;
+        for (const Passage& passage : passages) {
+            const GradeReport report = MeasureGrade({passage});
+            fmt::print("  {:4.0f} words, level {:4.1f}, {} questions, longest {:3.0f} %  {}\n", report.meanWords,
+                       report.meanLevel, report.questions, 100 * report.longestOptionScore, passage.file.string());
+        }
+    }
+    const auto shortfalls = Shortfalls(bank);
+    for (const std::string& shortfall : shortfalls) fmt::print("{}\n", shortfall);
+    Require(shortfalls.empty(), "the bank falls short in {} ways", shortfalls.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Folders folders = BuildFolders();
+    bool allowMissingArt = false;
+    int grade = 0;
+
+    CLI::App app("Checks Quillhaven's content and packs it for the game and its server.");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--content", folders.content, "The sources")->capture_default_str();
+    app.add_option("--art", folders.art, "The output of quillhaven-art")->capture_default_str();
+    app.add_option("--output", folders.output, "Where the packed content goes")->capture_default_str();
+    app.add_subcommand("data", "Pack all but the sounds")
+        ->callback([&] {
+            for (const std::string& lack : PackData(folders, allowMissingArt))
+                fmt::print(stderr, "warning: {}\n", lack);
+        })
+        ->add_flag("--allow-missing-art", allowMissingArt, "Only warn of art that is not drawn yet");
+    app.add_subcommand("sounds", "Render the sounds and the music")->callback([&] { PackSounds(folders); });
+    app.add_subcommand("pacing", "Tell how fast a simulated child gets on")->callback([&] { PrintPacing(folders); });
+    app.add_subcommand("questions", "Report on the question bank")
+        ->callback([&] { PrintBank(folders, grade); })
+        ->add_option("--grade", grade, "List this grade's passages")
+        ->check(CLI::Range(1, TopGrade));
+
+    try {
+        app.parse(argc, argv);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "quillhaven-pack: {}\n", error.what());
+        return 1;
+    }
+}

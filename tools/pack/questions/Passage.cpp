@@ -1,0 +1,203 @@
+#include "pack/questions/Passage.h"
+
+#include "engine/text/Strings.h"
+
+#include <set>
+
+namespace pack {
+namespace {
+
+/// A question's id is its passage's id followed by two digits, and fits 32 bits.
+constexpr int QuestionIdsPerPassage = 100;
+constexpr unsigned PassageIds = 20'000'000;
+
+int PassageId(std::string_view name) {
+    std::uint32_t hash = 2166136261;
+    for (unsigned char letter : name) hash = (hash ^ letter) * 16777619;
+    return static_cast<int>(1 + hash % PassageIds);
+}
+
+struct Line {
+    int number;
+    std::string text;
+};
+
+template <class Work>
+void AtLine(const Line& line, Work work) {
+    Within(fmt::format("line {}", line.number), work);
+}
+
+std::pair<std::string, std::string> SplitOnce(const std::string& text, std::string_view separator) {
+    const size_t at = text.find(separator);
+    Require(at != std::string::npos, "expected \"{}\" in \"{}\"", separator, text);
+    return {Trim(text.substr(0, at)), Trim(text.substr(at + separator.size()))};
+}
+
+void ReadHeaderLine(Passage& passage, const std::string& line) {
+    const auto [key, value] = SplitOnce(line, ":");
+    const std::map<std::string, std::string*> fields = {
+        {"title", &passage.title}, {"genre", &passage.genre}, {"picture", &passage.picture}};
+    Require(fields.contains(key), "expected title, genre or picture, then an empty line");
+    *fields.at(key) = value;
+}
+
+std::string JoinText(std::span<const Line> lines, bool keepBreaks) {
+    std::string text;
+    std::string_view gap;
+    for (const Line& line : lines) {
+        if (IsBlank(line.text)) {
+            gap = text.empty() ? "" : "\n\n";
+            continue;
+        }
+        text.append(gap).append(Trim(line.text));
+        gap = keepBreaks ? "\n" : " ";
+    }
+    return text;
+}
+
+Question ReadHeading(const std::string& line) {
+    const auto [kind, text] = SplitOnce(line.substr(1), ":");
+    const auto [typeName, skill] = SplitOnce(kind, ",");
+    const auto type = std::ranges::find(QuestionTypes, typeName, &QuestionTypeNames::written);
+    Require(type != QuestionTypes.end(), "there is no question type \"{}\"", typeName);
+    Require(std::ranges::count(Skills, skill) > 0, "there is no skill \"{}\"", skill);
+    Require(!text.empty(), "the question has no text");
+    return {.type = type->type, .skill = skill, .text = text};
+}
+
+void ReadOption(Question& question, const std::string& line) {
+    const int index = static_cast<int>(question.options.size());
+    Require(question.type != QuestionType::Open, "an open question has no options");
+    if (question.type == QuestionType::Pair) {
+        const auto [left, right] = SplitOnce(line, " = ");
+        question.options.insert(question.options.end(), {left, right});
+        question.correct.push_back(index + 1);
+        return;
+    }
+    const auto [mark, text] = SplitOnce(line, " ");
+    if (question.type == QuestionType::Order)
+        Require(mark == fmt::format("{}.", index + 1), "expected \"{}.\"", index + 1);
+    else
+        Require(mark == "+" || mark == "-", "an option starts with + (right) or - (wrong)");
+    question.options.push_back(text);
+    if (mark != "-") question.correct.push_back(index);
+}
+
+void Complete(Question& question) {
+    const size_t options = question.options.size(), right = question.correct.size();
+    Require(std::set(question.options.begin(), question.options.end()).size() == options, "two options are the same");
+    switch (question.type) {
+    case QuestionType::Choice:
+        Require(right == 1 && options >= 3 && options <= 4, "needs 3 or 4 options, of which one is right");
+        break;
+    case QuestionType::SelectAll:
+        Require(right >= 2 && options > right && options <= 6, "needs two right options, a wrong one, and at most 6");
+        break;
+    case QuestionType::Order: Require(options >= 3 && options <= 5, "needs 3 to 5 steps"); break;
+    case QuestionType::Pair: Require(right >= 2 && right <= 4, "needs 2 to 4 pairs"); break;
+    case QuestionType::TrueFalse:
+        Require(right == 1 && options == 1 && (question.options[0] == "True" || question.options[0] == "False"),
+                "needs \"+ True\" or \"+ False\"");
+        question.correct = {question.options[0] == "True" ? 0 : 1};
+        question.options = {"True", "False"};
+        break;
+    case QuestionType::Open:
+        question.options = {""};
+        question.correct = {0};
+        break;
+    }
+}
+
+bool StartsQuestion(const Line& line) {
+    return line.text.starts_with('?');
+}
+
+std::vector<Question> ReadQuestions(std::span<const Line> written) {
+    std::vector<Line> lines;
+    for (const Line& line : written) {
+        if (IsBlank(line.text)) continue;
+        if (line.text.starts_with(' '))
+            lines.back().text += " " + Trim(line.text);
+        else
+            lines.push_back(line);
+    }
+
+    std::vector<Question> questions;
+    for (auto line = lines.begin(); line != lines.end();) {
+        const Line& heading = *line;
+        AtLine(heading, [&] { questions.push_back(ReadHeading(heading.text)); });
+        for (++line; line != lines.end() && !StartsQuestion(*line); ++line)
+            AtLine(*line, [&] { ReadOption(questions.back(), line->text); });
+        AtLine(heading, [&] { Complete(questions.back()); });
+    }
+    return questions;
+}
+
+} // namespace
+
+Passage ParsePassage(const fs::path& file, std::string_view source) {
+    std::vector<Line> lines;
+    for (int number = 0; const std::string& text : Split(source, '\n')) {
+        ++number;
+        if (!text.starts_with('#')) lines.push_back({number, TrimEnd(text)});
+    }
+    for (const Line& line : lines)
+        AtLine(line, [&] { Require(!Contains(line.text, "<"), "the game would read \"<\" as markup"); });
+
+    Passage passage{.id = PassageId(file.stem().string()), .file = file};
+    auto line = lines.begin();
+    for (; line != lines.end() && !line->text.empty(); ++line)
+        AtLine(*line, [&] { ReadHeaderLine(passage, line->text); });
+    const auto firstQuestion = std::find_if(line, lines.end(), StartsQuestion);
+    passage.text = JoinText({line, firstQuestion}, passage.genre == "poem");
+    passage.questions = ReadQuestions({firstQuestion, lines.end()});
+
+    Require(!passage.title.empty(), "needs a title");
+    Require(std::ranges::count(Genres, passage.genre) > 0, "the genre is story, non-fiction or poem");
+    Require(!passage.text.empty(), "needs a text");
+    Require(!passage.questions.empty() && passage.questions.size() < QuestionIdsPerPassage, "needs 1 to {} questions",
+            QuestionIdsPerPassage - 1);
+    return passage;
+}
+
+Bank LoadBank(const fs::path& contentFolder) {
+    Bank bank;
+    std::map<int, std::string> filesById;
+    for (int grade = 1; grade <= TopGrade; ++grade) {
+        const fs::path folder = fs::path("questions") / std::to_string(grade);
+        for (const fs::path& path : FilesBelow(contentFolder / folder)) {
+            if (path.extension() != ".txt") continue;
+            const fs::path file = path.lexically_relative(contentFolder);
+            Within(file.string(), [&] {
+                const Passage& passage = bank[grade].emplace_back(ParsePassage(file, ReadFile(path)));
+                const auto [other, isNew] = filesById.emplace(passage.id, file);
+                Require(isNew, "its name gives the same id as {}; rename it", other->second);
+                Require(passage.picture.empty() || fs::is_regular_file(path.parent_path() / passage.picture),
+                        "there is no picture {}", passage.picture);
+            });
+        }
+        Require(bank.contains(grade), "{}: has no passage", folder.string());
+    }
+    return bank;
+}
+
+std::string PicturePath(const Passage& passage) {
+    if (passage.picture.empty()) return "";
+    return "passages/" + passage.file.stem().string() + fs::path(passage.picture).extension().string();
+}
+
+Json PassageToWire(const Passage& passage) {
+    Json questions = Json::array();
+    for (const Question& question : passage.questions) {
+        questions.push_back({{"id", passage.id * QuestionIdsPerPassage + questions.size() + 1},
+                             {"type", std::ranges::find(QuestionTypes, question.type, &QuestionTypeNames::type)->wire},
+                             {"skill", question.skill},
+                             {"text", Json::array({question.text})},
+                             {"options", question.options},
+                             {"correct", question.correct}});
+    }
+    return {{"id", passage.id},       {"name", passage.title},           {"text", passage.text},  {"citation", ""},
+            {"genre", passage.genre}, {"picture", PicturePath(passage)}, {"questions", questions}};
+}
+
+} // namespace pack

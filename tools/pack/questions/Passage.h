@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "pack/Source.h"
+
+#include <array>
+#include <map>
+
+/// A reading passage with its questions, and the text format that it is written in (see docs/content.md).
+namespace pack {
+
+enum class QuestionType { Choice, TrueFalse, SelectAll, Order, Pair, Open };
+
+struct QuestionTypeNames {
+    QuestionType type;
+    std::string_view written;
+    std::string_view wire;
+};
+
+constexpr std::array<QuestionTypeNames, 6> QuestionTypes = {{
+    {QuestionType::Choice, "choice", "Multiple Choice"},
+    {QuestionType::TrueFalse, "true-false", "True/False"},
+    {QuestionType::SelectAll, "select-all", "Select All"},
+    {QuestionType::Order, "order", "Drag and Drop"},
+    {QuestionType::Pair, "pair", "Pair"},
+    {QuestionType::Open, "open", "Open-Ended"},
+}};
+constexpr std::array<std::string_view, 6> Skills = {"detail",    "sequence",  "vocabulary",
+                                                    "inference", "main idea", "purpose"};
+constexpr std::array<std::string_view, 3> Genres = {"story", "non-fiction", "poem"};
+constexpr int TopGrade = 6;
+
+struct Question {
+    QuestionType type;
+    std::string skill;
+    std::string text;
+    std::vector<std::string> options;
+    std::vector<int> correct;
+};
+
+struct Passage {
+    /// Derived from the file's name, so that it stays the same as the bank grows.
+    int id = 0;
+    /// Below the content folder.
+    fs::path file;
+    std::string title;
+    std::string genre;
+    std::string picture;
+    std::string text;
+    std::vector<Question> questions;
+};
+
+/// Passages by grade.
+using Bank = std::map<int, std::vector<Passage>>;
+
+Passage ParsePassage(const fs::path& file, std::string_view source);
+Bank LoadBank(const fs::path& contentFolder);
+
+/// Where the passage's picture is served, below "images/"; empty when it has none.
+std::string PicturePath(const Passage& passage);
+Json PassageToWire(const Passage& passage);
+
+} // namespace pack
