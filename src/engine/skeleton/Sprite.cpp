@@ -4,8 +4,8 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/detail/Strokes.h"
 
-SpritePtr Sprite::FromSvg(std::string name, std::string elements) {
-    SkeletonSkin skin{"default", {{"root"}}, {{0, std::make_shared<Drawing>(std::move(elements))}}};
+SpritePtr Sprite::FromDrawing(std::string name, DrawingPtr drawing) {
+    SkeletonSkin skin{"default", {{"root"}}, {{0, std::move(drawing)}}};
     return std::make_shared<Sprite>(std::make_shared<SkeletonData>(SkeletonData{std::move(name), {std::move(skin)}}));
 }
 

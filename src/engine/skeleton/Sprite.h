@@ -13,8 +13,7 @@ public:
 
     explicit Sprite(SkeletonDataPtr rig) : rig(std::move(rig)) {}
 
-    /// A sprite of SVG Tiny elements, in art units.
-    static std::shared_ptr<const Sprite> FromSvg(std::string name, std::string elements);
+    static std::shared_ptr<const Sprite> FromDrawing(std::string name, DrawingPtr drawing);
     /// The bundle's first texture; null when it has none that can be read.
     static std::shared_ptr<const Sprite> FromBundle(const Bundle& bundle);
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+#include <QSGNode>
+
+#include "engine/math/Color.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/world/detail/RasterCache.h"
+
+class QQuickItem;
+class QSGImageNode;
+
+/// The scene-graph node of an item that shows art. It is told everything afresh for each picture, hindmost first, and
+/// changes only the nodes that differ. It uses image, transform and opacity nodes alone, which every backend draws.
+class ArtNode : public QSGNode {
+public:
+    /// What lies outside `view`, in the item's coordinates, is left out.
+    void Begin(QQuickItem& item, const ArtBounds& view);
+    void Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey);
+    /// Asks the item for another picture when some of this one is not yet as sharp as it should be.
+    void End();
+
+private:
+    struct Quad {
+        QSGTransformNode* transformNode;
+        /// Made when first needed.
+        QSGOpacityNode* opacityNode;
+        QSGImageNode* imageNode;
+        RasterCache::TilePtr tile;
+        Affine transform;
+    };
+
+    void Show(const RasterCache::TilePtr& tile, const Affine& transform, float alpha);
+
+    QQuickItem* item = nullptr;
+    RasterCache* cache = nullptr;
+    ArtBounds view;
+    float pixelsPerUnit = 1;
+    bool sharp = true;
+    std::vector<Quad> quads;
+    size_t used = 0;
+    std::vector<RasterCache::TilePtr> tiles;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <QRectF>
+#include <QRgb>
+#include <QSGTexture>
+
+#include "engine/skeleton/Drawing.h"
+
+class QQuickWindow;
+
+/// Turns drawings into textures at about the size they are shown, so that they are crisp at every zoom. Sizes go in
+/// steps of √2. A drawing too large for one texture is cut into tiles, and only those in view are made, which bounds
+/// memory by the size of the screen. Small textures share the scene graph's atlas. Used only while it synchronises.
+class RasterCache {
+public:
+    struct Tile {
+        std::unique_ptr<QSGTexture> texture;
+        /// Where it lies in the drawing, and the pixels that show that.
+        QRectF place, source;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    using TilePtr = std::shared_ptr<Tile>;
+
+    struct Request {
+        const DrawingPtr& drawing;
+        /// Device pixels to one art unit.
+        float detail;
+        QRgb tint;
+        bool grey;
+        /// From the drawing to the item, and what is seen of the item.
+        const Affine& transform;
+        const ArtBounds& view;
+    };
+
+    static RasterCache& Of(QQuickWindow& window);
+
+    /// Adds the tiles to draw. While zooming, once this frame has spent its time on painting, they may be of the size
+    /// used before: then the answer is false, and the caller should ask again in the next frame.
+    bool Fetch(const Request& request, std::vector<TilePtr>& tiles);
+    size_t Bytes() const { return bytes; }
+
+private:
+    /// A size step, a column and a row.
+    using TileKey = std::array<int, 3>;
+    struct Look {
+        const Drawing* drawing;
+        QRgb tint;
+        bool grey;
+
+        bool operator==(const Look&) const = default;
+    };
+    struct LookHash {
+        size_t operator()(const Look& look) const { return std::hash<const void*>()(look.drawing) + look.tint; }
+    };
+    struct Rasters {
+        /// Keeps the address in the key from being used again.
+        DrawingPtr drawing;
+        std::map<TileKey, TilePtr> tiles;
+        std::optional<int> lastStep;
+    };
+
+    explicit RasterCache(QQuickWindow& window);
+
+    bool Collect(Rasters& rasters, const Request& request, int step, bool mayGiveUp, std::vector<TilePtr>& tiles);
+    TilePtr Paint(const Request& request, float scale, QRect pixels, int gutter);
+    void EndFrame();
+
+    QQuickWindow& window;
+    std::unordered_map<Look, Rasters, LookHash> looks;
+    size_t bytes = 0, bytesAfterTrim = 0;
+    uint64_t frame = 0;
+    std::chrono::steady_clock::duration paintingTime{};
+};

@@ -1,0 +1,134 @@
+#include "engine/world/detail/WorldItem.h"
+
+#include <QQuickWindow>
+
+#include "engine/runtime/Loop.h"
+#include "engine/ui/detail/Host.h"
+#include "engine/world/Camera.h"
+#include "engine/world/detail/ArtNode.h"
+#include "engine/world/detail/InputLatch.h"
+
+namespace {
+
+Input::TouchPhase PhaseOf(const QEventPoint& point) {
+    switch (point.state()) {
+    case QEventPoint::Pressed: return Input::TouchPhase::Began;
+    case QEventPoint::Released: return Input::TouchPhase::Ended;
+    case QEventPoint::Updated: return Input::TouchPhase::Moved;
+    default: return Input::TouchPhase::Stationary;
+    }
+}
+
+} // namespace
+
+WorldItem& WorldItem::Instance() {
+    static auto* instance = new QPointer<WorldItem>;
+    if (!*instance) *instance = new WorldItem(Host::WorldLayer());
+    return **instance;
+}
+
+WorldItem::WorldItem(QQuickItem& layer) : QQuickItem(&layer) {
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+    window()->installEventFilter(this);
+
+    const auto fill = [this] {
+        setSize(parentItem()->size());
+        update();
+    };
+    fill();
+    connect(&layer, &QQuickItem::widthChanged, this, fill);
+    connect(&layer, &QQuickItem::heightChanged, this, fill);
+
+    const ListenerId before = Loop::BeforeFrame().AddForever([] { InputLatch::Instance().NextFrame(); });
+    const ListenerId after = Loop::AfterFrame().AddForever([this] { RedrawIfChanged(); });
+    connect(this, &QObject::destroyed, [before, after] {
+        Loop::BeforeFrame().Remove(before);
+        Loop::AfterFrame().Remove(after);
+    });
+}
+
+ArtBounds WorldItem::View() const {
+    return {0, 0, float(width()), float(height())};
+}
+
+std::vector<WorldItem::Sighting> WorldItem::Look() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const ArtBounds view = View();
+    const Vector2 origin = camera->WorldToScreen({});
+    const float zoom = camera->PixelsPerUnit();
+    const Affine planeToItem = Affine::Move(origin.x, view.bottom - origin.y) * Affine::Scale(zoom, zoom);
+
+    std::vector<Sighting> seen;
+    seen.reserve(drawn.size());
+    for (const WorldRenderer* renderer : WorldRenderer::Shown()) {
+        const Vector3 position = renderer->GetObject().WorldPosition();
+        const Affine toItem = planeToItem * renderer->Placement(position);
+        if (!toItem(renderer->Extent()).Overlaps(view)) continue;
+        float rank = float(renderer->order), tieBreak = -(position.x + position.z);
+        if (renderer->layer == WorldLayer::Standing) std::swap(rank, tieBreak);
+        seen.push_back({renderer, renderer->Number(), renderer->Revision(), renderer->layer, rank, tieBreak, toItem,
+                        renderer->tint, renderer->grey});
+    }
+    return seen;
+}
+
+void WorldItem::RedrawIfChanged() {
+    if (redrawAsked || Look() == drawn) return;
+    redrawAsked = true;
+    update();
+}
+
+QSGNode* WorldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    redrawAsked = false;
+    drawn = Look();
+    std::vector<const Sighting*> sorted;
+    for (const Sighting& sighting : drawn) sorted.push_back(&sighting);
+    std::ranges::sort(sorted, {}, [](const Sighting* s) { return std::tie(s->layer, s->rank, s->tieBreak, s->number); });
+
+    auto* node = oldNode ? static_cast<ArtNode*>(oldNode) : new ArtNode;
+    node->Begin(*this, View());
+    for (const Sighting* s : sorted) node->Add(s->renderer->Pieces(), s->toItem, s->tint, s->grey);
+    node->End();
+    return node;
+}
+
+Vector2 WorldItem::FromScene(QPointF point) const {
+    return {float(point.x()), float(height() - point.y())};
+}
+
+bool WorldItem::eventFilter(QObject*, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) {
+        const auto& points = static_cast<QPointerEvent*>(event)->points();
+        if (!points.empty()) InputLatch::Instance().Move(FromScene(points.front().position()));
+    }
+    return false;
+}
+
+void WorldItem::mousePressEvent(QMouseEvent* event) {
+    InputLatch::Instance().SetButton(true, FromScene(event->scenePosition()));
+}
+
+void WorldItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) InputLatch::Instance().SetButton(false, FromScene(event->scenePosition()));
+}
+
+void WorldItem::mouseUngrabEvent() {
+    InputLatch::Instance().Cancel();
+}
+
+void WorldItem::wheelEvent(QWheelEvent* event) {
+    InputLatch::Instance().Scroll(float(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep,
+                                  FromScene(event->position()));
+}
+
+void WorldItem::touchEvent(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchCancel) return InputLatch::Instance().Cancel();
+    std::vector<Input::Touch> touches;
+    for (const QEventPoint& point : event->points())
+        touches.push_back({point.id(), FromScene(point.scenePosition()), PhaseOf(point)});
+    InputLatch::Instance().SetTouches(std::move(touches));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "engine/world/Renderers.h"
+
+/// The item below all UI. It draws what the main camera sees, when that has changed, and takes the pointer events that
+/// no UI wants.
+class WorldItem : public QQuickItem {
+public:
+    /// Made in the game's window when first asked for.
+    static WorldItem& Instance();
+
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+private:
+    /// All that decides how one renderer looks on the screen.
+    struct Sighting {
+        const WorldRenderer* renderer;
+        unsigned number, revision;
+        WorldLayer layer;
+        float rank, tieBreak;
+        Affine toItem;
+        Color tint;
+        bool grey;
+
+        bool operator==(const Sighting&) const = default;
+    };
+
+    explicit WorldItem(QQuickItem& layer);
+
+    ArtBounds View() const;
+    std::vector<Sighting> Look() const;
+    void RedrawIfChanged();
+    Vector2 FromScene(QPointF point) const;
+
+    bool eventFilter(QObject*, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+
+    std::vector<Sighting> drawn;
+    bool redrawAsked = false;
+};
