@@ -223,9 +223,9 @@ std::vector<Skeleton::PosedPiece> Skeleton::RestPose() const {
 const ArtBounds& Skeleton::Bounds() const {
     if (bounds) return *bounds;
     ArtBounds visible, all;
-    if (skin) {
-        const auto alphas = RestAlphas(*skin);
-        for (const auto& slot : skin->pieces) {
+    if (const SkeletonSkin* own = texture && data ? data->FindSkin(SkinName()) : skin) {
+        const auto alphas = RestAlphas(*own);
+        for (const auto& slot : own->pieces) {
             all.Add(slot.drawing->Bounds());
             if (alphas[slot.bone] > Invisible) visible.Add(slot.drawing->Bounds());
         }

@@ -56,7 +56,8 @@ public:
     /// The visible drawings, hindmost first. Valid until the skeleton is next changed.
     const std::vector<PosedPiece>& Pose() const;
     std::vector<PosedPiece> RestPose() const;
-    /// Around the rig at rest, with the bones that it leaves to other rigs, so that the rigs of one figure agree.
+    /// Around the rig at rest. It ignores the texture, and counts the bones that the rig leaves to other rigs, so that
+    /// the rigs of one figure agree whatever they wear.
     const ArtBounds& Bounds() const;
 
 private:

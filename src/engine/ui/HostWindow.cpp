@@ -7,6 +7,7 @@
 #include "engine/ui/detail/CaptionItem.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/PictureItem.h"
+#include "engine/ui/detail/SkeletonItem.h"
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>
@@ -130,6 +131,7 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
     stage = parts.get();
     stage->animations.install();
     qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
+    qmlRegisterType<SkeletonItem>("Kit.Native", 1, 0, "SkeletonItem");
     qmlRegisterType<CaptionItem>("Kit.Native", 1, 0, "CaptionItem");
     const auto shared = QString::fromStdString(Application::SharedFolder());
     stage->engine.addImportPath(shared + "/layouts/engine/ui");

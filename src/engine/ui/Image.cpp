@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/skeleton/Sprite.h"
+#include "engine/skeleton/detail/Strokes.h"
 #include "engine/ui/detail/PictureItem.h"
 
 #include <QBuffer>
@@ -38,6 +40,21 @@ PictureItem& Image::Picture() const {
     auto* picture = qobject_cast<PictureItem*>(&Item());
     if (!picture) throw std::logic_error(GetObject().Name() + " is not a Picture");
     return *picture;
+}
+
+void Image::SetSprite(SpritePtr sprite) {
+    if (!sprite) return Picture().SetDrawing({});
+    const ArtBounds bounds = sprite->Bounds();
+    const auto render = [drawing = sprite->Flattened(), bounds](QSize pixels) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(pixels.width() / qreal(bounds.Width()), pixels.height() / qreal(bounds.Height()));
+        painter.translate(-bounds.left, -bounds.top);
+        drawing->GetStrokes().Paint(painter, bounds);
+        return image;
+    };
+    Picture().SetDrawing({{bounds.Width(), bounds.Height()}, render});
 }
 
 bool Image::SetEncoded(std::string_view bytes) {

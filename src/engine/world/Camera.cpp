@@ -1,5 +1,7 @@
 #include "engine/world/Camera.h"
 
+#include "engine/ui/Screen.h"
+#include "engine/ui/detail/Host.h"
 #include "engine/world/detail/WorldItem.h"
 
 namespace {
@@ -15,30 +17,25 @@ Ref<Camera> Camera::Main() {
     return ActiveCameras().empty() ? nullptr : ActiveCameras().back();
 }
 
-Vector2 Camera::ScreenSize() {
-    const WorldItem& item = WorldItem::Instance();
-    return {float(item.width()), float(item.height())};
-}
-
 Vector2 Camera::Project(Vector3 world) {
     return {(world.x - world.z) * Diagonal, (world.x + world.z) / 2 + world.y * Diagonal};
 }
 
 float Camera::PixelsPerUnit() const {
-    return ScreenSize().y / (2 * orthographicSize);
+    return Screen::Size().y / (2 * orthographicSize);
 }
 
 Vector2 Camera::WorldToScreen(Vector3 world) const {
-    return Project(world - GetObject().WorldPosition()) * PixelsPerUnit() + ScreenSize() / 2;
+    return Project(world - GetObject().WorldPosition()) * PixelsPerUnit() + Screen::Size() / 2;
 }
 
 Vector3 Camera::ScreenToGround(Vector2 screen) const {
-    const Vector2 plane = (screen - ScreenSize() / 2) / PixelsPerUnit() + Project(GetObject().WorldPosition());
+    const Vector2 plane = (screen - Screen::Size() / 2) / PixelsPerUnit() + Project(GetObject().WorldPosition());
     return {plane.y + plane.x * Diagonal, 0, plane.y - plane.x * Diagonal};
 }
 
 void Camera::OnEnable() {
-    WorldItem::Instance();
+    if (Host::Exists()) WorldItem::Instance();
     ActiveCameras().push_back(this);
 }
 

@@ -15,7 +15,6 @@ public:
 
     /// The camera that was activated last; empty when there is none.
     static Ref<Camera> Main();
-    static Vector2 ScreenSize();
     /// Where a point or a direction lies in the plane of the screen, in world units.
     static Vector2 Project(Vector3 world);
 

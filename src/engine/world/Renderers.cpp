@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/skeleton/detail/Strokes.h"
+#include "engine/ui/detail/Host.h"
 #include "engine/world/Camera.h"
 
 namespace {
@@ -38,9 +39,8 @@ SpritePtr Lettering(const std::string& text, float height) {
     path.translate(-path.boundingRect().center().x(), 0);
 
     const qreal scale = height * ArtUnitsPerCell / FontSize;
-    const QColor ink = QColor::fromRgbF(Colors::Ink.r, Colors::Ink.g, Colors::Ink.b);
     Strokes strokes;
-    strokes.Add({path, QPen(ink, FontSize * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), Qt::NoBrush,
+    strokes.Add({path, QPen(ToQt(Colors::Ink), FontSize * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), Qt::NoBrush,
                  QTransform::fromScale(scale, scale)});
     strokes.Add({path, Qt::NoPen, Qt::white, QTransform::fromScale(scale, scale)});
     return Sprite::FromDrawing(text, std::make_shared<Drawing>(std::move(strokes)));

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int MaxPixels = 4096;
 
+} // namespace
+
 void Recolor(QImage& image, QColor tint, bool grey) {
     if (!grey && tint == Qt::white) return;
     const auto scaled = [&](int value, int by) { return value * by * tint.alpha() / (255 * 255); };
@@ -17,8 +19,6 @@ void Recolor(QImage& image, QColor tint, bool grey) {
                       scaled(qBlue(source), tint.blue()), scaled(qAlpha(source), 255));
     }
 }
-
-} // namespace
 
 RasterItem::RasterItem() {
     setFlag(ItemHasContents);

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QQuickItem>
 
+/// For an image whose pixels are premultiplied ARGB.
+void Recolor(QImage& image, QColor tint, bool grey);
+
 /// An item that is painted once, at the number of pixels it covers, and then drawn as one image. Tint and grey are
 /// applied to those pixels, because the software backend has no shaders.
 class RasterItem : public QQuickItem {

@@ -25,12 +25,16 @@ float ExtraDetail(const Affine& pose) {
 
 } // namespace
 
+float ArtNode::PixelsPerUnit(const QQuickItem& item) {
+    return float(QLineF(item.mapToScene({0, 0}), item.mapToScene({0, 1})).length() *
+                 item.window()->effectiveDevicePixelRatio());
+}
+
 void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView) {
     item = &forItem;
     cache = &RasterCache::Of(*item->window());
     view = newView;
-    pixelsPerUnit = float(QLineF(item->mapToScene({0, 0}), item->mapToScene({0, 1})).length() *
-                          item->window()->effectiveDevicePixelRatio());
+    pixelsPerUnit = PixelsPerUnit(*item);
     sharp = true;
     used = 0;
 }

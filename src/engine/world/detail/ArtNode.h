@@ -15,6 +15,9 @@ class QSGImageNode;
 /// changes only the nodes that differ. It uses image, transform and opacity nodes alone, which every backend draws.
 class ArtNode : public QSGNode {
 public:
+    /// Device pixels to one unit of the item, with the scales of all around it.
+    static float PixelsPerUnit(const QQuickItem& item);
+
     /// What lies outside `view`, in the item's coordinates, is left out.
     void Begin(QQuickItem& item, const ArtBounds& view);
     void Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey);

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/skeleton/detail/Strokes.h"
+#include "engine/ui/detail/RasterItem.h"
 
 namespace {
 
@@ -29,16 +30,9 @@ QRectF ToQt(const ArtBounds& box) {
     return {box.left, box.top, box.Width(), box.Height()};
 }
 
-std::span<QRgb> Pixels(QImage& image) {
-    return {reinterpret_cast<QRgb*>(image.bits()), size_t(image.width()) * image.height()};
-}
-
-void Recolour(QImage& image, QRgb tint, bool grey) {
-    for (QRgb& pixel : Pixels(image)) {
-        const QRgb base = grey ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
-        pixel = qRgba(qRed(base) * qRed(tint) / 255, qGreen(base) * qGreen(tint) / 255, qBlue(base) * qBlue(tint) / 255,
-                      qAlpha(pixel));
-    }
+bool IsOpaque(const QImage& image) {
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), size_t(image.width()) * image.height());
+    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
 } // namespace
@@ -121,9 +115,9 @@ RasterCache::TilePtr RasterCache::Paint(const Request& request, float scale, QRe
     request.drawing->GetStrokes().Paint(painter, {float(painted.left()) / scale, float(painted.top()) / scale,
                                                   float(painted.right() + 1) / scale, float(painted.bottom() + 1) / scale});
     painter.end();
-    if (request.grey || request.tint != qRgb(255, 255, 255)) Recolour(image, request.tint, request.grey);
+    Recolor(image, request.tint, request.grey);
     // An opaque texture is drawn without blending, and hides what lies below it at no cost.
-    if (std::ranges::all_of(Pixels(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+    if (IsOpaque(image))
         image.reinterpretAsFormat(QImage::Format_RGB32);
 
     auto tile = std::make_shared<Tile>();

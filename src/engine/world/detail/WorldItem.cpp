@@ -41,12 +41,8 @@ WorldItem::WorldItem(QQuickItem& layer) : QQuickItem(&layer) {
     connect(&layer, &QQuickItem::widthChanged, this, fill);
     connect(&layer, &QQuickItem::heightChanged, this, fill);
 
-    const ListenerId before = Loop::BeforeFrame().AddForever([] { InputLatch::Instance().NextFrame(); });
-    const ListenerId after = Loop::AfterFrame().AddForever([this] { RedrawIfChanged(); });
-    connect(this, &QObject::destroyed, [before, after] {
-        Loop::BeforeFrame().Remove(before);
-        Loop::AfterFrame().Remove(after);
-    });
+    Loop::BeforeFrame().Add(&listening, [] { InputLatch::Instance().NextFrame(); });
+    Loop::AfterFrame().Add(&listening, [this] { RedrawIfChanged(); });
 }
 
 ArtBounds WorldItem::View() const {

@@ -44,4 +44,5 @@ private:
 
     std::vector<Sighting> drawn;
     bool redrawAsked = false;
+    Owner listening;
 };
