@@ -8,13 +8,15 @@ namespace {
 
 /// Empty when nothing is kept on this device, or when the hash, which came from outside, is no plain file name.
 std::filesystem::path CacheFile(const std::string& hash) {
-    if (DataFolder::Path().empty() || hash.empty() || hash.find_first_not_of("0123456789abcdef") != hash.npos) return {};
+    if (DataFolder::Path().empty() || hash.empty() || hash.find_first_not_of("0123456789abcdef") != hash.npos)
+        return {};
     return DataFolder::Path() / "bundles" / hash;
 }
 
 BundleResult Unpack(const Http::Response& response, const std::optional<std::string>& hash) {
     if (!response.Succeeded()) return {nullptr, response.status, response.error};
-    if (hash && BundleHash(response.body) != *hash) return {nullptr, response.status, "The bundle does not match its hash"};
+    if (hash && BundleHash(response.body) != *hash)
+        return {nullptr, response.status, "The bundle does not match its hash"};
     auto bundle = Bundle::Decode(response.body);
     if (!bundle) return {nullptr, response.status, "The file is not a bundle"};
     return {std::make_shared<Bundle>(std::move(*bundle)), response.status};

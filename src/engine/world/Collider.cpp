@@ -22,7 +22,8 @@ std::vector<Ref<Collider>> Collider::At(Vector2 screen, std::string_view layer) 
         if (collider->layer != layer) continue;
         const bool onArt = collider->ArtIsSeenAt(ground);
         if (!onArt && !collider->BoxIsSeenAt(ground)) continue;
-        const Vector3 middle = collider->GetObject().WorldPosition() + collider->centre * collider->GetObject().WorldScale();
+        const Vector3 middle =
+            collider->GetObject().WorldPosition() + collider->centre * collider->GetObject().WorldScale();
         hits.insert({{!onArt, middle.x + middle.z}, collider});
     }
     std::vector<Ref<Collider>> nearestFirst;

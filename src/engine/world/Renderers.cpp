@@ -40,8 +40,8 @@ SpritePtr Lettering(const std::string& text, float height) {
 
     const qreal scale = height * ArtUnitsPerCell / FontSize;
     Strokes strokes;
-    strokes.Add({path, QPen(ToQt(Colors::Ink), FontSize * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), Qt::NoBrush,
-                 QTransform::fromScale(scale, scale)});
+    strokes.Add({path, QPen(ToQt(Colors::Ink), FontSize * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+                 Qt::NoBrush, QTransform::fromScale(scale, scale)});
     strokes.Add({path, Qt::NoPen, Qt::white, QTransform::fromScale(scale, scale)});
     return Sprite::FromDrawing(text, std::make_shared<Drawing>(std::move(strokes)));
 }

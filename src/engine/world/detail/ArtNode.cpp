@@ -47,7 +47,8 @@ void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& to
         const Affine transform = toItem * piece.transform;
         const ArtBounds box = transform((*piece.drawing)->Bounds());
         if (box.Empty() || !box.Overlaps(view)) continue;
-        sharp &= cache->Fetch({*piece.drawing, detail * ExtraDetail(piece.transform), shade, grey, transform, view}, tiles);
+        sharp &=
+            cache->Fetch({*piece.drawing, detail * ExtraDetail(piece.transform), shade, grey, transform, view}, tiles);
         for (const auto& tile : tiles) Show(tile, transform, piece.alpha * Clamp01(tint.a));
         tiles.clear();
     }

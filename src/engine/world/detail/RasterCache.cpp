@@ -112,17 +112,17 @@ RasterCache::TilePtr RasterCache::Paint(const Request& request, float scale, QRe
     QPainter painter(&image);
     painter.translate(-painted.topLeft());
     painter.scale(scale, scale);
-    request.drawing->GetStrokes().Paint(painter, {float(painted.left()) / scale, float(painted.top()) / scale,
-                                                  float(painted.right() + 1) / scale, float(painted.bottom() + 1) / scale});
+    request.drawing->GetStrokes().Paint(painter,
+                                        {float(painted.left()) / scale, float(painted.top()) / scale,
+                                         float(painted.right() + 1) / scale, float(painted.bottom() + 1) / scale});
     painter.end();
     Recolor(image, request.tint, request.grey);
     // An opaque texture is drawn without blending, and hides what lies below it at no cost.
-    if (IsOpaque(image))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
 
     auto tile = std::make_shared<Tile>();
-    tile->texture.reset(window.createTextureFromImage(
-        image, gutter == 0 ? QQuickWindow::TextureCanUseAtlas : QQuickWindow::CreateTextureOptions()));
+    tile->texture.reset(window.createTextureFromImage(image, gutter == 0 ? QQuickWindow::TextureCanUseAtlas
+                                                                         : QQuickWindow::CreateTextureOptions()));
     tile->place = QRectF(QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale);
     tile->source = QRectF(QPointF(gutter, gutter), pixels.size());
     tile->bytes = image.sizeInBytes();

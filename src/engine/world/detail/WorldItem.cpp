@@ -82,7 +82,8 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     drawn = Look();
     std::vector<const Sighting*> sorted;
     for (const Sighting& sighting : drawn) sorted.push_back(&sighting);
-    std::ranges::sort(sorted, {}, [](const Sighting* s) { return std::tie(s->layer, s->rank, s->tieBreak, s->number); });
+    std::ranges::sort(sorted, {},
+                      [](const Sighting* s) { return std::tie(s->layer, s->rank, s->tieBreak, s->number); });
 
     auto* node = oldNode ? static_cast<ArtNode*>(oldNode) : new ArtNode;
     node->Begin(*this, View());
@@ -117,7 +118,7 @@ void WorldItem::mouseUngrabEvent() {
 }
 
 void WorldItem::wheelEvent(QWheelEvent* event) {
-    InputLatch::Instance().Scroll(float(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep,
+    InputLatch::Instance().Scroll(float(event->angleDelta().y()) / float(QWheelEvent::DefaultDeltasPerStep),
                                   FromScene(event->position()));
 }
 
