@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Common.h"
+#include "engine/runtime/Component.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "state/records/AssetConfig.h"
+
+class BaseItemScript;
+class Skeleton;
+class SkeletonRenderer;
+
+/// Draws a building, a figment or a pet. It fetches the item's art by type, id, skin and level, shows its front or its
+/// back and mirrors it as the item turns, and plays the animation that belongs to the item's state. Until the art
+/// arrives a building is a little cloud.
+class SpineRendererScript : public Component {
+public:
+    /// Battle code sets these to take the choice of animation over.
+    std::string animationToSet;
+    bool forceSetAnimation = false;
+    bool disableAutoUpdateAnimation = false;
+
+    void InitBaseItem(Ref<BaseItemScript> item);
+    /// A `level` of -1 means that the art has no levels.
+    void SetAsset(const std::string& type, int id, std::string skinId, int level);
+    /// The skeleton on view.
+    Skeleton& CurrentSkeleton() const;
+    /// How far the art reaches above the point it stands on, in cells of the screen.
+    float Height() const { return height; }
+
+    /// Redraws when the item's direction or state, or the fill of a store, has changed.
+    void Refresh();
+    void UpdateRenderer();
+    /// One that does not loop is followed by the state's own. A name that the art lacks is skipped.
+    void SetAnimation(const std::string& animation, bool loop, float timeMult = 1);
+    void SetAnimationLoop(const std::string& animation) { SetAnimation(animation, true); }
+    std::string GetRangeAttackString() const;
+    /// Which neighbours a wall joins: 1 for +z, 2 for +x, 3 for both.
+    void SetFrame(int frame);
+    /// The skeleton's own skin, worn as soon as the art is there: an obstacle's kind.
+    void SetSkeletonSkin(std::string skin);
+    void EnableItemRenderer(bool active);
+
+    /// Breathes in and out to draw the eye.
+    void SetPulsing(bool on);
+    /// The answer to a tap.
+    void Squash();
+
+private:
+    void OnAttach() override;
+    void Request(const std::string& type, const std::string& id, const std::string& skinId, int level);
+    Routine Install(SkeletonDataPtr data, AssetConfigPtr config, std::string skinId, int level);
+    void InstallInto(SkeletonRenderer& view, const SkeletonDataPtr& data, const std::string& skinId, int level);
+    void Face();
+    void ApplyScale();
+    void ShowDestroyed();
+    bool HasAltSkin() const;
+    std::string GetCurrentAnimationString() const;
+
+    Ref<BaseItemScript> baseItem;
+    Ref<SkeletonRenderer> down;
+    Ref<SkeletonRenderer> up;
+    Ref<Object> remains;
+    AssetConfigPtr assetConfig;
+    /// Names the art that was asked for last, so that a late answer to an earlier request is dropped.
+    std::string requested;
+    std::string skeletonSkin;
+    std::string stateAnimation;
+    Common::Direction oldDirection = Common::Direction::BOTTOM;
+    Common::State oldState = Common::State::IDLE;
+    bool showsBack = false;
+    bool mirrored = false;
+    bool visible = true;
+    bool introNotPlayed = true;
+    float height = 1;
+    float pulse = 1;
+    float squash = 0;
+    RoutineHandle installing;
+    RoutineHandle pulsing;
+    RoutineHandle squashing;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "scene/grid/CellMap.h"
+
+#include <vector>
+
+/// One request for a path. The y of a location is the grid's z; both locations must lie in the grid.
+struct SearchParameters {
+    Vector2 startLocation;
+    Vector2 endLocation;
+    /// True where a cell can be walked on.
+    const CellMap<bool>& map;
+    /// Which of the two caches the result belongs to.
+    bool withWalls = false;
+};
+
+/// Finds a way across the grid. It tries the direct line, and when that is blocked searches depth first, always taking
+/// the most promising neighbour. The first way found is the answer, though it need not be the shortest: replays depend
+/// on troops choosing exactly these ways. Every answer is remembered until the cache is wiped.
+namespace PathFinder {
+
+/// The cells after the start, up to and including the end; empty when there is no way. Valid until the next wipe.
+const std::vector<Cell>& FindPath(const SearchParameters& request);
+/// Forgets the paths around walls, and with `both` those through them too.
+void WipeCache(bool both);
+
+} // namespace PathFinder

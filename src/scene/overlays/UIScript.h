@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Common.h"
+#include "engine/math/Color.h"
+#include "engine/runtime/Component.h"
+
+class BaseItemCollectNotificationUIScript;
+class BaseItemEnergyBarUIScript;
+class BaseItemProgressUIScript;
+class BaseItemScript;
+class BaseItemSelectionUIScript;
+class GuidanceArrow;
+
+/// The overlays of one item: its selection, progress bar, health bar, bubble and guidance arrow. Each is made when it
+/// is first wanted and destroyed when it no longer is. They are drawn in the world, stacked above the item's art.
+class UIScript : public Component {
+public:
+    Ref<BaseItemSelectionUIScript> selectionUIInstance;
+    Ref<BaseItemProgressUIScript> progressUIInstance;
+    Ref<BaseItemEnergyBarUIScript> energyBarUIInstance;
+    Ref<BaseItemCollectNotificationUIScript> collectNotificationUIInstance;
+
+    void SetData(Ref<BaseItemScript> item) { baseItem = std::move(item); }
+
+    void ShowSelectionUI(bool isTrue, bool showLevel = true, bool nonMoveable = false);
+    void ShowProgressUI(bool isTrue);
+    void ShowEnergyBarUI(bool isTrue);
+    /// With `isCollected` the amount floats away as the bubble goes.
+    void ShowCollectNotificationUI(bool isTrue, Common::Resource type, bool isCollected = false);
+    /// A bubble with a word in it, on the own base and outside the tutorial only.
+    void ShowTextCollectNotificationUI(bool isTrue, const std::string& text);
+    void ShowArrow(bool isTrue);
+    void SetArrowColor(Color color);
+
+private:
+    template <class Overlay, class... Args>
+    void ShowUI(Ref<Overlay>& overlay, bool isTrue, Args... args);
+    /// Stacks the overlays, and keeps them readable at the present zoom.
+    void LateUpdate() override;
+
+    Ref<BaseItemScript> baseItem;
+    Ref<GuidanceArrow> arrowInstance;
+};
