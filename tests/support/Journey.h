@@ -1,0 +1,68 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "engine/json/Json.h"
+#include "server/Server.h"
+#include "support/ScriptedPeer.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+class Game;
+
+/// The real game, headless and on virtual time, against the real server. All of its traffic passes `network`, where a
+/// test can make requests fail, hang or lose their answer. The clock starts at ten on a weekday morning.
+///
+///     AddPlayer();
+///     ChangeStoredBase({{"gold", 0}});
+///     Play();
+///     driver.Tap("Shop");
+class Journey : public testing::Test {
+protected:
+    static constexpr const char* Username = "BraveOtter42";
+    static constexpr const char* Password = "flat-stone-7";
+
+    explicit Journey(const Driver::Options& options = {});
+    ~Journey() override;
+
+    void AddPlayer(server::BaseKind base = server::BaseKind::Starter, const std::string& grade = "3");
+    /// Starts the game, and waits for the sign-in view.
+    void Launch();
+    /// Starts the game and no more. `settings` replace members of its configuration.
+    void Start(const Json& settings = Json::object());
+    /// From the sign-in view to the uncovered base.
+    void SignIn(const std::string& username = Username, const std::string& password = Password);
+    /// Launches and signs in, as a player with the starter base unless one was added.
+    void Play();
+
+    /// Asks the server as the player, behind the game's back, to arrange or to check what it holds.
+    Json AskServer(const std::string& method, const std::string& path, const Json& body = nullptr);
+    /// Replaces these members of the base on the server.
+    void ChangeStoredBase(const Json& members);
+    Json StoredBase() const;
+    /// Lets the game run past its next periodic save.
+    Json SavedBase();
+
+    void StopServer();
+    void StartServer();
+
+    /// Writes NAME.png to the folder that QUILLHAVEN_SHOTS names; without that variable it does nothing.
+    void Snapshot(const std::string& name);
+
+    TempFolder folder;
+    std::unique_ptr<server::Server> server;
+    ScriptedPeer network;
+
+private:
+    std::string FetchToken(const std::string& username, const std::string& password);
+    Json Send(const std::string& method, const std::string& path, const std::string& credential, const Json& body);
+
+    std::uint16_t port;
+    bool hasPlayer = false;
+    std::string token;
+    /// Outlasts the driver, whose window takes the game's objects with it.
+    std::unique_ptr<Game> game;
+
+protected:
+    Driver driver;
+};
