@@ -1,0 +1,160 @@
+#include "ServerTest.h"
+#include "server/store/DataFolder.h"
+
+namespace server {
+namespace {
+
+class AccountTest : public ServerTest {
+protected:
+    Reply Register(const Json& changes = Json::object()) {
+        const Json learner = ada->AsClient("POST", "v2.1/user/", {{"grade", "6+"}}).Document();
+        Json form{{"firstname", "Marisol"}, {"lastname", "Q"},        {"password", Password},
+                  {"grade", "6+"},          {"classCode", nullptr},   {"parentEmail", nullptr},
+                  {"source", "test"},       {"educationUserId", learner["userId"].dump()}};
+        form.update(changes);
+        return ada->AsClient("POST", "api/sw/player/registeruser", form);
+    }
+
+    Bot RegisterAndSignIn(const Json& changes) {
+        Bot child = Stranger();
+        EXPECT_EQ(child.SignIn(Register(changes).Document().at("username"), Password).status, 200);
+        return child;
+    }
+};
+
+TEST_F(AccountTest, RegistrationGivesAProfileAndABaseButNoRights) {
+    Bot child = RegisterAndSignIn({{"parentEmail", "mum@example.org"}, {"admin", true}, {"joinedWith", {{"admin", true}}}});
+    child.AsPlayer("PUT", "player/id/" + child.playerId, {{"data", {{"grade", "6"}, {"joinedWith", {{"admin", true}}}}}});
+
+    const Json profile = child.Get("player");
+    EXPECT_EQ(profile["_id"], child.playerId);
+    EXPECT_EQ(profile["educationUserId"], child.learnerId);
+    EXPECT_EQ(profile["grade"], "6+");
+    EXPECT_EQ(profile["tutorialStep"], -1);
+    EXPECT_EQ(profile["tutorialVersion"], 2);
+    EXPECT_EQ(profile["joinedWith"]["admin"], false);
+    EXPECT_EQ(profile["parentInfo"][0]["email"], "mum@example.org");
+    EXPECT_EQ(child.Get("scene/default")["buildings"], content.Document("bases/starter.json")["buildings"]);
+
+    const Json credentials{{"username", profile["username"]}, {"password", Password}};
+    EXPECT_THAT(child.AsClient("POST", "api/sw/player/authenticate/", credentials).body, HasSubstr("JWT "));
+}
+
+TEST_F(AccountTest, UsernamesNeverHoldTheSurname) {
+    // One name in three would hold it by chance.
+    for (int i = 0; i < 25; ++i) EXPECT_THAT(Register({{"lastname", "ER"}}).Document()["username"].dump(), Not(HasSubstr("er")));
+}
+
+TEST_F(AccountTest, BadRegistrationsAreRefused) {
+    const std::pair<Json, int> cases[] = {
+        {{{"password", "abcd"}}, 400},           {{{"grade", "7"}}, 400},
+        {{{"classCode", "NOSUCH"}}, 404},        {{{"educationUserId", 5}}, 404},
+        {{{"educationUserId", "5 OR 1"}}, 400},  {{{"educationUserId", ada->learnerId}}, 403},
+    };
+    for (const auto& [changes, status] : cases) EXPECT_EQ(Register(changes).status, status) << changes;
+    EXPECT_EQ(ada->Get("player")["grade"], "3");
+}
+
+TEST_F(AccountTest, AClassTakesChildrenUntilItIsFull) {
+    running->AddClass({.nickname = "Owls", .code = "owls24", .seats = 1});
+    const std::string locked = running->AddClass({.nickname = "Larks", .locked = true});
+    EXPECT_EQ(Stranger().Get("api/sw/class/OWLS24")["seatsAvailable"], 1);
+    EXPECT_EQ(Stranger().Get("api/sw/class/" + locked)["isLocked"], true);
+
+    Bot first = RegisterAndSignIn({{"classCode", "OWLS24"}});
+    EXPECT_EQ(first.Get("player")["classCode"], "OWLS24");
+    EXPECT_EQ(first.Get(R"(class/nicknames?classCodes=["OWLS24"])")[0]["nickname"], "Owls");
+    EXPECT_EQ(Stranger().Get("api/sw/class/OWLS24")["seatsAvailable"], 0);
+    EXPECT_FALSE(RegisterAndSignIn({{"classCode", "OWLS24"}}).Get("player").contains("classCode"));
+
+    const auto join = [&](const std::string& code) {
+        return ada->AsPlayer("PUT", "player/" + ada->playerId + "/class", {{"classCode", code}}).status;
+    };
+    EXPECT_EQ(join("OWLS24"), 403);
+    EXPECT_EQ(join(locked), 403);
+    EXPECT_EQ(join(running->AddClass({.nickname = "Wrens"})), 200);
+    EXPECT_EQ(ada->Get("player")["classNickname"], "Wrens");
+}
+
+TEST_F(AccountTest, GuessingIsThrottledByNameAndRecovers) {
+    Bot guesser = Stranger();
+    EXPECT_EQ(guesser.SignIn("' OR 1=1 --", Password).status, 401);
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(guesser.SignIn(i % 2 ? "ADA" : "ada", "wrong").status, 401);
+    EXPECT_EQ(guesser.SignIn("Ada", Password).status, 429);
+    Join({"Ben", Password});
+
+    Pass(61s);
+    EXPECT_EQ(guesser.SignIn("Ada", "wrong").status, 401);
+    EXPECT_EQ(guesser.SignIn("Ada", "wrong").status, 429);
+    Pass(61s);
+    EXPECT_EQ(guesser.SignIn("ada", Password).status, 200);
+}
+
+TEST_F(AccountTest, AChangedPasswordReplacesTheOldOne) {
+    ASSERT_EQ(ada->AsPlayer("PUT", "player/id/" + ada->playerId, {{"data", {{"password", "new-one"}}}}).status, 200);
+    EXPECT_EQ(ada->SignIn("Ada", Password).status, 401);
+    EXPECT_EQ(ada->SignIn("Ada", "new-one").status, 200);
+}
+
+TEST_F(AccountTest, NoFileHoldsAPasswordTokenOrNameAndNoneIsReadableByOthers) {
+    Bot child = RegisterAndSignIn({{"lastname", "Quintanilla"}});
+    const std::string chatToken = child.configuration["chat_question_token"];
+    EXPECT_EQ(child.AsPlayer("PUT", "playermetrics/session", {{"gameSecs", 3}}).status, 200);
+    EXPECT_EQ(child.Send("POST", "api/chat.postMessage", "token=" + chatToken + "&text=no+question").status, 200);
+
+    EXPECT_THAT(Dump(), HasSubstr("$argon2id$"));
+    EXPECT_THAT(ReadWholeFile(folder / "telemetry.jsonl"), AllOf(HasSubstr("no question"), Not(HasSubstr(chatToken))));
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        using std::filesystem::perms;
+        EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
+        const std::string bytes = ReadWholeFile(file);
+        for (const std::string& secret : std::vector<std::string>{Password, child.token.substr(4), "Marisol", "Quintanilla"}) {
+            EXPECT_EQ(bytes.find(secret), bytes.npos) << file;
+        }
+    }
+}
+
+TEST_F(AccountTest, TheFirstVisitOfEachLocalDayCounts) {
+    const auto visit = [&](const char* path = "player") {
+        const Json profile = ada->Get(path);
+        return std::pair<bool, int>(profile["firstDailyLogin"], profile["daysInARow"]);
+    };
+    EXPECT_EQ(visit("core/api/player"), std::pair(true, 1));
+    EXPECT_EQ(visit(), std::pair(true, 1));
+    Pass(11h);
+    EXPECT_EQ(visit(), std::pair(false, 1)) << "it is tomorrow in Greenwich, but not here";
+    Pass(2h);
+    EXPECT_EQ(visit(), std::pair(true, 2));
+    Pass(-24h);
+    EXPECT_EQ(visit(), std::pair(false, 2)) << "a clock set back earns nothing and loses nothing";
+    Pass(72h);
+    EXPECT_EQ(visit(), std::pair(true, 1));
+}
+
+TEST_F(AccountTest, TheBalanceRefusesOverdraftsAndNeverOverflows) {
+    const auto change = [&](int amount) { return ada->AsPlayer("POST", "player/vuviro", {{"change", amount}}); };
+    change(50);
+    EXPECT_EQ(change(-30).Document()["numOfCoins"], 20);
+    const Reply overdraft = change(-21);
+    EXPECT_EQ(overdraft.status, 400);
+    EXPECT_EQ(overdraft.Document()["details"]["message"], "You don't have enough VUviro.");
+    EXPECT_EQ(ada->Get("player/vuviro"), R"({"numOfCoins": 20, "totalCoins": 50, "numOfCoinsEarned": 50,
+                                             "numOfCoinsPurchased": 0, "numOfCoinsUsed": 30})"_json);
+    EXPECT_EQ(change(INT_MAX).Document()["numOfCoins"], INT_MAX);
+}
+
+TEST_F(AccountTest, TheAuditTrailAnswersOnlyTheCallersEventsOfThatName) {
+    const auto record = [](Bot& bot, const char* event, const char* value) {
+        EXPECT_EQ(bot.AsPlayer("POST", "audit-trail/players", {{"event", event}, {"details", {{"value", value}}}}).status, 201);
+    };
+    Bot ben = Join({"Ben", Password});
+    record(ben, "TAG", "his");
+    record(*ada, "SURVEY", "other");
+    record(*ada, "TAG", "hers");
+    const Json events = ada->Get("audit-trail/players?events=TAG");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0]["details"]["value"], "hers");
+}
+
+} // namespace
+} // namespace server

@@ -1,0 +1,202 @@
+#include "ServerTest.h"
+#include "engine/text/Url.h"
+
+namespace server {
+namespace {
+
+using BaseTest = ServerTest;
+
+TEST_F(BaseTest, ASaveReplacesOnlyTheMembersThatItCarries) {
+    Json expected = ada->Get("scene/default");
+    const Json changes = R"({"buildings": [{"instanceId": 1, "itemId": 2496, "level": 2}], "queues": {"seen": 1},
+        "rewards": {"avatar": [{"id": 25, "spineSkin": null, "assetConfig": null}]}, "backgroundId": 3})"_json;
+    Json sent = changes;
+    sent.update(R"({"shieldMins": 12, "heroProgress": [{"id": 1}], "updateBackground": 3, "username": "Eve"})"_json);
+    ASSERT_EQ(ada->Save(sent).status, 200);
+    expected.update(changes);
+    EXPECT_EQ(ada->Get("scene/default"), expected);
+    EXPECT_EQ(Json::parse(running->StoredBase("Ada")), expected);
+}
+
+TEST_F(BaseTest, AServedBaseAlwaysHasWhatTheClientReliesOn) {
+    for (const char* bad : {R"({"buildings": []})", R"({"troopQueue": null})", R"({"attackData": null})",
+                            R"({"xp": 4000000000})", R"({"gameClock": 1.5})", R"({"troops": [null]})"}) {
+        EXPECT_EQ(ada->Save(Json::parse(bad)).status, 400) << bad;
+    }
+    ada->Save(R"({"resources": {"gold": 5000000000, "intElixir": 7}, "attackData": {"numOfAttacks": 1}})"_json);
+    const Json base = ada->Get("scene/default");
+    EXPECT_EQ(base["resources"], R"({"gold": 5000000000, "intGold": 2147483647, "elixir": 7, "intElixir": 7})"_json);
+    EXPECT_EQ(base["attackData"]["enemiesSeen"], 0);
+    EXPECT_TRUE(base["troopQueue"].is_array());
+}
+
+TEST_F(BaseTest, AFullBaseCanBeSavedBackAndReset) {
+    Bot ben = Join({.username = "Ben", .password = Password, .base = BaseKind::Full});
+    const Json full = ben.Get("scene/default");
+    EXPECT_EQ(full["buildings"], content.Document("bases/full.json")["buildings"]);
+    EXPECT_EQ(ben.Save(full).status, 200);
+    ASSERT_EQ(ben.AsPlayer("POST", "scene/resetplayerscenetodefault%20", {{"tutorialVersion", 2}}).status, 200);
+    EXPECT_EQ(ben.Get("scene/default")["buildings"], content.Document("bases/default.json")["buildings"]);
+    EXPECT_EQ(ben.Get("player")["tutorialStep"], 1);
+}
+
+using HeroTest = ServerTest;
+
+TEST_F(HeroTest, EveryHeroStartsLockedAndLevelsOnlyRise) {
+    const Json levels = ada->Get("hero/lvl/all")["lvls"];
+    ASSERT_EQ(levels.size(), ada->Get("hero")["heroes"].size());
+    for (const Json& level : levels) EXPECT_EQ(level["isUnlocked"], false);
+
+    ada->AsPlayer("PUT", "hero/lvl/10000", {{"lvl", 5}, {"hasSeen", true}});
+    ada->AsPlayer("PUT", "hero/lvl/10000", {{"lvl", 1}});
+    const Json hero = ada->Get("hero/id/10000");
+    EXPECT_EQ(hero["stats"]["id"], 10000);
+    EXPECT_EQ(hero["progress"]["lvl"], 5);
+    EXPECT_EQ(hero["progress"]["isUnlocked"], true);
+    EXPECT_EQ(hero["progress"]["hasSeen"], true);
+
+    ada->AsPlayer("PUT", "hero/lvl/10000", {{"lock", true}});
+    EXPECT_EQ(ada->Get("hero/lvl/10000")["isUnlocked"], false);
+    ada->AsPlayer("PUT", "hero/lvl/10000", {{"lvl", hero["stats"]["maxLvl"]}});
+    EXPECT_EQ(ada->AsPlayer("POST", "hero/lvl/10000", {{"xpSpent", 1}, {"rarozSpent", 0}}).status, 400);
+    EXPECT_EQ(ada->AsPlayer("GET", "hero/lvl/9999").status, 404);
+}
+
+TEST_F(HeroTest, ALevelUpIsPaidForOnce) {
+    const auto act = [&](int action, int value, int choice = -1) {
+        return ada->AsPlayer("PUT", "hero/player", {{"action", action}, {"value", value}, {"choice", choice}}).status;
+    };
+    act(1, 100);
+    EXPECT_EQ(act(2, -91), 200);
+    EXPECT_EQ(act(2, -10), 400);
+    ada->AsPlayer("POST", "hero/lvl/10000", {{"xpSpent", 91}, {"rarozSpent", 0}});
+    EXPECT_EQ(act(3, 10000, 2), 200);
+    EXPECT_EQ(act(3, 10000, 5), 400);
+
+    const Json account = ada->Get("hero/player");
+    EXPECT_EQ(account["currentXp"], 9);
+    EXPECT_EQ(account["selectedHero1"], -1);
+    EXPECT_EQ(account["selectedHero2"], 10000);
+    EXPECT_EQ(ada->Get("hero/lvl/10000")["lvl"], 2);
+}
+
+using CatalogueTest = ServerTest;
+
+TEST_F(CatalogueTest, EveryRewardIsFoundAsTheClientAsksForIt) {
+    for (const Json& reward : content.Document("rewards.json")["rewards"]) {
+        const int category = reward.value("category", 0);
+        const bool isAlt = reward.value("type", 0) == 0;
+        const std::string skin = isAlt ? "alt" + reward["id"].dump() : reward.value("spineSkin", "default");
+        const bool hasSkin = category != 0 && category != 4;
+        const std::string query = fmt::format("quantity=999&category={}&type={}&{}id={}&", category,
+                                              reward.value("type", 0), hasSkin ? "spineSkin=" + PercentEncode(skin) + '&' : "",
+                                              reward.value(isAlt ? "replaceId" : "id", -1));
+        EXPECT_EQ(Stranger().Get("rewardbox/full?" + query), reward) << query;
+    }
+    EXPECT_EQ(ada->AsPlayer("GET", "rewardbox/full?category=0&type=3&id=9999").status, 404);
+}
+
+TEST_F(CatalogueTest, ListsOfLooksIncludeTheDefaultOne) {
+    const auto listed = [&](const char* query, const char* member) {
+        std::vector<Json> values;
+        const Json answer = ada->Get(std::string("rewardbox/full?multi=true&") + query);
+        for (const Json& reward : answer["rewards"]) values.push_back(reward.value(member, Json("default")));
+        return values;
+    };
+    EXPECT_THAT(listed("category=2&id=2496&", "spineSkin"), testing::Contains("default"));
+    EXPECT_THAT(listed("category=4&", "id"), testing::Contains(0));
+    EXPECT_THAT(listed("type=3&", "type"), AllOf(Not(testing::IsEmpty()), testing::Each(3)));
+}
+
+TEST_F(CatalogueTest, DrawsVaryAndGrantNothing) {
+    const std::string before = Dump();
+    for (const char* path : {"rewardbox?rewardBoxId=5&va=200", "rewardbox?rewardBoxId=6", "rewardbox/battle/reward"}) {
+        std::set<std::string> names;
+        for (int i = 0; i < 60; ++i) names.insert(ada->Get(path).at("name"));
+        EXPECT_GT(names.size(), 1) << path;
+    }
+    EXPECT_EQ(ada->AsPlayer("GET", "rewardbox?rewardBoxId=77").status, 404);
+    EXPECT_EQ(Dump(), before);
+    for (const char* shop : {"rewardbox/shop2/True", "rewardbox/shop2/False"}) {
+        const Json offers = ada->Get(shop);
+        EXPECT_EQ(offers["memberRewards"].size(), offers["memberPrices"].size());
+        EXPECT_EQ(offers["bonusRewards"][0]["price"], offers["memberPrices"][0]);
+    }
+}
+
+TEST_F(CatalogueTest, TheWeeklyRewardKeepsItsWeekAcrossNewYear) {
+    const auto week = [&] {
+        const Json reward = ada->Get("rewardbox/weekly");
+        return std::pair<int, int>(reward["weeklyRewardYear"], reward["weeklyRewardWeek"]);
+    };
+    EXPECT_EQ(week(), std::pair(2027, 1));
+    Pass(-3 * 24h);
+    EXPECT_EQ(week(), std::pair(2026, 53));
+}
+
+TEST_F(CatalogueTest, EveryAssetIsFoundByEachOfItsAddresses) {
+    for (const Json& asset : content.Document("assets.json")) {
+        const std::string id = PercentEncode(asset["assetId"].get<std::string>());
+        EXPECT_EQ(ada->Get("asset/id/" + id), asset);
+        EXPECT_EQ(ada->Get(fmt::format("asset/{}/{}/default", asset.value("type", ""), id)), asset);
+    }
+    EXPECT_EQ(ada->Get("asset/building/2496/default")["id"], 2496);
+    EXPECT_EQ(ada->AsPlayer("GET", "asset/building/1/default").status, 404);
+}
+
+using SeasonTest = ServerTest;
+
+TEST_F(SeasonTest, ALateUploadNeverMovesProgressBack) {
+    const Json season = ada->Get("season");
+    const Json& tiers = season["tiers"];
+    EXPECT_EQ(season["progress"]["nextTierAmuletsRequired"], tiers[0]["amuletsRequired"]);
+
+    Json older = season["progress"];
+    older.update({{"currentTierId", 1}, {"currentTierAmulets", 2}, {"totalSeasonAmulets", 7}, {"claimedTiers", {1.5}}});
+    Json newer = season["progress"];
+    newer.update({{"currentTierId", 2}, {"currentTierAmulets", 0}, {"totalSeasonAmulets", 9}, {"claimedTiers", {1}}});
+    ada->AsPlayer("PUT", "api/sw/season/progress", newer);
+    ada->AsPlayer("PUT", "season/progress", older);
+
+    newer.update({{"claimedTiers", {1, 1.5}}, {"nextTierAmuletsRequired", tiers[2]["amuletsRequired"]}});
+    EXPECT_EQ(ada->Get("api/sw/season")["progress"], newer);
+}
+
+TEST_F(SeasonTest, ThereIsAlwaysASeasonAndEachStartsAfresh) {
+    Json progress = ada->Get("season")["progress"];
+    progress["totalSeasonAmulets"] = 3;
+    for (const int days : {100, 20 * 365, -40 * 365}) {
+        Pass(days * 24h);
+        ada->SignIn("Ada", Password);
+        ada->AsPlayer("PUT", "season/progress", progress);
+        const Json season = ada->Get("season");
+        EXPECT_GE(season["seasonId"], 1);
+        EXPECT_EQ(season["seasonOver"], false);
+        EXPECT_EQ(season["progress"]["totalSeasonAmulets"], 0);
+    }
+}
+
+TEST_F(SeasonTest, ChallengeProgressLastsForItsDayWeekOrSeason) {
+    const Json challenges = ada->Get("season")["challengeData"]["challenges"];
+    for (const int count : {2, 1}) {
+        Json records = challenges;
+        for (Json& record : records) record.update({{"count", count}, {"amuletsEarned", 0}});
+        ASSERT_EQ(ada->AsPlayer("PUT", "api/sw/season/challenge", {{"progress", records}}).status, 200);
+    }
+    const auto counts = [&] {
+        const Json block = ada->Get("season")["challengeData"];
+        std::vector<int> firsts;
+        for (const char* list : {"dailyProgress", "weeklyProgress", "seasonlyProgress"}) {
+            firsts.push_back(block[list].empty() ? 0 : block[list][0]["count"].get<int>());
+        }
+        return firsts;
+    };
+    EXPECT_THAT(counts(), testing::ElementsAre(2, 2, 2));
+    Pass(4 * 24h);
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 2, 2));
+    Pass(24h);
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 0, 2));
+}
+
+} // namespace
+} // namespace server

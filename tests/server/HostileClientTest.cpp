@@ -1,0 +1,220 @@
+#include "ServerTest.h"
+#include "engine/crypto/Base64.h"
+#include "engine/text/Strings.h"
+#include "server/auth/Token.h"
+#include "server/services/Services.h"
+
+namespace server {
+namespace {
+
+/// Walks the server's own route table, so a new route is tried without being added here.
+class HostileClientTest : public ServerTest {
+protected:
+    /// The route's address with that child's ids in it.
+    std::string PathFor(const Route& route, const Bot& child) {
+        const std::pair<const char*, std::string> values[] = {
+            {"{player}", child.playerId},
+            {"{scene}", child.sceneId},
+            {"{learner}", std::to_string(child.learnerId)},
+            {"{id}", "10000"},
+            {"{project}", child.configuration["analytics_project"]},
+        };
+        std::string path(route.path);
+        for (const auto& [name, value] : values) path = ReplaceAll(path, name, value);
+        return fmt::format("{}?playerId={}", path, child.learnerId);
+    }
+
+    Fields Credentials(const Route& route) {
+        const std::string key = ada->configuration["platform_key"];
+        return {{"Authorization", route.access == Access::Key ? key : ada->token},
+                {"Api-Key", ada->configuration["log_key"]}};
+    }
+
+    static void ExpectError(const Reply& reply, testing::Matcher<int> status) {
+        EXPECT_THAT(reply.status, status);
+        const Json error = reply.Document();
+        EXPECT_EQ(error.value("code", 0), reply.status);
+        EXPECT_TRUE(error.contains("/details/message"_json_pointer));
+    }
+};
+
+TEST_F(HostileClientTest, OnlyRoutesThatKnowNoPlayerAreOpenToAnyone) {
+    const std::array open{"version", "remote-config", "loginchallenge", "rewardbox/full", "class/{code}",
+                          "api/sw/class/", "asset/", "bundles/", "images/", "player/achievement/all/",
+                          "realtime/socket.io", "events/", "collect/", "log/", "api/chat."};
+    for (const Route& route : AllRoutes()) {
+        const bool listed = std::ranges::any_of(open, [&](const char* start) { return route.path.starts_with(start); });
+        EXPECT_EQ(route.access == Access::Anyone, listed) << route.path;
+    }
+    EXPECT_EQ(ada->Send("GET", "loginchallenge", "", {{"Authorization", "JWT stale"}}).status, 200);
+}
+
+TEST_F(HostileClientTest, EveryPrivateRouteChecksItsCaller) {
+    const std::string expired = ada->token;
+    Pass(TokenLifetime);
+    ada->SignIn("Ada", Password);
+    const Bot ben = Join({"Ben", Password});
+    const auto hers = Split(ada->token, '.');
+    const auto his = Split(ben.token, '.');
+    const std::vector<std::string> badTokens{
+        "",
+        "JWT ..",
+        expired,
+        hers[0] + '.' + his[1] + '.' + hers[2],
+        "JWT " + Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + '.' + hers[1] + '.',
+        IssueToken(ada->playerId, ada->learnerId, ada->configuration["signing_key"].get<std::string>(), now.load()),
+    };
+    const std::string before = Dump();
+
+    for (const Route& route : AllRoutes()) {
+        SCOPED_TRACE(route.path);
+        if (route.access == Access::Anyone) continue;
+        const auto send = [&](const Bot& owner, const std::string& credential) {
+            return ada->Send(route.method, PathFor(route, owner), R"({"xp": 7, "data": {"grade": "1"}})",
+                             {{"Authorization", credential}});
+        };
+        // A wrong key must not look like an ended session.
+        for (const std::string& token : badTokens) ExpectError(send(*ada, token), route.access == Access::Key ? 403 : 401);
+        if (route.access == Access::Key) continue;
+        ExpectError(send(*ada, ada->configuration["platform_key"]), 401);
+        const bool namesAPlayer = std::ranges::any_of(std::array{"{player}", "{scene}", "{learner}", "leaderboards"},
+                                                      [&](const char* id) { return Contains(route.path, id); });
+        if (namesAPlayer) ExpectError(send(ben, ada->token), 403);
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(HostileClientTest, IdsInABodyAreNotBelieved) {
+    Bot ben = Join({"Ben", Password});
+    const Json hisBase = ben.Get("scene/default");
+    EXPECT_EQ(ada->Save({{"_id", ben.sceneId}, {"xp", 777}}).status, 200);
+    Json progress = ben.Get("season")["progress"];
+    progress["totalSeasonAmulets"] = 1;
+    EXPECT_EQ(ada->AsPlayer("PUT", "season/progress", progress).status, 200);
+    const Json question = ben.NextQuestion();
+    ada->learnerId = ben.learnerId;
+    EXPECT_EQ(ada->Submit(ada->SignedAnswer(question, Bot::RightAnswer(question))).status, 403);
+
+    EXPECT_EQ(ben.Get("scene/default"), hisBase);
+    EXPECT_EQ(ben.Get("season")["progress"]["totalSeasonAmulets"], 0);
+    EXPECT_EQ(ben.Get("player")["numOfQuestions"], 0);
+}
+
+TEST_F(HostileClientTest, MalformedAndHugeBodiesStoreNothing) {
+    const std::string deep = R"({"a":)" + std::string(20000, '[') + std::string(20000, ']') + '}';
+    const std::string huge(5'000'000, ' ');
+    const std::string before = Dump();
+    for (const Route& route : AllRoutes()) {
+        SCOPED_TRACE(route.path);
+        const auto send = [&](std::string_view body) {
+            return ada->Send(route.method, PathFor(route, *ada), body, Credentials(route));
+        };
+        ExpectError(send(huge), 413);
+        if (route.method == "GET") continue;
+        for (const std::string& body : std::vector<std::string>{"", "null", "7", R"({"xp":)", "{\"a\":\"\xff\"}", deep}) {
+            ExpectError(send(body), Contains(route.path, "chat") ? 403 : 400);
+        }
+    }
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / "telemetry.jsonl"));
+}
+
+TEST_F(HostileClientTest, AMemberOfTheWrongTypeStoresNothing) {
+    const Json challenge = ada->Get("season")["challengeData"]["challenges"][0];
+    Json good = R"({
+        "api/sw/player/registeruser": {"lastname": "Q", "password": "abcde", "grade": "1", "parentEmail": "a@b.org"},
+        "api-gateway/auth/player": {"username": "Ada"},
+        "player/id/{player}": {"data": {"grade": "2", "password": "abcde"}},
+        "player/{player}/class": {},
+        "player/tutorialstep": {"step": 3},
+        "player/vuviro": {"change": 5, "purchased": false},
+        "audit-trail/players": {"event": "TAG"},
+        "scene/{scene}": {"gameClock": 5, "xp": 5, "resources": {"gold": 1, "intGold": 1}, "queues": {"a": 1},
+                          "buildings": [{"itemId": 2496, "posX": 1}], "rewards": {"pet": [{"id": 1, "name": "a"}]}},
+        "scene/resetplayerscenetodefault": {"tutorialVersion": 2},
+        "hero/player": {"action": 3, "value": 10000, "choice": 1},
+        "hero/lvl/{id}": {"lvl": 2, "hasSeen": true},
+        "hero/lvl/battle/{id}": {"damageDone": 1.5, "battlesWon": 1, "battlesLost": 1},
+        "season/progress": {"seasonId": 1, "currentTierId": 1, "currentTierAmulets": 0, "totalSeasonAmulets": 9,
+                            "lastStandardRewardsEarned": 0, "lastBonusRewardsEarned": 0, "claimedTiers": [1]},
+        "season/challenge": {"progress": [{"seasonId": 2, "count": 1, "amuletsEarned": 0, "achieved": false}]},
+        "v2.1/user": {"grade": "1"},
+        "v1/tts": {"text": "Hi", "voice": "Amy", "speed": "slow"}
+    })"_json;
+    good["api/sw/player/registeruser"]["educationUserId"] = ada->AsClient("POST", "v2.1/user", {{"grade", "1"}}).Document()["userId"];
+    good["api-gateway/auth/player"]["password"] = Password;
+    good["player/{player}/class"]["classCode"] = running->AddClass({"Owls"});
+    good["season/challenge"]["progress"][0]["challengeId"] = challenge["challengeId"];
+
+    for (const Route& route : AllRoutes()) {
+        if (route.method == "GET" || !good.contains(route.path)) continue;
+        const bool isLevelUp = route.method == "POST" && route.path.starts_with("hero/");
+        Json body = isLevelUp ? Json{{"xpSpent", 1}, {"rarozSpent", 0}} : good[route.path];
+        const auto send = [&](const Json& sent) {
+            return ada->Send(route.method, PathFor(route, *ada), sent.dump(), Credentials(route));
+        };
+        const std::string before = Dump();
+        const Json leaves = body.flatten();
+        for (const auto& [pointer, value] : leaves.items()) {
+            for (const Json& wrong : {Json::object(), Json::array({1}), value.is_string() ? Json(1) : Json("x")}) {
+                SCOPED_TRACE(fmt::format("{} {} = {}", route.path, pointer, wrong.dump()));
+                Json bad = body;
+                bad[Json::json_pointer(pointer)] = wrong;
+                ExpectError(send(bad), 400);
+            }
+        }
+        EXPECT_EQ(Dump(), before) << route.path;
+        if (route.path.starts_with("audit")) body["details"] = Json::object();
+        EXPECT_LT(send(body).status, 300) << route.path;
+    }
+}
+
+TEST_F(HostileClientTest, FilesComeOnlyFromThePackedContent) {
+    EXPECT_EQ(ada->Send("GET", "bundles/Android/Android", "").status, 200);
+    for (const std::string& path : std::vector<std::string>{
+             "bundles/../heroes.json", "images/%2e%2e/heroes.json", "bundles/Android/..%2f..%2fheroes.json",
+             "bundles/" + ReplaceAll((folder / "keys.json").string(), "/", "%2f"), "bundles/Android/Android%00.png",
+             "bundles/Android", "bundles/" + std::string(5000, 'a')}) {
+        EXPECT_EQ(ada->Send("GET", path, "").status, 404) << path;
+    }
+}
+
+TEST_F(HostileClientTest, BrokenHttpIsRefused) {
+    const std::pair<std::string, int> cases[] = {
+        {"\x16\x03\x01 nonsense\r\n\r\n", 400},
+        {"GET /version HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n", 413},
+        {"POST /events/a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffff\r\n" + std::string(70000, ' '), 413},
+        {"BREW /%ff%/%zz?%=% HTTP/1.1\r\n\r\n", 404},
+    };
+    for (const auto& [bytes, status] : cases) {
+        Wire wire(ada->port);
+        wire.Write(bytes);
+        ExpectError(wire.ReadReply(), status);
+    }
+}
+
+TEST_F(HostileClientTest, StalledRequestsTimeOutWhileOthersAreServed) {
+    options.patience = 1s;
+    running.emplace(options);
+    std::deque<Wire> stalled;
+    stalled.emplace_back(running->Port()).Write("GET /vers");
+    for (const Route& route : AllRoutes()) {
+        stalled.emplace_back(running->Port())
+            .Write(fmt::format("{} /{} HTTP/1.1\r\nAuthorization: {}\r\nContent-Length: 99\r\n\r\n{{\"xp\":1}}",
+                               route.method, PathFor(route, *ada), ada->token));
+    }
+    const std::string before = Dump();
+    EXPECT_NO_THROW(Stranger().Get("version"));
+    for (Wire& wire : stalled) ExpectError(wire.ReadReply(), 408);
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(HostileClientTest, TelemetryCannotFillTheDisk) {
+    const std::string event = Json{{"padding", std::string(60000, 'a')}}.dump();
+    for (int i = 0; i < 90; ++i) ASSERT_EQ(ada->Send("POST", "events/design", event).status, 200);
+    EXPECT_LE(file_size(folder / "telemetry.jsonl"), Journal::MaxBytes);
+    EXPECT_LE(file_size(folder / "telemetry.jsonl.old"), Journal::MaxBytes);
+}
+
+} // namespace
+} // namespace server

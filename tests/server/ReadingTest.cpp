@@ -1,0 +1,149 @@
+#include "ServerTest.h"
+#include "engine/text/Strings.h"
+#include "server/speech/Narrator.h"
+
+namespace server {
+namespace {
+
+class ReadingTest : public ServerTest {
+protected:
+    Json NextKeyedQuestion() {
+        for (;;) {
+            Json question = ada->NextQuestion();
+            if (question["questionType"] != "Open-Ended") return question;
+        }
+    }
+
+    Json Answer(bool rightly) {
+        const Json question = NextKeyedQuestion();
+        return ada->Submit(ada->SignedAnswer(question, rightly ? Bot::RightAnswer(question) : Json{99})).Document();
+    }
+
+    Reply Speak(const std::string& text, const char* voice = "Joanna", const char* speed = "slow") {
+        return ada->AsClient("POST", "v1/tts", {{"text", text}, {"voice", voice}, {"speed", speed}});
+    }
+};
+
+/// The texts that a key points at.
+std::vector<std::string> Chosen(const Json& options, const Json& key) {
+    std::vector<std::string> texts;
+    for (const int index : key) texts.push_back(options.at(index));
+    return texts;
+}
+
+void ExpectSameQuestion(const Json& served, const Json& written) {
+    const Json& options = served["question"]["answers"]["options"];
+    const std::string type = written["type"];
+    ASSERT_EQ(served["question"]["id"], written["id"]);
+    if (type == "Open-Ended") return;
+    const std::vector<int> key = Bot::RightAnswer(served);
+    const auto expected = Chosen(written["options"], written["correct"]);
+    EXPECT_THAT(options.get<std::vector<std::string>>(),
+                testing::UnorderedElementsAreArray(written["options"].get<std::vector<std::string>>()));
+    if (type == "Select All") {
+        EXPECT_THAT(Chosen(options, key), testing::UnorderedElementsAreArray(expected));
+    } else {
+        EXPECT_EQ(Chosen(options, key), expected);
+    }
+    EXPECT_EQ(std::ranges::is_sorted(key), type != "Drag and Drop" && type != "Pair");
+    if (type == "True/False") EXPECT_EQ(options, written["options"]);
+    for (std::size_t left = 0; type == "Pair" && left < options.size(); left += 2) {
+        EXPECT_EQ(options[left], written["options"][left]);
+    }
+}
+
+TEST_F(ReadingTest, EachGradeServesItsWholeBankInOrderWithKeysThatSurviveTheShuffle) {
+    std::set<Json> placesOfTheRightChoice;
+    for (int grade = 1; grade <= 6; ++grade) {
+        Bot child = Join({fmt::format("Child{}", grade), Password, std::to_string(grade)});
+        const Json& passages = content.Document(fmt::format("questions/{}.json", grade));
+        int streak = 0;
+        for (const Json& passage : passages) {
+            for (const Json& written : passage["questions"]) {
+                const Json served = child.NextQuestion();
+                SCOPED_TRACE(served["question"].dump());
+                EXPECT_EQ(served["passage"]["text"], passage["text"]);
+                ExpectSameQuestion(served, written);
+                const Json answer = Bot::RightAnswer(served);
+                ASSERT_EQ(child.Submit(child.SignedAnswer(served, answer)).Document()["streak"], ++streak);
+                if (written["type"] == "Multiple Choice") placesOfTheRightChoice.insert(answer);
+                const std::string picture = served["passage"]["imgUrl"];
+                if (!picture.empty()) EXPECT_EQ(child.Send("GET", picture.substr(running->Url().size()), "").status, 200);
+            }
+        }
+        const Json again = child.NextQuestion();
+        EXPECT_EQ(again["question"]["id"], passages[0]["questions"][0]["id"]);
+        EXPECT_EQ(child.Submit(child.SignedAnswer(again, Bot::RightAnswer(again))).Document()["streak"], streak + 1);
+    }
+    EXPECT_GE(placesOfTheRightChoice.size(), 3);
+}
+
+TEST_F(ReadingTest, AWrongAnswerEndsTheStreak) {
+    Answer(true);
+    EXPECT_EQ(Answer(true)["streak"], 2);
+    EXPECT_EQ(Answer(false), R"({"isCorrect": false, "streak": 0, "correctQuestionAttemptsCount": 2})"_json);
+    Answer(true);
+    EXPECT_EQ(ada->AsClient("GET", fmt::format("v2.1/user/{}/question-attempts-stats", ada->learnerId)).Document(),
+              R"({"streak": 1, "questionAttemptsCount": 4, "correctQuestionAttemptsCount": 3,
+                  "incorrectQuestionAttemptsCount": 1})"_json);
+}
+
+TEST_F(ReadingTest, ARepeatedSubmissionCountsOnceEvenAfterTheNextQuestion) {
+    const Json question = NextKeyedQuestion();
+    const std::string body = ada->SignedAnswer(question, Bot::RightAnswer(question));
+    ada->NextQuestion();
+    const Json first = ada->Submit(body).Document();
+    EXPECT_EQ(first["streak"], 1);
+    EXPECT_EQ(ada->Submit(body).Document(), first);
+    EXPECT_EQ(ada->Submit(ada->SignedAnswer(question, {99})).Document(), first);
+}
+
+TEST_F(ReadingTest, TheSignatureCoversTheVeryBytesOfTheMessage) {
+    const Json question = NextKeyedQuestion();
+    const std::string body = ada->SignedAnswer(question, Bot::RightAnswer(question));
+    EXPECT_EQ(ada->Submit(ReplaceAll(body, R"("clicks":3)", R"("clicks": 3)")).status, 403);
+    EXPECT_EQ(ada->Submit(ada->SignedAnswer({{"question", {{"id", -5}}}}, {0})).status, 404);
+    EXPECT_EQ(ada->Submit(ada->SignedAnswer(question, {"0"})).status, 400);
+    const std::string spaced = ReplaceAll(body, R"({"message":)", R"({ "decoy": {"message": "\"}"}, "message" : )");
+    EXPECT_EQ(ada->Submit(spaced).Document()["streak"], 1);
+}
+
+TEST_F(ReadingTest, SpeechIsMp3AtTheSpeedAskedFor) {
+    const Reply slow = Speak("The fox ran home. It was late!");
+    ASSERT_EQ(slow.status, 200);
+    EXPECT_TRUE(slow.body.starts_with("\xff\xf3"));
+    EXPECT_GT(slow.body.size(), Speak("The fox ran home. It was late!", "Joanna", "xfast").body.size() * 5 / 4);
+    // The synthesiser adds random noise, so equal bytes can only have come from the cache.
+    EXPECT_TRUE(Speak("The <b>fox</b> ran home.<br>It was late!").body == slow.body);
+    EXPECT_EQ(Speak("Hello", "../voice").status, 400);
+    EXPECT_EQ(Speak("Hello", "Amy", "warp").status, 400);
+    EXPECT_EQ(Speak("<img src=\"a.png\"/>").status, 400);
+    for (const char* odd : {"?!", "'", "$ %s 1e99999 -- 99999999999999999999999th 3/0 '' ...", "a.b.c.@#"}) {
+        EXPECT_EQ(Speak(odd).status, 200) << odd;
+    }
+}
+
+TEST_F(ReadingTest, ALongPassageBeingSpokenHoldsUpNeitherOtherRequestsNorQuitting) {
+    std::string passage;
+    while (passage.size() < 7900) passage += "The river ran on and on through the quiet woods. ";
+    Wire listener(ada->port);
+    listener.WriteRequest("POST", "v1/tts", Json{{"text", passage}, {"voice", "Amy"}, {"speed", "xslow"}}.dump(),
+                          {{"Authorization", ada->configuration["platform_key"]}});
+    EXPECT_EQ(ada->SignIn("Ada", Password).status, 200);
+    EXPECT_EQ(Answer(true)["streak"], 1);
+    EXPECT_FALSE(listener.HasInput());
+    running.reset();
+}
+
+TEST(SpeakableText, KeepsTheWordsAndDropsTheMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A <color=#ff0000>red</color>\n\nhen<br>ran", "A red hen ran"},
+        {"“It’s a café”—she said", "\"It's a cafe\", she said"},
+        {"2 < 3 and 5 > 4", "2 < 3 and 5 > 4"},
+        {"un<b>happy</b> 🙂 <unclosed", "unhappy <unclosed"},
+    };
+    for (const auto& [rich, plain] : cases) EXPECT_EQ(SpeakableText(rich), plain);
+}
+
+} // namespace
+} // namespace server

@@ -1,0 +1,133 @@
+#include "bot/Bot.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/text/Strings.h"
+
+namespace server {
+namespace {
+
+constexpr timeval LongestWait{.tv_sec = 120};
+
+Json Expect200(const Reply& reply) {
+    if (reply.status != 200) throw std::runtime_error(fmt::format("Status {}: {}", reply.status, reply.body));
+    return reply.Document();
+}
+
+} // namespace
+
+Wire::Wire(std::uint16_t port) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &LongestWait, sizeof LongestWait);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return;
+    close(descriptor);
+    throw std::runtime_error("Cannot connect.");
+}
+
+Wire::~Wire() {
+    close(descriptor);
+}
+
+void Wire::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0) throw std::runtime_error("Cannot send.");
+        bytes.remove_prefix(sent);
+    }
+}
+
+void Wire::WriteRequest(std::string_view method, std::string_view path, std::string_view body,
+                        const Fields& headers) const {
+    std::string head = fmt::format("{} /{} HTTP/1.1\r\nHost: bot\r\nContent-Length: {}\r\n", method, path, body.size());
+    for (const auto& [name, value] : headers) head += fmt::format("{}: {}\r\n", name, value);
+    Write(head.append("\r\n").append(body));
+}
+
+Reply Wire::ReadReply() {
+    while (unread.find("\r\n\r\n") == unread.npos) ReadMore();
+    const std::size_t bodyStart = unread.find("\r\n\r\n") + 4;
+    constexpr std::string_view LengthField = "Content-Length:";
+    const std::size_t length = std::stoul(unread.substr(unread.find(LengthField) + LengthField.size(), 12));
+    while (unread.size() < bodyStart + length) ReadMore();
+    Reply reply{std::stoi(unread.substr(unread.find(' '), 4)), unread.substr(bodyStart, length)};
+    unread.erase(0, bodyStart + length);
+    return reply;
+}
+
+bool Wire::HasInput() const {
+    pollfd watched{.fd = descriptor, .events = POLLIN};
+    return poll(&watched, 1, 0) > 0;
+}
+
+void Wire::ReadMore() {
+    std::array<char, 65536> bytes;
+    const ssize_t size = recv(descriptor, bytes.data(), bytes.size(), 0);
+    if (size <= 0) throw std::runtime_error("The connection ended.");
+    unread.append(bytes.data(), size);
+}
+
+Bot::Bot(std::string_view text)
+    : configuration(Json::parse(text)), port(std::stoi(Split(configuration["api"].get<std::string>(), ':').back())) {}
+
+Reply Bot::Send(std::string_view method, std::string_view path, std::string_view body, const Fields& headers) {
+    if (!wire) wire = std::make_unique<Wire>(port);
+    wire->WriteRequest(method, path, body, headers);
+    Reply reply = wire->ReadReply();
+    // The server hangs up after some refusals.
+    if (reply.status >= 400) wire.reset();
+    return reply;
+}
+
+Reply Bot::AsPlayer(std::string_view method, std::string_view path, const Json& body) {
+    return Send(method, path, body.is_null() ? "" : body.dump(), {{"Authorization", token}});
+}
+
+Reply Bot::AsClient(std::string_view method, std::string_view path, const Json& body) {
+    return Send(method, path, body.is_null() ? "" : body.dump(), {{"Authorization", configuration["platform_key"]}});
+}
+
+Json Bot::Get(std::string_view path) {
+    return Expect200(AsPlayer("GET", path));
+}
+
+Reply Bot::SignIn(const std::string& username, const std::string& password) {
+    Reply reply = AsClient("POST", "api-gateway/auth/player", {{"username", username}, {"password", password}});
+    if (reply.status != 200) return reply;
+    token = reply.Document()["token"];
+    const Json claims = Json::parse(Base64Decode(Split(token, '.').at(1)).value());
+    playerId = claims.at("_id");
+    learnerId = claims.at("educationUserId");
+    sceneId = Get("scene/default").at("_id");
+    return reply;
+}
+
+Reply Bot::Save(const Json& members) {
+    return AsPlayer("PUT", "scene/" + sceneId + "?allowUnsafeUpdate=false", members);
+}
+
+Json Bot::NextQuestion() {
+    return Expect200(AsClient("GET", fmt::format("v2.2/questions/{}", learnerId)));
+}
+
+std::string Bot::SignedAnswer(const Json& question, const Json& answer) const {
+    const std::string message = fmt::format(
+        R"({{"passageTime":13,"lessonTime":0.1,"clicks":3,"_id":"{}","userId":"{}","questionId":{},"answer":{}}})",
+        playerId, learnerId, question["question"]["id"].dump(), answer.dump());
+    const std::string key = configuration["signing_key"];
+    return fmt::format(R"({{"message":{},"hmac":"{}"}})", message, Base64Encode(HmacSha256(key, Base64Encode(message))));
+}
+
+Reply Bot::Submit(std::string_view signedAnswer) {
+    return Send("POST", "v3/questions", signedAnswer, {{"Authorization", configuration["platform_key"]}});
+}
+
+Json Bot::RightAnswer(const Json& question) {
+    if (question["questionType"] == "Open-Ended") return Json::array({R"(I liked the "ending", {really}: a lot.)"});
+    return Json::parse(Base64Decode(question["question"]["answers"]["correct"].get<std::string>()).value());
+}
+
+} // namespace server

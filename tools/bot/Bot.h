@@ -1,0 +1,71 @@
+#pragma once
+
+#include "server/http/Message.h"
+
+/// A client of the server with no game around it, for the server's tests and its benchmark. Everything blocks, and
+/// throws when the connection fails.
+namespace server {
+
+struct Reply {
+    Json Document() const { return Json::parse(body); }
+
+    int status = 0;
+    std::string body;
+};
+
+/// One loopback connection, on which anything at all can be sent.
+class Wire {
+public:
+    explicit Wire(std::uint16_t port);
+    Wire(const Wire&) = delete;
+    Wire& operator=(const Wire&) = delete;
+    ~Wire();
+
+    void Write(std::string_view bytes) const;
+    void WriteRequest(std::string_view method, std::string_view path, std::string_view body, const Fields& headers) const;
+    Reply ReadReply();
+    bool HasInput() const;
+
+private:
+    void ReadMore();
+
+    int descriptor;
+    std::string unread;
+};
+
+/// Plays one child. Paths have no leading "/".
+class Bot {
+public:
+    /// Takes the text of client.json.
+    explicit Bot(std::string_view configuration);
+
+    Reply Send(std::string_view method, std::string_view path, std::string_view body, const Fields& headers = {});
+    /// With the session token.
+    Reply AsPlayer(std::string_view method, std::string_view path, const Json& body = nullptr);
+    /// With the platform key.
+    Reply AsClient(std::string_view method, std::string_view path, const Json& body = nullptr);
+    /// Throws unless the answer is 200.
+    Json Get(std::string_view path);
+
+    /// When it succeeds, the token and the ids below are set.
+    Reply SignIn(const std::string& username, const std::string& password);
+    Reply Save(const Json& members);
+    Json NextQuestion();
+    /// The body that submits an answer, signed as the game signs it.
+    std::string SignedAnswer(const Json& question, const Json& answer) const;
+    Reply Submit(std::string_view signedAnswer);
+    /// What the game would accept for that question.
+    static Json RightAnswer(const Json& question);
+
+    Json configuration;
+    std::uint16_t port;
+    std::string token;
+    std::string playerId;
+    std::string sceneId;
+    int learnerId = 0;
+
+private:
+    std::unique_ptr<Wire> wire;
+};
+
+} // namespace server
