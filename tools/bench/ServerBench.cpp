@@ -1,0 +1,82 @@
+#include <cstdlib>
+#include <future>
+
+#include <benchmark/benchmark.h>
+
+#include "bot/Bot.h"
+#include "server/Server.h"
+
+namespace server {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int Players = 30;
+constexpr int Rounds = 100;
+constexpr const char* Password = "benchmark";
+
+class ScratchFolder {
+public:
+    ScratchFolder() { path = mkdtemp(path.data()); }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+
+    std::string path = std::filesystem::temp_directory_path() / "quillhaven-bench-XXXXXX";
+};
+
+/// The time that each request took. Any answer but 200 throws.
+std::vector<double> Play(Bot& bot) {
+    std::vector<double> times;
+    const auto timed = [&times](auto request) {
+        const auto start = std::chrono::steady_clock::now();
+        Reply reply = request();
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        if (reply.status != 200) throw std::runtime_error(reply.body);
+        return reply;
+    };
+    Json base = bot.Get("scene/default");
+    for (int round = 1; round <= Rounds; ++round) {
+        const Json question =
+            timed([&] { return bot.AsClient("GET", fmt::format("v2.2/questions/{}", bot.learnerId)); }).Document();
+        timed([&] { return bot.Submit(bot.SignedAnswer(question, Bot::RightAnswer(question))); });
+        base["gameClock"] = round * 60;
+        base["buildings"][0]["resourcesToCollect"] = round;
+        timed([&] { return bot.Save(base); });
+    }
+    return times;
+}
+
+/// A class in which every child fetches a question, answers it and saves the whole base, without a pause.
+void ServerClassroom(benchmark::State& state, BaseKind base) try {
+    const ScratchFolder folder;
+    Server running({.dataDir = folder.path});
+    std::deque<Bot> bots;
+    for (int i = 0; i < Players; ++i) {
+        const NewPlayer player{fmt::format("Child{}", i), Password, std::to_string(1 + i % 6), base};
+        running.AddPlayer(player);
+        bots.emplace_back(running.ClientConfiguration()).SignIn(player.username, Password);
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::vector<std::future<std::vector<double>>> plays;
+        for (Bot& bot : bots) plays.push_back(std::async(std::launch::async, Play, std::ref(bot)));
+        for (auto& play : plays) std::ranges::copy(play.get(), std::back_inserter(times));
+    }
+    std::ranges::sort(times);
+    state.SetItemsProcessed(std::ssize(times));
+    state.counters["p50_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+BENCHMARK_CAPTURE(ServerClassroom, starter, BaseKind::Starter)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ServerClassroom, full, BaseKind::Full)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Starting and stopping on a data folder that is already set up, as at every launch of the game but the first.
+void ServerStart(benchmark::State& state) {
+    const ScratchFolder folder;
+    for (auto _ : state) const Server running({.dataDir = folder.path});
+}
+BENCHMARK(ServerStart)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace server
