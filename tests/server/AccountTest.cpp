@@ -4,12 +4,13 @@
 namespace server {
 namespace {
 
-class AccountTest : public ServerTest {
+class ServerAccount : public ServerTest {
 protected:
     Reply Register(const Json& changes = Json::object()) {
         const Json learner = ada->AsClient("POST", "v2.1/user/", {{"grade", "6+"}}).Document();
-        Json form{{"firstname", "Marisol"}, {"lastname", "Q"},        {"password", Password},
-                  {"grade", "6+"},          {"classCode", nullptr},   {"parentEmail", nullptr},
+        Json form{{"firstname", "Marisol"}, {"lastname", "Q"},
+                  {"password", Password},   {"grade", "6+"},
+                  {"classCode", nullptr},   {"parentEmail", nullptr},
                   {"source", "test"},       {"educationUserId", learner["userId"].dump()}};
         form.update(changes);
         return ada->AsClient("POST", "api/sw/player/registeruser", form);
@@ -22,9 +23,11 @@ protected:
     }
 };
 
-TEST_F(AccountTest, RegistrationGivesAProfileAndABaseButNoRights) {
-    Bot child = RegisterAndSignIn({{"parentEmail", "mum@example.org"}, {"admin", true}, {"joinedWith", {{"admin", true}}}});
-    child.AsPlayer("PUT", "player/id/" + child.playerId, {{"data", {{"grade", "6"}, {"joinedWith", {{"admin", true}}}}}});
+TEST_F(ServerAccount, RegistrationGivesAProfileAndABaseButNoRights) {
+    Bot child =
+        RegisterAndSignIn({{"parentEmail", "mum@example.org"}, {"admin", true}, {"joinedWith", {{"admin", true}}}});
+    child.AsPlayer("PUT", "player/id/" + child.playerId,
+                   {{"data", {{"grade", "6"}, {"joinedWith", {{"admin", true}}}}}});
 
     const Json profile = child.Get("player");
     EXPECT_EQ(profile["_id"], child.playerId);
@@ -40,22 +43,23 @@ TEST_F(AccountTest, RegistrationGivesAProfileAndABaseButNoRights) {
     EXPECT_THAT(child.AsClient("POST", "api/sw/player/authenticate/", credentials).body, HasSubstr("JWT "));
 }
 
-TEST_F(AccountTest, UsernamesNeverHoldTheSurname) {
+TEST_F(ServerAccount, UsernamesNeverHoldTheSurname) {
     // One name in three would hold it by chance.
-    for (int i = 0; i < 25; ++i) EXPECT_THAT(Register({{"lastname", "ER"}}).Document()["username"].dump(), Not(HasSubstr("er")));
+    for (int i = 0; i < 25; ++i)
+        EXPECT_THAT(Register({{"lastname", "ER"}}).Document()["username"].dump(), Not(HasSubstr("er")));
 }
 
-TEST_F(AccountTest, BadRegistrationsAreRefused) {
+TEST_F(ServerAccount, BadRegistrationsAreRefused) {
     const std::pair<Json, int> cases[] = {
-        {{{"password", "abcd"}}, 400},           {{{"grade", "7"}}, 400},
-        {{{"classCode", "NOSUCH"}}, 404},        {{{"educationUserId", 5}}, 404},
-        {{{"educationUserId", "5 OR 1"}}, 400},  {{{"educationUserId", ada->learnerId}}, 403},
+        {{{"password", "abcd"}}, 400},          {{{"grade", "7"}}, 400},
+        {{{"classCode", "NOSUCH"}}, 404},       {{{"educationUserId", 5}}, 404},
+        {{{"educationUserId", "5 OR 1"}}, 400}, {{{"educationUserId", ada->learnerId}}, 403},
     };
     for (const auto& [changes, status] : cases) EXPECT_EQ(Register(changes).status, status) << changes;
     EXPECT_EQ(ada->Get("player")["grade"], "3");
 }
 
-TEST_F(AccountTest, AClassTakesChildrenUntilItIsFull) {
+TEST_F(ServerAccount, AClassTakesChildrenUntilItIsFull) {
     running->AddClass({.nickname = "Owls", .code = "owls24", .seats = 1});
     const std::string locked = running->AddClass({.nickname = "Larks", .locked = true});
     EXPECT_EQ(Stranger().Get("api/sw/class/OWLS24")["seatsAvailable"], 1);
@@ -76,7 +80,7 @@ TEST_F(AccountTest, AClassTakesChildrenUntilItIsFull) {
     EXPECT_EQ(ada->Get("player")["classNickname"], "Wrens");
 }
 
-TEST_F(AccountTest, GuessingIsThrottledByNameAndRecovers) {
+TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
     Bot guesser = Stranger();
     EXPECT_EQ(guesser.SignIn("' OR 1=1 --", Password).status, 401);
     for (int i = 0; i < 8; ++i) ASSERT_EQ(guesser.SignIn(i % 2 ? "ADA" : "ada", "wrong").status, 401);
@@ -90,13 +94,13 @@ TEST_F(AccountTest, GuessingIsThrottledByNameAndRecovers) {
     EXPECT_EQ(guesser.SignIn("ada", Password).status, 200);
 }
 
-TEST_F(AccountTest, AChangedPasswordReplacesTheOldOne) {
+TEST_F(ServerAccount, AChangedPasswordReplacesTheOldOne) {
     ASSERT_EQ(ada->AsPlayer("PUT", "player/id/" + ada->playerId, {{"data", {{"password", "new-one"}}}}).status, 200);
     EXPECT_EQ(ada->SignIn("Ada", Password).status, 401);
     EXPECT_EQ(ada->SignIn("Ada", "new-one").status, 200);
 }
 
-TEST_F(AccountTest, NoFileHoldsAPasswordTokenOrNameAndNoneIsReadableByOthers) {
+TEST_F(ServerAccount, NoFileHoldsAPasswordTokenOrNameAndNoneIsReadableByOthers) {
     Bot child = RegisterAndSignIn({{"lastname", "Quintanilla"}});
     const std::string chatToken = child.configuration["chat_question_token"];
     EXPECT_EQ(child.AsPlayer("PUT", "playermetrics/session", {{"gameSecs", 3}}).status, 200);
@@ -108,13 +112,14 @@ TEST_F(AccountTest, NoFileHoldsAPasswordTokenOrNameAndNoneIsReadableByOthers) {
         using std::filesystem::perms;
         EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
         const std::string bytes = ReadWholeFile(file);
-        for (const std::string& secret : std::vector<std::string>{Password, child.token.substr(4), "Marisol", "Quintanilla"}) {
+        for (const std::string& secret :
+             std::vector<std::string>{Password, child.token.substr(4), "Marisol", "Quintanilla"}) {
             EXPECT_EQ(bytes.find(secret), bytes.npos) << file;
         }
     }
 }
 
-TEST_F(AccountTest, TheFirstVisitOfEachLocalDayCounts) {
+TEST_F(ServerAccount, TheFirstVisitOfEachLocalDayCounts) {
     const auto visit = [&](const char* path = "player") {
         const Json profile = ada->Get(path);
         return std::pair<bool, int>(profile["firstDailyLogin"], profile["daysInARow"]);
@@ -131,7 +136,7 @@ TEST_F(AccountTest, TheFirstVisitOfEachLocalDayCounts) {
     EXPECT_EQ(visit(), std::pair(true, 1));
 }
 
-TEST_F(AccountTest, TheBalanceRefusesOverdraftsAndNeverOverflows) {
+TEST_F(ServerAccount, TheBalanceRefusesOverdraftsAndNeverOverflows) {
     const auto change = [&](int amount) { return ada->AsPlayer("POST", "player/vuviro", {{"change", amount}}); };
     change(50);
     EXPECT_EQ(change(-30).Document()["numOfCoins"], 20);
@@ -143,9 +148,11 @@ TEST_F(AccountTest, TheBalanceRefusesOverdraftsAndNeverOverflows) {
     EXPECT_EQ(change(INT_MAX).Document()["numOfCoins"], INT_MAX);
 }
 
-TEST_F(AccountTest, TheAuditTrailAnswersOnlyTheCallersEventsOfThatName) {
+TEST_F(ServerAccount, TheAuditTrailAnswersOnlyTheCallersEventsOfThatName) {
     const auto record = [](Bot& bot, const char* event, const char* value) {
-        EXPECT_EQ(bot.AsPlayer("POST", "audit-trail/players", {{"event", event}, {"details", {{"value", value}}}}).status, 201);
+        EXPECT_EQ(
+            bot.AsPlayer("POST", "audit-trail/players", {{"event", event}, {"details", {{"value", value}}}}).status,
+            201);
     };
     Bot ben = Join({"Ben", Password});
     record(ben, "TAG", "his");

@@ -4,9 +4,9 @@
 namespace server {
 namespace {
 
-using BaseTest = ServerTest;
+using ServerBase = ServerTest;
 
-TEST_F(BaseTest, ASaveReplacesOnlyTheMembersThatItCarries) {
+TEST_F(ServerBase, ASaveReplacesOnlyTheMembersThatItCarries) {
     Json expected = ada->Get("scene/default");
     const Json changes = R"({"buildings": [{"instanceId": 1, "itemId": 2496, "level": 2}], "queues": {"seen": 1},
         "rewards": {"avatar": [{"id": 25, "spineSkin": null, "assetConfig": null}]}, "backgroundId": 3})"_json;
@@ -18,7 +18,7 @@ TEST_F(BaseTest, ASaveReplacesOnlyTheMembersThatItCarries) {
     EXPECT_EQ(Json::parse(running->StoredBase("Ada")), expected);
 }
 
-TEST_F(BaseTest, AServedBaseAlwaysHasWhatTheClientReliesOn) {
+TEST_F(ServerBase, AServedBaseAlwaysHasWhatTheClientReliesOn) {
     for (const char* bad : {R"({"buildings": []})", R"({"troopQueue": null})", R"({"attackData": null})",
                             R"({"xp": 4000000000})", R"({"gameClock": 1.5})", R"({"troops": [null]})"}) {
         EXPECT_EQ(ada->Save(Json::parse(bad)).status, 400) << bad;
@@ -30,7 +30,7 @@ TEST_F(BaseTest, AServedBaseAlwaysHasWhatTheClientReliesOn) {
     EXPECT_TRUE(base["troopQueue"].is_array());
 }
 
-TEST_F(BaseTest, AFullBaseCanBeSavedBackAndReset) {
+TEST_F(ServerBase, AFullBaseCanBeSavedBackAndReset) {
     Bot ben = Join({.username = "Ben", .password = Password, .base = BaseKind::Full});
     const Json full = ben.Get("scene/default");
     EXPECT_EQ(full["buildings"], content.Document("bases/full.json")["buildings"]);
@@ -40,9 +40,9 @@ TEST_F(BaseTest, AFullBaseCanBeSavedBackAndReset) {
     EXPECT_EQ(ben.Get("player")["tutorialStep"], 1);
 }
 
-using HeroTest = ServerTest;
+using ServerHero = ServerTest;
 
-TEST_F(HeroTest, EveryHeroStartsLockedAndLevelsOnlyRise) {
+TEST_F(ServerHero, EveryHeroStartsLockedAndLevelsOnlyRise) {
     const Json levels = ada->Get("hero/lvl/all")["lvls"];
     ASSERT_EQ(levels.size(), ada->Get("hero")["heroes"].size());
     for (const Json& level : levels) EXPECT_EQ(level["isUnlocked"], false);
@@ -62,7 +62,7 @@ TEST_F(HeroTest, EveryHeroStartsLockedAndLevelsOnlyRise) {
     EXPECT_EQ(ada->AsPlayer("GET", "hero/lvl/9999").status, 404);
 }
 
-TEST_F(HeroTest, ALevelUpIsPaidForOnce) {
+TEST_F(ServerHero, ALevelUpIsPaidForOnce) {
     const auto act = [&](int action, int value, int choice = -1) {
         return ada->AsPlayer("PUT", "hero/player", {{"action", action}, {"value", value}, {"choice", choice}}).status;
     };
@@ -80,23 +80,23 @@ TEST_F(HeroTest, ALevelUpIsPaidForOnce) {
     EXPECT_EQ(ada->Get("hero/lvl/10000")["lvl"], 2);
 }
 
-using CatalogueTest = ServerTest;
+using ServerCatalogue = ServerTest;
 
-TEST_F(CatalogueTest, EveryRewardIsFoundAsTheClientAsksForIt) {
+TEST_F(ServerCatalogue, EveryRewardIsFoundAsTheClientAsksForIt) {
     for (const Json& reward : content.Document("rewards.json")["rewards"]) {
         const int category = reward.value("category", 0);
         const bool isAlt = reward.value("type", 0) == 0;
         const std::string skin = isAlt ? "alt" + reward["id"].dump() : reward.value("spineSkin", "default");
         const bool hasSkin = category != 0 && category != 4;
-        const std::string query = fmt::format("quantity=999&category={}&type={}&{}id={}&", category,
-                                              reward.value("type", 0), hasSkin ? "spineSkin=" + PercentEncode(skin) + '&' : "",
-                                              reward.value(isAlt ? "replaceId" : "id", -1));
+        const std::string query = fmt::format(
+            "quantity=999&category={}&type={}&{}id={}&", category, reward.value("type", 0),
+            hasSkin ? "spineSkin=" + PercentEncode(skin) + '&' : "", reward.value(isAlt ? "replaceId" : "id", -1));
         EXPECT_EQ(Stranger().Get("rewardbox/full?" + query), reward) << query;
     }
     EXPECT_EQ(ada->AsPlayer("GET", "rewardbox/full?category=0&type=3&id=9999").status, 404);
 }
 
-TEST_F(CatalogueTest, ListsOfLooksIncludeTheDefaultOne) {
+TEST_F(ServerCatalogue, ListsOfLooksIncludeTheDefaultOne) {
     const auto listed = [&](const char* query, const char* member) {
         std::vector<Json> values;
         const Json answer = ada->Get(std::string("rewardbox/full?multi=true&") + query);
@@ -108,7 +108,7 @@ TEST_F(CatalogueTest, ListsOfLooksIncludeTheDefaultOne) {
     EXPECT_THAT(listed("type=3&", "type"), AllOf(Not(testing::IsEmpty()), testing::Each(3)));
 }
 
-TEST_F(CatalogueTest, DrawsVaryAndGrantNothing) {
+TEST_F(ServerCatalogue, DrawsVaryAndGrantNothing) {
     const std::string before = Dump();
     for (const char* path : {"rewardbox?rewardBoxId=5&va=200", "rewardbox?rewardBoxId=6", "rewardbox/battle/reward"}) {
         std::set<std::string> names;
@@ -124,7 +124,7 @@ TEST_F(CatalogueTest, DrawsVaryAndGrantNothing) {
     }
 }
 
-TEST_F(CatalogueTest, TheWeeklyRewardKeepsItsWeekAcrossNewYear) {
+TEST_F(ServerCatalogue, TheWeeklyRewardKeepsItsWeekAcrossNewYear) {
     const auto week = [&] {
         const Json reward = ada->Get("rewardbox/weekly");
         return std::pair<int, int>(reward["weeklyRewardYear"], reward["weeklyRewardWeek"]);
@@ -134,7 +134,7 @@ TEST_F(CatalogueTest, TheWeeklyRewardKeepsItsWeekAcrossNewYear) {
     EXPECT_EQ(week(), std::pair(2026, 53));
 }
 
-TEST_F(CatalogueTest, EveryAssetIsFoundByEachOfItsAddresses) {
+TEST_F(ServerCatalogue, EveryAssetIsFoundByEachOfItsAddresses) {
     for (const Json& asset : content.Document("assets.json")) {
         const std::string id = PercentEncode(asset["assetId"].get<std::string>());
         EXPECT_EQ(ada->Get("asset/id/" + id), asset);
@@ -144,9 +144,9 @@ TEST_F(CatalogueTest, EveryAssetIsFoundByEachOfItsAddresses) {
     EXPECT_EQ(ada->AsPlayer("GET", "asset/building/1/default").status, 404);
 }
 
-using SeasonTest = ServerTest;
+using ServerSeason = ServerTest;
 
-TEST_F(SeasonTest, ALateUploadNeverMovesProgressBack) {
+TEST_F(ServerSeason, ALateUploadNeverMovesProgressBack) {
     const Json season = ada->Get("season");
     const Json& tiers = season["tiers"];
     EXPECT_EQ(season["progress"]["nextTierAmuletsRequired"], tiers[0]["amuletsRequired"]);
@@ -162,7 +162,7 @@ TEST_F(SeasonTest, ALateUploadNeverMovesProgressBack) {
     EXPECT_EQ(ada->Get("api/sw/season")["progress"], newer);
 }
 
-TEST_F(SeasonTest, ThereIsAlwaysASeasonAndEachStartsAfresh) {
+TEST_F(ServerSeason, ThereIsAlwaysASeasonAndEachStartsAfresh) {
     Json progress = ada->Get("season")["progress"];
     progress["totalSeasonAmulets"] = 3;
     for (const int days : {100, 20 * 365, -40 * 365}) {
@@ -176,7 +176,7 @@ TEST_F(SeasonTest, ThereIsAlwaysASeasonAndEachStartsAfresh) {
     }
 }
 
-TEST_F(SeasonTest, ChallengeProgressLastsForItsDayWeekOrSeason) {
+TEST_F(ServerSeason, ChallengeProgressLastsForItsDayWeekOrSeason) {
     const Json challenges = ada->Get("season")["challengeData"]["challenges"];
     for (const int count : {2, 1}) {
         Json records = challenges;

@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 /// Walks the server's own route table, so a new route is tried without being added here.
-class HostileClientTest : public ServerTest {
+class ServerHostileClient : public ServerTest {
 protected:
     /// The route's address with that child's ids in it.
     std::string PathFor(const Route& route, const Bot& child) {
@@ -38,10 +38,11 @@ protected:
     }
 };
 
-TEST_F(HostileClientTest, OnlyRoutesThatKnowNoPlayerAreOpenToAnyone) {
-    const std::array open{"version", "remote-config", "loginchallenge", "rewardbox/full", "class/{code}",
-                          "api/sw/class/", "asset/", "bundles/", "images/", "player/achievement/all/",
-                          "realtime/socket.io", "events/", "collect/", "log/", "api/chat."};
+TEST_F(ServerHostileClient, OnlyRoutesThatKnowNoPlayerAreOpenToAnyone) {
+    const std::array open{
+        "version",  "remote-config", "loginchallenge", "rewardbox/full",          "class/{code}",       "api/sw/class/",
+        "asset/",   "bundles/",      "images/",        "player/achievement/all/", "realtime/socket.io", "events/",
+        "collect/", "log/",          "api/chat."};
     for (const Route& route : AllRoutes()) {
         const bool listed = std::ranges::any_of(open, [&](const char* start) { return route.path.starts_with(start); });
         EXPECT_EQ(route.access == Access::Anyone, listed) << route.path;
@@ -49,7 +50,7 @@ TEST_F(HostileClientTest, OnlyRoutesThatKnowNoPlayerAreOpenToAnyone) {
     EXPECT_EQ(ada->Send("GET", "loginchallenge", "", {{"Authorization", "JWT stale"}}).status, 200);
 }
 
-TEST_F(HostileClientTest, EveryPrivateRouteChecksItsCaller) {
+TEST_F(ServerHostileClient, EveryPrivateRouteChecksItsCaller) {
     const std::string expired = ada->token;
     Pass(TokenLifetime);
     ada->SignIn("Ada", Password);
@@ -74,7 +75,8 @@ TEST_F(HostileClientTest, EveryPrivateRouteChecksItsCaller) {
                              {{"Authorization", credential}});
         };
         // A wrong key must not look like an ended session.
-        for (const std::string& token : badTokens) ExpectError(send(*ada, token), route.access == Access::Key ? 403 : 401);
+        for (const std::string& token : badTokens)
+            ExpectError(send(*ada, token), route.access == Access::Key ? 403 : 401);
         if (route.access == Access::Key) continue;
         ExpectError(send(*ada, ada->configuration["platform_key"]), 401);
         const bool namesAPlayer = std::ranges::any_of(std::array{"{player}", "{scene}", "{learner}", "leaderboards"},
@@ -84,7 +86,7 @@ TEST_F(HostileClientTest, EveryPrivateRouteChecksItsCaller) {
     EXPECT_EQ(Dump(), before);
 }
 
-TEST_F(HostileClientTest, IdsInABodyAreNotBelieved) {
+TEST_F(ServerHostileClient, IdsInABodyAreNotBelieved) {
     Bot ben = Join({"Ben", Password});
     const Json hisBase = ben.Get("scene/default");
     EXPECT_EQ(ada->Save({{"_id", ben.sceneId}, {"xp", 777}}).status, 200);
@@ -100,7 +102,7 @@ TEST_F(HostileClientTest, IdsInABodyAreNotBelieved) {
     EXPECT_EQ(ben.Get("player")["numOfQuestions"], 0);
 }
 
-TEST_F(HostileClientTest, MalformedAndHugeBodiesStoreNothing) {
+TEST_F(ServerHostileClient, MalformedAndHugeBodiesStoreNothing) {
     const std::string deep = R"({"a":)" + std::string(20000, '[') + std::string(20000, ']') + '}';
     const std::string huge(5'000'000, ' ');
     const std::string before = Dump();
@@ -111,7 +113,8 @@ TEST_F(HostileClientTest, MalformedAndHugeBodiesStoreNothing) {
         };
         ExpectError(send(huge), 413);
         if (route.method == "GET") continue;
-        for (const std::string& body : std::vector<std::string>{"", "null", "7", R"({"xp":)", "{\"a\":\"\xff\"}", deep}) {
+        for (const std::string& body :
+             std::vector<std::string>{"", "null", "7", R"({"xp":)", "{\"a\":\"\xff\"}", deep}) {
             ExpectError(send(body), Contains(route.path, "chat") ? 403 : 400);
         }
     }
@@ -119,7 +122,7 @@ TEST_F(HostileClientTest, MalformedAndHugeBodiesStoreNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder / "telemetry.jsonl"));
 }
 
-TEST_F(HostileClientTest, AMemberOfTheWrongTypeStoresNothing) {
+TEST_F(ServerHostileClient, AMemberOfTheWrongTypeStoresNothing) {
     const Json challenge = ada->Get("season")["challengeData"]["challenges"][0];
     Json good = R"({
         "api/sw/player/registeruser": {"lastname": "Q", "password": "abcde", "grade": "1", "parentEmail": "a@b.org"},
@@ -141,7 +144,8 @@ TEST_F(HostileClientTest, AMemberOfTheWrongTypeStoresNothing) {
         "v2.1/user": {"grade": "1"},
         "v1/tts": {"text": "Hi", "voice": "Amy", "speed": "slow"}
     })"_json;
-    good["api/sw/player/registeruser"]["educationUserId"] = ada->AsClient("POST", "v2.1/user", {{"grade", "1"}}).Document()["userId"];
+    good["api/sw/player/registeruser"]["educationUserId"] =
+        ada->AsClient("POST", "v2.1/user", {{"grade", "1"}}).Document()["userId"];
     good["api-gateway/auth/player"]["password"] = Password;
     good["player/{player}/class"]["classCode"] = running->AddClass({"Owls"});
     good["season/challenge"]["progress"][0]["challengeId"] = challenge["challengeId"];
@@ -169,7 +173,7 @@ TEST_F(HostileClientTest, AMemberOfTheWrongTypeStoresNothing) {
     }
 }
 
-TEST_F(HostileClientTest, FilesComeOnlyFromThePackedContent) {
+TEST_F(ServerHostileClient, FilesComeOnlyFromThePackedContent) {
     EXPECT_EQ(ada->Send("GET", "bundles/Android/Android", "").status, 200);
     for (const std::string& path : std::vector<std::string>{
              "bundles/../heroes.json", "images/%2e%2e/heroes.json", "bundles/Android/..%2f..%2fheroes.json",
@@ -179,7 +183,7 @@ TEST_F(HostileClientTest, FilesComeOnlyFromThePackedContent) {
     }
 }
 
-TEST_F(HostileClientTest, BrokenHttpIsRefused) {
+TEST_F(ServerHostileClient, BrokenHttpIsRefused) {
     const std::pair<std::string, int> cases[] = {
         {"\x16\x03\x01 nonsense\r\n\r\n", 400},
         {"GET /version HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n", 413},
@@ -193,7 +197,7 @@ TEST_F(HostileClientTest, BrokenHttpIsRefused) {
     }
 }
 
-TEST_F(HostileClientTest, StalledRequestsTimeOutWhileOthersAreServed) {
+TEST_F(ServerHostileClient, StalledRequestsTimeOutWhileOthersAreServed) {
     options.patience = 1s;
     running.emplace(options);
     std::deque<Wire> stalled;
@@ -209,7 +213,7 @@ TEST_F(HostileClientTest, StalledRequestsTimeOutWhileOthersAreServed) {
     EXPECT_EQ(Dump(), before);
 }
 
-TEST_F(HostileClientTest, TelemetryCannotFillTheDisk) {
+TEST_F(ServerHostileClient, TelemetryCannotFillTheDisk) {
     const std::string event = Json{{"padding", std::string(60000, 'a')}}.dump();
     for (int i = 0; i < 90; ++i) ASSERT_EQ(ada->Send("POST", "events/design", event).status, 200);
     EXPECT_LE(file_size(folder / "telemetry.jsonl"), Journal::MaxBytes);

@@ -15,7 +15,8 @@ class Program {
 public:
     explicit Program(const std::string& arguments, const std::string& input = "") {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillhaven-server";
-        output = popen(fmt::format("echo $$; exec '{}' {} 2>&1 <<END\n{}\nEND", program.string(), arguments, input).c_str(), "r");
+        output = popen(
+            fmt::format("echo $$; exec '{}' {} 2>&1 <<END\n{}\nEND", program.string(), arguments, input).c_str(), "r");
         id = std::stoi(ReadLine());
     }
 
@@ -38,9 +39,11 @@ private:
     FILE* output;
 };
 
-class ProgramTest : public FolderTest {
+class ServerProgram : public ServerFolder {
 protected:
-    std::string Command(std::string_view words) const { return fmt::format("{} --data-dir '{}'", words, folder.string()); }
+    std::string Command(std::string_view words) const {
+        return fmt::format("{} --data-dir '{}'", words, folder.string());
+    }
 
     void SetUp() override { ASSERT_EQ(Program(Command("add-player --name Ada --grade 2"), Password).Wait(), 0); }
 
@@ -55,7 +58,7 @@ protected:
     std::optional<Program> serving;
 };
 
-TEST_F(ProgramTest, EveryAcknowledgedSaveSurvivesSigkill) {
+TEST_F(ServerProgram, EveryAcknowledgedSaveSurvivesSigkill) {
     std::atomic<int> acknowledged = 0;
     for (int round = 0; round < 5; ++round) {
         Bot ada = Serve();
@@ -70,7 +73,7 @@ TEST_F(ProgramTest, EveryAcknowledgedSaveSurvivesSigkill) {
             kill(serving->id, SIGKILL);
         });
         const auto save = [&](int n) { return ada.Save({{"xp", n}, {"gameClock", n}}).status == 200; };
-        EXPECT_ANY_THROW(for (; save(acknowledged + 1); acknowledged.notify_one()) ++acknowledged);
+        EXPECT_ANY_THROW(for (; save(acknowledged + 1); acknowledged.notify_one())++ acknowledged);
         ASSERT_GE(acknowledged, enough);
     }
     serving.reset();
@@ -78,7 +81,7 @@ TEST_F(ProgramTest, EveryAcknowledgedSaveSurvivesSigkill) {
     EXPECT_EQ(database.execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
-TEST_F(ProgramTest, AFullDiskRefusesSavesClearlyAndLosesNothing) {
+TEST_F(ServerProgram, AFullDiskRefusesSavesClearlyAndLosesNothing) {
     Bot ada = Serve();
     ASSERT_EQ(ada.Save({{"xp", 1}}).status, 200);
     rlimit limit{.rlim_cur = 256 * 1024, .rlim_max = RLIM_INFINITY};
@@ -95,7 +98,7 @@ TEST_F(ProgramTest, AFullDiskRefusesSavesClearlyAndLosesNothing) {
     EXPECT_EQ(ada.Save(big).status, 200);
 }
 
-TEST_F(ProgramTest, MistakesGetOneClearLine) {
+TEST_F(ServerProgram, MistakesGetOneClearLine) {
     const Bot ada = Serve();
     const std::string elsewhere = fmt::format(" --data-dir '{}'", (folder / "other").string());
     const std::pair<std::string, const char*> cases[] = {
@@ -113,7 +116,7 @@ TEST_F(ProgramTest, MistakesGetOneClearLine) {
     }
 }
 
-TEST_F(ProgramTest, PlayersCanBeAddedWhileItServesAndSessionsOutliveARestart) {
+TEST_F(ServerProgram, PlayersCanBeAddedWhileItServesAndSessionsOutliveARestart) {
     Bot ben = Serve();
     Program addClass(Command("add-class --name Owls"));
     const std::string code = addClass.ReadLine().substr(0, 6);
@@ -127,7 +130,7 @@ TEST_F(ProgramTest, PlayersCanBeAddedWhileItServesAndSessionsOutliveARestart) {
     EXPECT_EQ(again.Get("player")["classNickname"], "Owls");
 }
 
-TEST_F(FolderTest, EveryAddressStartsWithThePublicUrl) {
+TEST_F(ServerFolder, EveryAddressStartsWithThePublicUrl) {
     const Server running({.dataDir = folder, .publicUrl = "https://school.example/game"});
     Wire wire(running.Port());
     wire.WriteRequest("GET", "version", "", {});
@@ -138,7 +141,7 @@ TEST_F(FolderTest, EveryAddressStartsWithThePublicUrl) {
     }
 }
 
-TEST_F(FolderTest, FilesThatCannotBeTrustedAreLeftAlone) {
+TEST_F(ServerFolder, FilesThatCannotBeTrustedAreLeftAlone) {
     const auto start = [&] { const Server running({.dataDir = folder}); };
     start();
     SQLite::Database(folder / Database::FileName, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 99");

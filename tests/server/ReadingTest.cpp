@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-class ReadingTest : public ServerTest {
+class ServerReading : public ServerTest {
 protected:
     Json NextKeyedQuestion() {
         for (;;) {
@@ -52,7 +52,7 @@ void ExpectSameQuestion(const Json& served, const Json& written) {
     }
 }
 
-TEST_F(ReadingTest, EachGradeServesItsWholeBankInOrderWithKeysThatSurviveTheShuffle) {
+TEST_F(ServerReading, EachGradeServesItsWholeBankInOrderWithKeysThatSurviveTheShuffle) {
     std::set<Json> placesOfTheRightChoice;
     for (int grade = 1; grade <= 6; ++grade) {
         Bot child = Join({fmt::format("Child{}", grade), Password, std::to_string(grade)});
@@ -68,7 +68,8 @@ TEST_F(ReadingTest, EachGradeServesItsWholeBankInOrderWithKeysThatSurviveTheShuf
                 ASSERT_EQ(child.Submit(child.SignedAnswer(served, answer)).Document()["streak"], ++streak);
                 if (written["type"] == "Multiple Choice") placesOfTheRightChoice.insert(answer);
                 const std::string picture = served["passage"]["imgUrl"];
-                if (!picture.empty()) EXPECT_EQ(child.Send("GET", picture.substr(running->Url().size()), "").status, 200);
+                if (!picture.empty())
+                    EXPECT_EQ(child.Send("GET", picture.substr(running->Url().size()), "").status, 200);
             }
         }
         const Json again = child.NextQuestion();
@@ -78,7 +79,7 @@ TEST_F(ReadingTest, EachGradeServesItsWholeBankInOrderWithKeysThatSurviveTheShuf
     EXPECT_GE(placesOfTheRightChoice.size(), 3);
 }
 
-TEST_F(ReadingTest, AWrongAnswerEndsTheStreak) {
+TEST_F(ServerReading, AWrongAnswerEndsTheStreak) {
     Answer(true);
     EXPECT_EQ(Answer(true)["streak"], 2);
     EXPECT_EQ(Answer(false), R"({"isCorrect": false, "streak": 0, "correctQuestionAttemptsCount": 2})"_json);
@@ -88,7 +89,7 @@ TEST_F(ReadingTest, AWrongAnswerEndsTheStreak) {
                   "incorrectQuestionAttemptsCount": 1})"_json);
 }
 
-TEST_F(ReadingTest, ARepeatedSubmissionCountsOnceEvenAfterTheNextQuestion) {
+TEST_F(ServerReading, ARepeatedSubmissionCountsOnceEvenAfterTheNextQuestion) {
     const Json question = NextKeyedQuestion();
     const std::string body = ada->SignedAnswer(question, Bot::RightAnswer(question));
     ada->NextQuestion();
@@ -98,7 +99,7 @@ TEST_F(ReadingTest, ARepeatedSubmissionCountsOnceEvenAfterTheNextQuestion) {
     EXPECT_EQ(ada->Submit(ada->SignedAnswer(question, {99})).Document(), first);
 }
 
-TEST_F(ReadingTest, TheSignatureCoversTheVeryBytesOfTheMessage) {
+TEST_F(ServerReading, TheSignatureCoversTheVeryBytesOfTheMessage) {
     const Json question = NextKeyedQuestion();
     const std::string body = ada->SignedAnswer(question, Bot::RightAnswer(question));
     EXPECT_EQ(ada->Submit(ReplaceAll(body, R"("clicks":3)", R"("clicks": 3)")).status, 403);
@@ -108,7 +109,7 @@ TEST_F(ReadingTest, TheSignatureCoversTheVeryBytesOfTheMessage) {
     EXPECT_EQ(ada->Submit(spaced).Document()["streak"], 1);
 }
 
-TEST_F(ReadingTest, SpeechIsMp3AtTheSpeedAskedFor) {
+TEST_F(ServerReading, SpeechIsMp3AtTheSpeedAskedFor) {
     const Reply slow = Speak("The fox ran home. It was late!");
     ASSERT_EQ(slow.status, 200);
     EXPECT_TRUE(slow.body.starts_with("\xff\xf3"));
@@ -123,7 +124,7 @@ TEST_F(ReadingTest, SpeechIsMp3AtTheSpeedAskedFor) {
     }
 }
 
-TEST_F(ReadingTest, ALongPassageBeingSpokenHoldsUpNeitherOtherRequestsNorQuitting) {
+TEST_F(ServerReading, ALongPassageBeingSpokenHoldsUpNeitherOtherRequestsNorQuitting) {
     std::string passage;
     while (passage.size() < 7900) passage += "The river ran on and on through the quiet woods. ";
     Wire listener(ada->port);
@@ -135,7 +136,7 @@ TEST_F(ReadingTest, ALongPassageBeingSpokenHoldsUpNeitherOtherRequestsNorQuittin
     running.reset();
 }
 
-TEST(SpeakableText, KeepsTheWordsAndDropsTheMarkup) {
+TEST(ServerSpeakableText, KeepsTheWordsAndDropsTheMarkup) {
     const std::pair<const char*, const char*> cases[] = {
         {"A <color=#ff0000>red</color>\n\nhen<br>ran", "A red hen ran"},
         {"“It’s a café”—she said", "\"It's a cafe\", she said"},

@@ -6,18 +6,19 @@
 namespace server {
 namespace {
 
-class RealtimeTest : public ServerTest {
+class ServerRealtime : public ServerTest {
 protected:
     Json SendWithReferenceClient(const std::string& token) {
         const auto output = folder / "node.json";
-        const std::string command = fmt::format("node '{}/game-event.js' {} '{}' > '{}'", INTEROP_DIR, running->Url(),
-                                                token, output.string());
+        const std::string command =
+            fmt::format("node '{}/game-event.js' {} '{}' > '{}'", INTEROP_DIR, running->Url(), token, output.string());
         EXPECT_EQ(std::system(command.c_str()), 0);
         return Json::parse(ReadWholeFile(output));
     }
 
     Json Score() {
-        const auto path = fmt::format("realtime/leaderboards/quillhaven?playerId={}&top=0&period=biweekly", ada->learnerId);
+        const auto path =
+            fmt::format("realtime/leaderboards/quillhaven?playerId={}&top=0&period=biweekly", ada->learnerId);
         return ada->Get(path).at(0).at("score");
     }
 
@@ -33,38 +34,45 @@ protected:
     std::optional<Backend> backend;
 };
 
-TEST_F(RealtimeTest, TheReferenceClientEarnsPointsThatLastAFortnight) {
+TEST_F(ServerRealtime, TheReferenceClientEarnsPointsThatLastAFortnight) {
     EXPECT_EQ(SendWithReferenceClient("JWT forged"), (Json{{"refused", "Please log in again."}}));
     EXPECT_EQ(Score(), 0);
     SendWithReferenceClient(ada->token);
-    const Json expected{{"playerId", ada->learnerId}, {"event", "STREAK_INCREMENTED_BEYOND_5"}, {"value", true},
-                        {"points", 50}, {"score", 100}, {"position", 1}};
+    const Json expected{{"playerId", ada->learnerId},
+                        {"event", "STREAK_INCREMENTED_BEYOND_5"},
+                        {"value", true},
+                        {"points", 50},
+                        {"score", 100},
+                        {"position", 1}};
     EXPECT_EQ(SendWithReferenceClient(ada->token), expected);
     EXPECT_EQ(Score(), 100);
     Pass(14 * 24h);
     EXPECT_EQ(Score(), 0);
 }
 
-TEST_F(RealtimeTest, OnlyAWellFormedEventOfALiveSessionScores) {
-    const std::string event = R"(42/quillhavenLeaderboard,7["game-event",{"message":{"event":"UPGRADE_COMPLETED","value":2}}])";
+TEST_F(ServerRealtime, OnlyAWellFormedEventOfALiveSessionScores) {
+    const std::string event =
+        R"(42/quillhavenLeaderboard,7["game-event",{"message":{"event":"UPGRADE_COMPLETED","value":2}}])";
     const auto channel = Open(ada->token);
     EXPECT_EQ(channel->Receive(event), std::nullopt) << "the namespace has not been joined";
     EXPECT_THAT(*channel->Receive("40/secret,"), testing::StartsWith("44/secret,"));
-    EXPECT_THAT(*channel->Receive("40/quillhavenLeaderboard"), testing::StartsWith("40/quillhavenLeaderboard,{\"sid\""));
+    EXPECT_THAT(*channel->Receive("40/quillhavenLeaderboard"),
+                testing::StartsWith("40/quillhavenLeaderboard,{\"sid\""));
 
     const std::string before = Dump();
-    for (const char* junk : {"", "4", "42", "4/", "40{", "40[1]", "42/quillhavenLeaderboard,1", "42/quillhavenLeaderboard,1{}",
-                             R"(42/quillhavenLeaderboard,1["game-event",7])",
+    for (const char* junk : {"", "4", "42", "4/", "40{", "40[1]", "42/quillhavenLeaderboard,1",
+                             "42/quillhavenLeaderboard,1{}", R"(42/quillhavenLeaderboard,1["game-event",7])",
                              R"(42/quillhavenLeaderboard,1["game-event",{"message":{"event":"FREE_POINTS"}}])"}) {
         channel->Receive(junk);
     }
     EXPECT_EQ(Dump(), before);
-    EXPECT_THAT(*channel->Receive(event), AllOf(testing::StartsWith("43/quillhavenLeaderboard,7[{"), HasSubstr("\"points\":50")));
+    EXPECT_THAT(*channel->Receive(event),
+                AllOf(testing::StartsWith("43/quillhavenLeaderboard,7[{"), HasSubstr("\"points\":50")));
     Pass(TokenLifetime);
     EXPECT_THAT(*channel->Receive(event), HasSubstr("\"points\":0"));
 }
 
-TEST_F(RealtimeTest, SilentAndAnonymousConnectionsAreDropped) {
+TEST_F(ServerRealtime, SilentAndAnonymousConnectionsAreDropped) {
     const auto anonymous = Open("");
     EXPECT_THAT(*anonymous->Receive("40"), testing::StartsWith("44"));
     anonymous->Beat();

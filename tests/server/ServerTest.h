@@ -15,11 +15,11 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// A data folder that goes with the test.
-class FolderTest : public testing::Test {
+class ServerFolder : public testing::Test {
 protected:
     static constexpr const char* Password = "plum-jam-42";
 
-    ~FolderTest() override { std::filesystem::remove_all(folder); }
+    ~ServerFolder() override { std::filesystem::remove_all(folder); }
 
     /// Every row of every table, to show that a request stored nothing.
     std::string Dump() const {
@@ -43,7 +43,7 @@ protected:
 
 /// A running server on the real content, with Ada signed in. Its clock stands at noon on Wednesday 6 January 2027, in
 /// a zone five hours behind Greenwich.
-class ServerTest : public FolderTest {
+class ServerTest : public ServerFolder {
 protected:
     ServerTest() {
         setenv("TZ", "EST5", 1);

@@ -118,7 +118,8 @@ std::string Bot::SignedAnswer(const Json& question, const Json& answer) const {
         R"({{"passageTime":13,"lessonTime":0.1,"clicks":3,"_id":"{}","userId":"{}","questionId":{},"answer":{}}})",
         playerId, learnerId, question["question"]["id"].dump(), answer.dump());
     const std::string key = configuration["signing_key"];
-    return fmt::format(R"({{"message":{},"hmac":"{}"}})", message, Base64Encode(HmacSha256(key, Base64Encode(message))));
+    return fmt::format(R"({{"message":{},"hmac":"{}"}})", message,
+                       Base64Encode(HmacSha256(key, Base64Encode(message))));
 }
 
 Reply Bot::Submit(std::string_view signedAnswer) {

@@ -22,7 +22,8 @@ public:
     ~Wire();
 
     void Write(std::string_view bytes) const;
-    void WriteRequest(std::string_view method, std::string_view path, std::string_view body, const Fields& headers) const;
+    void WriteRequest(std::string_view method, std::string_view path, std::string_view body,
+                      const Fields& headers) const;
     Reply ReadReply();
     bool HasInput() const;
 
