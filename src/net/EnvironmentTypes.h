@@ -1,7 +1,9 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace Brimwold {
 
-enum class EnvironmentTypes { Dev, Prod, Local };
+BOOST_DEFINE_ENUM_CLASS(EnvironmentTypes, Dev, Prod, Local)
 
 } // namespace Brimwold

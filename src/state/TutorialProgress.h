@@ -7,6 +7,7 @@ class TutorialProgress {
 public:
     static inline Ref<TutorialProgress> instance;
 
+    virtual int CurrentStep() const = 0;
     virtual bool FinishedPartOne() const = 0;
     virtual bool IsTutorialBuilding(int itemId) const = 0;
 
