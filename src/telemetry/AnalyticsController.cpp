@@ -150,7 +150,9 @@ void AnalyticsController::LeaveClan(Text name) {
 }
 
 void AnalyticsController::JoinedClass(Text classCode, bool success, bool fromSettings) {
-    EventTrack("Joined_Class", {{"enteredClassCode", Pseudonym(classCode)}, {"wasSuccessful", success}, {"triggerLocation", fromSettings ? "Settings Menu" : "Player Menu"}});
+    EventTrack("Joined_Class", {{"enteredClassCode", Pseudonym(classCode)},
+                                {"wasSuccessful", success},
+                                {"triggerLocation", fromSettings ? "Settings Menu" : "Player Menu"}});
 }
 
 void AnalyticsController::SetProfileProperty(Text key, const Properties& value) {

@@ -47,12 +47,26 @@ void AnalyticsController::ReportShopTabVisit(Common::ShopCategory category) {
     EventTrack("nav_shop_tab_open", {{"category", EnumName(category)}});
 }
 
-void AnalyticsController::ClickStoreItem(Text itemId, Text /*itemType*/, bool wasBought, int cost, Text currency, Text storeType) {
-    EventTrack("Store_Item", {{"itemId", itemId}, {"storeType", storeType}, {"wasBought", wasBought}, {"cost", cost}, {"currency", currency}});
+void AnalyticsController::ClickStoreItem(Text itemId, Text /*itemType*/, bool wasBought, int cost, Text currency,
+                                         Text storeType) {
+    EventTrack("Store_Item", {{"itemId", itemId},
+                              {"storeType", storeType},
+                              {"wasBought", wasBought},
+                              {"cost", cost},
+                              {"currency", currency}});
 }
 
 void AnalyticsController::ClickStoreReward(const Reward& reward, int price, bool canAfford) {
-    EventTrack("Store_Item_Click_Reward", {{"itemName", reward.name}, {"rewardId", reward.GetUniqueRewardId()}, {"category", EnumName(reward.category)}, {"canAfford", canAfford}, {"tier", reward.tier}, {"skin", reward.GetSkinId()}, {"type", EnumName(reward.type)}, {"price", price}, {"itemId", reward.assetConfig ? Json(reward.assetConfig->assetId) : Json()}});
+    EventTrack("Store_Item_Click_Reward",
+               {{"itemName", reward.name},
+                {"rewardId", reward.GetUniqueRewardId()},
+                {"category", EnumName(reward.category)},
+                {"canAfford", canAfford},
+                {"tier", reward.tier},
+                {"skin", reward.GetSkinId()},
+                {"type", EnumName(reward.type)},
+                {"price", price},
+                {"itemId", reward.assetConfig ? Json(reward.assetConfig->assetId) : Json()}});
 }
 
 void AnalyticsController::AcquireBuilding(Text name, Text itemId, Text itemType) {
@@ -72,11 +86,20 @@ void AnalyticsController::EquipItem(Text itemId, Text type, bool appliedToAll) {
 }
 
 void AnalyticsController::TradeReward(const Reward& reward) {
-    EventTrack("Trade Reward", {{"tier", reward.tier}, {"type", reward.GetAnalyticsType()}, {"name", reward.name}, {"vevadaEarned", reward.GetTradeInValue()}});
+    EventTrack("Trade Reward", {{"tier", reward.tier},
+                                {"type", reward.GetAnalyticsType()},
+                                {"name", reward.name},
+                                {"vevadaEarned", reward.GetTradeInValue()}});
 }
 
 void AnalyticsController::AcquireReward(const Reward& reward, bool isSinglePlayer, bool purchased) {
-    EventTrack("Reward Earned", {{"tier", reward.tier}, {"type", reward.GetAnalyticsType()}, {"name", reward.name}, {"isSinglePlayer", isSinglePlayer}, {"purchased", purchased}, {"isHeroReward", reward.isHeroReward}, {"category", EnumName(reward.category)}});
+    EventTrack("Reward Earned", {{"tier", reward.tier},
+                                 {"type", reward.GetAnalyticsType()},
+                                 {"name", reward.name},
+                                 {"isSinglePlayer", isSinglePlayer},
+                                 {"purchased", purchased},
+                                 {"isHeroReward", reward.isHeroReward},
+                                 {"category", EnumName(reward.category)}});
 }
 
 void AnalyticsController::ConvertedVUviro(int vevadaCoins, int vUviro, int newvUviro) {
@@ -88,7 +111,8 @@ void AnalyticsController::ReportPetPurchaseSucceedEvent(int id, Text name, int p
 }
 
 void AnalyticsController::ReportPetPurchaseFailedEvent(int id, Text name, int price, Text resource, Text failReason) {
-    EventTrack("pet_purchase_failed", {{"id", id}, {"name", name}, {"price", price}, {"resource", resource}, {"failure_reason", failReason}});
+    EventTrack("pet_purchase_failed",
+               {{"id", id}, {"name", name}, {"price", price}, {"resource", resource}, {"failure_reason", failReason}});
 }
 
 void AnalyticsController::TurkeyPopupOpen(Text popupType) {
@@ -100,7 +124,8 @@ void AnalyticsController::TurkeyPopupInteraction(Text popupType, Text interactio
 }
 
 void AnalyticsController::UpgradeBuilding(Text currency, Text upgradeCost, int lvl, Text type) {
-    EventTrack("Upgrade_Building", {{"currency", currency}, {"upgradeCost", upgradeCost}, {"newLevel", lvl}, {"buildingType", type}});
+    EventTrack("Upgrade_Building",
+               {{"currency", currency}, {"upgradeCost", upgradeCost}, {"newLevel", lvl}, {"buildingType", type}});
 }
 
 void AnalyticsController::ViewTimeBoost() {
@@ -128,7 +153,8 @@ void AnalyticsController::SeasonEnded(float seasonId) {
 }
 
 void AnalyticsController::ClaimSeasonRewards(float seasonId, bool bonusRewardsWaiting, bool standardRewardsWaiting) {
-    EventTrack("Season_Claim_Rewards", {{"SeasonID", TruncateToInt(seasonId)}, {"wasSuccessful", bonusRewardsWaiting || standardRewardsWaiting}});
+    EventTrack("Season_Claim_Rewards", {{"SeasonID", TruncateToInt(seasonId)},
+                                        {"wasSuccessful", bonusRewardsWaiting || standardRewardsWaiting}});
 }
 
 void AnalyticsController::AchieveSeasonTier(float seasonId, int currentTierId) {
@@ -140,6 +166,10 @@ void AnalyticsController::CompleteAchievement(int id) {
 }
 
 void AnalyticsController::SelectAchievement(int id, Text name, bool isTutorial, int action, bool isMenu, bool isInfo) {
-    EventTrack("Select Achievement", {{"id", id}, {"name", name}, {"isTutorail", isTutorial}, {"action", action}, {"isMenu", isMenu}, {"isInfo", isInfo}});
+    EventTrack("Select Achievement", {{"id", id},
+                                      {"name", name},
+                                      {"isTutorail", isTutorial},
+                                      {"action", action},
+                                      {"isMenu", isMenu},
+                                      {"isInfo", isInfo}});
 }
-

@@ -74,11 +74,20 @@ void AnalyticsController::EquipHero(const std::optional<std::string>& heroName, 
 }
 
 void AnalyticsController::ChallengeStarted(const AttackRecord& attackData, bool isFriend) {
-    EventTrack("Challenge_Started", {{"PlayerChallenged", Pseudonym(attackData.defenderUsername)}, {"AttackID", attackData._id}, {"AttackType", AttackType(isFriend)}, {"numberOfShards", attackData.attackerTotalShards}});
+    EventTrack("Challenge_Started", {{"PlayerChallenged", Pseudonym(attackData.defenderUsername)},
+                                     {"AttackID", attackData._id},
+                                     {"AttackType", AttackType(isFriend)},
+                                     {"numberOfShards", attackData.attackerTotalShards}});
 }
 
 void AnalyticsController::ChallengeEnd(bool won, const AttackRecord& attackData, bool isFriend) {
-    EventTrack("Challenge_Ended", {{"AttackID", attackData._id}, {"PlayerChallenged", Pseudonym(attackData.defenderUsername)}, {"EndState", won ? "Attack Won" : "Attack Lost"}, {"AttackType", AttackType(isFriend)}, {"AttackDuration", JsonFloat(attackData.secondsAttacked)}, {"numberOfShards", attackData.attackerTotalShards}, {"TroopsUsed", DescribeTroops(attackData.troopsExpended)}});
+    EventTrack("Challenge_Ended", {{"AttackID", attackData._id},
+                                   {"PlayerChallenged", Pseudonym(attackData.defenderUsername)},
+                                   {"EndState", won ? "Attack Won" : "Attack Lost"},
+                                   {"AttackType", AttackType(isFriend)},
+                                   {"AttackDuration", JsonFloat(attackData.secondsAttacked)},
+                                   {"numberOfShards", attackData.attackerTotalShards},
+                                   {"TroopsUsed", DescribeTroops(attackData.troopsExpended)}});
 }
 
 void AnalyticsController::SPChapterChallengeComplete(Text chapter) {
@@ -86,27 +95,45 @@ void AnalyticsController::SPChapterChallengeComplete(Text chapter) {
 }
 
 void AnalyticsController::EnterReplay(Text attackId, const AttackRecord& attackData) {
-    EventTrack("Challenge_Replay", {{"AttackID", attackId}, {"isAttacker", attackData.attackerUsername == Player::GetUsername()}});
+    EventTrack("Challenge_Replay",
+               {{"AttackID", attackId}, {"isAttacker", attackData.attackerUsername == Player::GetUsername()}});
 }
 
 void AnalyticsController::TakeRevenge() {
     EventTrack("Revenge_Taken");
 }
 
-void AnalyticsController::UnlockHero(Text heroType, int heroId, Text heroName, Text spellType, int tier, int totalHeroesUnlocked) {
-    EventTrack("HERO Unlock Hero", {{"heroType", heroType}, {"spellType", spellType}, {"tier", tier}, {"heroId", heroId}, {"heroName", heroName}, {"totalHeroesUnlocked", totalHeroesUnlocked}});
+void AnalyticsController::UnlockHero(Text heroType, int heroId, Text heroName, Text spellType, int tier,
+                                     int totalHeroesUnlocked) {
+    EventTrack("HERO Unlock Hero", {{"heroType", heroType},
+                                    {"spellType", spellType},
+                                    {"tier", tier},
+                                    {"heroId", heroId},
+                                    {"heroName", heroName},
+                                    {"totalHeroesUnlocked", totalHeroesUnlocked}});
 }
 
 void AnalyticsController::SeeHero(Text heroType, int heroId, Text heroName, Text spellType, int tier) {
-    EventTrack("HERO See Hero", {{"heroType", heroType}, {"spellType", spellType}, {"tier", tier}, {"heroId", heroId}, {"heroName", heroName}});
+    EventTrack(
+        "HERO See Hero",
+        {{"heroType", heroType}, {"spellType", spellType}, {"tier", tier}, {"heroId", heroId}, {"heroName", heroName}});
 }
 
 void AnalyticsController::ClickSelectedHeroSlot(int slotNum, bool heroAlreadyEquipped, bool locked) {
-    EventTrack("HERO Selected Slot Clicked", {{"heroSlot", slotNum}, {"heroEquippedInSlot", heroAlreadyEquipped}, {"slotLocked", locked}});
+    EventTrack("HERO Selected Slot Clicked",
+               {{"heroSlot", slotNum}, {"heroEquippedInSlot", heroAlreadyEquipped}, {"slotLocked", locked}});
 }
 
-void AnalyticsController::ClickHero(Text heroType, int lvl, int heroId, Text heroName, Text spellType, bool hasPiece, bool isUnlocked, int tier) {
-    EventTrack("HERO Click Hero", {{"heroId", heroId}, {"heroName", heroName}, {"heroType", heroType}, {"tier", tier}, {"lvl", lvl}, {"spellType", spellType}, {"hasPiece", hasPiece}, {"isUnlocked", isUnlocked}});
+void AnalyticsController::ClickHero(Text heroType, int lvl, int heroId, Text heroName, Text spellType, bool hasPiece,
+                                    bool isUnlocked, int tier) {
+    EventTrack("HERO Click Hero", {{"heroId", heroId},
+                                   {"heroName", heroName},
+                                   {"heroType", heroType},
+                                   {"tier", tier},
+                                   {"lvl", lvl},
+                                   {"spellType", spellType},
+                                   {"hasPiece", hasPiece},
+                                   {"isUnlocked", isUnlocked}});
 }
 
 void AnalyticsController::SendQuestionAttempt(const QuestionFacts& question, bool isCorrect, int clicks) {
@@ -137,7 +164,9 @@ void AnalyticsController::ExitQW() {
 }
 
 void AnalyticsController::FinishPassage(int passageId, Text passageStatus) {
-    EventTrack("Passage_Completed", {{"passageId", passageId}, {"passageStatus", passageStatus}, {"readingLevel", JsonFloat(Player::GetReadinglevel(false))}});
+    EventTrack("Passage_Completed", {{"passageId", passageId},
+                                     {"passageStatus", passageStatus},
+                                     {"readingLevel", JsonFloat(Player::GetReadinglevel(false))}});
 }
 
 void AnalyticsController::TutorialResume(int step) {

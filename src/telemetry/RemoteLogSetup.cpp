@@ -34,18 +34,18 @@ std::string StackTrace() {
 Json Record(const Log::Entry& entry) {
     const std::string level = entry.level == Log::Level::Exception ? "Fatal" : "Error";
     const CivilTime now = DateTime(Time::Wall()).Local();
-    return {{"message", fmt::format("{} {:02}:{:02}:{:02}.{:03}0|{}|RemoteLogSetup|{}", FormatIsoDate(now), now.hour,
-                                    now.minute, now.second, now.millisecond, ToUpper(level),
-                                    MaskSecrets(entry.message))},
-            {"timestamp", FormatDateTime(now)},
-            {"logtype", level},
-            {"username", currentPlayerId},
-            {"educationId", currentEducationId},
-            {"environment", EnumName(Config::GetSelectedEnvionment())},
-            {"appversion", Application::Version()},
-            {"platform", Platform::Name()},
-            {"service", "Quillhaven-Client"},
-            {"stacktrace", StackTrace()}};
+    return {
+        {"message", fmt::format("{} {:02}:{:02}:{:02}.{:03}0|{}|RemoteLogSetup|{}", FormatIsoDate(now), now.hour,
+                                now.minute, now.second, now.millisecond, ToUpper(level), MaskSecrets(entry.message))},
+        {"timestamp", FormatDateTime(now)},
+        {"logtype", level},
+        {"username", currentPlayerId},
+        {"educationId", currentEducationId},
+        {"environment", EnumName(Config::GetSelectedEnvionment())},
+        {"appversion", Application::Version()},
+        {"platform", Platform::Name()},
+        {"service", "Quillhaven-Client"},
+        {"stacktrace", StackTrace()}};
 }
 
 } // namespace

@@ -28,6 +28,13 @@ public:
     static void SetLoadingErrorText(const std::string& text);
     /// Takes the loading screen away.
     static void doneLoading();
+
+private:
+    void Start() override;
+    Routine LoadView(std::string name);
+
+    std::string currentView;
+    bool isLoadingView = false;
 };
 
 } // namespace Marrowbright::UI::Controller

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dialogs/AlertController.h"
 #include "core/util/ClassSingleton.h"
 
 #include <string>
@@ -15,11 +16,18 @@ public:
     /// Runs at start, on retry and at logout.
     static void GoTo_MainMenu();
     static void GoTo_MainScene();
+    static void RetryVersion();
+    static void OpenAppStore();
 
     /// A message that the next GoTo_MainMenu() shows.
     static void SetErrorMessage(std::string error);
     /// The boot scene's own alert, which shows above every view.
     static void ShowAlert(const std::string& alertText, float secs);
+
+private:
+    static void OnVersionAnswer(bool ok);
+
+    Child<AlertController> alertWindow{this, "BootAlert"};
 };
 
 } // namespace Marrowbright::UI::Controller

@@ -12,6 +12,8 @@ public:
     static void PlaySFX(const std::string& clip, bool loop, float volume, const std::string& clipKey = {});
     /// The soft bounce of a window or a button.
     static void PlayMenuSound();
+    /// The answer to any press, unless the press has just played an effect of its own.
+    static void PlayClickSound();
     /// Plays beside any music that is on: call StopAllSounds() first to change the piece.
     static void PlayMusic(const std::string& clip, bool loop, float volume);
     static void PlayLoginMusic();
@@ -21,6 +23,8 @@ public:
     static void StopAllSounds();
     /// Stops and forgets the effects that have a key.
     static void WipeCache();
+    /// Frees the decoded effects; each is read again when it next plays.
+    static void ReleaseClips();
 
     /// Takes the switches from the signed-in player's settings.
     static void SetUpUser();

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+class Element;
+
 /// Small helpers that the scene and the windows share.
 namespace Utilities {
 
@@ -15,6 +17,8 @@ Ref<Object> CreateInstance(const std::string& templateName, Ref<Object> parent, 
 
 /// The angle at B from A round to C, clockwise, in degrees from 0 to 360. 0 when A or C lies on B.
 float ClockwiseAngleOf3Points(Vector2 A, Vector2 B, Vector2 C);
+/// In pixels, through the camera of the base; the origin while there is none.
+Vector2 GetScreenPosition(Vector3 position);
 /// A point on the ground within a rectangle of cells.
 Vector3 GetRandomPos(int posX, int posZ, int sizeX, int sizeZ);
 
@@ -36,6 +40,9 @@ void SetChildrenActive(Object& object, bool state);
 } // namespace SceneObjectExtensions
 
 namespace Brimwold::Utils {
+
+/// Elements that only touch do not overlap.
+bool IsOverlapping(const Element& a, const Element& b);
 
 /// The letter of an answer: 0 is "A". "0" for a number that names no character.
 std::string ConvertIntToChar(int num);

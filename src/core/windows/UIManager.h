@@ -14,7 +14,7 @@ class IdleWindowScript;
 
 /// The window manager of "MainScene". It creates windows from templates by name, remembers them so that they can be
 /// closed together, and counts the open menus, during which the base ignores taps. Everything is static and harmless
-/// while no base is loaded.
+/// while no base is loaded. The scene adds this component before any that opens a window when it wakes.
 ///
 /// To add a window, register its template under its name in WindowRules.cpp. That table says whether it is a menu,
 /// plays the menu sound, and may be open only once; Open() applies it and sets the window's `isMenu`, so a window never
@@ -50,7 +50,7 @@ public:
     static Ref<WindowScript> Find(std::string_view name);
 
     /// Opens a window by the rules of its template. Empty when nothing was opened.
-    static Ref<WindowScript> Open(std::string_view name);
+    static Ref<WindowScript> Open(std::string_view name, Common::GameWindow fromWindow = Common::GameWindow::None);
     template <class T>
     static Ref<T> Open(std::string_view name) {
         return Open(name).template As<T>();
@@ -82,6 +82,8 @@ public:
     static void ShowSceneEnteringWindow(std::function<void()> afterEntered = {});
     static void HideSceneEnteringWindow();
     static void ShowBuildersBusyWindow();
+    /// Only in a build that has a store page.
+    static void ShowRateRequest();
 
     static void ShowGameOverlayWindow();
     static void ShowAttackOverlayWindow();
@@ -118,7 +120,6 @@ public:
     static void ShowPetSelectionScreen() { Open("PetSelectionWindow"); }
     static void ShowPetsWindow() { Open("PetsWindowPrefab"); }
     static void ShowPlayerMenu() { Open("PlayerMenu"); }
-    static void ShowRateRequest() { Open("RateRequest"); }
     static void ShowReplayOverlayWindow() { Open("ReplayOverlayWindow"); }
     static void ShowResearchWindow() { Open("ResearchWindow"); }
     static void ShowRewardWindow() { Open("RewardWindow"); }
@@ -139,7 +140,9 @@ private:
     };
 
     void Awake() override;
-    void CloseTracked(bool menusOnly);
+    static void CloseTracked(bool menusOnly);
+    static void UncountMenu();
 
+    Ref<Object> windowsContainer;
     std::vector<Entry> windows;
 };

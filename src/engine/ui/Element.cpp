@@ -157,6 +157,10 @@ void Element::Set(const char* property, const Value& value) {
     QQmlProperty::write(&Declaring(*this, property), property, ToVariant(value));
 }
 
+bool Element::Has(const char* property) const {
+    return Declares(Item(), property);
+}
+
 bool Element::GetBool(const char* property) const {
     return Declaring(*this, property).property(property).toBool();
 }

@@ -45,6 +45,7 @@ public:
 
     /// A property that the layout declares, such as a flag that its animations follow. An unknown name throws.
     void Set(const char* property, const Value& value);
+    bool Has(const char* property) const;
     bool GetBool(const char* property) const;
     float GetNumber(const char* property) const;
     std::string GetText(const char* property) const;

@@ -21,9 +21,11 @@ void AnalyticsService::PostTo(std::string url, Json record, Http::Callback callb
     record["project"] = *project;
     record["version"] = Application::Version();
     record["time"] = FormatIso(Time::Wall());
-    Http::Send(
-        {.method = "POST", .url = std::move(url), .headers = {{"Content-Type", "application/json"}}, .body = ToText(record)},
-        std::move(callback));
+    Http::Send({.method = "POST",
+                .url = std::move(url),
+                .headers = {{"Content-Type", "application/json"}},
+                .body = ToText(record)},
+               std::move(callback));
 }
 
 Json AnalyticsService::Masked(Json tree) {

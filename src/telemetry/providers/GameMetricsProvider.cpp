@@ -44,7 +44,8 @@ void GameMetricsProvider::SendEvent(const std::string& eventKey, const Propertie
 }
 
 void GameMetricsProvider::SendEvent(const std::string& eventKey, float value, const Properties& properties) {
-    SendDesignEvent(eventKey, {{"value", JsonFloat(value)}, {"fields", properties.empty() ? Json::object() : properties}});
+    SendDesignEvent(eventKey,
+                    {{"value", JsonFloat(value)}, {"fields", properties.empty() ? Json::object() : properties}});
 }
 
 void GameMetricsProvider::SendResourceEvent(const std::string&, FlowType type, const std::string& currency,

@@ -1,0 +1,129 @@
+#include "core/boot/UIController.h"
+
+#include "api/Player.h"
+#include "core/Config.h"
+#include "core/boot/LoadingScreen.h"
+#include "core/boot/UIRouteController.h"
+#include "core/media/SoundManager.h"
+#include "core/windows/WindowRoles.h"
+#include "engine/crypto/Base64.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Scenes.h"
+#include "engine/runtime/Time.h"
+#include "net/APIUtils.h"
+#include "net/JwtDecoder.h"
+#include "net/QuillhavenResponseProxy.h"
+
+namespace {
+
+/// A 401 from these means a wrong password, not an expired session.
+void WhitelistLoginEndpoints() {
+    for (const std::string& url : {Config::Address("identity", "api/sw/player/authenticate/"),
+                                   Config::Address("gateway", "api-gateway/auth/player")})
+        if (!url.empty()) QuillhavenResponseProxy::GetInstance()->WhitelistEndpoint(url);
+}
+
+void OnFocusLost() {
+    const float now = Time::RealSinceStartup();
+    PlayerMetrics::lostFocusTimepoint = now;
+    if (const auto question = QuestionOnScreen::instance) {
+        PlayerMetrics::QuestionLog& log = PlayerMetrics::currentQuestion;
+        (question->IsAnswerPartShown() ? log.lostQuestionFocusTimepoint : log.lostPassageFocusTimepoint) = now;
+    }
+}
+
+void OnFocusRegained() {
+    const float now = Time::RealSinceStartup();
+    PlayerMetrics::totalGameTimeOutOfFocus += now - PlayerMetrics::lostFocusTimepoint;
+    const auto question = QuestionOnScreen::instance;
+    if (!question) return;
+    // A question that came up while the game was in the background has no moment of its own.
+    const auto away = [now](float since) { return now - std::max(since, PlayerMetrics::lostFocusTimepoint); };
+    if (question->IsAnswerPartShown())
+        PlayerMetrics::totalQuestionTimeOutOfFocus += away(PlayerMetrics::currentQuestion.lostQuestionFocusTimepoint);
+    else
+        PlayerMetrics::totalPassageTimeOutOfFocus += away(PlayerMetrics::currentQuestion.lostPassageFocusTimepoint);
+}
+
+bool RefuseToken() {
+    Player::loggedInWithClever = Player::loggedInWithGoogle = Player::loggedInWithApple = false;
+    Log::Info("Not valid token");
+    return false;
+}
+
+} // namespace
+
+void UIController::Start() {
+    WhitelistLoginEndpoints();
+    // The window's first focus is no return to the game.
+    Platform::OnFocusChanged().Add(this, [hadFocus = true](bool hasFocus) mutable {
+        if (std::exchange(hadFocus, hasFocus) != hasFocus) hasFocus ? OnFocusRegained() : OnFocusLost();
+    });
+    Platform::OnLowMemory().Add(this, SoundManager::ReleaseClips);
+    SoundManager::PlayLoginMusic();
+    if (Scenes::LoadedCount() == 1)
+        After(0, UIRouteController::GoTo_MainMenu);
+    else
+        doneLoading();
+}
+
+void UIController::Login(const std::string& token) {
+    PlayerMetrics::LoginTime = Time::RealSinceStartup();
+    const Json payload = ParseObject(JwtDecoder::DecodeJwt(token));
+    APIUtils::setCurrentAuthToken(token);
+    APIUtils::setCurrentEducationUserId(IntField(payload, "educationUserId"));
+    UIRouteController::GoTo_MainScene();
+}
+
+bool UIController::LoginWithBase64(const std::string& base64) {
+    const std::optional<std::string> text = Base64Decode(Base64Normalizer::PadToken(base64));
+    if (!text) return RefuseToken();
+    const Json message = ParseObject(*text);
+    if (!HasField(message, "token")) {
+        Player::loggedInWithGoogle = Player::loggedInWithClever = false;
+        return false;
+    }
+    try {
+        Login(StringField(message, "token"));
+        return true;
+    } catch (const InvalidTokenException&) {
+        return RefuseToken();
+    }
+}
+
+void UIController::switchView(const std::string& name) {
+    Log::Info("SWITCH VIEW: {}", name);
+    if (const auto self = getInstance(); self && !self->isLoadingView) self->StartRoutine(self->LoadView(name));
+}
+
+Routine UIController::LoadView(std::string name) {
+    isLoadingView = true;
+    const auto load = Scenes::LoadAdditive(name);
+    load->allowActivation = false;
+    co_await WaitUntil([&] { return load->progress >= SceneLoad::ReadyProgress; });
+    load->allowActivation = true;
+    isLoadingView = false;
+    if (!currentView.empty()) Scenes::Unload(currentView);
+    currentView = name;
+
+    // The base takes the loading screen away itself, once it is drawn.
+    if (name != UIRouteController::ui_MainMenu) co_return;
+    co_await WaitUntil([&] { return load->isDone; });
+    if (currentView == name && !isLoadingView) doneLoading();
+}
+
+std::string UIController::current() {
+    return getInstance() ? getInstance()->currentView : "";
+}
+
+void UIController::SetLoadingText(const std::string& text) {
+    if (LoadingScreen::instance) LoadingScreen::instance->SetText(text);
+}
+
+void UIController::SetLoadingErrorText(const std::string& text) {
+    if (LoadingScreen::instance) LoadingScreen::instance->SetErrorText(text);
+}
+
+void UIController::doneLoading() {
+    if (LoadingScreen::instance) LoadingScreen::instance->SetActive(false);
+}

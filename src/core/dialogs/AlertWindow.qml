@@ -1,0 +1,5 @@
+import QtQuick
+
+Notice {
+    icon: "figment"
+}

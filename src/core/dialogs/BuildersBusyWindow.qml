@@ -1,0 +1,6 @@
+import QtQuick
+
+Notice {
+    icon: "builder"
+    text: "All your Tale Weavers are busy!"
+}

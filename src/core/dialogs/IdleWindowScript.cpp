@@ -1,0 +1,8 @@
+#include "core/dialogs/IdleWindowScript.h"
+
+void IdleWindowScript::Awake() {
+    okButton->OnClick.Add(this, [this] {
+        OnUserCancelledConfirmedActivity.Raise();
+        Close();
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/windows/WindowScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+/// Shown after several saves in a row have failed. The only way out is a retry that succeeds.
+class InternetConnectionWindowScript : public WindowScript {
+public:
+    static inline Ref<InternetConnectionWindowScript> instance;
+
+private:
+    void Awake() override;
+    void Retry();
+    void ShowOutcome(bool saved);
+
+    Child<Element> dialog{this, ""};
+    Child<Label> message{this, "Message"};
+    Child<Button> okButton{this, "OKButton"};
+    Child<Button> closeButton{this, "CloseButton"};
+};

@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+Picture {
+    anchors.centerIn: parent
+    source: "sparkle"
+    size: 200
+}

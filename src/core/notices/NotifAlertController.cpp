@@ -1,0 +1,70 @@
+#include "core/notices/NotifAlertController.h"
+
+#include "core/windows/UIManager.h"
+#include "core/windows/WindowRoles.h"
+#include "state/records/Reward.h"
+#include "telemetry/AnalyticsController.h"
+
+namespace {
+
+constexpr float ShownSeconds = 6;
+constexpr float GapSeconds = 1;
+
+} // namespace
+
+std::deque<NotifAlertController::NotifAlert> NotifAlertController::alertQueue;
+
+void NotifAlertController::AddNotifToQueue(std::string aTitle, std::string aDescript, Common::HelpActions action,
+                                           RewardPtr reward, bool isBonus) {
+    alertQueue.push_back({std::move(aTitle), std::move(aDescript), action, std::move(reward), isBonus});
+}
+
+void NotifAlertController::PlayQueue() {
+    if (instance && !instance->playing.IsRunning()) instance->playing = instance->StartRoutine(instance->Play());
+}
+
+void NotifAlertController::Start() {
+    instance = this;
+    toast->OnClick.Add(this, &NotifAlertController::OnClick);
+    PlayQueue();
+}
+
+Routine NotifAlertController::Play() {
+    while (!alertQueue.empty()) {
+        NotifAlert next = std::move(alertQueue.front());
+        alertQueue.pop_front();
+        SetData(std::move(next));
+        SetOpen(true);
+        co_await WaitSeconds(ShownSeconds);
+        SetOpen(false);
+        co_await WaitSeconds(GapSeconds);
+    }
+}
+
+void NotifAlertController::SetData(NotifAlert alert) {
+    shown = std::move(alert);
+    title->SetText(shown.title);
+    description->SetText(shown.description);
+    if (!shown.reward) return picture->ShowGift();
+    if (const auto tile = picture->NewPicture()) tile->DrawReward(shown.reward, shown.isBonus);
+}
+
+void NotifAlertController::SetOpen(bool open) {
+    toast->Set("isOpen", open);
+}
+
+void NotifAlertController::OnClick() {
+    playing.Stop();
+    SetOpen(false);
+    const std::string rewardName = shown.reward ? shown.reward->name : "";
+    switch (shown.clickAction) {
+    case Common::HelpActions::OpenLoginReward:
+        UIManager::ShowPlayerMenu();
+        if (const auto menu = UIManager::Find("PlayerMenu").As<LoginChallengeView>()) menu->ShowLoginChallenge();
+        return AnalyticsController::ClickNotifAlert("LoginReward", rewardName);
+    case Common::HelpActions::OpenSeason:
+        UIManager::ShowNewSeasonWindow(true);
+        return AnalyticsController::ClickNotifAlert("Season", rewardName);
+    default: Log::Info("No action");
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Common.h"
+#include "core/notices/NoticeFrame.h"
+#include "core/windows/WindowScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+#include <deque>
+
+struct Reward;
+
+/// The toast that slides in at the edge of the base to announce rewards, one after another. Toasts wait in a queue
+/// until the window exists and PlayQueue() is called; a tap on one holds the rest back until the next call.
+class NotifAlertController : public WindowScript {
+public:
+    static inline Ref<NotifAlertController> instance;
+
+    static void AddNotifToQueue(std::string aTitle, std::string aDescript, Common::HelpActions action,
+                                std::shared_ptr<Reward> reward, bool isBonus = false);
+    /// Does nothing while toasts are playing already.
+    static void PlayQueue();
+    static void ClearQueue() { alertQueue.clear(); }
+
+private:
+    struct NotifAlert {
+        std::string title;
+        std::string description;
+        Common::HelpActions clickAction = Common::HelpActions::Close;
+        std::shared_ptr<Reward> reward;
+        bool isBonus = false;
+    };
+
+    void Start() override;
+    Routine Play();
+    void SetData(NotifAlert alert);
+    void SetOpen(bool open);
+    void OnClick();
+
+    static std::deque<NotifAlert> alertQueue;
+
+    Child<Button> toast{this, "Toast"};
+    Child<Label> title{this, "Title"};
+    Child<Label> description{this, "Description"};
+    Child<NoticeFrame> picture{this, "Picture"};
+    NotifAlert shown;
+    RoutineHandle playing;
+};

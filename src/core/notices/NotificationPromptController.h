@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/notices/NoticeFrame.h"
+#include "core/windows/WindowScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "state/catalogue/AvatarItemsCollection.h"
+
+/// The news window. It pages through the notifications of the avatar-item catalogue, and each page's button leads to
+/// what the page announces. Closing a season's page leads to the season.
+class NotificationPromptController : public WindowScript {
+public:
+    static inline Ref<NotificationPromptController> instance;
+
+    void ShowNotification(const AvatarItemsCollection::Notification& notif);
+    void ShowNotification(const std::string& title, const std::string& btnText, Common::NotificationActions newAction,
+                          const std::string& desc);
+    void Close() override;
+
+private:
+    void Awake() override;
+    void OnClick();
+    void Turn(int pages);
+
+    Child<Label> titleLabel{this, "Title"};
+    Child<Label> description{this, "Description"};
+    Child<NoticeFrame> picture{this, "Picture"};
+    Child<Button> button{this, "Button"};
+    Child<Button> nextButton{this, "Next"};
+    Child<Button> prevButton{this, "Prev"};
+    Common::NotificationActions action = Common::NotificationActions::Close;
+    bool isSeason = false;
+    int currentNotif = 0;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/runtime/Ref.h"
+#include "state/catalogue/AvatarItemsCollection.h"
+
+#include <memory>
+#include <optional>
+
+struct Reward;
+
+// What the foundation's windows need of features. Nothing breaks while one of these has no implementer.
+
+/// Implemented by the script of the template "SeasonMenuWindow".
+class SeasonRewardsView {
+public:
+    virtual void SnapToRecentRewardOnStart() = 0;
+
+protected:
+    ~SeasonRewardsView() = default;
+};
+
+/// Implemented by the script of the template "PlayerMenu".
+class LoginChallengeView {
+public:
+    virtual void ShowLoginChallenge() = 0;
+
+protected:
+    ~LoginChallengeView() = default;
+};
+
+/// Implemented by the script of the template "NoticePicture", which a toast or a news prompt creates inside its picture
+/// frame and asks to draw one thing. The template fills its parent.
+class NoticePicture {
+public:
+    virtual void DrawReward(std::shared_ptr<Reward> reward, bool isBonus) = 0;
+    virtual void DrawNotification(const AvatarItemsCollection::Notification& notification) = 0;
+    virtual void DrawAvatar() = 0;
+
+protected:
+    ~NoticePicture() = default;
+};
+
+class SeasonCalendar {
+public:
+    static inline Ref<SeasonCalendar> instance;
+
+    virtual bool IsSeasonRunning() const = 0;
+
+protected:
+    ~SeasonCalendar() = default;
+};
+
+class HeroMenuGate {
+public:
+    static inline Ref<HeroMenuGate> instance;
+
+    /// The Vizidu Vuzi level that unlocks the hero menu, while the player is below it.
+    virtual std::optional<int> LevelStillRequired() const = 0;
+
+protected:
+    ~HeroMenuGate() = default;
+};
+
+/// The open question window, so that time spent away from the game is not counted as reading.
+class QuestionOnScreen {
+public:
+    static inline Ref<QuestionOnScreen> instance;
+
+    /// False while the passage is on show.
+    virtual bool IsAnswerPartShown() const = 0;
+
+protected:
+    ~QuestionOnScreen() = default;
+};

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    anchors.fill: parent
+    z: 10
+}
