@@ -1,0 +1,102 @@
+#include "ContentCopy.h"
+#include "pack/questions/BankReport.h"
+
+#include <gmock/gmock.h>
+
+using namespace pack;
+using namespace testing;
+
+namespace {
+
+const std::string Heading = "title: Rain\ngenre: story\n\nIt rained.\n\n";
+
+Passage Parse(const std::string& source) {
+    return ParsePassage("questions/1/rain.txt", source);
+}
+
+TEST(Passage, EachTypeGetsItsOptionsAndKey) {
+    const Json questions = PassageToWire(Parse(Heading + R"(? choice, detail: What fell:
+  snow or rain?
+- Snow
+# not an option
++ Rain
+- Hail
+
+? true-false, inference: It was dry.
++ False
+? select-all, detail: Which?
++ a
+- b
++ c
+? order, sequence: Sort.
+1. a
+2. b
+3. c
+? pair, vocabulary: Match.
+wet = damp
+dry = arid
+? open, main idea: Why?
+)")).at("questions");
+
+    Json keys;
+    for (const Json& question : questions) keys.push_back({question["type"], question["options"], question["correct"]});
+    EXPECT_EQ(keys, ParseJson(R"([
+        ["Multiple Choice", ["Snow", "Rain", "Hail"], [1]], ["True/False", ["True", "False"], [1]],
+        ["Select All", ["a", "b", "c"], [0, 2]], ["Drag and Drop", ["a", "b", "c"], [0, 1, 2]],
+        ["Pair", ["wet", "damp", "dry", "arid"], [1, 3]], ["Open-Ended", [""], [0]]])"));
+    EXPECT_EQ(questions[0]["text"][0], "What fell: snow or rain?");
+    EXPECT_NE(questions[0]["id"], questions[1]["id"]);
+}
+
+TEST(Passage, OnlyAPoemKeepsItsLineBreaks) {
+    const std::string rest = "\r\n\r\none\ntwo\n\n\nthree\n\n? open, detail: Why?";
+    EXPECT_EQ(Parse("title: T\ngenre: story" + rest).text, "one two\n\nthree");
+    EXPECT_EQ(Parse("title: T\ngenre: poem" + rest).text, "one\ntwo\n\nthree");
+}
+
+TEST(Passage, AMistakeIsRefusedWithItsLine) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "needs a title"},
+        {Heading, "needs 1 to 99 questions"},
+        {Heading + "? riddle, detail: Q", "line 6: there is no question type"},
+        {Heading + "? open, luck: Q", "line 6: there is no skill"},
+        {Heading + "? choice, detail: Q\n+ a\n+ b\n- c", "line 6: needs 3 or 4 options, of which one is right"},
+        {Heading + "? choice, detail: Q\n+ a\n- a\n- c", "line 6: two options are the same"},
+        {Heading + "? choice, detail: Q\n+ a\n* b", "line 8: an option starts with"},
+        {Heading + "? true-false, detail: Q\n- True", "line 6: needs \"+ True\""},
+        {Heading + "? order, sequence: Q\n1. a\n3. b", "line 8: expected \"2.\""},
+        {Heading + "? pair, detail: Q\na - b", "line 7: expected \" = \""},
+        {Heading + "? open, detail: <img src=x/>", "line 6: the game would read"},
+    };
+    for (const auto& [source, reason] : cases) EXPECT_THAT(Refusal([&] { Parse(source); }), StartsWith(reason));
+}
+
+TEST(BankReport, CountsWordsSentencesAndSyllables) {
+    const Readability counted = MeasureReadability("\"Stop!\" said Mr. Lee. The little dog didn't make 1,000 holes.");
+    EXPECT_EQ(counted.words, 11);
+    EXPECT_EQ(counted.sentences, 2);
+    const std::pair<const char*, int> words[] = {{"jumped", 1}, {"wanted", 2}, {"boxes", 2},   {"table", 2},
+                                                 {"whale", 1},  {"going", 2},  {"piano", 3},   {"station", 2},
+                                                 {"the", 1},    {"lately", 2}, {"elephant", 3}};
+    for (const auto& [word, syllables] : words) EXPECT_EQ(MeasureReadability(word).syllables, syllables) << word;
+    EXPECT_NEAR(MeasureReadability("The cat sat on the mat.").FleschKincaidGrade(), -1.45, 0.01);
+}
+
+TEST(BankReport, SeesThroughKeysThatCanBeGuessed) {
+    const Passage passage = Parse(Heading + "? choice, detail: Q\n- a\n+ longest\n- c\n"
+                                            "? choice, detail: Q\n+ tie\n- two\n- c\n"
+                                            "? choice, detail: Q\n+ a\n- longest\n- c\n"
+                                            "? true-false, detail: Q\n+ True\n? true-false, detail: Q\n+ True\n");
+    EXPECT_DOUBLE_EQ(MeasureGrade({passage}).longestOptionScore, 0.5);
+    EXPECT_THAT(Shortfalls({{3, {passage}}}),
+                IsSupersetOf({"grade 3: the longest option is right too often", "grade 3: no pair question",
+                              "grade 3: true and false are not balanced", "grade 3: fewer than 15 passages",
+                              "grade 3: the mean reading level is not within 1.5 of the grade"}));
+}
+
+// TODO(questions): enable once every grade has its passages.
+TEST(BankReport, DISABLED_TheBankHasNoShortfall) {
+    EXPECT_THAT(Shortfalls(LoadBank(BuildFolders().content)), IsEmpty());
+}
+
+} // namespace
