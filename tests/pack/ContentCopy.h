@@ -32,7 +32,8 @@ public:
 };
 
 /// The message with which `work` is refused, or an empty text.
-template <class Work> std::string Refusal(Work work) {
+template <class Work>
+std::string Refusal(Work work) {
     try {
         work();
         return "";

@@ -41,7 +41,7 @@ TEST(Pack, RefusesBuildingsThatTheGameWouldTripOver) {
         {file, "\"buildCost\": 50,", "\"buildCost\": 50, \"costResource\": \"Elixir\",", "obstacles cost gold"},
         {file, "\"coins\"", "\"jingle\"", "no sound \"jingle\""},
         {file, "\"buildCost\": 400,", "\"buildCost\": 501,", "at most 500"},
-        {file, "\"name\": \"Grumbol\"", "\"name\": \"Grumble\"", "Grumbol"},
+        {file, "\"name\": \"Figment Pool\"", "\"name\": \"Pond\"", "Figment Pool"},
     });
 }
 
@@ -86,7 +86,7 @@ TEST(Pack, RefusesRewardsSeasonsAndBasesThatDoNotAddUp) {
         {"season.jsonc", "lanterns.svg", "lamps.svg", "no picture"},
         {"bases/starter.jsonc", "HHHH", "HHH.", "does not fill"},
         {"bases/starter.jsonc", "\"Ko\": 5", "\"Ko\": 50", "does not fit"},
-        {"bases/default.jsonc", ".", "b", "more of item 2112 than its hall allows"},
+        {"bases/default.jsonc", "\"..", "\"b.", "more of item 2112 than its hall allows"},
     });
 }
 

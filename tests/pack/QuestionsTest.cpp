@@ -36,7 +36,8 @@ TEST(Passage, EachTypeGetsItsOptionsAndKey) {
 wet = damp
 dry = arid
 ? open, main idea: Why?
-)")).at("questions");
+)"))
+                               .at("questions");
 
     Json keys;
     for (const Json& question : questions) keys.push_back({question["type"], question["options"], question["correct"]});
