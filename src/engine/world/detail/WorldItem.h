@@ -11,6 +11,9 @@ public:
     /// Made in the game's window when first asked for.
     static WorldItem& Instance();
 
+    /// Whether what is in view has changed since it was last drawn.
+    bool AwaitsDrawing() const { return redrawAsked; }
+
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
 private:

@@ -1,0 +1,196 @@
+#include <QQuickWindow>
+
+#include "driver/Driver.h"
+#include "engine/runtime/Loop.h"
+#include "engine/runtime/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SkeletonView.h"
+#include "engine/ui/detail/Host.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "engine/world/Input.h"
+#include "engine/world/WorldPin.h"
+#include "engine/world/detail/RasterCache.h"
+#include "engine/world/detail/WorldItem.h"
+#include "world/ArtSource.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr QRgb Red = 0xffff0000, Blue = 0xff0000ff;
+
+SkeletonDataPtr Tower(const std::string& colour) {
+    return RigOf("rig a\n ~rect " + colour + " -25 -200 50 200\n anim hop 1; root y 0 -50 0");
+}
+
+/// The world's origin is seen at the middle of the window, and one art unit is one pixel.
+struct WorldTest : Test {
+    WorldTest() {
+        camera->GetObject().position = Camera::Forward * -80;
+        camera->orthographicSize = 6;
+    }
+
+    Ref<SkeletonRenderer> Stand(SkeletonDataPtr rig, Vector3 position) {
+        const Ref<Object> object = Object::Create("Thing");
+        object->position = position;
+        return object->Add<SkeletonRenderer>(std::move(rig));
+    }
+
+    Ref<Object> Layout(const std::string& qml, Ref<Object> parent = {}) {
+        Templates::Register("Layout", folder.Write("Layout.qml", "import QtQuick\nimport Kit\n" + qml));
+        return Templates::Create("Layout", parent);
+    }
+
+    QImage Picture() {
+        driver.Step();
+        return Host::Window().grabWindow();
+    }
+
+    ScratchFolder folder;
+    Driver driver{{.width = 800, .height = 600}};
+    Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
+};
+
+} // namespace
+
+TEST_F(WorldTest, TheCameraMapsTheGroundBothWays) {
+    EXPECT_LT(Distance(camera->WorldToScreen({2, 0, 0}), {470.71f, 350}), 0.01f);
+    camera->GetObject().position = {-20, 60, -30};
+    EXPECT_LT(Distance(camera->ScreenToGround(camera->WorldToScreen({30, 0, 7})), {30, 0, 7}), 0.001f);
+}
+
+TEST_F(WorldTest, NearerThingsCoverFurtherOnesWithinALayer) {
+    const auto near = Stand(Tower("#f00"), {0, 0, 0}), far = Stand(Tower("#00f"), {1, 0, 1});
+    EXPECT_EQ(Picture().pixel(400, 200), Red);
+    near->GetObject().position = {2, 0, 2};
+    EXPECT_EQ(Picture().pixel(400, 150), Blue);
+    far->layer = WorldLayer::Marks;
+    EXPECT_EQ(Picture().pixel(400, 150), Red);
+
+    near->tint.a = 0.5f;
+    EXPECT_NEAR(qBlue(Picture().pixel(400, 150)), 128, 2);
+    near->Destroy();
+    far->grey = true;
+    EXPECT_EQ(Picture().pixel(400, 150), qRgb(39, 39, 39));
+}
+
+TEST_F(WorldTest, AHugeGroundIsSharpAndSeamlessAtEveryZoomInBoundedMemory) {
+    Object::Create("Ground")->Add<SpriteRenderer>(
+        SpriteOf("rig a\n ~rect #f00 -3000 -2000 6000 4000\n ~rect #00f 0 -2000 3000 4000"), WorldLayer::Ground);
+    for (const float size : {2.f, 3.3f, 5.f, 7.7f, 11.f, 16.f, 24.f}) {
+        camera->orthographicSize = size;
+        const QImage picture = Picture();
+        int wrong = 0;
+        for (int x = 0; x < 800; ++x)
+            for (const int y : {x * 3 / 4, 300}) wrong += std::abs(x - 400) > 2 && picture.pixel(x, y) != (x < 400 ? Red : Blue);
+        EXPECT_EQ(wrong, 0) << size;
+        EXPECT_LT(RasterCache::Of(Host::Window()).Bytes(), 20u << 20) << size;
+    }
+}
+
+TEST_F(WorldTest, NothingIsDrawnWhileNothingInViewChanges) {
+    const auto thing = Stand(Tower("#f00"), {});
+    const auto redraws = [&] {
+        Picture();
+        driver.Step();
+        return WorldItem::Instance().AwaitsDrawing();
+    };
+    EXPECT_FALSE(redraws());
+    thing->skeleton.Play("hop", true);
+    EXPECT_TRUE(redraws());
+    thing->GetObject().position = {40, 0, 0};
+    EXPECT_FALSE(redraws());
+}
+
+TEST_F(WorldTest, PickingPrefersTheArtThatIsSeenToTheFootprintBehindIt) {
+    const auto tower = Stand(Tower("#f00"), {})->GetObject().Add<Collider>("Items");
+    const auto plot = Stand(nullptr, {3, 0, 3})->GetObject().Add<Collider>("Items");
+    plot->size = {2, 0, 2};
+    EXPECT_THAT(Collider::At({400, 450}, "Items"), ElementsAre(tower, plot));
+    EXPECT_THAT(Collider::At({460, 450}, "Items"), ElementsAre(plot));
+    EXPECT_THAT(Collider::At({480, 450}, "Items"), IsEmpty());
+    EXPECT_THAT(Collider::At({400, 450}, "Other"), IsEmpty());
+    tower->SetEnabled(false);
+    EXPECT_THAT(Collider::At({400, 450}, "Items"), ElementsAre(plot));
+}
+
+TEST_F(WorldTest, APressAndAReleaseBetweenTwoFramesAreBothSeenWhereTheyHappened) {
+    for (const auto& [type, x] : {std::pair{QEvent::MouseButtonPress, 10}, {QEvent::MouseButtonRelease, 30}}) {
+        QMouseEvent event(type, QPointF(x, 100), QPointF(x, 100), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QCoreApplication::sendEvent(&Host::Window(), &event);
+    }
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.Step();
+        const Vector2 at = Input::PointerPosition();
+        if (Input::Pressed()) seen.push_back(fmt::format("press {},{} {}", at.x, at.y, Input::Held()));
+        if (Input::Released()) seen.push_back(fmt::format("release {},{} {}", at.x, at.y, Input::Held()));
+    }
+    EXPECT_THAT(seen, ElementsAre("press 10,500 true", "release 30,500 false"));
+}
+
+TEST_F(WorldTest, FingersAndTheWheelReachTheWorld) {
+    float wheel = 0, widest = 0;
+    int presses = 0, releases = 0;
+    Loop::AfterFrame().Add(camera.Get(), [&] {
+        const auto& touches = Input::Touches();
+        if (touches.size() == 2) widest = std::max(widest, Distance(touches[0].position, touches[1].position));
+        wheel += Input::Wheel();
+        presses += Input::Pressed();
+        releases += Input::Released();
+    });
+    driver.Pinch({400, 300}, 100, 300);
+    driver.Wheel(2);
+    driver.Wait(0.2f);
+    EXPECT_NEAR(widest, 300, 1);
+    EXPECT_EQ(std::tuple(wheel, presses, releases), std::tuple(2.f, 1, 1));
+    EXPECT_THAT(Input::Touches(), IsEmpty());
+}
+
+TEST_F(WorldTest, APinnedButtonFollowsItsThingAndKeepsItsTapsFromTheWorld) {
+    Object& thing = Stand(nullptr, {2, 0, 0})->GetObject();
+    const Ref<Object> overlay = Layout(R"(Button { text: "Collect" })", &thing);
+    overlay->Add<WorldPin>()->pivot = {0.5f, 0.5f};
+    int clicks = 0, presses = 0;
+    overlay->Add<Button>()->OnClick.Add(&thing, [&] { ++clicks; });
+    Loop::AfterFrame().Add(&thing, [&] { presses += Input::Pressed(); });
+
+    driver.Step();
+    driver.TapAt({471, 250});
+    EXPECT_EQ(std::pair(clicks, presses), std::pair(1, 0));
+    EXPECT_EQ(Input::PointerPosition(), (Vector2{471, 350}));
+    thing.position = {0, 0, 5};
+    driver.Step();
+    driver.TapAt({471, 250});
+    driver.Wait(0.1f);
+    EXPECT_EQ(std::pair(clicks, presses), std::pair(1, 1));
+
+    EXPECT_TRUE(driver.Shows("Collect"));
+    thing.SetActive(false);
+    EXPECT_FALSE(driver.Shows("Collect"));
+    thing.Destroy();
+    driver.Step();
+}
+
+TEST_F(WorldTest, WindowsFitSkeletonsAndSpritesIntoTheirFrames) {
+    // The canvas is 1920 wide, so each frame is 200 pixels.
+    const Ref<Object> window = Layout(R"(Row {
+        SkeletonView { objectName: "View"; size: 480 }
+        Picture { objectName: "Sprite"; size: 480 } })");
+    const auto view = window->Require("View").Add<SkeletonView>();
+    view->Show(Tower("#fff"));
+    view->SetTint(Color::Rgb(0xff0000));
+    window->Require("Sprite").Add<Image>()->SetSprite(std::make_shared<Sprite>(Tower("#00f")));
+    const QImage picture = Picture();
+    for (const auto& [x, colour] : {std::pair{100, Red}, {300, Blue}}) {
+        EXPECT_THAT((std::array{picture.pixel(x - 22, 3), picture.pixel(x + 22, 196)}), Each(colour));
+        EXPECT_THAT((std::array{picture.pixel(x - 28, 100), picture.pixel(x, 203)}), Each(Ne(colour)));
+    }
+
+    view->GetSkeleton().Play("hop", false);
+    driver.Wait(0.5f);
+    EXPECT_NE(Picture().pixel(100, 170), Red);
+}
