@@ -5,6 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/detail/Host.h"
+#include "engine/world/Camera.h"
 
 #include <QKeySequence>
 #include <QtTest/qtestmouse.h>
@@ -133,8 +134,13 @@ void Driver::DragCell(int fromX, int fromZ, int toX, int toZ) {
     Drag(LocateCell(float(fromX), float(fromZ)), LocateCell(float(toX), float(toZ)));
 }
 
-Vector2 Driver::LocateCell(float, float) const {
-    throw Failure("there is no grid on screen");
+Vector2 Driver::LocateCell(float x, float z) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw Failure("there is no grid on screen");
+    const Vector2 point = camera->WorldToScreen({x + 0.5f, 0, z + 0.5f});
+    const Vector2 size = Screen::Size();
+    if (!Rect{0, 0, size.x, size.y}.Contains(point)) throw Failure(fmt::format("cell ({}, {}) is out of view", x, z));
+    return {point.x, size.y - point.y};
 }
 
 void Driver::Pinch(Vector2 middle, float fromDistance, float toDistance) {
