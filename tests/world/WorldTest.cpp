@@ -15,7 +15,7 @@
 #include "engine/world/detail/WorldItem.h"
 #include "world/ArtSource.h"
 
-using namespace testing;
+using testing::Each, testing::ElementsAre, testing::IsEmpty, testing::Ne;
 
 namespace {
 
@@ -26,7 +26,7 @@ SkeletonDataPtr Tower(const std::string& colour) {
 }
 
 /// The world's origin is seen at the middle of the window, and one art unit is one pixel.
-struct WorldTest : Test {
+struct WorldTest : testing::Test {
     WorldTest() {
         camera->GetObject().position = Camera::Forward * -80;
         camera->orthographicSize = 6;
