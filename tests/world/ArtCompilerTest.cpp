@@ -10,27 +10,27 @@ TEST(ArtCompiler, WorksOutExpressions) {
     art::Environment environment;
     environment.variables.Set("n", "-2");
     environment.variables.Set("fur", "gold");
-    for (const auto& [text, expected] : std::map<std::string, std::string>{
-             {"{1+n*3}", "-5"},
-             {"{(1-n)/2},$n", "1.5,-2"},
-             {"{n<0 && fur==gold ? fur.l : #fff}", "gold.l"},
-             {"{pick(4,a,b,c)}", "b"},
-             {"{X(1,0)} {Y(1,0)}", "35.355 -25"},
-             {"M{-n}h{max(n,cos(0))}", "M2h1"}})
+    for (const auto& [text, expected] :
+         std::map<std::string, std::string>{{"{1+n*3}", "-5"},
+                                            {"{(1-n)/2},$n", "1.5,-2"},
+                                            {"{n<0 && fur==gold ? fur.l : #fff}", "gold.l"},
+                                            {"{pick(4,a,b,c)}", "b"},
+                                            {"{X(1,0)} {Y(1,0)}", "35.355 -25"},
+                                            {"M{-n}h{max(n,cos(0))}", "M2h1"}})
         EXPECT_EQ(art::Expand(text, environment), expected) << text;
 }
 
 TEST(ArtCompiler, NamesTheLineOfAMistakeAndKeepsTheRest) {
-    for (const auto& [line, message] : std::map<std::string, std::string>{
-             {"blob 1", "no command \"blob\""},
-             {"circle mauve 0 0 5", "no paint \"mauve\""},
-             {"circle ink 0 0", "does not take 2 numbers"},
-             {"circle ink 0 0 $r", "no variable \"r\""},
-             {"circle ink 0 0 {1/0}", "no finite value"},
-             {"circle ink 0 0 5 width=2", "no option \"width\""},
-             {"path ink M0,0 L<", "is not a path"},
-             {"anim a 1; root x .8:1 .2:0", "must rise"},
-             {"again", "without end"}}) {
+    for (const auto& [line, message] :
+         std::map<std::string, std::string>{{"blob 1", "no command \"blob\""},
+                                            {"circle mauve 0 0 5", "no paint \"mauve\""},
+                                            {"circle ink 0 0", "does not take 2 numbers"},
+                                            {"circle ink 0 0 $r", "no variable \"r\""},
+                                            {"circle ink 0 0 {1/0}", "no finite value"},
+                                            {"circle ink 0 0 5 width=2", "no option \"width\""},
+                                            {"path ink M0,0 L<", "is not a path"},
+                                            {"anim a 1; root x .8:1 .2:0", "must rise"},
+                                            {"again", "without end"}}) {
         const auto compiled = CompileText("def again; again\nrig bad\n  " + line + "\nrig good\n  circle ink 0 0 5");
         EXPECT_THAT(compiled.mistakes, ElementsAre(AllOf(HasSubstr("test.art:4"), HasSubstr(message)))) << line;
         EXPECT_THAT(compiled.variants, ElementsAre(Field(&art::Variant::name, "good")));

@@ -46,7 +46,8 @@ TEST_F(BundleLoading, ComesFromTheCacheUnlessThatIsDamaged) {
 }
 
 TEST_F(BundleLoading, ABadDownloadIsAnErrorAndIsNotKept) {
-    for (const auto& reply : {ScriptedPeer::Reply{.status = 404}, {.body = Bundle{"other"}.Encode()}, {.dropped = true}}) {
+    for (const auto& reply :
+         {ScriptedPeer::Reply{.status = 404}, {.body = Bundle{"other"}.Encode()}, {.dropped = true}}) {
         peer.On("/sample", reply);
         const BundleResult result = Load(hash);
         EXPECT_FALSE(result.bundle);

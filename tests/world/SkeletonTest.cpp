@@ -83,13 +83,13 @@ TEST(Skeleton, CombinedSkinsTakeEachBoneFromTheLastThatDrawsOnIt) {
 
 TEST(Skeleton, UnsoundDataIsRefused) {
     const auto sound = nlohmann::json::parse(RigOf(Figure + "rig a; figure")->Encode());
-    for (const auto& [path, value] : std::map<std::string, nlohmann::json>{
-             {"/skins", nlohmann::json::array()},
-             {"/skins/0/bones/1/parent", 2},
-             {"/skins/0/pieces/0/0", 9},
-             {"/skins/0/pieces/0/1", 9},
-             {"/animations/0/duration", 0},
-             {"/animations/0/tracks/0/keys", nlohmann::json::array()}}) {
+    for (const auto& [path, value] :
+         std::map<std::string, nlohmann::json>{{"/skins", nlohmann::json::array()},
+                                               {"/skins/0/bones/1/parent", 2},
+                                               {"/skins/0/pieces/0/0", 9},
+                                               {"/skins/0/pieces/0/1", 9},
+                                               {"/animations/0/duration", 0},
+                                               {"/animations/0/tracks/0/keys", nlohmann::json::array()}}) {
         auto broken = sound;
         broken.at(nlohmann::json::json_pointer(path)) = value;
         EXPECT_FALSE(SkeletonData::Decode(broken.dump())) << path;

@@ -114,7 +114,8 @@ private:
         int i = 0;
         for (QSGNode* node = root->firstChild(); node; node = node->nextSibling(), ++i)
             static_cast<QSGImageNode*>(node)->setRect(
-                {PlaceOf(i / PiecesEach) + OffsetOf(i % PiecesEach) + bob - QPointF(Side, Side) / 2, QSize(Side, Side)});
+                {PlaceOf(i / PiecesEach) + OffsetOf(i % PiecesEach) + bob - QPointF(Side, Side) / 2,
+                 QSize(Side, Side)});
         QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
         return root;
     }
