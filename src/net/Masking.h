@@ -5,6 +5,9 @@
 
 /// Keeps credentials and personal details out of logs and analytics.
 
+/// What stands in the place of a secret.
+inline constexpr std::string_view MaskedValue = "masked-value";
+
 /// Replaces tokens, e-mail addresses, class codes in addresses, the values of JSON members and query fields whose names
 /// mark them as passwords, names, codes or keys, and whatever was given to RememberSecret. Takes any text.
 std::string MaskSecrets(std::string_view text);

@@ -1,0 +1,129 @@
+#include "net/SocketIOWrapper.h"
+
+#include "api/Player.h"
+#include "core/Config.h"
+#include "engine/http/SocketIOClient.h"
+#include "engine/text/Numbers.h"
+#include "net/APIUtils.h"
+#include "net/Masking.h"
+
+namespace {
+
+using Arguments = SocketIOClient::Arguments;
+
+constexpr auto Path = "realtime/socket.io/";
+constexpr auto LeaderboardNamespace = "/quillhavenLeaderboard";
+constexpr auto NotificationNamespace = "/notification";
+constexpr auto MailboxNamespace = "/mailbox";
+
+bool isConnected = false;
+
+SocketIOClient& Client() {
+    static SocketIOClient client;
+    return client;
+}
+
+void SetConnected(bool connected, std::string_view logLine) {
+    isConnected = connected;
+    Log::Info("SocketIO: Client {}", logLine);
+    SocketIOWrapper::OnSocketIOConnected.Raise(connected);
+}
+
+void LogConnectionError(const Arguments& payloads) {
+    Log::Error("SocketIO: Connection Error eventName: connect_error nameSpace: /");
+    for (const Json& payload : payloads) {
+        Log::Error("SocketIO: Connection Error Payload: {}", MaskSecrets(ToText(payload)));
+    }
+}
+
+void OnClassMissionUpdate(const Arguments& payloads) {
+    if (payloads.empty() || !payloads.front().is_object()) return;
+    const bool isRunning = BoolField(payloads.front(), "isClassMissionRunning");
+    Log::Info("SocketIO: Class Mission Status Received: {} {}", MaskedValue, FormatBool(isRunning));
+    SocketIOWrapper::OnClassMissionStatusChanged.Raise(isRunning);
+}
+
+void ConnectToNamespaces() {
+    SocketIOClient& client = Client();
+    client.RemoveAllHandlers();
+    client.On("/", "connect", [](const Arguments&) {
+        SetConnected(true, fmt::format("connected to SocketIO Server with classcode: {}", MaskedValue));
+    });
+    // "disconnected" is the service sending the player away; after "disconnect" the client tries again by itself.
+    client.On("/", "disconnected", [](const Arguments&) {
+        SocketIOWrapper::Disconnect();
+        SetConnected(false, "disconnected from SocketIO Server");
+    });
+    client.On("/", "disconnect", [](const Arguments&) { SetConnected(false, "lost the connection"); });
+    client.On("/", "connect_error", LogConnectionError);
+
+    for (const auto& [space, title] : {std::pair{LeaderboardNamespace, "Leaderboards namespace"},
+                                       {NotificationNamespace, "Notifications Namespace"},
+                                       {MailboxNamespace, "Mailbox Namespace"}}) {
+        client.On(space, "connect", [title](const Arguments&) { Log::Info("SocketIO: Client connected to {}", title); });
+    }
+    client.On(MailboxNamespace, "new-message", [](const Arguments&) { SocketIOWrapper::OnMailReceived.Raise(); });
+    client.On(NotificationNamespace, "class-mission-update", OnClassMissionUpdate);
+}
+
+void EmitGameEvent(const std::string& eventType, SocketIOWrapper::EventValue value,
+                   SocketIOClient::Handler acknowledged) {
+    if (!Player::playerResponse) return;
+    const Json message{{"playerId", Player::playerResponse->educationUserId},
+                       {"playerName", Player::playerResponse->username},
+                       {"game", "quillhaven"},
+                       {"event", eventType},
+                       {"value", std::visit([](auto plain) { return Json(plain); }, value)}};
+    const Json envelope{{"message", message}, {"hmac", nullptr}};
+    Client().Emit(LeaderboardNamespace, "game-event", Arguments(1, envelope), std::move(acknowledged));
+}
+
+/// The service may send the record itself, or its text.
+std::optional<int> PointsOf(const Arguments& acknowledgement) {
+    if (acknowledgement.empty()) return std::nullopt;
+    const Json& first = acknowledgement.front();
+    const Json record = first.is_string() ? ParseObject(first.get<std::string>()) : first;
+    return HasField(record, "points") ? std::optional(IntField(record, "points")) : std::nullopt;
+}
+
+} // namespace
+
+bool SocketIOWrapper::IsConnected() {
+    return isConnected;
+}
+
+void SocketIOWrapper::Connect(const std::string& educationID, const std::string& classCode) {
+    Log::Info("connecting socketiowrapper");
+    const std::string address = Config::Address("realtime", Path);
+    if (isConnected || address.empty()) return;
+
+    ConnectToNamespaces();
+    const std::string query =
+        EncodeForm({{"classCode", classCode}, {"client", "Quillhaven"}, {"playerId", educationID}});
+    Client().Connect(address + "?" + query, {{"Authorization", APIUtils::getCurrentAuthToken()}});
+}
+
+void SocketIOWrapper::Disconnect() {
+    Log::Info("disconnect socketiowrapper");
+    if (!isConnected && Config::Get("realtime")) {
+        Log::Error("[SocketIO]You are trying to disconnect but no connection is open.");
+    }
+    Client().Disconnect();
+    Client().RemoveAllHandlers();
+    OnSocketIOConnected.Clear();
+    isConnected = false;
+}
+
+void SocketIOWrapper::SendLeaderboardEvent(const std::string& eventType, EventValue value,
+                                           const std::string& achievementName, std::optional<Vector3> textPosition) {
+    EmitGameEvent(eventType, value, [achievementName, textPosition](const Arguments& acknowledgement) {
+        const auto points = PointsOf(acknowledgement);
+        if (points && PointsBanner::instance) {
+            PointsBanner::instance->DisplayNotification(achievementName, *points, textPosition);
+        }
+    });
+}
+
+void SocketIOWrapper::SendLeaderboardEventNoNotification(const std::string& eventType, EventValue value) {
+    EmitGameEvent(eventType, value, [](const Arguments&) {});
+}

@@ -1,0 +1,75 @@
+#include "net/Version.h"
+
+#include "api/endpoints/VersionAPI.h"
+#include "core/Constants.h"
+#include "engine/json/Records.h"
+#include "engine/runtime/Application.h"
+#include "engine/text/Numbers.h"
+#include "net/APIUtils.h"
+#include "net/Masking.h"
+
+namespace Marrowbright::API {
+namespace {
+
+template <class Number>
+void Override(Number& constant, Number value) {
+    if (value > 0) constant = value;
+}
+
+void UpdateConstants(const UpdatableConstants& constants) {
+    Override(Constants::secondsToAttack, constants.secondsToAttack);
+    Override(Constants::percentToLoot, constants.percentToLoot);
+    Override(Constants::percentDamageOneStar, constants.percentDamageOneStar);
+    Override(Constants::percentDamageTwoStars, constants.percentDamageTwoStars);
+    Override(Constants::secondsBetweenSaves, constants.secondsBetweenSaves);
+    Override(Constants::minsTillAttack, constants.minsTillAttack);
+    Override(Constants::maxAttacks, constants.maxAttacks);
+    Override(Constants::triesToUpdate, constants.triesToUpdate);
+}
+
+int LeadingNumber(const std::string& piece) {
+    return ParseInt(piece.substr(0, piece.find_first_not_of("0123456789"))).value_or(0);
+}
+
+} // namespace
+
+void VersionData::InitVersion(std::string_view versionString) {
+    auto pieces = Split(Trim(versionString), '.');
+    pieces.resize(3);
+    *this = {LeadingNumber(pieces[0]), LeadingNumber(pieces[1]), LeadingNumber(pieces[2])};
+}
+
+std::string VersionData::GetString() const {
+    return fmt::format("{}.{}.{}", majorVersion, minorVersion, bugVersion);
+}
+
+void Version::GetVersions(std::function<void(bool)> callback) {
+    VersionAPI::GetVersion([callback = std::move(callback)](int status, const std::string& text) {
+        // A captive portal answers 200 too, with a page of its own.
+        auto document = status == 200 ? ReadFlat<VersionRequirements>(text) : std::nullopt;
+        if (!document) {
+            Log::Info("No Version Response");
+            return callback(false);
+        }
+        data = std::move(*document);
+        currentVersion.InitVersion(Application::Version());
+        minVersion.InitVersion(data.minimumAndroidVersion);
+        UpdateConstants(data.constants);
+        if (data.mixpanelProxy) profileAnalyticsFallback = *data.mixpanelProxy;
+        callback(true);
+    });
+}
+
+std::string Version::GetEndpoint(const std::string& value) {
+    return value.empty() ? APIUtils::API_root() : value;
+}
+
+void Version::GetGoogleAuthUrl(std::function<void(const std::string&)> callback) {
+    VersionAPI::GetGoogleAuthUrl([callback = std::move(callback)](int status, const std::string& text) {
+        Log::Info("Got Google Auth:{}", MaskSecrets(text));
+        if (status != 200) Log::Info("No Google Auth Version Response");
+        callback(status == 200 ? text : "");
+    });
+}
+
+} // namespace Marrowbright::API
