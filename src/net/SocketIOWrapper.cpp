@@ -60,7 +60,8 @@ void ConnectToNamespaces() {
     for (const auto& [space, title] : {std::pair{LeaderboardNamespace, "Leaderboards namespace"},
                                        {NotificationNamespace, "Notifications Namespace"},
                                        {MailboxNamespace, "Mailbox Namespace"}}) {
-        client.On(space, "connect", [title](const Arguments&) { Log::Info("SocketIO: Client connected to {}", title); });
+        client.On(space, "connect",
+                  [title](const Arguments&) { Log::Info("SocketIO: Client connected to {}", title); });
     }
     client.On(MailboxNamespace, "new-message", [](const Arguments&) { SocketIOWrapper::OnMailReceived.Raise(); });
     client.On(NotificationNamespace, "class-mission-update", OnClassMissionUpdate);

@@ -68,8 +68,13 @@ QNetworkReply* Start(const Request& request, const QUrl& url) {
     return reply;
 }
 
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 Response ResponseOf(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (IsRedirect(status)) return {.status = status};
     const auto error = reply.error();
     if (error == QNetworkReply::OperationCanceledError) return {.error = "Request timeout"};
     if (error == QNetworkReply::ContentReSendError) return {.error = "Connection closed"};
@@ -80,10 +85,6 @@ Response ResponseOf(QNetworkReply& reply) {
     }
     return {status, reply.readAll().toStdString(),
             status >= 400 ? fmt::format("HTTP/1.1 {} {}", status, StatusName(status)) : ""};
-}
-
-bool IsRedirect(int status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 bool HaveSameOrigin(const QUrl& a, const QUrl& b) {
