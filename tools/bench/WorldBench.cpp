@@ -149,16 +149,20 @@ void GroundThroughEveryZoom(benchmark::State& state) {
     Object::Create("Ground")->Add<SpriteRenderer>(Art::Picture("worlds/default"), WorldLayer::Ground);
     stage.camera->GetObject().position = {18, 0, 0};
     stage.camera->orthographicSize = 12;
-    const FrameTimes first = stage.Frame(), still = stage.MeanFrame();
-    double slowest = 0;
+    const FrameTimes still = stage.MeanFrame();
+    std::vector<double> frames;
     for (auto _ : state) {
         for (float turn = 0; turn < 2 * std::numbers::pi; turn += 0.02f) {
             stage.camera->orthographicSize = 13 + 11 * std::sin(turn);
             const FrameTimes times = stage.Frame();
-            slowest = std::max(slowest, times.prepare + times.draw);
+            frames.push_back(times.prepare + times.draw);
         }
     }
-    state.counters = {{"first_ms", first.prepare + first.draw}, {"still_ms", still.draw}, {"slowest_ms", slowest}};
+    std::ranges::sort(frames);
+    state.counters = {{"still_ms", still.draw},
+                      {"median_ms", frames[frames.size() / 2]},
+                      {"p95_ms", frames[frames.size() * 95 / 100]},
+                      {"slowest_ms", frames.back()}};
 }
 
 } // namespace

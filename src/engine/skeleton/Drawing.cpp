@@ -62,6 +62,32 @@ Strokes Parse(const std::string& svg) {
     return strokes;
 }
 
+/// The part of the polygon on the inner side of one edge, where `depth` is not negative.
+QPolygonF Cut(const QPolygonF& polygon, auto depth) {
+    QPolygonF kept;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const qreal fromDepth = depth(from), toDepth = depth(to);
+        if (fromDepth >= 0) kept << from;
+        if ((fromDepth >= 0) != (toDepth >= 0)) kept << from + (to - from) * fromDepth / (fromDepth - toDepth);
+    }
+    return kept;
+}
+
+/// Qt walks the whole outline of a shape however little of it shows, which for one tile of a meadow is nearly all of
+/// the time. So the shape is cut down to the window, in pixels, first.
+QPainterPath CutToWindow(const QPainterPath& path, const QTransform& toPixels, const QRectF& window) {
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (QPolygonF polygon : path.toSubpathPolygons(toPixels)) {
+        polygon = Cut(polygon, [&](QPointF p) { return p.x() - window.left(); });
+        polygon = Cut(polygon, [&](QPointF p) { return window.right() - p.x(); });
+        polygon = Cut(polygon, [&](QPointF p) { return p.y() - window.top(); });
+        cut.addPolygon(Cut(polygon, [&](QPointF p) { return window.bottom() - p.y(); }));
+    }
+    return cut;
+}
+
 } // namespace
 
 Drawing::Drawing(std::string svg) : svg(std::move(svg)) {}
@@ -93,12 +119,18 @@ void Strokes::Add(Stroke stroke) {
 void Strokes::Paint(QPainter& painter, const ArtBounds& patch) const {
     const QTransform base = painter.transform();
     const qreal opacity = painter.opacity();
+    const QRectF window = base.mapRect(ToQt(patch)).adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Stroke& stroke : list) {
         if (!stroke.bounds.Overlaps(patch)) continue;
-        painter.setTransform(stroke.transform * base);
         painter.setOpacity(opacity * stroke.opacity);
+        if (stroke.bounds.Width() > 2 * patch.Width() && stroke.pen.style() == Qt::NoPen && !stroke.brush.gradient()) {
+            painter.resetTransform();
+            painter.fillPath(CutToWindow(stroke.path, stroke.transform * base, window), stroke.brush);
+            continue;
+        }
+        painter.setTransform(stroke.transform * base);
         painter.setPen(stroke.pen);
         painter.setBrush(stroke.brush);
         painter.drawPath(stroke.path);

@@ -32,6 +32,10 @@ struct Strokes {
     void Paint(QPainter& painter, const ArtBounds& patch) const;
 };
 
+inline QRectF ToQt(const ArtBounds& box) {
+    return {box.left, box.top, box.Width(), box.Height()};
+}
+
 inline QTransform ToQt(const Affine& m) {
     return {m.a, m.b, m.c, m.d, m.x, m.y};
 }

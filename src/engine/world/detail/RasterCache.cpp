@@ -12,8 +12,8 @@ namespace {
 constexpr int TileSize = 254, LargestWhole = 512;
 constexpr int CoarsestStep = -12, FinestStep = 12;
 /// An old size stands in only this many steps away: a coarser would be a blur, a finer would need too many tiles.
-constexpr int FurthestStandIn = 2;
-constexpr auto PaintingTimePerFrame = std::chrono::milliseconds(5);
+constexpr int CoarsestStandIn = 4, FinestStandIn = 2;
+constexpr auto PaintingTimePerFrame = std::chrono::milliseconds(8);
 /// For tiles that nothing shows any more, kept in case they come back into view.
 constexpr size_t SpareBytes = 8 << 20;
 
@@ -24,10 +24,6 @@ int StepFor(float detail) {
 
 QRect PixelsOf(const QRectF& area, float scale) {
     return QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect();
-}
-
-QRectF ToQt(const ArtBounds& box) {
-    return {box.left, box.top, box.Width(), box.Height()};
 }
 
 bool IsOpaque(const QImage& image) {
@@ -62,7 +58,7 @@ bool RasterCache::Fetch(const Request& request, std::vector<TilePtr>& tiles) {
 
     const int step = StepFor(request.detail), standIn = rasters.lastStep.value_or(step);
     // On virtual time a frame is drawn only for a screenshot, which should not show work in progress.
-    const bool mayWait = standIn != step && std::abs(standIn - step) <= FurthestStandIn && !Time::IsVirtual();
+    const bool mayWait = standIn != step && standIn >= step - CoarsestStandIn && standIn <= step + FinestStandIn && !Time::IsVirtual();
     const size_t before = tiles.size();
     if (Collect(rasters, request, step, mayWait, tiles)) {
         rasters.lastStep = step;
