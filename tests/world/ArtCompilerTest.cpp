@@ -46,24 +46,24 @@ TEST(ArtCompiler, ScalesShapesButNotTheirOutlines) {
 }
 
 TEST(ArtCompiler, PacksEveryVariantUnderTheNameTheGameAsksFor) {
-    const ScratchFolder folder;
-    folder.Write("art/_shared.art", "paint ink #000\ndef block; ~rect ink 0 0 {level*10} {look==ice ? 2 : 1}");
-    folder.Write("art/things/all.art", "asset building 7 hall levels=1,4 looks=ice baseUiY=2.5; block\n"
-                                       "asset troop 1 ko-down back=1; block\n"
-                                       "texture avatartext 3 avatartext-3 back=1; block");
-    const art::Compiled compiled = art::Compile({folder.path / "art"});
+    const TempFolder folder;
+    Written(folder / "art/_shared.art", "paint ink #000\ndef block; ~rect ink 0 0 {level*10} {look==ice ? 2 : 1}");
+    Written(folder / "art/things/all.art", "asset building 7 hall levels=1,4 looks=ice baseUiY=2.5; block\n"
+                                           "asset troop 1 ko-down back=1; block\n"
+                                           "texture avatartext 3 avatartext-3 back=1; block");
+    const art::Compiled compiled = art::Compile({folder / "art"});
     ASSERT_THAT(compiled.mistakes, IsEmpty());
-    art::Pack(compiled, folder.path / "out");
+    art::Pack(compiled, folder / "out");
 
     const auto bundle = [&](const char* name) {
-        return Bundle::Decode(ReadFile(folder.path / "out/bundles" / name).value()).value();
+        return Bundle::Decode(ReadFile(folder / "out/bundles" / name).value()).value();
     };
     for (const char* name : {"building/hall", "building/hall-ice", "buildingskel/7/4/down", "troop/ko-up"})
         EXPECT_TRUE(SkeletonData::FromBundle(bundle(name))) << name;
     EXPECT_TRUE(Sprite::FromBundle(bundle("avatartext/avatartext-3-up")));
     EXPECT_EQ(Sprite::FromBundle(bundle("buildingtext/7/4/ice/down"))->Bounds(), (ArtBounds{0, 0, 40, 2}));
 
-    const auto assets = nlohmann::json::parse(*ReadFile(folder.path / "out/assets.json"));
+    const auto assets = nlohmann::json::parse(*ReadFile(folder / "out/assets.json"));
     EXPECT_EQ(assets.at(1), R"({"assetId": "hall-ice", "type": "building", "id": 7, "name": "hall", "skinId": "ice",
         "baseUiY": 2.5, "path": "hall-ice", "hasUpAnimation": false, "isLeveled": true, "levels": [
         {"level": 1, "path": "1", "skin": "default"}, {"level": 4, "path": "4", "skin": "default"}]})"_json);

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <fstream>
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "art/compiler/Compiler.h"
 #include "engine/skeleton/Sprite.h"
+#include "engine/storage/DataFolder.h"
+#include "support/TempFolder.h"
 
-/// A folder that goes with the test.
-struct ScratchFolder {
-    ScratchFolder() { create_directories(path); }
-    ~ScratchFolder() { remove_all(path); }
-
-    std::filesystem::path Write(const std::string& name, const std::string& text) const {
-        create_directories((path / name).parent_path());
-        std::ofstream(path / name) << text;
-        return path / name;
-    }
-
-    static inline int made = 0;
-    const std::filesystem::path path = testing::TempDir() + fmt::format("quillhaven-art-{}-{}", getpid(), ++made);
-};
+inline std::filesystem::path Written(const std::filesystem::path& file, std::string_view text) {
+    EXPECT_TRUE(WriteFileAtomically(file, text));
+    return file;
+}
 
 inline art::Compiled CompileText(const std::string& text) {
-    const ScratchFolder folder;
-    return art::Compile({folder.Write("test.art", "paint ink #33264d\n" + text)});
+    const TempFolder folder;
+    return art::Compile({Written(folder / "test.art", "paint ink #33264d\n" + text)});
 }
 
 inline SkeletonDataPtr RigOf(const std::string& text) {

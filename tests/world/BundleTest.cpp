@@ -9,7 +9,7 @@ namespace {
 const Bundle Sample{"sample", {{"a", "json", "{}"}, {"b", "sound", std::string("\0\xff", 2)}}};
 
 struct BundleLoading : testing::Test {
-    BundleLoading() { DataFolder::Open(folder.path); }
+    BundleLoading() { DataFolder::Open(folder.Path()); }
 
     BundleResult Load(const std::string& withHash) {
         std::optional<BundleResult> result;
@@ -19,7 +19,7 @@ struct BundleLoading : testing::Test {
         return result.value();
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     ScriptedPeer peer;
     Driver driver;
     const std::string bytes = Sample.Encode(), hash = BundleHash(bytes);
@@ -40,7 +40,7 @@ TEST_F(BundleLoading, ComesFromTheCacheUnlessThatIsDamaged) {
     ASSERT_TRUE(Load(hash).bundle);
     EXPECT_EQ(peer.Count(), 1);
 
-    folder.Write("bundles/" + hash, Bundle{"other"}.Encode());
+    Written(folder / "bundles" / hash, Bundle{"other"}.Encode());
     for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(*Load(hash).bundle, Sample);
     EXPECT_EQ(peer.Count(), 2);
 }
@@ -54,7 +54,7 @@ TEST_F(BundleLoading, ABadDownloadIsAnErrorAndIsNotKept) {
         EXPECT_NE(result.error, "");
         EXPECT_FALSE(BundleLoader::IsCached(hash));
     }
-    folder.Write("secret", "");
-    create_directories(folder.path / "bundles");
+    Written(folder / "secret", "");
+    create_directories(folder / "bundles");
     EXPECT_FALSE(BundleLoader::IsCached("../secret"));
 }

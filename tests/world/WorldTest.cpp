@@ -39,7 +39,7 @@ struct WorldTest : testing::Test {
     }
 
     Ref<Object> Layout(const std::string& qml, Ref<Object> parent = {}) {
-        Templates::Register("Layout", folder.Write("Layout.qml", "import QtQuick\nimport Kit\n" + qml));
+        Templates::Register("Layout", Written(folder / "Layout.qml", "import QtQuick\nimport Kit\n" + qml));
         return Templates::Create("Layout", parent);
     }
 
@@ -48,7 +48,7 @@ struct WorldTest : testing::Test {
         return Host::Window().grabWindow().scaled(Host::Window().size());
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     Driver driver{{.width = 800, .height = 600}};
     Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
 };

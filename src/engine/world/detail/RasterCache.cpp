@@ -58,7 +58,8 @@ bool RasterCache::Fetch(const Request& request, std::vector<TilePtr>& tiles) {
 
     const int step = StepFor(request.detail), standIn = rasters.lastStep.value_or(step);
     // On virtual time a frame is drawn only for a screenshot, which should not show work in progress.
-    const bool mayWait = standIn != step && standIn >= step - CoarsestStandIn && standIn <= step + FinestStandIn && !Time::IsVirtual();
+    const bool mayWait =
+        standIn != step && standIn >= step - CoarsestStandIn && standIn <= step + FinestStandIn && !Time::IsVirtual();
     const size_t before = tiles.size();
     if (Collect(rasters, request, step, mayWait, tiles)) {
         rasters.lastStep = step;
