@@ -88,6 +88,9 @@ public:
 
     /// Counts an item that has just joined the own base.
     static void ModifySceneRules(const BaseItemScript& building);
+    /// Brings the storage and housing capacities in line with the building's level. A level counts from the moment its
+    /// construction begins, and once, however often this is called.
+    static void CountCapacities(const BaseItemScript& building);
     static void SetBuildingMaxes();
     static void RemoveItemsOverMax();
     static void BuildingComplete(Ref<BaseItemScript> building);
@@ -121,4 +124,5 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
 };

@@ -1,0 +1,135 @@
+#include "scene/camera/CameraManager.h"
+
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/Tween.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Art.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Renderers.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraBoundScript.h"
+
+namespace {
+
+constexpr Vector3 StartFocus{22, 0, 22};
+constexpr float StartSize = 16;
+constexpr float SecondsBetweenShakes = 1.5f;
+
+bool IsNearTheBase(Vector3 point) {
+    return std::abs(point.x) < 100;
+}
+
+Ref<Object> CreateEffect(const char* art, Vector3 position, bool loop) {
+    const auto effect = Object::Create(art, SceneManager::ParticlesContainer);
+    effect->position = position;
+    const auto renderer = effect->Add<SkeletonRenderer>(Art::Skeleton(art));
+    renderer->layer = WorldLayer::Marks;
+    renderer->skeleton.Play("burst", loop);
+    return effect;
+}
+
+Vector3 RandomPointInUnitBall() {
+    for (;;) {
+        const Vector3 point{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
+        if (point.SqrLength() <= 1) return point;
+    }
+}
+
+} // namespace
+
+void CameraManager::Awake() {
+    instance = this;
+    MainCamera = Object::Create("MainCamera", &GetObject())->Add<Camera>();
+    MainCamera->GetObject().position = GetCamPositionFromBaseItemPosition(StartFocus);
+    MainCamera->orthographicSize = StartSize;
+    Screen::OnResized().Add(this, &CameraManager::ClampCamera);
+}
+
+Vector3 CameraManager::GetCamPositionFromBaseItemPosition(Vector3 baseItemPosition) {
+    return {baseItemPosition.x - 42, 60, baseItemPosition.z - 42};
+}
+
+void CameraManager::ZoomOnPosition(Vector3 newPosition, float zoomDistance, int steps, bool isMovable) {
+    if (!instance) return;
+    instance->StartMove(instance->MoveTo(newPosition, zoomDistance, float(steps) * Time::Delta, false), isMovable);
+}
+
+void CameraManager::ZoomOnPositionSmoothed(Vector3 newPosition, float zoomDistance, float seconds, bool isMovable) {
+    if (instance) instance->StartMove(instance->MoveTo(newPosition, zoomDistance, seconds, true), isMovable);
+}
+
+void CameraManager::StartMove(Routine move, bool movable) {
+    panVelocity = {};
+    isMovable = movable;
+    moving.Stop();
+    moving = StartRoutine(std::move(move));
+}
+
+Routine CameraManager::MoveTo(Vector3 position, float size, float seconds, bool eased) {
+    const Vector3 from = MainCamera->GetObject().position;
+    const Vector3 to = GetCamPositionFromBaseItemPosition(position);
+    const float fromSize = MainCamera->orthographicSize;
+    co_await Tween(seconds, eased ? Ease::InOutSine : Ease::Linear, [&](float progress) {
+        MainCamera->GetObject().position = progress == 1 ? to : LerpUnclamped(from, to, progress);
+        MainCamera->orthographicSize = progress == 1 ? size : LerpUnclamped(fromSize, size, progress);
+    });
+}
+
+void CameraManager::Pan(Vector3 delta) {
+    if (!std::isfinite(delta.SqrLength())) return;
+    MainCamera->GetObject().position += delta;
+    ClampCamera();
+}
+
+void CameraManager::ClampCamera() {
+    if (!CameraBoundScript::instance) return;
+    Vector3& position = MainCamera->GetObject().position;
+    const Vector2 size = Screen::Size() / MainCamera->PixelsPerUnit();
+    const Vector2 corner = Camera::Project(position) - size / 2;
+    const Vector2 correction = CameraBoundScript::instance->Correction({corner.x, corner.y, size.x, size.y});
+    // One cell along both axes of the ground is one unit up the screen.
+    position += Camera::Right * correction.x + Vector3{correction.y, 0, correction.y};
+}
+
+void CameraManager::ShakeCamera(float amount, float duration) {
+    if (!instance || Time::Now() <= instance->waitToShake || instance->shaking.IsRunning()) return;
+    if (instance->panVelocity.Length() >= 0.1f) return;
+    instance->waitToShake = Time::Now() + SecondsBetweenShakes;
+    instance->shaking = instance->StartRoutine(instance->Shake(amount, duration));
+}
+
+Routine CameraManager::Shake(float amount, float duration) {
+    for (float left = duration; left > 0.01f; left -= Time::Delta) {
+        GetObject().position = RandomPointInUnitBall() * amount;
+        co_await NextFrame();
+    }
+    GetObject().position = {};
+}
+
+void CameraManager::StopShake() {
+    shaking.Stop();
+    GetObject().position = {};
+}
+
+void CameraManager::ShowPlaceTapAnim(Vector3 tapPosition) {
+    if (instance && IsNearTheBase(tapPosition))
+        instance->placeTaps.push_back(CreateEffect("effects/tap", tapPosition, true));
+}
+
+void CameraManager::DestroyPlaceTaps() {
+    if (!instance) return;
+    for (const auto& effect : std::exchange(instance->placeTaps, {}))
+        if (effect) effect->Destroy();
+}
+
+void CameraManager::ShowHeroPlace(Vector3 tapPosition) {
+    if (instance) instance->ShowTapAnim("effects/sparkles", tapPosition);
+}
+
+void CameraManager::ShowTapAnim(const char* art, Vector3 position) {
+    if (!IsNearTheBase(position)) return;
+    const auto effect = CreateEffect(art, position, false);
+    effect->After(1, [effect] { effect->Destroy(); });
+    SceneManager::PositionTapped(position);
+}
