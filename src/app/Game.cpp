@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/DataFolder.h"
+#include "scene/RegisterScene.h"
 #include "server/Server.h"
 
 namespace {
@@ -24,6 +25,7 @@ void LoadConfigFile(const std::filesystem::path& file) {
 
 void RegisterTemplates() {
     RegisterCore();
+    RegisterScene();
 }
 
 } // namespace

@@ -68,8 +68,8 @@ public:
     static Item AddItem(ItemData& itemData, bool immediate, bool ownedItem, bool nonMoveable = false);
     /// A new item at level 1, in the preview's place. The caller pays for it and saves it.
     static Item AddItem(int itemId, bool immediate, bool ownedItem);
-    /// Takes the item out of every registry and out of the selection.
-    static void Unregister(const Item& item);
+    /// Takes the item out of every registry and out of the selection. False when it was not registered.
+    static bool Unregister(const Item& item);
     /// Troops may be deployed beside walls and traps.
     static bool IsPlaceableNode(int instanceId);
     static void DestroyAllItemsButIds(std::vector<int> idsToNotDestroy);

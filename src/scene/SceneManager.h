@@ -39,6 +39,8 @@ public:
     static inline Event<> OnPlayerInitEvent;
     /// With the catalogue id of the building whose construction or upgrade has finished.
     static inline Event<int> OnBuildingComplete;
+    /// The resource bar has been given new amounts; other windows that show them follow.
+    static inline Event<> OnResourcesShown;
 
     /// Fetches the player's own base anew and shows it.
     static void EnterNormalMode();
@@ -56,8 +58,7 @@ public:
     /// Gold and elixir answer by the result alone. VUviro answers by the callback alone, and Vevada by both.
     static bool ConsumeResource(Common::Resource resourceType, int count,
                                 AnalyticsController::ResourceSourceTypes sourceType,
-                                AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback = {},
-                                const std::string& actionName = {}, const std::string& actionDetails = {});
+                                AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback = {});
     /// Adds gold or elixir. What does not fit in the storages is lost.
     static void CollectResource(Common::Resource resourceType, int amount);
     /// False when both storages are full.

@@ -9,7 +9,8 @@ public:
 
     static void AdvanceGameClock(int timePassed);
     static void AdvanceAttacks(int timePassed);
-    static void AdvanceBuildings(int timePassed);
+    /// True when anything was under construction.
+    static bool AdvanceBuildings(int timePassed);
     static void RemoveBuildings();
     static void AdvanceLabQueue(int timePassed);
     static void AdvanceTroops(int timePassed);

@@ -7,6 +7,6 @@ class BaseItemScript;
 
 /// What the pointer did on the base: where on the ground, and to which item.
 struct CameraEvent {
-    Vector3 point;
-    Ref<BaseItemScript> baseItem;
+    Vector3 point{};
+    Ref<BaseItemScript> baseItem{};
 };

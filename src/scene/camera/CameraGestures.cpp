@@ -36,7 +36,7 @@ bool IsOnTheBase(Vector2 pixel) {
 Ref<BaseItemScript> ItemAt(Vector2 pixel) {
     if (!IsOnTheBase(pixel)) return {};
     Ref<BaseItemScript> found;
-    for (const auto& collider : Collider::At(pixel, "BaseItemCollider")) {
+    for (const auto& collider : Collider::At(pixel, BaseItemScript::ColliderLayer)) {
         const auto item = collider->GetObject().GetInParents<BaseItemScript>();
         if (!found || (item && item == SceneItems::previewedItem)) found = item;
     }

@@ -7,9 +7,9 @@
 
 class Camera;
 
-/// Owns the camera, and turns the pointer into what the player means by it: a tap on an item or on the ground, a drag of
-/// the selected item, a pan that glides on, or a zoom by pinch or wheel. SceneInteractionManager acts on the taps and
-/// drags. Its own object is the rig, which shakes; the camera below it pans and zooms.
+/// Owns the camera, and turns the pointer into what the player means by it: a tap on an item or on the ground, a drag
+/// of the selected item, a pan that glides on, or a zoom by pinch or wheel. SceneInteractionManager acts on the taps
+/// and drags. Its own object is the rig, which shakes; the camera below it pans and zooms.
 ///
 /// The static operations do nothing while there is no base. The gestures are in CameraGestures.cpp.
 class CameraManager : public Component {

@@ -167,6 +167,8 @@ public:
     void OnItemDrag(Vector3 point);
     void OnItemDragStop();
     void MoveSelectedWalls(Vector3 moveDir);
+    /// Colours the footprint, or those of the selected row, green or red.
+    void ShowPlaceValidity();
     /// Remembers where the item, and the selected row of walls, go back to when they are left on a blocked place.
     void StoreOldPosition();
 
@@ -221,7 +223,6 @@ private:
     void Lift();
     void Settle();
     void SnapBack();
-    void ShowPlaceValidity();
     void CompleteBuilding();
     Routine OpenBox(int rewardBoxId, bool day);
     Routine LockBox(std::string alert, std::string boxName);

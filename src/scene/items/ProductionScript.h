@@ -17,6 +17,7 @@ public:
     /// Per game hour.
     float ProductionRate() const { return productionRate; }
     Common::Resource ProductType() const { return productType; }
+    int Capacity() const { return resourceCapacity; }
 
     /// In game minutes. Fractions of a unit are not carried over.
     void UpdateProduction(int timePassed);

@@ -1,0 +1,41 @@
+#include "scene/RegisterScene.h"
+
+#include "core/boot/Main.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Templates.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraBoundScript.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/camera/SceneInteractionManager.h"
+#include "scene/controller/BasePorts.h"
+#include "scene/controller/Scenery.h"
+#include "scene/grid/GroundManager.h"
+
+namespace {
+
+void BuildMainScene(Object& scene) {
+    const auto part = [&](const char* name) { return Object::Create(name, &scene); };
+
+    part("Scenery")->Add<Scenery>();
+    part("Ground")->Add<GroundManager>();
+    part("ItemsContainer");
+    part("ParticlesContainer");
+
+    const auto bounds = part("CameraBounds");
+    bounds->position = Scenery::Middle;
+    bounds->Add<CameraBoundScript>(Scenery::VisibleSize);
+    part("CameraRig")->Add<CameraManager>();
+
+    part("UIManager")->Add<UIManager>();
+
+    scene.Add<SceneManager>();
+    scene.Add<BasePorts>();
+    scene.Add<SceneInteractionManager>();
+    scene.Add<Main>();
+}
+
+} // namespace
+
+void RegisterScene() {
+    Templates::Register("MainScene", "", BuildMainScene);
+}

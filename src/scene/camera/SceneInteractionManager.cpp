@@ -1,0 +1,132 @@
+#include "scene/camera/SceneInteractionManager.h"
+
+#include "api/Player.h"
+#include "battle/AttackManager.h"
+#include "core/media/SoundManager.h"
+#include "core/windows/UIManager.h"
+//~ #include "progression/season/Season.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/SceneState.h"
+//~ #include "tutorial/FeatureGates.h"
+#include "tutorial/TutorialView.h"
+
+#include <algorithm>
+
+using Common::GameMode;
+using Common::KeyBuildingType;
+
+namespace {
+
+bool IsAtHome() {
+    return SceneState::gameMode == GameMode::NORMAL;
+}
+
+void CheckSeasonClick(Vector3 point) {
+    if (Player::IsInTutorial() && !TutorialView::FinishedPartOne())
+        return UIManager::ShowAlert("Come back later once you've finished the tutorial!", 3);
+    if (point.x < 45 || point.x > 55 || point.z < 32 || point.z > 42) return;
+
+    //~ constexpr auto feature = FeatureGates::FEATURE::SEASONMENU;
+    //~ if (!Season::currentSeason || Season::currentSeason->seasonOver) {
+    //~     UIManager::ShowAlert("The current season is over, check back later!", 5);
+    //~ } else if (FeatureGates::HasFeatureUnlocked(feature)) {
+    //~     AnalyticsController::ReportScreenVisit(Constants::screen_season, Constants::screen_season);
+    //~     UIManager::ShowNewSeasonWindow(false);
+    //~ } else {
+    //~     const int level = FeatureGates::GetViziduVuziLevelRequired(feature);
+    //~     UIManager::ShowAlert(fmt::format("Unlock the Season at Vizidu Vuzi Lvl {}", level), 4);
+    //~ }
+}
+
+/// The tutorial's battle is not meant to be lost.
+void MakeUnbeatable(BaseItemScript& unit) {
+    static std::map<int, TroopCollection::Configuration> tutorialLevels;
+    auto& level = tutorialLevels[unit.fullTroopData->id] = *unit.troopData;
+    level.damagePerAttack = 25;
+    level.hitPoints = 90;
+    unit.troopData = &level;
+    unit.healthPoints = level.hitPoints;
+}
+
+void Deploy(TroopData troop, Vector3 point) {
+    point = {std::clamp(point.x, -5.f, 49.f), point.y, std::clamp(point.z, -5.f, 49.f)};
+    if (!GroundManager::instance->IsTroopPlaceable(point, 1, 1) && !SceneItems::selectedSpell) {
+        Log::Info("Troop Non Placeable:({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+        return GroundManager::instance->PlaceNonPlaceableTiles();
+    }
+    GroundManager::instance->RemoveNonPlaceableTiles();
+    if (!AttackManager::instance || !AttackManager::instance->PlaceTroop(troop, point)) return;
+
+    const auto unit = SceneItems::AddTroop(troop.itemId, troop.spineSkin);
+    if (!unit) return;
+    if (Player::IsInTutorial()) MakeUnbeatable(*unit);
+    unit->SetPosition(point);
+    AttackManager::instance->SendIntoBattle(unit);
+    if (unit->fullTroopData->IsHero()) CameraManager::ShowHeroPlace(point);
+    SoundManager::PlaySFX(unit->fullTroopData->troopSounds.Deployed, false, 0.1f);
+}
+
+} // namespace
+
+void SceneInteractionManager::Start() {
+    CameraManager& camera = *CameraManager::instance;
+    camera.OnItemTap.Add(this, &SceneInteractionManager::OnItemTap);
+    camera.OnItemDragStart.Add(this, &SceneInteractionManager::OnItemDragStart);
+    camera.OnItemDrag.Add(this, &SceneInteractionManager::OnItemDrag);
+    camera.OnItemDragStop.Add(this, &SceneInteractionManager::OnItemDragStop);
+    camera.OnTapGround.Add(this, &SceneInteractionManager::OnTapGround);
+}
+
+void SceneInteractionManager::OnItemTap(const CameraEvent& event) {
+    if (IsAtHome() && !UIManager::menuOpen && !SceneItems::previewedItem)
+        SceneItems::SelectBaseItem(event.baseItem, true);
+}
+
+void SceneInteractionManager::OnItemDragStart(const CameraEvent& event) {
+    if (!IsAtHome()) return;
+    dragItem = event.baseItem;
+    if (dragItem) dragItem->OnItemDragStart(event.point);
+}
+
+void SceneInteractionManager::OnItemDrag(const CameraEvent& event) {
+    if (IsAtHome() && dragItem) dragItem->OnItemDrag(event.point);
+}
+
+void SceneInteractionManager::OnItemDragStop() {
+    const auto item = std::exchange(dragItem, {});
+    if (!IsAtHome() || !item) return;
+    item->OnItemDragStop();
+    if (!item->Is(KeyBuildingType::Wall)) return;
+    SceneItems::UpdateWalls();
+    SceneItems::wallBuildDirection = findWallBuildDirection(*item);
+    SceneItems::previousWallPos = item->GetPosition();
+}
+
+Vector3 SceneInteractionManager::findWallBuildDirection(const BaseItemScript& wall) {
+    using namespace Constants;
+    for (const Vector3 step : {cellToBottom, cellToTop, cellToLeft, cellToRight}) {
+        const auto neighbour = GroundManager::instance->GetItemInPosition(wall.GetPosition() + step);
+        if (neighbour && neighbour->Is(KeyBuildingType::Wall)) return -step;
+    }
+    return {};
+}
+
+void SceneInteractionManager::OnTapGround(const CameraEvent& event) {
+    if (UIManager::menuOpen) return;
+    if (IsAtHome()) {
+        CheckSeasonClick(event.point);
+        if (!SceneItems::previewedItem) SceneItems::DeselectSelected();
+    } else if (SceneState::gameMode == GameMode::ATTACK && SceneItems::selectedUnit) {
+        Deploy(*SceneItems::selectedUnit, event.point);
+    }
+}
+
+void SceneInteractionManager::ShowGrid() {
+    SceneManager::Grid->SetActive(true);
+    hideGrid.Stop();
+    hideGrid = After(3, [] { SceneManager::Grid->SetActive(false); });
+}

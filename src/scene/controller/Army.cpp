@@ -1,0 +1,42 @@
+#include "scene/SceneManager.h"
+
+#include "battle/training/TrainingScript.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneTimeManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+
+#include <algorithm>
+
+bool SceneManager::TrainRewardTroops(int itemId, const std::string& spineSkin, int quantity) {
+    const auto* troop = Items::GetTroop(itemId);
+    if (!troop || !SceneState::HasRoomForTroops(quantity * troop->housingSpace)) return false;
+    for (int trained = 0; trained < quantity; ++trained) TrainingScript::TrainTroop(itemId, spineSkin);
+    return true;
+}
+
+bool SceneManager::AddAttacks(int numOfAttacks) {
+    if (GetNumAttacks() + numOfAttacks > Constants::maxAttacks) return false;
+    SceneTimeManager::AdvanceAttacks(numOfAttacks * Constants::minsTillAttack);
+    return true;
+}
+
+int SceneManager::GetNumAttacks() {
+    return DataBaseManager::GetAttackData().numOfAttacks;
+}
+
+Ref<BaseItemScript> SceneManager::GetNearestArmyCamp(Vector3 from) {
+    const auto camps = SceneItems::GetAllBuildingsOfType(Common::KeyBuildingType::Camp);
+    if (camps.empty()) return {};
+    return std::ranges::min(camps, {}, [from](const auto& camp) { return Distance(camp->GetPosition(), from); });
+}
+
+void SceneManager::UpgradeTroop(int troopId) {
+    DataBaseManager::UpgradeTroop(troopId);
+}
+
+void SceneManager::AddToLabQueue(int troopId, int bpr) {
+    DataBaseManager::AddToLabQueue(troopId, bpr);
+}

@@ -1,0 +1,42 @@
+#include "scene/SceneManager.h"
+
+//~ #include "hud/HelpfulErrorWindowScript.h"
+#include "scene/SceneItems.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/SceneState.h"
+
+namespace {
+
+template <class Test>
+Ref<BaseItemScript> FindBuilder(Test test) {
+    for (const auto& hut : SceneManager::GetBuilderHuts()) {
+        const auto builder = hut->connectedItems.empty() ? nullptr : hut->connectedItems.front();
+        if (builder && test(builder->buildingItem)) return builder;
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<Ref<BaseItemScript>> SceneManager::GetBuilderHuts() {
+    auto huts = SceneItems::GetAllBuildingsOfType(Common::KeyBuildingType::BuildingHut);
+    std::erase_if(huts, [](const auto& hut) { return hut->buildPointsRemaining > 0; });
+    return huts;
+}
+
+Ref<BaseItemScript> SceneManager::GetFreeBuilder() {
+    return FindBuilder([](const auto& site) { return !site; });
+}
+
+void SceneManager::FreeBuilders() {
+    if (const auto builder = FindBuilder([](const auto& site) { return site && site->buildPointsRemaining <= 0; }))
+        builder->ReturnBuilder();
+}
+
+void SceneManager::ShowCorrectBuilderBusyMessage() {
+    //~ constexpr int hut = Constants::TaleWeaverId;
+    //~ if (SceneState::GetCurrentBuildingAmount(hut) < SceneState::GetMaxBuildingAllowed(hut))
+    //~     HelpfulErrorWindowScript::ShowBuilderNeedeCanBuy();
+    //~ else
+    //~     HelpfulErrorWindowScript::ShowBuilderNeedeCantBuy();
+}

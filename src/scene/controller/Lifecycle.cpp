@@ -1,0 +1,100 @@
+#include "scene/SceneManager.h"
+
+#include "api/LoginChallenge.h"
+#include "api/Player.h"
+#include "core/boot/UIRouteController.h"
+#include "core/media/SoundManager.h"
+#include "core/windows/UIManager.h"
+#include "engine/storage/Preferences.h"
+#include "net/SocketIOWrapper.h"
+#include "scene/SceneItems.h"
+#include "scene/controller/BuildingRules.h"
+#include "scene/grid/GroundManager.h"
+#include "scene/grid/PathFinder.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+#include "tutorial/TutorialUtilities.h"
+
+namespace {
+
+void DestroyAll(const SceneItems::ItemList& items) {
+    for (const auto& item : items)
+        if (item) item->Destroy();
+}
+
+} // namespace
+
+void SceneManager::Awake() {
+    instance = this;
+    ItemsContainer = &GetObject().Require("ItemsContainer");
+    ParticlesContainer = &GetObject().Require("ParticlesContainer");
+    Grid = &GetObject().Require("Grid");
+    setQueues = avatarFollowTap = true;
+    SceneItems::Init();
+    GroundManager::instance->UpdateAllNodes();
+}
+
+void SceneManager::OnDestroy() {
+    SceneItems::Init();
+    SceneItems::heroGlow = false;
+    onCloseQueue.clear();
+}
+
+void SceneManager::ClearScene() {
+    SceneItems::DestroyPreviewedItemIfNeeded();
+    const auto items = SceneItems::itemInstances.Values();
+    const auto troops = SceneItems::troopInstances.Values();
+    // Forgotten first, so that an item which takes its companions with it touches neither the counters nor the grid.
+    SceneItems::Init();
+    DestroyAll(items);
+    DestroyAll(troops);
+    GroundManager::instance->UpdateAllNodes();
+    PathFinder::WipeCache(true);
+    onCloseQueue.clear();
+    UIManager::menusOpen = 0;
+}
+
+void SceneManager::DestroyAllTroops() {
+    const auto troops = SceneItems::troopInstances.Values();
+    SceneItems::troopInstances.Clear();
+    DestroyAll(troops);
+}
+
+void SceneManager::RemoveItem(Ref<BaseItemScript> item) {
+    if (!item) return;
+    const bool wasRegistered = SceneItems::Unregister(item);
+    if (wasRegistered && SceneState::gameMode == Common::GameMode::NORMAL) BuildingRules::Uncount(*item);
+    item->Destroy();
+    if (wasRegistered && !item->isTroop) GroundManager::instance->UpdateAllNodes();
+}
+
+void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
+    DataBaseManager::StopInvokeRepeatingMethods();
+    SocketIOWrapper::Disconnect();
+    if (instance) instance->StopAllRoutines();
+
+    LoginChallenge::loginRewardEarned = false;
+    SceneItems::boxesNotPlaced = true;
+    SceneState::logout = true;
+    SceneState::shieldEndTime = 0;
+
+    if (sendUpdate) DataBaseManager::SendUpdate();
+    if (!errorMessage.empty()) {
+        AnalyticsController::TrackError(errorMessage);
+        UIRouteController::SetErrorMessage(errorMessage);
+    }
+    UIRouteController::GoTo_MainMenu();
+    Player::Logout();
+    Items::UnloadAssetBundle();
+
+    SoundManager::PlayMenuSound();
+    if (SoundManager::MusicPlaying()) {
+        SoundManager::StopAllSounds();
+        SoundManager::PlayLoginMusic();
+    }
+    Preferences::DeleteKey("UserRegistered");
+    Preferences::DeleteKey("UserRegistered_Grade");
+    TutorialUtilities::OnLogout();
+}

@@ -1,0 +1,161 @@
+// Turns a saved base into the base on screen.
+
+#include "scene/SceneManager.h"
+
+#include "api/Player.h"
+#include "api/RewardBox.h"
+#include "core/boot/UIController.h"
+#include "core/media/SoundManager.h"
+#include "core/util/Utilities.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+//~ #include "hud/GameOverlayWindowScript.h"
+//~ #include "hud/ResourceOverlay.h"
+//~ #include "hud/rewards/RewardWindowScript.h"
+#include "battle/training/TrainingScript.h"
+#include "net/SocketIOWrapper.h"
+#include "progression/achievements/AchievementManager.h"
+#include "scene/SceneItems.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+#include "state/heroes/HeroManager.h"
+
+#include <algorithm>
+
+using Common::KeyBuildingType;
+
+namespace {
+
+constexpr int ElderTaleWeaverId = 3636;
+constexpr int HutsForAnElder = 5;
+
+void LoadCounters(const SceneData& base) {
+    SceneState::InitDefaults();
+    SceneState::numberOfGoldInStorage = base.GetGold();
+    SceneState::numberOfElixirInStorage = base.GetElixir();
+    SceneState::numberOfVevadaInStorage = base.GetVevada();
+    SceneState::gameClock = base.gameClock;
+    SceneState::shieldEndTime = float(Time::Now()) + base.shieldMins * 60;
+    SceneState::timeBoostLeft = base.timeBoostData.questionsLeft;
+    SceneState::usedTimeBoost = base.timeBoostData.usedToday;
+    Log::Info("TIME BOOST LEFT: {}", SceneState::timeBoostLeft);
+    SceneItems::CleanTroopQueue();
+    TrainingScript::CountQueuedHousing();
+}
+
+/// The first of five huts becomes the elder's, which leaves room to build one more. A base has only one elder.
+void PromoteElder(const SceneData& base) {
+    const auto count = [&](int itemId) { return std::ranges::count(base.buildings, itemId, &ItemData::itemId); };
+    if (count(Constants::TaleWeaverId) != HutsForAnElder || count(ElderTaleWeaverId) > 0) return;
+    if (!Items::GetItem(ElderTaleWeaverId)) return;
+    const ItemData hut = *std::ranges::find(base.buildings, Constants::TaleWeaverId, &ItemData::itemId);
+    DataBaseManager::RemoveItem(hut.instanceId);
+    DataBaseManager::UpdateItemData(
+        {.instanceId = hut.instanceId, .itemId = ElderTaleWeaverId, .posX = hut.posX, .posZ = hut.posZ});
+}
+
+void LoadBuildings(SceneData& base) {
+    Log::Info("Adding Buildings: {}", base.buildings.size());
+    // Huts come first, so that their builders are there for what is under construction.
+    for (const bool huts : {true, false}) {
+        for (ItemData& record : base.buildings) {
+            const KeyBuildingType type = Items::GetKeyBuildingType(record.itemId);
+            if ((type == KeyBuildingType::BuildingHut) != huts) continue;
+            if (type == KeyBuildingType::TownHall)
+                Log::Info("vizidu vuzi level: {} {}", record.level, record.buildPointsRemaining);
+            SceneItems::AddItem(record, record.buildPointsRemaining <= 0, true);
+        }
+    }
+}
+
+/// A stored amount that was too large to count becomes a full storage.
+void ReplaceOverflowedStocks() {
+    const bool gold = std::exchange(SceneState::shouldMaxGold, false);
+    const bool elixir = std::exchange(SceneState::shouldMaxElixir, false);
+    if (gold) SceneState::numberOfGoldInStorage = SceneState::goldStorageCapacity;
+    if (elixir) SceneState::numberOfElixirInStorage = SceneState::elixirStorageCapacity;
+    if (!gold && !elixir) return;
+    SceneManager::RefreshResources();
+    DataBaseManager::SendUpdate();
+}
+
+void LoadTroops(const std::vector<TroopData>& troops) {
+    const auto camps = SceneItems::GetAllBuildingsOfType(KeyBuildingType::Camp);
+    if (camps.empty()) return;
+    for (const TroopData& troop : troops) {
+        for (int placed = 0; placed < troop.quantity; ++placed) {
+            const auto& camp = Random::Pick(camps);
+            const Vector3 spot =
+                Utilities::GetRandomPos(camp->GetPositionX(), camp->GetPositionZ(), camp->GridSize(), camp->GridSize());
+            const auto unit = SceneItems::AddTroop(troop.itemId, troop.spineSkin, int(spot.x), int(spot.z));
+            if (!unit) break;
+            unit->WalkRandom(camp);
+        }
+    }
+}
+
+void ShowHud() {
+    UIManager::ShowGameOverlayWindow();
+    //~ ResourceOverlay::UpdateResources();
+    //~ ResourceOverlay::UpdateAttackInfo();
+    UIController::doneLoading();
+    //~ GameOverlayWindowScript::UpdateGameClock();
+    //~ GameOverlayWindowScript::SetUsername(Player::GetUsername());
+    //~ GameOverlayWindowScript::SetShards(Player::GetShards());
+    //~ GameOverlayWindowScript::SetAllButtons(true);
+}
+
+void WelcomeBack() {
+    if (const auto hall = SceneItems::GetViziduVuzi())
+        CameraManager::ZoomOnPosition(hall->GetCenterPosition(), 13, 13, true);
+    if (!Items::notifications.empty() && std::exchange(Items::showNotifications, false))
+        UIManager::ShowNotificationPrompt(Items::notifications.front());
+    AchievementManager::GetPlayerAchievementProgress();
+    SceneManager::LoadSeason();
+    RewardBox::GetWeeklyReward();
+}
+
+void ShowBattleReward() {
+    SocketIOWrapper::SendLeaderboardEvent("CHALLENGE_WON", true, "Won a challenge!");
+    UIManager::ShowRewardWindow();
+    //~ if (RewardWindowScript::instance) RewardWindowScript::instance->InitBattleBoxes("challenge");
+}
+
+} // namespace
+
+void SceneManager::LoadFromSceneData(std::shared_ptr<SceneData> sceneData) {
+    ClearScene();
+    DataBaseManager::SetSceneData(sceneData);
+    DataBaseManager::GetFullRewards();
+    LoadCounters(*sceneData);
+    ChangeWorld(sceneData->backgroundId, false);
+
+    PromoteElder(*sceneData);
+    LoadBuildings(*sceneData);
+    RemoveItemsOverMax();
+    ReplaceOverflowedStocks();
+    if (!AvatarInstance && !Player::IsInTutorial()) AddPlayerAvatar();
+    LoadTroops(sceneData->troops);
+    GroundManager::instance->UpdateAllNodes();
+    SceneItems::UpdateWalls();
+    SceneState::ShowCorrectIndicators();
+
+    ShowHud();
+    SoundManager::SetUpUser();
+    SoundManager::StopAllSounds();
+    SoundManager::PlayBaseMusic();
+    if (SceneState::isSinglePlayer) UIManager::ShowMatchmakingWindow();
+
+    SceneItems::LoadPets();
+    HeroManager::SelectHeroesToStart();
+    if (!Player::IsInTutorial()) WelcomeBack();
+    UIManager::HideSceneEnteringWindow();
+    SetTimeBoostUI();
+    Player::CheckGradeLevel();
+    if (std::exchange(UIManager::rewardMenuQueued, false)) ShowBattleReward();
+}

@@ -1,0 +1,103 @@
+#include "scene/SceneManager.h"
+
+#include "api/PlayerVUviro.h"
+#include "api/endpoints/Callbacks.h"
+#include "core/QHEventManger.h"
+#include "engine/text/EnumNames.h"
+#include "engine/text/Numbers.h"
+//~ #include "hud/ResourceOverlay.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+
+#include <algorithm>
+
+using Common::Resource;
+
+namespace {
+
+/// Null for what the base does not store.
+int* StockOf(Resource resource) {
+    switch (resource) {
+    case Resource::Gold: return &SceneState::numberOfGoldInStorage;
+    case Resource::Elixir: return &SceneState::numberOfElixirInStorage;
+    case Resource::Vevada: return &SceneState::numberOfVevadaInStorage;
+    default: return nullptr;
+    }
+}
+
+int StockAfterGaining(Resource resource, int amount) {
+    const std::int64_t sum = std::int64_t(*StockOf(resource)) + amount;
+    return int(std::clamp<std::int64_t>(sum, 0, std::max(0, SceneState::GetResourceCap(resource))));
+}
+
+} // namespace
+
+bool SceneManager::EnoughResources(int cost, Resource costResource) {
+    if (costResource == Resource::RAroz) return PlayerVUviro::HasEnoughVUviro(cost);
+    const int* stock = StockOf(costResource);
+    return stock && *stock >= cost;
+}
+
+bool SceneManager::ConsumeResource(Resource resourceType, int count,
+                                   AnalyticsController::ResourceSourceTypes sourceType,
+                                   AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback) {
+    if (resourceType == Resource::Gold || resourceType == Resource::Elixir) callback = {};
+    if (!EnoughResources(count, resourceType)) {
+        Notify(callback, false);
+        return false;
+    }
+    if (resourceType == Resource::RAroz) {
+        PlayerVUviro::UseVUviro(count, std::move(callback), sourceType, itemID);
+        return false;
+    }
+
+    *StockOf(resourceType) -= count;
+    RefreshResources();
+    RefreshResourceUIs(resourceType);
+    Notify(callback, true);
+    const std::string currency(EnumName(resourceType));
+    AnalyticsDispatcher::SendResourceEvent("Spend_" + currency, Brimwold::Analytics::FlowType::Sink, currency,
+                                           float(count), std::string(EnumName(sourceType)),
+                                           std::string(EnumName(itemID)));
+    return true;
+}
+
+void SceneManager::CollectResource(Resource resourceType, int amount) {
+    if (resourceType == Resource::Gold || resourceType == Resource::Elixir) {
+        QHEventManger::CollectResource(resourceType);
+        *StockOf(resourceType) = StockAfterGaining(resourceType, amount);
+    }
+    RefreshResources();
+    RefreshResourceUIs(resourceType);
+}
+
+bool SceneManager::AddRewardResourcePercent(int percentOfCapacity) {
+    if (!SceneState::HasRoomForResources()) return false;
+    for (const Resource resource : {Resource::Gold, Resource::Elixir})
+        CollectResource(resource, RoundToInt(double(SceneState::GetResourceCap(resource)) * percentOfCapacity / 100));
+    return true;
+}
+
+void SceneManager::SetTempResources([[maybe_unused]] int goldGained, [[maybe_unused]] int elixirGained) {
+    //~ ResourceOverlay::SetResource(Resource::Gold, StockAfterGaining(Resource::Gold, goldGained));
+    //~ ResourceOverlay::SetResource(Resource::Elixir, StockAfterGaining(Resource::Elixir, elixirGained));
+}
+
+void SceneManager::RefreshResources() {
+    SetResourcePercents();
+    DataBaseManager::UpdateResoures(SceneState::numberOfGoldInStorage, SceneState::numberOfElixirInStorage,
+                                    SceneState::numberOfVevadaInStorage);
+}
+
+void SceneManager::RefreshResourceUIs([[maybe_unused]] Resource resourceType) {
+    //~ for (const Resource bar : {Resource::Gold, Resource::Elixir})
+    //~     if (resourceType == bar || resourceType == Resource::GoldAndElixir) ResourceOverlay::SetResource(bar,
+    //*StockOf(bar));
+    OnResourcesShown.Raise();
+}
+
+void SceneManager::SetResourcePercents() {
+    if (SceneState::goldStorageCapacity <= 0 || SceneState::elixirStorageCapacity <= 0) return;
+    SceneState::goldPercent = float(SceneState::numberOfGoldInStorage) / float(SceneState::goldStorageCapacity);
+    SceneState::elixirPercent = float(SceneState::numberOfElixirInStorage) / float(SceneState::elixirStorageCapacity);
+}

@@ -1,0 +1,107 @@
+// What is set going around a base that has loaded.
+
+#include "scene/SceneManager.h"
+
+#include "api/Attack.h"
+#include "api/FriendsList.h"
+#include "api/Player.h"
+#include "core/windows/UIManager.h"
+//~ #include "hud/GameOverlayWindowScript.h"
+//~ #include "progression/season/Season.h"
+#include "scene/SceneItems.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/QueuesController.h"
+#include "state/SceneState.h"
+#include "tutorial/TutorialView.h"
+
+namespace {
+
+constexpr int StoryShipId = 2000;
+constexpr int HeroHubId = 2001;
+
+bool IsAtHome() {
+    return SceneState::gameMode == Common::GameMode::NORMAL;
+}
+
+Ref<BaseItemScript> PlaceBeyondTheGrid(int itemId, int posX) {
+    ItemData record{.instanceId = SceneItems::GetUnusedInstanceId(), .itemId = itemId, .posX = posX, .posZ = 45};
+    return SceneItems::AddItem(record, true, true, true);
+}
+
+void OnSeasonLoadedSuccessfully() {
+    //~ SEASON
+    QueuesController::SetHelpOverallGoalQueue();
+}
+
+void OnSeasonLoadFailed() {
+    //~ GameOverlayWindowScript::ShowSeasonButton(false);
+    QueuesController::SetHelpOverallGoalQueue();
+}
+
+void OnSeasonLoadEnds() {
+    if (std::exchange(SceneManager::setQueues, false)) QueuesController::SetQueues();
+}
+
+} // namespace
+
+void SceneManager::PlaceOffMapBuildings() {
+    if (Player::IsInTutorial() && !TutorialView::FinishedPartOne()) return;
+    RemoveOffMapBuildings();
+    PlaceBeyondTheGrid(StoryShipId, 13);
+    SceneItems::heroHub = PlaceBeyondTheGrid(HeroHubId, 27);
+    SceneItems::RefreshHeroHubGlow();
+}
+
+void SceneManager::RemoveOffMapBuildings() {
+    for (const auto& item : SceneItems::itemInstances.Values()) {
+        if (item->fullItemData->id != StoryShipId && item->fullItemData->id != HeroHubId) continue;
+        DataBaseManager::RemoveItem(item->instanceId);
+        RemoveItem(item);
+    }
+}
+
+void SceneManager::LoadSeason() {
+    LoadSeason(OnSeasonLoadedSuccessfully, OnSeasonLoadFailed, OnSeasonLoadEnds);
+}
+
+void SceneManager::LoadSeason([[maybe_unused]] std::function<void()> onSuccess,
+                              [[maybe_unused]] std::function<void()> onFail,
+                              [[maybe_unused]] std::function<void()> onEnd) {
+    if (!IsAtHome()) return;
+    Log::Info("Getting season");
+    //~ const auto thenEnd = [&](std::function<void()> outcome) {
+    //~     return instance->WhileAlive([outcome, onEnd] {
+    //~         Notify(outcome);
+    //~         Notify(onEnd);
+    //~     });
+    //~ };
+    //~ Season::GetCurrentSeason(thenEnd(std::move(onSuccess)), thenEnd(std::move(onFail)));
+}
+
+void SceneManager::UpdateAttacksAndDefenses() {
+    //~ if (IsAtHome()) Attack::GetAttacks([] { GameOverlayWindowScript::ShowDefenseAlerts(); });
+}
+
+void SceneManager::UpdateFriendReqAlert() {
+    //~ if (IsAtHome()) FriendsList::GetFriendRequests([](const auto&) { GameOverlayWindowScript::ShowFriendReqAlerts();
+    //});
+}
+
+void SceneManager::ShowUsernameChangePopup() {
+    if (!Player::playerResponse || !Player::playerResponse->usernameChanged)
+        return Log::Info("<color=yellow>Player username wasnt migrated</color>");
+    const auto& change = *Player::playerResponse->usernameChanged;
+    if (!change.isUsernameChanged || change.isPopupSeen)
+        return Log::Info("<color=green>Player already saw username change popup</color>");
+    const auto window = UIManager::ShowUsernameChangedWindow();
+    if (window && Player::IsInTutorial()) window->SetDrawOrder(-1);
+}
+
+void SceneManager::SetTimeBoostUI() {
+    //~ GameOverlayWindowScript::SetTimeBoostActive(SceneState::IsTimeBoostActive());
+}
+
+void SceneManager::CloseQueue() {
+    for (const auto& action : std::exchange(onCloseQueue, {})) action();
+}

@@ -1,0 +1,152 @@
+#include "scene/SceneItems.h"
+
+#include "api/Player.h"
+#include "core/windows/UIManager.h"
+//~ #include "hud/HelpfulErrorWindowScript.h"
+//~ #include "hud/rewards/RewardsMenuWindowScript.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+#include "tutorial/TutorialView.h"
+
+using Common::KeyBuildingType;
+
+namespace {
+
+/// In this step the tutorial has the player place a hut, on a spot that it frames.
+constexpr int TutorialPlacingStep = 3;
+
+bool IsWall(const ItemsCollection::ItemData& entry) {
+    return entry.keyBuildingType == KeyBuildingType::Wall;
+}
+
+bool MayBuild(const ItemsCollection::ItemData& entry) {
+    const auto& firstLevel = entry.GetLevel(1);
+    return SceneItems::HasRequiredBuilders(entry.id) && SceneItems::HasRoomForBuilding(entry) &&
+           SceneItems::HasCorrectTownHallLvl(firstLevel) && SceneItems::IsAllowedToBuildMore(entry, true) &&
+           SceneItems::HasEnoughResources(firstLevel);
+}
+
+Vector3 NextWallPosition() {
+    return GroundManager::instance->GetFreePositionForWall(SceneItems::previousWallPos, SceneItems::wallBuildDirection);
+}
+
+Vector3 PreviewPosition(const ItemsCollection::ItemData& entry) {
+    if (Player::GetTutorialStep() == TutorialPlacingStep) return {18, 0, 18};
+    if (IsWall(entry)) return NextWallPosition();
+    return GroundManager::instance->GetFreePositionForItem(entry.gridSize, entry.gridSize);
+}
+
+Vector3 GetCorrectFreePosition(const ItemsCollection::ItemData& entry) {
+    if (SceneItems::previewedItem) return SceneItems::previewedItem->GetPosition();
+    return IsWall(entry) ? SceneItems::previousWallPos = NextWallPosition() : Constants::centerOfGrid;
+}
+
+void ForgetDecorationReward() {
+    SceneItems::decorationReward = false;
+    SceneItems::decorationRewardIndex = -1;
+}
+
+} // namespace
+
+bool SceneItems::AttemptAddItem(int itemId, bool isDecorationReward) {
+    // The inventory may have named its reward already, and an earlier preview must not take that name with it.
+    const int rewardIndex = decorationRewardIndex;
+    DeselectSelected();
+    DestroyPreviewedItemIfNeeded();
+    decorationReward = isDecorationReward;
+    decorationRewardIndex = isDecorationReward ? rewardIndex : -1;
+
+    const auto* entry = Items::GetItem(itemId);
+    if (!entry || (!SceneManager::isLevelBuilder && !MayBuild(*entry))) {
+        ForgetDecorationReward();
+        return false;
+    }
+    SelectBaseItem(PreviewItem(itemId), true);
+    return true;
+}
+
+bool SceneItems::HasRequiredBuilders(int itemId) {
+    const auto* entry = Items::GetItem(itemId);
+    if (decorationReward || (entry && !entry->requiresBuilder) || SceneManager::GetFreeBuilder()) return true;
+    SceneManager::ShowCorrectBuilderBusyMessage();
+    return false;
+}
+
+bool SceneItems::HasRoomForBuilding(const ItemsCollection::ItemData& fullItemData) {
+    if (SceneState::totalBuildingCount < SceneState::buildingCapacity || IsWall(fullItemData)) return true;
+    //~ HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxBuildingsMsg);
+    return false;
+}
+
+bool SceneItems::HasCorrectTownHallLvl(const ItemsCollection::Configuration& itemData) {
+    if (SceneState::townHallLvl >= itemData.townHallRequired) return true;
+    //~ HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi();
+    return false;
+}
+
+bool SceneItems::IsAllowedToBuildMore(const ItemsCollection::ItemData& fullItemData, bool showAlert) {
+    const int id = fullItemData.id;
+    if (SceneState::GetCurrentBuildingAmount(id) < SceneState::GetMaxBuildingAllowed(id)) return true;
+    if (!showAlert) return false;
+    if (fullItemData.keyBuildingType == KeyBuildingType::Decoration)
+        UIManager::ShowAlert(Constants::maxDecorationsMsg, 3);
+    //~ else
+    //~     HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxKeyBuildingsMsg);
+    return false;
+}
+
+bool SceneItems::HasEnoughResources(const ItemsCollection::Configuration& itemData) {
+    if (decorationReward || SceneManager::EnoughResources(itemData.buildCost, itemData.costResource)) return true;
+    //~ HelpfulErrorWindowScript::ShowNotEnoughResource(itemData.costResource, itemData.buildCost);
+    return false;
+}
+
+SceneItems::Item SceneItems::PreviewItem(int itemId) {
+    const auto* entry = Items::GetItem(itemId);
+    if (!entry) return {};
+    const Vector3 place = PreviewPosition(*entry);
+    previewedItem = BaseItemScript::Create(SceneManager::ItemsContainer);
+    previewedItem->instanceId = GetUnusedInstanceId();
+    previewedItem->SetItemData(itemId, int(place.x), int(place.z), 1, -1, true, "default", false);
+
+    if (Player::IsInTutorial() && TutorialView::CurrentStep == TutorialPlacingStep)
+        CameraManager::ZoomOnPositionSmoothed(Constants::centerOfGrid, 6, 2, true);
+    else
+        CameraManager::ZoomOnPositionSmoothed(previewedItem->GetPosition(), 13, 1, true);
+    return previewedItem;
+}
+
+SceneItems::Item SceneItems::AddItem(int itemId, bool immediate, bool ownedItem) {
+    ItemData record{.instanceId = GetUnusedInstanceId(), .itemId = itemId};
+    if (const auto* entry = Items::GetItem(itemId); entry && !immediate) {
+        if (previewedItem && !previewedItem->IsInPlaceablePosition()) return {};
+        const Vector3 place = GetCorrectFreePosition(*entry);
+        record.SetData(int(place.x), int(place.z), 1, entry->GetLevel(1).buildPoints);
+    }
+    return AddItem(record, immediate, ownedItem);
+}
+
+void SceneItems::DestroyPreviewedItemIfNeeded() {
+    const Item preview = std::exchange(previewedItem, {});
+    if (!preview) return;
+    ForgetDecorationReward();
+    preview->Destroy();
+}
+
+void SceneItems::RemoveDecorationRewardIfNeeded() {
+    const int index = decorationReward ? decorationRewardIndex : -1;
+    ForgetDecorationReward();
+    if (index < 0) return;
+    DataBaseManager::RemoveRewardAtIndex(Common::RewardCategory::Consumable, index);
+    UIManager::ShowRewardsMenuWindow();
+    //~ if (RewardsMenuWindowScript::instance) RewardsMenuWindowScript::instance->RenderConsumables();
+}
+
+SceneItems::Item SceneItems::GetBuilderIfRequired(const ItemsCollection::ItemData& fullItemData) {
+    return fullItemData.requiresBuilder ? SceneManager::GetFreeBuilder() : nullptr;
+}
