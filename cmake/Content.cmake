@@ -22,7 +22,7 @@ endfunction()
 find_files(design_sources *.jsonc content)
 find_files(text_sources * content/questions content/images)
 find_files(sound_sources *.txt content/sounds)
-add_packing(content ARGUMENTS data --allow-missing-art
+add_packing(content ARGUMENTS data
     SOURCES ${design_sources} ${text_sources} ${sound_sources} ${ART_DIR}/index.json)
 add_dependencies(content art)
 add_packing(sounds ARGUMENTS sounds SOURCES ${sound_sources})

@@ -75,14 +75,14 @@ void CheckSeasonPictures(const Json& season, const fs::path& content) {
 
 } // namespace
 
-std::vector<std::string> PackData(const Folders& folders, bool allowMissingArt) {
+void PackData(const Folders& folders) {
     const ArtIndex art(folders.art);
     const Design design = LoadDesign(folders.content, art);
     CheckRules(design, NamesOf(LoadScores(folders.content)));
     CheckSeasonPictures(design.season, folders.content);
     const Bank bank = LoadBank(folders.content);
     const std::vector<std::string> missingArt = art.Missing(design);
-    Require(allowMissingArt || missingArt.empty(), "{}", Join(missingArt, "\n"));
+    Require(missingArt.empty(), "{}", Join(missingArt, "\n"));
 
     for (const char* folder : {"bundles", "images"}) fs::remove_all(folders.output / folder);
     WriteBundles(WriteCatalogues(design, folders.output), folders);
@@ -91,7 +91,6 @@ std::vector<std::string> PackData(const Folders& folders, bool allowMissingArt) 
     WriteBank(bank, folders);
     for (const fs::path& picture : FilesBelow(folders.content / "images"))
         WriteFile(folders.output / picture.lexically_relative(folders.content), ReadFile(picture));
-    return missingArt;
 }
 
 void PackSounds(const Folders& folders) {

@@ -17,9 +17,8 @@ struct Folders {
 /// Those of the build that made this program.
 Folders BuildFolders();
 
-/// Everything but the sounds. Nothing is written when a rule is broken. With `allowMissingArt`, what the art lacks is
-/// returned instead of refused.
-std::vector<std::string> PackData(const Folders& folders, bool allowMissingArt = false);
+/// Everything but the sounds. Nothing is written when a rule is broken.
+void PackData(const Folders& folders);
 void PackSounds(const Folders& folders);
 
 } // namespace pack

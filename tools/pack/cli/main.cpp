@@ -47,7 +47,6 @@ void PrintBank(const Folders& folders, int detailedGrade) {
 
 int main(int argc, char** argv) {
     Folders folders = BuildFolders();
-    bool allowMissingArt = false;
     int grade = 0;
 
     CLI::App app("Checks Quillhaven's content and packs it for the game and its server.");
@@ -55,12 +54,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", folders.content, "The sources")->capture_default_str();
     app.add_option("--art", folders.art, "The output of quillhaven-art")->capture_default_str();
     app.add_option("--output", folders.output, "Where the packed content goes")->capture_default_str();
-    app.add_subcommand("data", "Pack all but the sounds")
-        ->callback([&] {
-            for (const std::string& lack : PackData(folders, allowMissingArt))
-                fmt::print(stderr, "warning: {}\n", lack);
-        })
-        ->add_flag("--allow-missing-art", allowMissingArt, "Only warn of art that is not drawn yet");
+    app.add_subcommand("data", "Pack all but the sounds")->callback([&] { PackData(folders); });
     app.add_subcommand("sounds", "Render the sounds and the music")->callback([&] { PackSounds(folders); });
     app.add_subcommand("pacing", "Tell how fast a simulated child gets on")->callback([&] { PrintPacing(folders); });
     app.add_subcommand("questions", "Report on the question bank")
