@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/windows/ITrackableWindow.h"
+#include "core/windows/WindowScript.h"
+
+/// Lists the player's looks for the selected building, a figment or the world. Choosing one is the reward list's work.
+class ChooseSkinWindowController : public WindowScript, public ITrackableWindow {
+public:
+    static inline Ref<ChooseSkinWindowController> instance;
+
+    std::string WindowID() const override { return "ChooseSkinWindow"; }
+    void Close() override;
+
+private:
+    void Awake() override;
+};

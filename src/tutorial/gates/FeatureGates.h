@@ -1,0 +1,50 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+#include <string>
+
+/// The level of the Vizidu Vuzi at which each feature opens.
+class FeatureGates {
+public:
+    /// The names are keys in the saved base, which remembers the features that the player has seen.
+    enum class FEATURE {
+        HEROSHOP,
+        HEROMENU,
+        REWARDSHOP,
+        AVATARMENU,
+        SKINMENU,
+        PETMENU,
+        REWARDMENU,
+        SEASONMENU,
+        FRIENDSLIST,
+        LEADERBOARD,
+        CHRONICLE,
+        TELEPORTBUTTON,
+        TIMEBOOST,
+        QUILLTEAM,
+        HERO3 = 15,
+        HERO4,
+        LOGINCHALLENGE,
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(FEATURE, HEROSHOP, HEROMENU, REWARDSHOP, AVATARMENU, SKINMENU, PETMENU, REWARDMENU,
+                               SEASONMENU, FRIENDSLIST, LEADERBOARD, CHRONICLE, TELEPORTBUTTON, TIMEBOOST, QUILLTEAM,
+                               HERO3, HERO4, LOGINCHALLENGE)
+
+    static int GetViziduVuziLevelRequired(FEATURE feature);
+    static bool HasFeatureUnlocked(FEATURE feature);
+};
+
+/// The badges that draw the player to a feature which has something new.
+class FeatureGate {
+public:
+    /// Hero levels that are finished and not yet seen.
+    static inline int heroNotifs = 0;
+
+    /// Whether the level is reached while the saved counter `key` is still below `value`.
+    static bool ShouldShow(int viziduVuziRequired, const std::string& key, int value);
+    /// `achieved` records that the player has opened the shop's hero tab.
+    static void SetHeroShopNotifIfNeeded(bool achieved);
+    static void SetFeatureNotifs() { SetHeroShopNotifIfNeeded(false); }
+    static void SetHeroNotifs(int number);
+};

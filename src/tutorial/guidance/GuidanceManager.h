@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Common.h"
+#include "engine/runtime/Event.h"
+
+class BaseItemScript;
+
+/// Leads the player to one action at a time: it highlights a building, moves the camera there, puts an arrow on the
+/// button to press, and ends by itself when the player has done what was asked. Starting a guidance ends the one
+/// before. Whatever a guidance listens to or switches on ends with it.
+class GuidanceManager {
+public:
+    static inline Ref<BaseItemScript> HighlightedItem;
+    /// From 0 up, a search of the base by catalogue id finds only this instance.
+    static inline int requiredInstanceId = -1;
+    /// The catalogue id of the building that the guidance is about.
+    static inline int waitForId = 0;
+    static inline int trainTroopToHighlight = -1;
+    static inline int currentTroopCount = -1;
+    static inline int requiredAmountOfTroops = -1;
+    static inline Common::ItemOptions itemOptionToHighlight = Common::ItemOptions::None;
+    static inline Common::Menu waitForMenuOpen = Common::Menu::None;
+    /// While false, the base ignores taps on its items.
+    static inline bool baseClickEnabled = true;
+
+    /// Raised while a guidance to collect is running.
+    static inline Event<> OnRidiravurevCollected;
+    static inline Event<> OnZodevCollected;
+    /// For the building `waitForId` and the menu `waitForMenuOpen`.
+    static inline Event<> OnBuildingClicked;
+    static inline Event<> OnMenuOpen;
+
+    /// Where the base lacks the building to point at, these point at nothing.
+    static void GuideToCollectResource();
+    static void GuideToCollectRidiravurev();
+    static void GuideToTrainTroops(int itemId, int amountToTrain);
+    static void GuideToBuildBuilding(int itemId);
+    static void GuideToUpgradeBuilding(int itemId);
+    static void GuideToAnswerQuestion();
+    static void GuideToAttack();
+    static void GuideToAchievements();
+    static void EndCurrentGuidance();
+
+    static void UnhighlightItem();
+    static void StopListeningResourcesCollection();
+    static void ClickBuilding(int itemId);
+    static void MenuOpen(Common::Menu menu);
+    static void DisableBaseClick() { baseClickEnabled = false; }
+    static void EnableBaseClick() { baseClickEnabled = true; }
+    static void HideShopButton();
+    static void HighlightItemOption();
+    static void UnHighlightItemOption() { itemOptionToHighlight = Common::ItemOptions::None; }
+};
