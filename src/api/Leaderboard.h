@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/endpoints/Callbacks.h"
 #include "engine/json/Fields.h"
 
 #include <functional>
@@ -25,4 +26,7 @@ public:
 
     static void GetOverall(int chunk, Callback callback);
     static void GetClassBoard(Callback callback);
+
+    /// Takes any answer that holds rows, and logs `failure` for one that does not.
+    static TextCallback ReadingRows(const char* failure, Callback callback);
 };

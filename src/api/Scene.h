@@ -14,6 +14,9 @@ public:
     static void GetTutStepScene(const std::string& stepId, std::function<void(std::shared_ptr<SceneData>)> callback,
                                 int retries = 0);
 
+    /// Lets go of the base at logout. What is not saved yet is still sent, for the player who has left.
+    static void Reset();
+
     static int GetTroopLevel(int troopId);
     /// -1 without a base.
     static int GetTutorialStep();

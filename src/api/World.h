@@ -86,6 +86,7 @@ public:
     /// Ends a battle on the current level, and grants the prizes that it has won.
     static void SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int elixirEarned);
     static void AddCurrentRewards(const RewardData& rewards);
+    static void Reset();
 
     static inline std::optional<WorldConfig> currentWorld;
     static inline std::optional<LevelConfig> currentLevel;

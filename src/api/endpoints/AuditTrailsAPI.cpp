@@ -19,7 +19,7 @@ void AuditTrailsAPI::RegisterAuditEvent(const std::string& entity, const std::st
 }
 
 void AuditTrailsAPI::GetAuditTrails(const std::string& entity, const std::string& events, TextCallback callback) {
-    Get((Root() / entity).Query("events", events)).SendRaw(std::move(callback));
+    Get((Root() / entity).Query("events", events)).SendForAnyText(std::move(callback));
 }
 
 } // namespace Marrowbright::API

@@ -20,10 +20,10 @@ void ClassAPI::GetClassByUserId(const std::string& userId, JsonCallback callback
     Get(Root() / "user" / userId).Anonymous().Label("Get Class By User Id").Send(std::move(callback));
 }
 
-void ClassAPI::GetClassNickname(const std::string& classCode, JsonCallback callback) {
+void ClassAPI::GetClassNickname(const std::string& classCode, TextCallback callback) {
     Get((Root() / "nicknames").Query("classCodes", ToText(Json::array({classCode}))))
         .Label("Get Class Nickname")
-        .Send(std::move(callback));
+        .SendRaw(std::move(callback));
 }
 
 } // namespace Marrowbright::API

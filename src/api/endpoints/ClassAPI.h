@@ -9,7 +9,7 @@ class ClassAPI {
 public:
     static void CheckClassCode(const std::string& classCode, JsonCallback callback);
     static void GetClassByUserId(const std::string& userId, JsonCallback callback);
-    static void GetClassNickname(const std::string& classCode, JsonCallback callback);
+    static void GetClassNickname(const std::string& classCode, TextCallback callback);
 };
 
 } // namespace Marrowbright::API

@@ -1,0 +1,103 @@
+#include "api/Scene.h"
+
+#include "api/endpoints/SceneAPI.h"
+#include "engine/json/Records.h"
+#include "net/SignInPeriod.h"
+#include "state/BaseView.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/saving/SavedBases.h"
+
+namespace Marrowbright::API {
+
+namespace {
+
+using Callback = std::function<void(bool success, int status)>;
+
+std::shared_ptr<SceneData> ReadBase(int status, const std::string& text) {
+    auto base = status == 200 ? ReadTyped<SceneData>(text, true) : std::nullopt;
+    return base ? std::make_shared<SceneData>(std::move(*base)) : nullptr;
+}
+
+/// Plays on with the record that the player's saver holds.
+void UseOwnRecord(const Callback& callback) {
+    Scene::sceneData = SavedBases::Open().Record();
+    Scene::sceneID = Scene::sceneData->_id;
+    Scene::backgroundId = Scene::sceneData->backgroundId;
+    DataBaseManager::SetSceneData(Scene::sceneData);
+    callback(true, 200);
+}
+
+void UseLoadedRecord(std::shared_ptr<SceneData> loaded, const Callback& callback) {
+    const auto overflow = loaded->EnsureValidData();
+    SceneState::shouldMaxGold = overflow.gold;
+    SceneState::shouldMaxElixir = overflow.elixir;
+    loaded->rewards.SetCategories();
+    SavedBases::Open().Reset(std::move(loaded));
+    UseOwnRecord(callback);
+}
+
+void Fetch(const Callback& callback) {
+    const bool signingIn = !SavedBases::Current();
+    const auto saver = signingIn ? SavedBases::LeftBehind() : SavedBases::Current();
+    const bool wasUnsaved = saver && saver->HasUnsavedChanges();
+    const auto changesBefore = saver ? saver->ChangeCount() : 0;
+
+    SceneAPI::GetDefault([=](int status, const std::string& text) {
+        auto loaded = ReadBase(status, text);
+        if (loaded && loaded->_id.empty()) loaded = nullptr;
+
+        bool ownIsNewer = saver && saver->Record() && (wasUnsaved || saver->ChangeCount() != changesBefore);
+        // Changes left behind at a logout give way when the player has since got further on another device.
+        if (ownIsNewer && signingIn) ownIsNewer = loaded && loaded->gameClock <= saver->Record()->gameClock;
+
+        if (ownIsNewer) return UseOwnRecord(callback);
+        if (loaded) return UseLoadedRecord(std::move(loaded), callback);
+        Log::Error("Couldn't load scene: {}", Http::StatusName(status));
+        Scene::sceneData = nullptr;
+        callback(false, status);
+    });
+}
+
+} // namespace
+
+void Scene::GetScene(Callback callback) {
+    const auto saver = SavedBases::Current();
+    if (!saver || !saver->HasUnsavedChanges()) return Fetch(callback);
+    DataBaseManager::SendUpdate([saver, callback](bool saved) {
+        saved || !saver->Record() ? Fetch(callback) : UseOwnRecord(callback);
+    });
+}
+
+void Scene::GetTutStepScene(const std::string& stepId, std::function<void(std::shared_ptr<SceneData>)> callback,
+                            int retries) {
+    SceneAPI::GetTutorialScene(stepId, [=](int status, const std::string& text) {
+        if (auto base = ReadBase(status, text)) return callback(std::move(base));
+        Log::Info("NO TUT SCEHE: {}", stepId);
+        if (retries <= 2)
+            GetTutStepScene(stepId, callback, retries + 1);
+        else if (BaseView::instance)
+            BaseView::instance->Logout(false, "Network Connection Lost. Please try again.");
+    });
+}
+
+void Scene::Reset() {
+    SavedBases::Close();
+    DataBaseManager::StopInvokeRepeatingMethods();
+    DataBaseManager::SetSceneData(nullptr);
+    sceneData = nullptr;
+    sceneID.clear();
+    backgroundId = 0;
+}
+
+int Scene::GetTroopLevel(int troopId) {
+    if (!sceneData) return 1;
+    const auto found = sceneData->troopLevels.find(std::to_string(troopId));
+    return found == sceneData->troopLevels.end() ? 1 : found->second;
+}
+
+int Scene::GetTutorialStep() {
+    return sceneData ? sceneData->tutorialStep : -1;
+}
+
+} // namespace Marrowbright::API

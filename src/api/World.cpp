@@ -1,0 +1,164 @@
+#include "api/World.h"
+
+#include "api/Attack.h"
+#include "api/Player.h"
+#include "api/endpoints/WorldAPI.h"
+#include "core/Constants.h"
+#include "core/windows/UIManager.h"
+#include "engine/json/Records.h"
+#include "state/BaseView.h"
+#include "state/DataBaseManager.h"
+#include "telemetry/AnalyticsController.h"
+
+namespace {
+
+TextCallback LogOutcome(const char* success) {
+    return [success](int status, const std::string&) {
+        IsSuccess(status) ? Log::Info("{}", success) : Log::Error("Error Updating");
+    };
+}
+
+bool TakeLevel(int status, const std::string& text) {
+    if (IsSuccess(status) && Attack::ProcessEnemyResult(text)) return true;
+    Log::Error("Error Getting Level: {}", status);
+    return false;
+}
+
+void GrantPrize(const RewardData& prize, std::string title) {
+    World::currentRewardTitle = std::move(title);
+    World::showRewards = true;
+    DataBaseManager::AddRewards(prize, true);
+    World::AddCurrentRewards(prize);
+}
+
+void RaiseBadges(World::WorldConfig& config, World::LevelProgress& progress, int badges) {
+    const int before = config.worldProgress.GetBadgesEarned();
+    progress.badgesEarned = std::max(progress.badgesEarned, badges);
+    const int after = config.worldProgress.GetBadgesEarned();
+    for (const auto& [threshold, prize] : {std::pair{Constants::halfWorldBadges, &config.world.halfBadges},
+                                           std::pair{Constants::allWorldBadges, &config.world.allBadges}}) {
+        if (before < threshold && threshold <= after) GrantPrize(*prize, fmt::format("You Earned {} Badges!", threshold));
+    }
+}
+
+} // namespace
+
+int World::WorldProgress::GetBadgesEarned() const {
+    int badges = 0;
+    for (const auto& level : levelProgress) badges += level.badgesEarned;
+    return badges;
+}
+
+const World::LevelConfig* World::WorldConfig::GetLevelConfig(int levelId) const {
+    const auto found = std::ranges::find(levels, levelId, &LevelConfig::level);
+    return found == levels.end() ? nullptr : &*found;
+}
+
+World::LevelProgress* World::WorldConfig::GetLevelProgress(int levelId) {
+    auto& entries = worldProgress.levelProgress;
+    if (const auto found = std::ranges::find(entries, levelId, &LevelProgress::levelId); found != entries.end())
+        return &*found;
+    const auto* level = GetLevelConfig(levelId);
+    return level ? &entries.emplace_back(LevelProgress{.levelId = levelId, .passageId = level->passageId}) : nullptr;
+}
+
+void World::GetWorld(int worldId, std::function<void(int, const std::string&)> callback) {
+    if (currentWorld) return callback(200, "");
+    WorldAPI::GetWorld(worldId, [callback](int status, const std::string& text) {
+        auto world = IsSuccess(status) ? ReadFlat<WorldConfig>(text) : std::nullopt;
+        if (world && !world->levels.empty()) {
+            currentWorld = std::move(world);
+            return callback(status, text);
+        }
+        Log::Error("Error Getting World: {}", status);
+        callback(IsSuccess(status) ? 0 : status, text);
+    });
+}
+
+void World::StartLevel(int levelId, Done callback) {
+    WorldAPI::GetLevel(levelId, [levelId, callback](int status, const std::string& text) {
+        const auto* level = currentWorld ? currentWorld->GetLevelConfig(levelId) : nullptr;
+        if (!level || !TakeLevel(status, text)) {
+            if (BaseView::instance) BaseView::instance->EnterNormalMode();
+            return UIManager::ShowAlert("There was a problem starting the level, please try again later.", 10);
+        }
+        currentLevel = *level;
+        const auto* progress = currentWorld->GetLevelProgress(levelId);
+        Attack::UpdateEnemySceneResource(std::max(level->gold - progress->goldEarned, 0),
+                                         std::max(level->elixir - progress->elixirEarned, 0));
+        callback();
+    });
+}
+
+void World::LoadLevel(int levelId, Done callback) {
+    WorldAPI::GetLevel(levelId, [callback](int status, const std::string& text) {
+        if (!TakeLevel(status, text)) return;
+        DataBaseManager::SetBuildings(Attack::enemySceneData->buildings);
+        callback();
+    });
+}
+
+void World::SaveLevelBuildings(int levelId, Done callback) {
+    const auto base = DataBaseManager::GetSceneData();
+    if (!base) return Log::Error("Error Saving Level: no base is loaded");
+    WorldAPI::SaveLevelBuildings(levelId, {{"buildings", ToFlatJson(base->buildings)}},
+                                 [callback](int status, const std::string&) {
+                                     IsSuccess(status) ? callback() : Log::Error("Error Saving Level: {}", status);
+                                 });
+}
+
+void World::UpdateLevelProgress(int levelId, int passageId, int correctInARow) {
+    if (!currentWorld) return;
+    const int worldId = currentWorld->world.worldId;
+    auto& entries = currentWorld->worldProgress.levelProgress;
+    if (const auto progress = std::ranges::find(entries, levelId, &LevelProgress::levelId); progress != entries.end()) {
+        progress->correctInARow = correctInARow;
+        progress->unlocked |= correctInARow > 0;
+        OnLevelProgress.Raise(LevelProgress(*progress));
+    }
+    WorldAPI::UpdateLevelProgress(
+        worldId,
+        {{"levelId", levelId}, {"passageId", passageId}, {"correctInARow", correctInARow}, {"unlocked", correctInARow > 0}},
+        LogOutcome("Updated Level Progress"));
+}
+
+void World::SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int elixirEarned) {
+    currentRewards = {};
+    currentRewardTitle.clear();
+    auto* progress = currentWorld && currentLevel ? currentWorld->GetLevelProgress(currentLevel->level) : nullptr;
+    if (!progress) return;
+
+    if (win) {
+        const bool firstWin = !std::exchange(progress->won, true);
+        ++progress->timesWon;
+        if ((firstWin || Player::IsInternalAdmin()) && currentLevel->rewards)
+            GrantPrize(*currentLevel->rewards, fmt::format("You Beat {}!", currentLevel->name));
+    }
+    RaiseBadges(*currentWorld, *progress, badgesEarned);
+    progress->goldEarned += goldEarned;
+    progress->elixirEarned += elixirEarned;
+
+    WorldAPI::SubmitLevelAttempt(currentWorld->world.worldId,
+                                 {{"levelId", currentLevel->level},
+                                  {"win", win},
+                                  {"badgesEarned", badgesEarned},
+                                  {"goldEarned", goldEarned},
+                                  {"elixirEarned", elixirEarned}},
+                                 LogOutcome("Updated"));
+}
+
+void World::AddCurrentRewards(const RewardData& rewards) {
+    for (const auto& reward : rewards.GetList()) {
+        if (reward->category == Common::RewardCategory::World || reward->category == Common::RewardCategory::Pet) continue;
+        AnalyticsController::AcquireReward(*reward, true, false);
+        currentRewards.ListOf(reward->category)->push_back(reward);
+    }
+}
+
+void World::Reset() {
+    currentWorld.reset();
+    currentLevel.reset();
+    currentRewards = {};
+    currentRewardTitle.clear();
+    showRewards = false;
+}

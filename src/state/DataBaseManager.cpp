@@ -1,0 +1,127 @@
+// When the base is saved, and what else leaves through its owner. The changes are in DataBaseManagerChanges.cpp.
+
+#include "state/DataBaseManager.h"
+
+#include "api/FriendsList.h"
+#include "api/Player.h"
+#include "api/endpoints/Callbacks.h"
+#include "api/platform/ClassAPI.h"
+#include "api/platform/SeasonAPI.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "engine/runtime/Application.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Numbers.h"
+#include "net/QuillhavenResponseProxy.h"
+#include "net/SocketIOWrapper.h"
+#include "state/BaseView.h"
+#include "state/records/AttackRecord.h"
+#include "state/saving/SavedBases.h"
+#include "telemetry/AnalyticsController.h"
+
+namespace {
+
+constexpr float SecondsToFirstSave = 3;
+
+RoutineHandle repeatingSave;
+
+FriendsList::StatusCallback Reporting(DataBaseManager::Done callback) {
+    return [callback = std::move(callback)](int status) {
+        Log::Info("{}", Http::StatusName(status));
+        Notify(callback, status == 200);
+    };
+}
+
+} // namespace
+
+void DataBaseManager::HandleOnPlayerInitEvent() {
+    const auto environment = Config::GetSelectedEnvionment();
+    AnalyticsDispatcher::Initialize(Player::playerID, environment, [] {
+        Log::Info("Analytics has been initalized.");
+        TrackClassAndGradeSelection();
+    });
+    Brimwold::Class::ClassAPI::GetInstance()->Init(environment, QuillhavenResponseProxy::GetInstance());
+    Brimwold::Season::SeasonAPI::GetInstance()->Init(environment, QuillhavenResponseProxy::GetInstance());
+    SocketIOWrapper::Connect(std::to_string(Player::GetEducationUserId()), Player::GetClassCode());
+    StartInvokeSaveDataBase();
+    if (!Player::IsInTutorial()) OnMailboxWanted.Raise();
+}
+
+void DataBaseManager::TrackClassAndGradeSelection() {
+    const int registered = Preferences::GetInt("UserRegistered", -1);
+    if (registered == -1) return;
+    const auto grade = ParseFloat(Preferences::GetString("UserRegistered_Grade", "none"));
+    if (!grade) return Log::Error("Couldn't parse selected grade to float");
+    AnalyticsDispatcher::SendEvent(
+        registered == 1 ? "RegisteredUser:HasClassCode:Grade" : "RegisteredUser:NoClassCode:Grade", *grade, {});
+}
+
+void DataBaseManager::StartInvokeSaveDataBase() {
+    repeatingSave.Stop();
+    repeatingSave = Owner::Program().Repeat(SecondsToFirstSave, Constants::secondsBetweenSaves, SaveDataBase);
+}
+
+void DataBaseManager::StopInvokeRepeatingMethods() {
+    repeatingSave.Stop();
+}
+
+void DataBaseManager::SaveDataBase() {
+    if (const auto saver = SavedBases::Current()) {
+        if (saver->HasUnsavedChanges()) SendUpdate();
+        saver->SendAttack();
+    }
+    if (auto* base = BaseView::instance.Get(); base && Player::loggedIn) {
+        base->UpdateAttacksAndDefenses();
+        base->UpdateFriendReqAlert();
+    }
+}
+
+void DataBaseManager::SendUpdate(Done callback, bool allowUnsafe) {
+    Log::Info("send update called");
+    const auto answer = [callback = std::move(callback), period = SignInPeriod::Current()](bool saved) {
+        if (!period.HasEnded()) Notify(callback, saved);
+    };
+    if (const auto saver = SavedBases::Current())
+        saver->Save(answer, allowUnsafe);
+    else
+        Loop::Post([answer] { answer(false); });
+}
+
+bool DataBaseManager::ShouldUpdate(SaveKey key) {
+    return SavedBases::Current() && SavedBases::Current()->IsDirty(key);
+}
+
+void DataBaseManager::OnApplicationQuit() {
+    Log::Info("Application ending after {} seconds", Time::Now());
+    const auto delay = Application::DelayQuit();
+    if (Player::loggedIn) {
+        AnalyticsController::Logout(true);
+        // Even with nothing to save, the session log goes out with it.
+        if (!SavedBases::Current() || !SavedBases::Current()->HasUnsavedChanges()) SendUpdate([delay](bool) {});
+    }
+    SavedBases::FlushAll(delay);
+}
+
+void DataBaseManager::SendorQueueAttack(const AttackRecord& attackData) {
+    const auto saver = SavedBases::Current();
+    if (!saver) return Log::Warning("An attack cannot be sent while nobody's base is loaded");
+    saver->QueueAttack(ToFlatJson(attackData));
+    saver->SendAttack();
+}
+
+void DataBaseManager::SendorQueueRequest(const FriendRequest& reqData) {
+    AnalyticsController::SendFriendRequest(reqData.toUsername);
+    SendFriendRequest(reqData);
+}
+
+void DataBaseManager::SendFriendRequest(const FriendRequest& reqData, Done callback) {
+    FriendsList::SendRequest(reqData, Reporting(std::move(callback)));
+}
+
+void DataBaseManager::AcceptFriend(const FriendRequest& reqData, Done callback) {
+    FriendsList::AcceptFriend(reqData, Reporting(std::move(callback)));
+}
+
+void DataBaseManager::DeleteFriend(const FriendRequest& reqData, Done callback) {
+    FriendsList::DeleteFriend(reqData, Reporting(std::move(callback)));
+}

@@ -1,0 +1,162 @@
+#include "state/QueuesController.h"
+
+#include "api/AuditTrails.h"
+#include "api/Player.h"
+#include "api/PlayerVUviro.h"
+#include "core/boot/UIController.h"
+#include "core/windows/UIManager.h"
+#include "engine/text/EnumNames.h"
+#include "engine/text/Numbers.h"
+#include "state/BaseView.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/TutorialProgress.h"
+#include "telemetry/ABTesterController.h"
+
+namespace {
+
+constexpr auto SelectedHeroesKey = "has_selected_heroes";
+constexpr auto PurchaseAttackKey = "attack_purchase_today";
+constexpr double VUviroPerVevada = 0.4;
+
+/// The counter goes up first, so that a window which asks again while it opens gets a no.
+bool FirstTime(const std::string& key) {
+    if (DataBaseManager::GetQueue(key) > 0) return false;
+    DataBaseManager::IncQueue(key, 1);
+    return true;
+}
+
+bool IsPastTutorialPartOne() {
+    return !Player::IsInTutorial() || !TutorialProgress::instance || TutorialProgress::instance->FinishedPartOne();
+}
+
+/// Hints are for beginners who have left the tutorial. True the one time that this one counts.
+bool CountHint(const std::string& key, int lastTownHallLvl) {
+    return !Player::IsInTutorial() && SceneState::townHallLvl <= lastTownHallLvl && FirstTime(key);
+}
+
+} // namespace
+
+void QueuesController::SetQueues() {
+    SetVevadaConvertQueue();
+    SetLeaderboardPopupQueue();
+}
+
+void QueuesController::SetVevadaConvertQueue() {
+    const int vevada = SceneState::numberOfVevadaInStorage;
+    if (Player::IsInTutorial() || vevada <= 0) return;
+    const int vuviro = CeilToInt(vevada * VUviroPerVevada);
+    const auto finish = [vevada, vuviro](bool converted) {
+        if (!converted) return;
+        if (BaseView::instance) BaseView::instance->ConsumeConvertedVevada(vevada);
+        OnConversionPopupDue.Raise("raroz-popup.png");
+        const int balance = PlayerVUviro::GetNumOfVUviro();
+        AnalyticsController::ConvertedVUviro(vevada, balance - vuviro, balance);
+    };
+    PlayerVUviro::AddFreeVUviro(vuviro, finish, PlayerVUviro::Source::Conversion,
+                                PlayerVUviro::Item::ConvertedFromVevada);
+}
+
+void QueuesController::SetLeaderboardPopupQueue() {
+    if (!Player::IsInTutorial() && FirstTime("leaderboard_popup")) UIManager::ShowLeaderboardPopup();
+}
+
+void QueuesController::SetSeasonStartEndPopupQueue(float seasonId, const SeasonPopup& start) {
+    if (!IsPastTutorialPartOne() || start.image.empty() || !FirstTime(start.key)) return;
+    AnalyticsController::SeasonStarted(seasonId);
+    OnSeasonStartPopupDue.Raise(start.image);
+}
+
+void QueuesController::SetSeasonTierPopupQueue(const std::vector<SeasonPopup>& tiers) {
+    if (!IsPastTutorialPartOne()) return;
+    for (const auto& tier : tiers) {
+        if (!tier.image.empty() && !tier.key.empty() && FirstTime(tier.key)) OnSeasonTierPopupDue.Raise(tier.image);
+    }
+}
+
+void QueuesController::SetSeasonTrailerQueue() {
+    if (IsPastTutorialPartOne() && Player::firstGetMeOfSession) GetQueue(Constants::queue_season_arrived);
+}
+
+void QueuesController::SetHelpResourceQueue(Common::Resource resource) {
+    CountHint("resource_help" + EnumName(resource), 4);
+}
+
+void QueuesController::SetHelpBuildQueue() {
+    if (CountHint("build_help", 4)) OnHelpDue.Raise(Common::StepSets::BuildBuildings);
+}
+
+void QueuesController::SetHelpChallengeQueue() {
+    CountHint("challenge_help", 3);
+}
+
+void QueuesController::SetHelpUpgradeBuildingQueue() {
+    if (CountHint("upgradebuilding_help", 3)) OnHelpDue.Raise(Common::StepSets::UpgradeBuildings);
+}
+
+void QueuesController::SetHelpTimeQueue() {
+    if (CountHint("time_help", 3)) OnHelpDue.Raise(Common::StepSets::Time);
+}
+
+void QueuesController::SetHelpOverallGoalQueue() {
+    if (IsPastTutorialPartOne() && SceneState::townHallLvl <= 3) FirstTime("overallgoal_help");
+}
+
+void QueuesController::SetHelpTrainTroopQueue() {
+    CountHint("train_troop_help", 3);
+}
+
+void QueuesController::SetRateRequestQueue() {
+    if (Player::IsInTutorial() || UIController::timeOfDay == Common::TimeOfDay::School) return;
+    if (FirstTime(Constants::queue_rate_request)) UIManager::ShowRateRequest();
+}
+
+void QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature feature, bool shouldReopenOptions) {
+    const auto variant = ABTesterController::CurrentFlags.find(AuditTrails::Events::TutorialExperimentStarted);
+    if (variant == ABTesterController::CurrentFlags.end() || variant->second != "experimental") return;
+    if (FirstTime("feature_intro_" + EnumName(feature))) OnIntroductionDue.Raise(feature, shouldReopenOptions);
+}
+
+bool QueuesController::HasSelectedHeroes() {
+    return GetQueue(SelectedHeroesKey) > 0;
+}
+
+void QueuesController::SelectedHeroes() {
+    SetQueue(SelectedHeroesKey, 1);
+}
+
+bool QueuesController::HasSeenFeature(const std::string& feature) {
+    return GetQueue(feature) > 0;
+}
+
+void QueuesController::SeeFeature(const std::string& feature) {
+    SetQueue(feature, 1);
+}
+
+std::string QueuesController::GetWeeklyRewardKey(int week, int year) {
+    return fmt::format("week-{}-{}", week, year);
+}
+
+bool QueuesController::HasEarnedWeeklyReward(int week, int year) {
+    return GetQueue(GetWeeklyRewardKey(week, year)) > 0;
+}
+
+void QueuesController::EarnWeeklyReward(int week, int year) {
+    SetQueue(GetWeeklyRewardKey(week, year), 1);
+}
+
+bool QueuesController::CanPurchaseAttack() {
+    return GetQueue(PurchaseAttackKey) <= 0;
+}
+
+void QueuesController::SetPurchaseAttackQueue(int num) {
+    SetQueue(PurchaseAttackKey, num);
+}
+
+int QueuesController::GetQueue(const std::string& key) {
+    return DataBaseManager::GetQueue(key);
+}
+
+void QueuesController::SetQueue(const std::string& key, int value) {
+    DataBaseManager::SetQueue(key, value, true);
+}

@@ -1,0 +1,123 @@
+// The operations of Reward that reach beyond the record: completing, using and equipping.
+
+#include "api/PlayerVUviro.h"
+#include "api/RewardBox.h"
+#include "api/endpoints/RewardBoxAPI.h"
+#include "engine/json/Records.h"
+#include "state/DataBaseManager.h"
+#include "state/RewardTarget.h"
+#include "state/assets/AssetController.h"
+#include "state/heroes/HeroManager.h"
+
+using Category = Common::RewardCategory;
+using Type = Common::RewardType;
+
+namespace {
+
+constexpr int RetiredCostume = 6;
+constexpr int ReplacementCostume = 4;
+
+std::optional<std::string> Unless(bool done, const char* refusal) {
+    return done ? std::nullopt : std::optional<std::string>(refusal);
+}
+
+bool TrainTroops(const Reward& reward, RewardTarget* base) {
+    if (!base || !base->TrainRewardTroops(reward.id, reward.replaceId, reward.spineSkin, reward.quantity)) return false;
+    DataBaseManager::AddNewTroops({{TroopData::GetTroopKey(reward.id, reward.spineSkin), reward.quantity}});
+    return true;
+}
+
+bool OpenBox(int boxId) {
+    const auto* box = RewardBox::GetRewardBoxById(boxId);
+    if (!box || !Reward::OnLootBoxUsed.HasListeners()) return false;
+    Reward::OnLootBoxUsed.Raise(*box);
+    return true;
+}
+
+} // namespace
+
+bool Reward::isInPlayersRewards() const {
+    return DataBaseManager::HasReward(*this, false);
+}
+
+bool Reward::isInPlayersRewardsAndBoughtWithVUviro() const {
+    return DataBaseManager::HasReward(*this, true);
+}
+
+void Reward::GetFullRewardData(std::function<void()> callback) {
+    if (type == Type::Costume && id == RetiredCostume) id = ReplacementCostume;
+    if (assetConfig && assetConfig->IsFull()) return Notify(callback);
+
+    // A taunt keeps its text in `spineSkin`, and would fall silent if the request failed.
+    if (type != Type::Message) spineSkin = GetSkinId();
+    const auto uniqueId = GetUniqueRewardId();
+    if (const auto cached = AssetController::GetCachedReward(uniqueId)) {
+        UpdateInfoFromFullReward(*cached);
+        return Notify(callback);
+    }
+
+    RewardBoxAPI::GetFullReward(*this, [self = shared_from_this(), uniqueId, callback](int status, const std::string& text) {
+        if (const auto full = IsSuccess(status) ? ReadFlat<Reward>(text) : std::nullopt) {
+            AssetController::SetCachedReward(uniqueId, MakeReward(*full));
+            self->UpdateInfoFromFullReward(*full);
+        } else {
+            Log::Info("Didn't Get Full Reward: {} {}", self->name, status);
+        }
+        Notify(callback);
+    });
+}
+
+std::optional<std::string> Reward::UseReward(bool force) const {
+    if (category != Category::Consumable) return "Not a consumable.";
+    if (!force) AnalyticsController::UseReward(*this);
+
+    auto* base = RewardTarget::instance.Get();
+    switch (type) {
+    case Type::NumAttack: return Unless(base && base->AddAttacks(quantity), "You have the maximum number of attacks!");
+    case Type::NumTroops:
+        return Unless(TrainTroops(*this, base), "You don't have the room to train this many figments!");
+    case Type::ResourcePercent:
+        return Unless(base && base->AddRewardResourcePercent(quantity), "Your resources are full!");
+    case Type::LootBox: return Unless(OpenBox(id), "Couldn't open this box!");
+    case Type::DecorationConsumable: return Unless(base && base->PlaceDecoration(id), "Couldn't add decoration!");
+    case Type::PetXP:
+        HeroManager::AdjustXP(quantity, [](bool added) {
+            if (added) Log::Info("successfully added XP");
+        });
+        return std::nullopt;
+    case Type::SeasonAmulets:
+        OnSeasonAmuletsUsed.Raise(quantity);
+        return fmt::format("Added {} Season Amulets!", quantity);
+    case Type::NumRAroz:
+        PlayerVUviro::AddFreeVUviro(
+            quantity, [](bool added) { Log::Info("Success Adding Coins:{}", added); }, PlayerVUviro::Source::Reward,
+            PlayerVUviro::Item::Reward);
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void Reward::Equip() const {
+    const auto assetId = assetConfig ? assetConfig->assetId : "";
+    auto* base = RewardTarget::instance.Get();
+    switch (category) {
+    case Category::Avatar:
+        if (base) base->EquipAvatarItem(*this);
+        break;
+    case Category::Troop:
+        OnTroopSkinEquipped.Raise(GetSkinId());
+        Log::Info("Equipping Troop Reward: {} - {}", id, GetSkinId());
+        DataBaseManager::SaveTroopSkin(id, GetSkinId());
+        AnalyticsController::EquipItem(assetId, "Troop", false);
+        break;
+    case Category::Building:
+        if (base) AnalyticsController::EquipItem(assetId, "Building", base->ApplyBuildingSkin(id, GetSkinId()) > 1);
+        break;
+    case Category::World:
+        DataBaseManager::UpdateBackground(id, false);
+        if (base) base->ChangeWorld(id, false);
+        AnalyticsController::EquipItem(assetId, "World", false);
+        break;
+    default: break;
+    }
+}

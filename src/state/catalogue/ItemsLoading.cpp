@@ -1,0 +1,139 @@
+// Downloading and reading the catalogues.
+
+#include "api/PlayerMetrics.h"
+#include "core/Config.h"
+#include "core/boot/UIController.h"
+#include "core/windows/UIManager.h"
+#include "engine/bundles/BundleLoader.h"
+#include "engine/json/Records.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/DataFolder.h"
+#include "state/BaseView.h"
+#include "state/assets/AssetController.h"
+#include "state/catalogue/Items.h"
+
+BOOST_DESCRIBE_STRUCT(Vector3, (), (x, y, z))
+BOOST_DESCRIBE_STRUCT(RewardBoxData::Tiers, (), (tier1, tier2, tier3, tier4))
+BOOST_DESCRIBE_STRUCT(RewardBoxData, (),
+                      (name, id, tiers, inStore, cost, costResource, skeletonDataAsset, spineSkin, spinePos, spineScale))
+BOOST_DESCRIBE_STRUCT(ItemsCollection::Configuration, (),
+                      (level, damagePerSecond, damagePerAttack, buildingCapacity, wallCapacity, troopCapacity, hitPoints,
+                       productionRate, goldCapacity, elixirCapacity, buildCost, costResource, buildPoints, xpGained,
+                       townHallRequired))
+BOOST_DESCRIBE_STRUCT(ItemsCollection::DefenseConfiguration, (),
+                      (range, attackSpeedSecs, damageType, splashRange, troopTypeTargeted, bulletsprite,
+                       ProjectilePrefab, bulletSpawnPos, bulletScale, waitToSpawnProj, attackTimeScale))
+BOOST_DESCRIBE_STRUCT(ItemsCollection::ItemData::PreferredTarget, (), (troopType, damageMultiplier))
+BOOST_DESCRIBE_STRUCT(ItemsCollection::ItemData::BuildingSounds, (),
+                      (Collect, Grab, ConstructionBegin, Attack, Bullet, Destroyed, Complete))
+BOOST_DESCRIBE_STRUCT(ItemsCollection::ItemData, (),
+                      (id, name, keyBuildingType, buildingType, defenseConfig, preferredTarget, resource, gridSize,
+                       skeletonScale, skeletonPos, levelConfigs, maxAmountPerTownhallLvl, buildingSounds, description,
+                       showInShop, showInShopVersion, SplashTile, requiresBuilder, helpSet))
+BOOST_DESCRIBE_STRUCT(ItemsCollection, (), (list, rewardBoxes))
+
+BOOST_DESCRIBE_STRUCT(TroopCollection::Configuration, (),
+                      (level, damagePerSecond, damagePerAttack, splashRange, hitPoints, trainingCost, researchCost,
+                       labLevelRequired, researchTime, isAvatar, spellPower))
+BOOST_DESCRIBE_STRUCT(TroopCollection::ItemData::TroopSounds, (), (Deployed, Defeated, Attack, attackVolume))
+BOOST_DESCRIBE_STRUCT(TroopCollection::ItemData, (),
+                      (id, name, description, housingSpace, movementSpeed, attackSpeedSecs, barracksLevelReq,
+                       attackRange, lvlsPerEvo, numberOfEvolutions, rarozPrice, ResourceCost, troopType, damageType,
+                       targetType, preferredTarget, gridSize, skeletonScale, skeletonPos, levelConfigs,
+                       trainTimePerBarracksNum, troopSounds, ProjectilePrefab, bulletSpawnPos, attackTimeScale,
+                       waitToSpawnProj, showInShopVersion, isPet, isAvatar, isFlying, alignAnimations, isHeroId,
+                       purchasable, reasonForNotPurchasable, inShop, spellType, stories))
+BOOST_DESCRIBE_STRUCT(TroopCollection, (), (list))
+
+BOOST_DESCRIBE_STRUCT(AvatarItemsCollection::ItemData, (),
+                      (id, numID, name, thumb, messageBG, itemType, description, price, costResource))
+BOOST_DESCRIBE_STRUCT(CatalogueNotification, (),
+                      (title, desc, btnString, thumb, SkeletonData, SkeletonScale, SkeletonPos, Skin, action,
+                       DisplayAvatar, AvatarBody, AvatarHead, DisplayTroopSkin, skinId, isSeason))
+BOOST_DESCRIBE_STRUCT(AvatarItemsCollection, (), (list, notifications))
+
+namespace {
+
+constexpr auto BundleName = "itemdata2";
+
+/// Owns the callbacks of the load that is under way.
+std::optional<Owner> loading;
+
+/// Gives the text of a catalogue by its name; empty when there is none.
+using Source = std::function<std::string(const std::string& name)>;
+
+template <class Catalogue>
+std::optional<Catalogue> Read(const Source& source, const std::string& name) {
+    std::string problem;
+    auto catalogue = ReadText<Catalogue>(source(name), JsonStyle::Typed, &problem);
+    if (!catalogue) Log::Error("{} is missing!{}{}", name, problem.empty() ? "" : " ", problem);
+    return catalogue;
+}
+
+/// False without buildings: a base loaded then would lose everything that the catalogue does not know.
+bool TakeCatalogues(const Source& source) {
+    UIController::SetLoadingText("Setting items...");
+    auto buildings = Read<ItemsCollection>(source, "ItemsCollection");
+    if (!buildings || buildings->list.empty()) return false;
+    UIController::SetLoadingText("Loading Items...");
+    Items::LoadItems(std::move(*buildings));
+    UIController::SetLoadingText("Loading Figments...");
+    Items::LoadTroops(Read<TroopCollection>(source, "TroopCollection").value_or(TroopCollection{}));
+    UIController::SetLoadingText("Loading Heroes...");
+    Items::LoadAvatarItems(Read<AvatarItemsCollection>(source, "AvatarItemsCollection").value_or(AvatarItemsCollection{}));
+    return true;
+}
+
+void OfferRetry() {
+    UIController::doneLoading();
+    UIManager::ShowConfirm("We couldn't find your figments. Check your internet connection! Try again?",
+                           Items::LoadItemAssetBundle, [] {
+                               if (BaseView::instance) BaseView::instance->Logout(false, "");
+                           });
+}
+
+void FinishLoad(const BundleResult& result, bool wasCached) {
+    if (!result.bundle) Log::Warning("{}", result.error);
+    const auto fromBundle = [&](const std::string& name) {
+        const auto* entry = result.bundle->Find(name);
+        return entry ? entry->data : "";
+    };
+    if (!result.bundle || !TakeCatalogues(fromBundle)) return OfferRetry();
+
+    UIController::SetLoadingText("Loading Notifications...");
+    Items::LoadNotifications(wasCached);
+    PlayerMetrics::AssetLoadTime = Time::RealSinceStartup();
+    UIController::SetLoadingText("Entering Haven Mode...");
+    if (BaseView::instance) BaseView::instance->EnterNormalMode();
+}
+
+void Download(bool hasManifest) {
+    const auto hash = hasManifest ? AssetController::GetHash(BundleName) : std::nullopt;
+    if (!hash) return OfferRetry();
+    const bool cached = BundleLoader::IsCached(*hash);
+    Log::Info("HASH for {} {} is Cached? {}", BundleName, *hash, cached);
+    UIController::SetLoadingText(cached ? "Growing new figments..." : "Gathering figments...");
+    BundleLoader::Load(Config::GetAssetBundleRoot() + BundleName, *hash,
+                       loading->WhileAlive([cached](const BundleResult& result) { FinishLoad(result, cached); }));
+}
+
+} // namespace
+
+void Items::LoadItemAssetBundle() {
+    UIController::SetLoadingText("Finding figments...");
+    // A fresh manifest, because the server only has the newest version of each bundle.
+    AssetController::PreLoad(loading.emplace().WhileAlive(Download));
+}
+
+void Items::Initialize() {
+    TakeCatalogues([](const std::string& name) {
+        return ReadFile(Application::SharedFolder() / "content/catalogues" / (name + ".json")).value_or("");
+    });
+}
+
+void Items::UnloadAssetBundle() {
+    loading.reset();
+    notifications.clear();
+    showNotifications = false;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "state/saving/BaseSaver.h"
+
+/// The saver of the player who is signed in, and those of players who logged out with something unsent. One that was
+/// left behind keeps trying for a while, and is taken up again when its player signs in before the program ends.
+namespace SavedBases {
+
+/// Null until the player's base has been loaded.
+const std::shared_ptr<BaseSaver>& Current();
+/// What the signed-in player left behind at an earlier logout, or null.
+std::shared_ptr<BaseSaver> LeftBehind();
+
+/// The signed-in player's saver, which is taken up again or made when they have none.
+BaseSaver& Open();
+/// At logout, while the player is still known.
+void Close();
+
+/// Sends what every saver still has. `held` is kept until the last answer has come.
+void FlushAll(const std::shared_ptr<const void>& held);
+
+} // namespace SavedBases
