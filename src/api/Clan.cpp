@@ -89,7 +89,8 @@ void Clan::GetRandomClans(ClansCallback callback) {
 }
 
 void Clan::Search(const std::string& searchBy, ClansCallback callback) {
-    const Failure failure{"Error Getting Search Clans", "There was a problem searching for this clan. Try again later. "};
+    const Failure failure{"Error Getting Search Clans",
+                          "There was a problem searching for this clan. Try again later. "};
     ClanAPI::Search(searchBy, ReadingClans(failure, std::move(callback)));
 }
 
@@ -115,7 +116,8 @@ void Clan::RemoveInvite(const std::string& clanRequestId, std::function<void()> 
 }
 
 void Clan::AcceptRequest(const std::string& clanRequestId, Done callback) {
-    const Failure failure{"Error Accepting Request Clan", "There was a problem accepting the request. Try again later."};
+    const Failure failure{"Error Accepting Request Clan",
+                          "There was a problem accepting the request. Try again later."};
     ClanAPI::AcceptRequest({clanRequestId}, Confirming(failure, std::move(callback)));
 }
 

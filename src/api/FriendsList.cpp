@@ -91,7 +91,8 @@ int FriendsList::GetPendingRequestsNum() {
 void FriendsList::SendRequest(const FriendRequest& request, StatusCallback callback) {
     FriendsAPI::SendRequest(ToFlatJson(request), Reporting("Error Sending Request", [callback](int status) {
                                 if (status != 200)
-                                    UIManager::ShowAlert("Couldn't send friend request. Try again in a few minutes.", 4);
+                                    UIManager::ShowAlert("Couldn't send friend request. Try again in a few minutes.",
+                                                         4);
                                 Notify(callback, status);
                             }));
 }

@@ -19,43 +19,49 @@ std::shared_ptr<SceneData> ReadBase(int status, const std::string& text) {
     return base ? std::make_shared<SceneData>(std::move(*base)) : nullptr;
 }
 
-/// Plays on with the record that the player's saver holds.
-void UseOwnRecord(const Callback& callback) {
-    Scene::sceneData = SavedBases::Open().Record();
+/// Plays on with the record that the saver holds.
+void Use(const std::shared_ptr<BaseSaver>& saver, const Callback& callback) {
+    SavedBases::Open(saver);
+    Scene::sceneData = saver->Record();
     Scene::sceneID = Scene::sceneData->_id;
     Scene::backgroundId = Scene::sceneData->backgroundId;
     DataBaseManager::SetSceneData(Scene::sceneData);
     callback(true, 200);
 }
 
-void UseLoadedRecord(std::shared_ptr<SceneData> loaded, const Callback& callback) {
-    const auto overflow = loaded->EnsureValidData();
+void Repair(SceneData& loaded) {
+    const auto overflow = loaded.EnsureValidData();
     SceneState::shouldMaxGold = overflow.gold;
     SceneState::shouldMaxElixir = overflow.elixir;
-    loaded->rewards.SetCategories();
-    SavedBases::Open().Reset(std::move(loaded));
-    UseOwnRecord(callback);
+    loaded.rewards.SetCategories();
 }
 
 void Fetch(const Callback& callback) {
     const bool signingIn = !SavedBases::Current();
-    const auto saver = signingIn ? SavedBases::LeftBehind() : SavedBases::Current();
-    const bool wasUnsaved = saver && saver->HasUnsavedChanges();
-    const auto changesBefore = saver ? saver->ChangeCount() : 0;
+    auto saver = signingIn ? SavedBases::LeftBehind() : SavedBases::Current();
+    if (!saver) saver = std::make_shared<BaseSaver>();
+    const bool wasUnsaved = saver->HasUnsavedChanges();
+    const auto changesBefore = saver->ChangeCount();
 
     SceneAPI::GetDefault([=](int status, const std::string& text) {
+        // Another fetch has come first.
+        if (signingIn && SavedBases::Current()) return Scene::GetScene(callback);
+
         auto loaded = ReadBase(status, text);
         if (loaded && loaded->_id.empty()) loaded = nullptr;
-
-        bool ownIsNewer = saver && saver->Record() && (wasUnsaved || saver->ChangeCount() != changesBefore);
+        bool ownIsNewer = saver->Record() && (wasUnsaved || saver->ChangeCount() != changesBefore);
         // Changes left behind at a logout give way when the player has since got further on another device.
         if (ownIsNewer && signingIn) ownIsNewer = loaded && loaded->gameClock <= saver->Record()->gameClock;
+        if (ownIsNewer) return Use(saver, callback);
 
-        if (ownIsNewer) return UseOwnRecord(callback);
-        if (loaded) return UseLoadedRecord(std::move(loaded), callback);
-        Log::Error("Couldn't load scene: {}", Http::StatusName(status));
-        Scene::sceneData = nullptr;
-        callback(false, status);
+        if (!loaded) {
+            Log::Error("Couldn't load scene: {}", Http::StatusName(status));
+            Scene::sceneData = nullptr;
+            return callback(false, status);
+        }
+        Repair(*loaded);
+        saver->Reset(std::move(loaded));
+        Use(saver, callback);
     });
 }
 
@@ -64,9 +70,8 @@ void Fetch(const Callback& callback) {
 void Scene::GetScene(Callback callback) {
     const auto saver = SavedBases::Current();
     if (!saver || !saver->HasUnsavedChanges()) return Fetch(callback);
-    DataBaseManager::SendUpdate([saver, callback](bool saved) {
-        saved || !saver->Record() ? Fetch(callback) : UseOwnRecord(callback);
-    });
+    DataBaseManager::SendUpdate(
+        [saver, callback](bool saved) { saved || !saver->Record() ? Fetch(callback) : Use(saver, callback); });
 }
 
 void Scene::GetTutStepScene(const std::string& stepId, std::function<void(std::shared_ptr<SceneData>)> callback,

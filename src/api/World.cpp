@@ -37,7 +37,8 @@ void RaiseBadges(World::WorldConfig& config, World::LevelProgress& progress, int
     const int after = config.worldProgress.GetBadgesEarned();
     for (const auto& [threshold, prize] : {std::pair{Constants::halfWorldBadges, &config.world.halfBadges},
                                            std::pair{Constants::allWorldBadges, &config.world.allBadges}}) {
-        if (before < threshold && threshold <= after) GrantPrize(*prize, fmt::format("You Earned {} Badges!", threshold));
+        if (before < threshold && threshold <= after)
+            GrantPrize(*prize, fmt::format("You Earned {} Badges!", threshold));
     }
 }
 
@@ -116,10 +117,12 @@ void World::UpdateLevelProgress(int levelId, int passageId, int correctInARow) {
         progress->unlocked |= correctInARow > 0;
         OnLevelProgress.Raise(LevelProgress(*progress));
     }
-    WorldAPI::UpdateLevelProgress(
-        worldId,
-        {{"levelId", levelId}, {"passageId", passageId}, {"correctInARow", correctInARow}, {"unlocked", correctInARow > 0}},
-        LogOutcome("Updated Level Progress"));
+    WorldAPI::UpdateLevelProgress(worldId,
+                                  {{"levelId", levelId},
+                                   {"passageId", passageId},
+                                   {"correctInARow", correctInARow},
+                                   {"unlocked", correctInARow > 0}},
+                                  LogOutcome("Updated Level Progress"));
 }
 
 void World::SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int elixirEarned) {
@@ -149,7 +152,8 @@ void World::SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int e
 
 void World::AddCurrentRewards(const RewardData& rewards) {
     for (const auto& reward : rewards.GetList()) {
-        if (reward->category == Common::RewardCategory::World || reward->category == Common::RewardCategory::Pet) continue;
+        if (reward->category == Common::RewardCategory::World || reward->category == Common::RewardCategory::Pet)
+            continue;
         AnalyticsController::AcquireReward(*reward, true, false);
         currentRewards.ListOf(reward->category)->push_back(reward);
     }

@@ -56,15 +56,16 @@ void Reward::GetFullRewardData(std::function<void()> callback) {
         return Notify(callback);
     }
 
-    RewardBoxAPI::GetFullReward(*this, [self = shared_from_this(), uniqueId, callback](int status, const std::string& text) {
-        if (const auto full = IsSuccess(status) ? ReadFlat<Reward>(text) : std::nullopt) {
-            AssetController::SetCachedReward(uniqueId, MakeReward(*full));
-            self->UpdateInfoFromFullReward(*full);
-        } else {
-            Log::Info("Didn't Get Full Reward: {} {}", self->name, status);
-        }
-        Notify(callback);
-    });
+    RewardBoxAPI::GetFullReward(*this,
+                                [self = shared_from_this(), uniqueId, callback](int status, const std::string& text) {
+                                    if (const auto full = IsSuccess(status) ? ReadFlat<Reward>(text) : std::nullopt) {
+                                        AssetController::SetCachedReward(uniqueId, MakeReward(*full));
+                                        self->UpdateInfoFromFullReward(*full);
+                                    } else {
+                                        Log::Info("Didn't Get Full Reward: {} {}", self->name, status);
+                                    }
+                                    Notify(callback);
+                                });
 }
 
 std::optional<std::string> Reward::UseReward(bool force) const {

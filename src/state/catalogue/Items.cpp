@@ -113,7 +113,8 @@ std::vector<TroopData> Items::TroopDictionaryToList(const TroopCounts& troopQuan
     for (const auto& [key, quantity] : troopQuantities) {
         auto& troop = list.emplace_back(TroopData::DecodeTroopKey(key));
         troop.quantity = quantity;
-        troop.level = troop.isHero() ? HeroManager::FindHeroLevel(troop.heroId)->lvl : Scene::GetTroopLevel(troop.itemId);
+        troop.level =
+            troop.isHero() ? HeroManager::FindHeroLevel(troop.heroId)->lvl : Scene::GetTroopLevel(troop.itemId);
     }
     return list;
 }

@@ -16,11 +16,12 @@
 BOOST_DESCRIBE_STRUCT(Vector3, (), (x, y, z))
 BOOST_DESCRIBE_STRUCT(RewardBoxData::Tiers, (), (tier1, tier2, tier3, tier4))
 BOOST_DESCRIBE_STRUCT(RewardBoxData, (),
-                      (name, id, tiers, inStore, cost, costResource, skeletonDataAsset, spineSkin, spinePos, spineScale))
+                      (name, id, tiers, inStore, cost, costResource, skeletonDataAsset, spineSkin, spinePos,
+                       spineScale))
 BOOST_DESCRIBE_STRUCT(ItemsCollection::Configuration, (),
-                      (level, damagePerSecond, damagePerAttack, buildingCapacity, wallCapacity, troopCapacity, hitPoints,
-                       productionRate, goldCapacity, elixirCapacity, buildCost, costResource, buildPoints, xpGained,
-                       townHallRequired))
+                      (level, damagePerSecond, damagePerAttack, buildingCapacity, wallCapacity, troopCapacity,
+                       hitPoints, productionRate, goldCapacity, elixirCapacity, buildCost, costResource, buildPoints,
+                       xpGained, townHallRequired))
 BOOST_DESCRIBE_STRUCT(ItemsCollection::DefenseConfiguration, (),
                       (range, attackSpeedSecs, damageType, splashRange, troopTypeTargeted, bulletsprite,
                        ProjectilePrefab, bulletSpawnPos, bulletScale, waitToSpawnProj, attackTimeScale))
@@ -44,7 +45,8 @@ BOOST_DESCRIBE_STRUCT(TroopCollection::ItemData, (),
                        trainTimePerBarracksNum, troopSounds, ProjectilePrefab, bulletSpawnPos, attackTimeScale,
                        waitToSpawnProj, showInShopVersion, isPet, isAvatar, isFlying, alignAnimations, isHeroId,
                        purchasable, reasonForNotPurchasable, inShop, spellType, stories))
-BOOST_DESCRIBE_STRUCT(TroopCollection, (), (list))
+BOOST_DESCRIBE_STRUCT(TroopCollection::Projectile, (), (name, bulletSpeed, rotateSpeed))
+BOOST_DESCRIBE_STRUCT(TroopCollection, (), (list, projectiles))
 
 BOOST_DESCRIBE_STRUCT(AvatarItemsCollection::ItemData, (),
                       (id, numID, name, thumb, messageBG, itemType, description, price, costResource))
@@ -81,7 +83,8 @@ bool TakeCatalogues(const Source& source) {
     UIController::SetLoadingText("Loading Figments...");
     Items::LoadTroops(Read<TroopCollection>(source, "TroopCollection").value_or(TroopCollection{}));
     UIController::SetLoadingText("Loading Heroes...");
-    Items::LoadAvatarItems(Read<AvatarItemsCollection>(source, "AvatarItemsCollection").value_or(AvatarItemsCollection{}));
+    Items::LoadAvatarItems(
+        Read<AvatarItemsCollection>(source, "AvatarItemsCollection").value_or(AvatarItemsCollection{}));
     return true;
 }
 

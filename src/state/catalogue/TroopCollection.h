@@ -105,7 +105,15 @@ struct TroopCollection {
         void SetStatsFromHeroStats(const HeroStats& heroStats);
     };
 
+    /// How what a `ProjectilePrefab` names flies.
+    struct Projectile {
+        std::string name;
+        float bulletSpeed = 0;
+        float rotateSpeed = 0;
+    };
+
     std::vector<ItemData> list;
+    std::vector<Projectile> projectiles;
 };
 
 BOOST_DESCRIBE_STRUCT(TroopCollection::PreferredTarget, (), (buildingType, keyBuildingType, damageMultiplier))

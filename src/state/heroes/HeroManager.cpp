@@ -61,7 +61,8 @@ void AddPet(const HeroLevelPtr& pet) {
 
 std::vector<int> SelectedHeroes() {
     std::vector<int> selected;
-    if (owned.account) std::ranges::copy_if(owned.account->Slots(), std::back_inserter(selected), [](int id) { return id >= 0; });
+    if (owned.account)
+        std::ranges::copy_if(owned.account->Slots(), std::back_inserter(selected), [](int id) { return id >= 0; });
     return selected;
 }
 
@@ -300,7 +301,8 @@ std::vector<TroopData> HeroManager::GetSelectedHeroesTroopData() {
 TroopData HeroManager::GetHeroTroopData(int heroId) {
     if (!isPetId(heroId)) return TroopData::ForHero(Constants::baseHeroId, heroId);
     const int lvl = FindHeroLevel(heroId)->lvl;
-    return {.itemId = DecodePetId(heroId), .spineSkin = GetCurrentEvolution(heroId, lvl), .level = lvl, .heroId = heroId};
+    return {
+        .itemId = DecodePetId(heroId), .spineSkin = GetCurrentEvolution(heroId, lvl), .level = lvl, .heroId = heroId};
 }
 
 void HeroManager::PopulateTroopData() {

@@ -45,9 +45,9 @@ bool IsKnownTier(int tier) {
 
 /// In the order of a flattened inventory.
 constexpr std::pair<Category, std::vector<RewardPtr> RewardData::*> Lists[] = {
-    {Category::Avatar, &RewardData::avatar},         {Category::Building, &RewardData::building},
-    {Category::Troop, &RewardData::troop},           {Category::Consumable, &RewardData::consumable},
-    {Category::World, &RewardData::world},           {Category::Pet, &RewardData::pet},
+    {Category::Avatar, &RewardData::avatar}, {Category::Building, &RewardData::building},
+    {Category::Troop, &RewardData::troop},   {Category::Consumable, &RewardData::consumable},
+    {Category::World, &RewardData::world},   {Category::Pet, &RewardData::pet},
 };
 
 } // namespace

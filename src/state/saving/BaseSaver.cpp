@@ -59,8 +59,8 @@ void BaseSaver::SendWaiting() {
         if (!saving && !waiting.empty()) SendWaiting();
         Tell(askers, saved);
     };
-    SceneAPI::UpdateScene(BuildSaveBody(*record, {keys.begin(), keys.end()}), record->_id, unsafeChange.has_value(), token,
-                          finish);
+    SceneAPI::UpdateScene(BuildSaveBody(*record, {keys.begin(), keys.end()}), record->_id, unsafeChange.has_value(),
+                          token, finish);
 }
 
 void BaseSaver::CountOutcome(bool saved) {

@@ -12,8 +12,8 @@ struct SceneData;
 /// One player's base, and all that the server has yet to hear of it. It carries that player's token, so it can finish
 /// its work after they have logged out, and nothing of theirs can be sent in another's name.
 ///
-/// Changes are numbered, and an answer cleans a key only when its save carried that key's latest change. Saves go one at
-/// a time, so an older one cannot overtake a newer; so do attack records.
+/// Changes are numbered, and an answer cleans a key only when its save carried that key's latest change. Saves go one
+/// at a time, so an older one cannot overtake a newer; so do attack records.
 class BaseSaver : public std::enable_shared_from_this<BaseSaver> {
 public:
     using Done = std::function<void(bool saved)>;

@@ -62,16 +62,13 @@ std::shared_ptr<BaseSaver> LeftBehind() {
     return found == leftByPlayer.end() ? nullptr : found->second.saver;
 }
 
-BaseSaver& Open() {
+void Open(std::shared_ptr<BaseSaver> saver) {
     [[maybe_unused]] static const auto savesAtQuit =
         Application::OnQuitting().AddForever(DataBaseManager::OnApplicationQuit);
-    if (!current) {
-        const auto left = leftByPlayer.extract(Player::playerID);
-        current = left ? left.mapped().saver : std::make_shared<BaseSaver>();
-        Watch(*current);
-    }
+    leftByPlayer.erase(Player::playerID);
+    current = std::move(saver);
     current->token = APIUtils::getCurrentAuthToken();
-    return *current;
+    Watch(*current);
 }
 
 void Close() {

@@ -11,8 +11,8 @@ const std::shared_ptr<BaseSaver>& Current();
 /// What the signed-in player left behind at an earlier logout, or null.
 std::shared_ptr<BaseSaver> LeftBehind();
 
-/// The signed-in player's saver, which is taken up again or made when they have none.
-BaseSaver& Open();
+/// Makes this the signed-in player's saver, under their present token.
+void Open(std::shared_ptr<BaseSaver> saver);
 /// At logout, while the player is still known.
 void Close();
 
