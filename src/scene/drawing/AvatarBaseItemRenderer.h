@@ -16,9 +16,13 @@ struct Reward;
 /// and once from behind, and changes its look by the textures they wear. It dances now and then while it stands still.
 class AvatarBaseItemRenderer : public Component {
 public:
+    /// In cells of the screen.
+    static constexpr float Height = 2.2f;
+
+    explicit AvatarBaseItemRenderer(Ref<BaseItemScript> item) : baseItem(std::move(item)) {}
+
     bool danceEnabled = true;
 
-    void InitBaseItem(Ref<BaseItemScript> item);
     /// Shows the figure, and outside the tutorial starts its idle dance.
     void Init();
     /// Shows the figure without the dance, and calls back when it has stood for a moment.
@@ -30,6 +34,8 @@ public:
     /// Shows a head, costume or dance that has just been equipped.
     void UpdateFromReward(const Reward& reward);
 
+    /// The animation of the dance that the player has chosen, or in a replay the attacker.
+    static std::string Dance();
     /// Redraws when the item's direction or state has changed.
     void Refresh();
     void UpdateAnimation();
@@ -49,7 +55,6 @@ private:
     void GetTextureById(const std::string& assetId, std::function<void(const TexturePair&)> callback);
     void SetTextures(const TexturePair& head, const TexturePair& body);
     std::string GetCurrentAnimationString() const;
-    void DanceWhenStill();
 
     Ref<BaseItemScript> baseItem;
     std::array<Ref<SkeletonRenderer>, 6> renderers;

@@ -14,18 +14,19 @@ class SkeletonRenderer;
 /// arrives a building is a little cloud.
 class SpineRendererScript : public Component {
 public:
+    explicit SpineRendererScript(Ref<BaseItemScript> item) : baseItem(std::move(item)) {}
+
     /// Battle code sets these to take the choice of animation over.
     std::string animationToSet;
     bool forceSetAnimation = false;
     bool disableAutoUpdateAnimation = false;
 
-    void InitBaseItem(Ref<BaseItemScript> item);
     /// A `level` of -1 means that the art has no levels.
     void SetAsset(const std::string& type, int id, std::string skinId, int level);
     /// The skeleton on view.
     Skeleton& CurrentSkeleton() const;
     /// How far the art reaches above the point it stands on, in cells of the screen.
-    float Height() const { return height; }
+    float Height() const;
 
     /// Redraws when the item's direction or state, or the fill of a store, has changed.
     void Refresh();
@@ -35,23 +36,39 @@ public:
     void SetAnimationLoop(const std::string& animation) { SetAnimation(animation, true); }
     std::string GetRangeAttackString() const;
     /// Which neighbours a wall joins: 1 for +z, 2 for +x, 3 for both.
-    void SetFrame(int frame);
+    void SetFrame(int frame) { SetSkeletonSkin(std::to_string(frame)); }
     /// The skeleton's own skin, worn as soon as the art is there: an obstacle's kind.
     void SetSkeletonSkin(std::string skin);
     void EnableItemRenderer(bool active);
 
+    /// Lifts the art over everything else and reddens it, while it is held over a blocked place.
+    void SetBlocked(bool blocked);
+    /// The patch of earth under a building, which would hide a footprint drawn there.
+    void ShowPlot(bool shown);
     /// Breathes in and out to draw the eye.
     void SetPulsing(bool on);
     /// The answer to a tap.
     void Squash();
 
 private:
+    struct Request {
+        std::string type;
+        std::string id;
+        std::string skinId;
+        int level = -1;
+
+        bool operator==(const Request&) const = default;
+    };
+
     void OnAttach() override;
-    void Request(const std::string& type, const std::string& id, const std::string& skinId, int level);
-    Routine Install(SkeletonDataPtr data, AssetConfigPtr config, std::string skinId, int level);
-    void InstallInto(SkeletonRenderer& view, const SkeletonDataPtr& data, const std::string& skinId, int level);
+    void RequestBySkin(const Request& request);
+    bool Accepts(const Request& request, const SkeletonDataPtr& data, const AssetConfigPtr& config);
+    Routine Install(Request request, SkeletonDataPtr data, AssetConfigPtr config);
+    void InstallBack(const Request& request);
+    void Dress(const Request& request);
     void Face();
-    void ApplyScale();
+    float RestScale() const;
+    void Place();
     void ShowDestroyed();
     bool HasAltSkin() const;
     std::string GetCurrentAnimationString() const;
@@ -61,17 +78,16 @@ private:
     Ref<SkeletonRenderer> up;
     Ref<Object> remains;
     AssetConfigPtr assetConfig;
-    /// Names the art that was asked for last, so that a late answer to an earlier request is dropped.
-    std::string requested;
+    /// A late answer to any earlier request is dropped.
+    Request requested;
+    /// The frame since which the art has been on view.
+    std::int64_t shownSince = 0;
     std::string skeletonSkin;
     std::string stateAnimation;
     Common::Direction oldDirection = Common::Direction::BOTTOM;
     Common::State oldState = Common::State::IDLE;
-    bool showsBack = false;
     bool mirrored = false;
-    bool visible = true;
     bool introNotPlayed = true;
-    float height = 1;
     float pulse = 1;
     float squash = 0;
     RoutineHandle installing;

@@ -27,7 +27,8 @@ public:
 
     static inline Ref<GroundManager> instance;
 
-    /// Rebuilds the grid from the placed items. In a battle it also shows the red tiles.
+    /// Rebuilds the grid from the placed items, and finds a place for any that was stored outside it. In a battle it
+    /// also shows the red tiles.
     void UpdateAllNodes();
     void UpdateBaseItemNodes(Ref<BaseItemScript> item, Action action);
     void PlaceNonPlaceableTiles();
@@ -54,6 +55,7 @@ private:
     void OnAttach() override;
     void OnDestroy() override;
     void UpdateNonplaceableNodes();
+    void BringIntoGrid(BaseItemScript& item);
 
     CellMap<int> instanceNodes{Free};
     CellMap<bool> pathNodesWithWall{true};

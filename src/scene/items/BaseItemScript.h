@@ -9,6 +9,7 @@
 #include "state/records/ItemData.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AvatarBaseItemRenderer;
@@ -142,6 +143,8 @@ public:
     // Drawing.
 
     void SetSpineData();
+    /// How far what is drawn reaches above ArtOrigin(), in cells of the screen.
+    float ArtHeight() const;
     void TrySetAnimation(const std::string& name, bool loop = false);
     std::string GetSkinId() const;
     /// Joins a wall to the walls behind it.
@@ -161,12 +164,13 @@ public:
 
     bool IsInPlaceablePosition() const;
     static bool AreAllWallsPlaceable(const std::vector<Ref<BaseItemScript>>& walls);
+    /// Whether the item is selected and, with its row of walls if it is in one, cannot stay where it is.
+    bool IsMisplaced() const;
     /// Whether the player has picked the item up and not yet put it down on free cells.
     bool IsOffGrid() const;
     void OnItemDragStart(std::optional<Vector3> point);
     void OnItemDrag(Vector3 point);
     void OnItemDragStop();
-    void MoveSelectedWalls(Vector3 moveDir);
     /// Colours the footprint, or those of the selected row, green or red.
     void ShowPlaceValidity();
     /// Remembers where the item, and the selected row of walls, go back to when they are left on a blocked place.
@@ -194,6 +198,10 @@ public:
     /// Strolls for ever over the footprint of `parentItem`, or without one anywhere on the base.
     void WalkRandom(Ref<BaseItemScript> parentItem = {});
     void WalkToRandomPosition();
+    Routine WalkAfterDelay(float secs);
+    /// Ends after a few seconds, and leaves the unit dancing.
+    Routine DanceThenWalk();
+    /// At the edge of the grid it may be a cell of the other side.
     Vector3 GetRandomFrontCellPosition(bool back = false) const;
     std::vector<Vector3> GetOuterCells() const;
 
@@ -210,17 +218,20 @@ private:
     static const TroopCollection::ItemData NoTroop;
     static const TroopCollection::Configuration NoTroopLevel;
 
+    void OnAttach() override;
     void OnDestroy() override;
     void LateUpdate() override;
 
     void ChooseTroopRecord(int itemId, int troopLevel);
     void FinishSetUp(const std::string& name, int posX, int posZ);
+    static bool TutorialRestrictsItems();
+    void AnswerSelection(bool showOptions);
     bool TutorialForbidsSelecting(bool isTrue) const;
     void KeepBuilder();
     void KeepAvatar();
     bool IsInSelectedRow() const;
-    bool IsMisplaced() const;
-    void Lift();
+    /// The selected row of walls that the item is in, or the item alone.
+    std::vector<Ref<BaseItemScript>> MovingTogether();
     void Settle();
     void SnapBack();
     void CompleteBuilding();

@@ -26,6 +26,8 @@ public:
     void Collect();
 
 private:
+    void UpdatePercentFull();
+
     Ref<BaseItemScript> baseItem;
     float productionRate = 0;
     Common::Resource productType = Common::Resource::None;

@@ -25,6 +25,7 @@ public:
     /// In cells a second.
     void OverrideSpeed(float newSpeed) { speed = newSpeed; }
     bool IsWalking() const { return isWalking; }
+    int WalkCount() const { return walkToPositionLoops; }
 
     /// Replaces the walk under way.
     void WalkToPosition(Vector3 position, std::function<void()> onFinish = {});
@@ -38,6 +39,7 @@ public:
     Ref<BaseItemScript> GetNearestWallOnPath() const;
 
 private:
+    void OnAttach() override;
     void Update() override;
     void WalkInBattle(Vector3 position);
     void MoveToNextNode();

@@ -15,12 +15,12 @@ class GuidanceArrow;
 /// is first wanted and destroyed when it no longer is. They are drawn in the world, stacked above the item's art.
 class UIScript : public Component {
 public:
+    explicit UIScript(Ref<BaseItemScript> item) : baseItem(std::move(item)) {}
+
     Ref<BaseItemSelectionUIScript> selectionUIInstance;
     Ref<BaseItemProgressUIScript> progressUIInstance;
     Ref<BaseItemEnergyBarUIScript> energyBarUIInstance;
     Ref<BaseItemCollectNotificationUIScript> collectNotificationUIInstance;
-
-    void SetData(Ref<BaseItemScript> item) { baseItem = std::move(item); }
 
     void ShowSelectionUI(bool isTrue, bool showLevel = true, bool nonMoveable = false);
     void ShowProgressUI(bool isTrue);
@@ -35,6 +35,7 @@ public:
 private:
     template <class Overlay, class... Args>
     void ShowUI(Ref<Overlay>& overlay, bool isTrue, Args... args);
+    void OnAttach() override;
     /// Stacks the overlays, and keeps them readable at the present zoom.
     void LateUpdate() override;
 

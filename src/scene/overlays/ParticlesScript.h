@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Common.h"
+#include "engine/runtime/Component.h"
+
+class BaseItemScript;
+
+/// The coins or drops that burst from a mine as it is collected.
+class ParticlesScript : public Component {
+public:
+    static constexpr auto GoldCollectionParticle = "GoldCollectionParticle";
+    static constexpr auto ElixirCollectionParticle = "ElixirCollectionParticle";
+
+    explicit ParticlesScript(Ref<BaseItemScript> item) : baseItem(std::move(item)) {}
+
+    void ShowCollectionParticle(Common::Resource type) const;
+
+private:
+    Ref<BaseItemScript> baseItem;
+};
