@@ -74,6 +74,11 @@ void Skeleton::SetTexture(TexturePtr newTexture) {
     Dress();
 }
 
+void Skeleton::HideBone(std::string name) {
+    hidden.assign(name.empty() ? 0 : 1, name);
+    Dress();
+}
+
 void Skeleton::Dress() {
     skin = nullptr;
     shownSlots.clear();
@@ -90,7 +95,7 @@ void Skeleton::Dress() {
         }
         for (const auto& slot : skin->pieces)
             if ((data->only.empty() || IsInside(*skin, slot.bone, data->only)) &&
-                !IsInside(*skin, slot.bone, data->except))
+                !IsInside(*skin, slot.bone, data->except) && !IsInside(*skin, slot.bone, hidden))
                 shownSlots.push_back(&slot);
         for (size_t bone = 0; bone < skin->bones.size(); ++bone)
             for (const AnimationTrack& motion : skin->bones[bone].motions)

@@ -37,6 +37,9 @@ public:
     void SetTexture(TexturePtr newTexture);
     const TexturePtr& GetTexture() const { return texture; }
 
+    /// Leaves out the bones of this name and those inside them, until another name, or none, is given.
+    void HideBone(std::string name);
+
     /// Replaces the animation and the queue. False, and no change, when there is no such animation.
     bool Play(std::string_view name, bool loop, float speed = 1);
     /// Plays this once what is before it has ended, or has come to the end of its turn if it loops.
@@ -85,6 +88,7 @@ private:
 
     SkeletonDataPtr data;
     TexturePtr texture;
+    std::vector<std::string> hidden;
     std::vector<std::string> skinNames{"default"};
     const SkeletonSkin* skin = nullptr;
     SkeletonSkin combined;

@@ -17,14 +17,14 @@ std::vector<Ref<Collider>> Collider::At(Vector2 screen, std::string_view layer) 
     if (!camera) return {};
     const Vector3 ground = camera->ScreenToGround(screen);
 
-    std::multimap<std::pair<bool, float>, Collider*> hits;
+    std::multimap<std::pair<Hit, float>, Collider*> hits;
     for (Collider* collider : EnabledColliders()) {
         if (collider->layer != layer) continue;
-        const bool onArt = collider->ArtIsSeenAt(ground);
-        if (!onArt && !collider->BoxIsSeenAt(ground)) continue;
+        const Hit hit = collider->FrontmostAt(ground);
+        if (hit == Hit::Box && !collider->BoxIsSeenAt(ground)) continue;
         const Vector3 middle =
             collider->GetObject().WorldPosition() + collider->centre * collider->GetObject().WorldScale();
-        hits.insert({{!onArt, middle.x + middle.z}, collider});
+        hits.insert({{hit, middle.x + middle.z}, collider});
     }
     std::vector<Ref<Collider>> nearestFirst;
     for (const auto& [rank, collider] : hits) nearestFirst.push_back(collider);
@@ -44,11 +44,15 @@ bool Collider::BoxIsSeenAt(Vector3 groundPoint) const {
     return enter <= leave;
 }
 
-bool Collider::ArtIsSeenAt(Vector3 groundPoint) const {
-    return std::ranges::any_of(GetObject().GetAllInChildren<WorldRenderer>(), [&](const Ref<WorldRenderer>& renderer) {
-        return renderer->layer == WorldLayer::Standing && renderer->IsEnabled() && renderer->IsActiveInHierarchy() &&
-               renderer->Covers(Camera::Project(groundPoint));
-    });
+Collider::Hit Collider::FrontmostAt(Vector3 groundPoint) const {
+    Hit hit = Hit::Box;
+    for (const Ref<WorldRenderer>& renderer : GetObject().GetAllInChildren<WorldRenderer>()) {
+        const bool counts = renderer->tappable || renderer->layer == WorldLayer::Standing;
+        if (counts && renderer->IsEnabled() && renderer->IsActiveInHierarchy() &&
+            renderer->Covers(Camera::Project(groundPoint)))
+            hit = std::min(hit, renderer->tappable ? Hit::Overlay : Hit::Art);
+    }
+    return hit;
 }
 
 void Collider::OnEnable() {

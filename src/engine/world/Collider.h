@@ -22,5 +22,7 @@ private:
     void OnDisable() override;
 
     bool BoxIsSeenAt(Vector3 groundPoint) const;
-    bool ArtIsSeenAt(Vector3 groundPoint) const;
+    /// What a point falls on, in the order in which hits count.
+    enum class Hit { Overlay, Art, Box };
+    Hit FrontmostAt(Vector3 groundPoint) const;
 };

@@ -29,6 +29,8 @@ public:
     /// Multiplies the art's colours; its alpha fades it.
     Color tint;
     bool grey = false;
+    /// Lets an overlay take taps for the collider above it, ahead of everything that stands.
+    bool tappable = false;
     /// In the plane of the screen, in cells, y up.
     Vector2 offset;
     /// In degrees, anticlockwise.

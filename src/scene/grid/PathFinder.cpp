@@ -38,7 +38,8 @@ int StepToward(int from, int to) {
 class Search {
 public:
     explicit Search(const SearchParameters& request)
-        : request(request), start{int(request.startLocation.x), int(request.startLocation.y)},
+        : request(request),
+          start{int(request.startLocation.x), int(request.startLocation.y)},
           end{int(request.endLocation.x), int(request.endLocation.y)} {}
 
     std::vector<Cell> Run() {

@@ -32,7 +32,7 @@ Routine BaseItemScript::OpenBox([[maybe_unused]] int rewardBoxId, bool day) {
     SpineRenderer->SetAnimation(Constants::assetOpenAnimation, false);
     co_await WaitSeconds(1.8333f);
     UIManager::ShowRewardWindow();
-    //REW if (RewardWindowScript::instance) RewardWindowScript::instance->OpenRewardBoxById(rewardBoxId);
+    // REW if (RewardWindowScript::instance) RewardWindowScript::instance->OpenRewardBoxById(rewardBoxId);
     SceneItems::RemoveRewardBoxes(!day, day);
     UIManager::HideItemOptions();
 }

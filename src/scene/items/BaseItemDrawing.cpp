@@ -31,8 +31,8 @@ void BaseItemScript::SetSpineData() {
     if (isTroop) return SpineRenderer->SetAsset(Constants::assetTypeTroop, currentSkinId, GetSkinId(), -1);
 
     currentSkinId = fullItemData->id;
-    const bool isSite = buildPointsRemaining > 0 && SceneState::gameMode == Common::GameMode::NORMAL &&
-                        !Is(KeyBuildingType::Obstacle);
+    const bool isSite =
+        buildPointsRemaining > 0 && SceneState::gameMode == Common::GameMode::NORMAL && !Is(KeyBuildingType::Obstacle);
     ProgressAnimation->ShowSite(isSite);
     if (isSite)
         SpineRenderer->EnableItemRenderer(false);

@@ -30,7 +30,8 @@ void BuilderScript::GoHome() {
 
 void BuilderScript::WalkBesideBuilding() {
     if (!builder->buildingItem) return GoHome();
-    builder->Walker->WalkToPosition(builder->buildingItem->GetRandomFrontCellPosition(resting), [this] { OnArrival(); });
+    builder->Walker->WalkToPosition(builder->buildingItem->GetRandomFrontCellPosition(resting),
+                                    [this] { OnArrival(); });
 }
 
 void BuilderScript::OnArrival() {

@@ -83,8 +83,8 @@ void BaseItemSelectionUIScript::ShowGrid(bool isTrue) {
 void BaseItemSelectionUIScript::SetGridValid(bool isValid) {
     isGridValid = isValid;
     const int size = std::clamp(baseItem->GridSize(), 1, LargestGrid);
-    grid->SetSprite(Art::Picture(baseItem->isTroop ? "markers/ring"
-                                                   : fmt::format("markers/grid-{}-{}", isValid ? "green" : "red", size)));
+    grid->SetSprite(Art::Picture(
+        baseItem->isTroop ? "markers/ring" : fmt::format("markers/grid-{}-{}", isValid ? "green" : "red", size)));
     // A red footprint lies over what blocks it, or it could not be seen.
     grid->layer = isValid ? WorldLayer::Marks : WorldLayer::Overlay;
     grid->order = OverlayOrder::BlockedGrid;
