@@ -10,6 +10,7 @@
 #include "scene/controller/BasePorts.h"
 #include "scene/controller/Scenery.h"
 #include "scene/grid/GroundManager.h"
+#include "scene/items/RegisterItems.h"
 
 namespace {
 
@@ -37,5 +38,6 @@ void BuildMainScene(Object& scene) {
 } // namespace
 
 void RegisterScene() {
+    RegisterItems();
     Templates::Register("MainScene", "", BuildMainScene);
 }

@@ -80,6 +80,7 @@ void BaseItemScript::OnItemDrag(Vector3 point) {
         item->UpdateConnectedItems();
     }
     ShowPlaceValidity();
+    if (isPreview) OnPreviewMoved.Raise(IsInPlaceablePosition());
     SoundManager::PlaySFX(SoundCollection::Tap1, false, 0.1f);
 }
 

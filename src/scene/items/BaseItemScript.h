@@ -92,8 +92,8 @@ public:
     /// A hut and its builder hold each other here, and so do the avatar and its lodge.
     std::vector<Ref<BaseItemScript>> connectedItems;
 
-    /// Raised at the end of every set-up, for parts that other features add to an item.
-    static inline Event<Ref<BaseItemScript>> OnSetUp;
+    /// The preview has been dragged to another cell; tells whether it may be built there.
+    static inline Event<bool> OnPreviewMoved;
 
     // Script: set-up, place, facing and figures.
 
