@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Event.h"
+
+namespace Brimwold::Education {
+class QuestionWindowCreator;
+struct AnswerOutcome;
+} // namespace Brimwold::Education
+
+/// The game's side of reading: it opens question windows, and turns answers into streaks, amulets, reward boxes and
+/// game minutes. A run is the questions answered one after another, and what it earns is paid out when the player goes
+/// back to the base. An answer whose verdict arrives after that is paid out on arrival.
+///
+/// It lives in "MainScene". Everything is static, and harmless while no base is loaded.
+class QuestionSession : public Component {
+public:
+    static inline Ref<QuestionSession> instance;
+    /// The game minutes that one correct answer earns.
+    static constexpr int PointsToDecrease = 60;
+
+    /// When a run has been asked for, and when it has ended.
+    static inline Event<> OnQuestionWindowOpened;
+    static inline Event<> OnQuestionWindowClosed;
+
+    static void ShowNewQuestionWindow();
+    static void ShowNewQuestionWindowTutorial();
+    static void ShowSinglePlayerQuestionWindow(int passageId);
+    static void CloseQuestionWindow();
+    /// Also while the question is still on its way.
+    static bool IsShowingQuestionWindow();
+
+    /// Asks whether this player may have texts read aloud.
+    static void FetchTTSButtonVisibility();
+    static bool TTSEnabled() { return !instance || instance->ttsEnabled; }
+
+    static bool ShouldShowRewardBox() { return instance && instance->queuedRewards != 0; }
+    /// The minutes earned and not yet applied, which are then the caller's to apply.
+    static int TakeAdvanceOnClose();
+
+private:
+    using AnswerOutcome = Brimwold::Education::AnswerOutcome;
+    enum class Run { None, Default, Tutorial, SinglePlayer };
+
+    void Awake() override;
+    bool Begin(Run kind);
+    void ShowTutorialQuestion(bool autoClose);
+
+    void HandleQuestionAnswered(const AnswerOutcome& outcome);
+    void HandleTutorialQuestionAnswered(bool isCorrect);
+    void HandleSinglePlayerQuestionAnswered(const AnswerOutcome& outcome);
+    void HandleOnQuestionWindowClosed();
+    void HandleOnQuestionRetrievalError();
+
+    void PayOut();
+    Routine OpenQueuedBoxes();
+
+    Ref<Brimwold::Education::QuestionWindowCreator> creator;
+    Run run = Run::None;
+    int advanceOnClose = 0;
+    int queuedRewards = 0;
+    RoutineHandle openingBoxes;
+    bool ttsEnabled = true;
+    bool ttsButtonClicked = false;
+    bool shouldCloseQWAuto = false;
+};
