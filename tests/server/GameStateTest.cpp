@@ -18,6 +18,16 @@ TEST_F(ServerBase, ASaveReplacesOnlyTheMembersThatItCarries) {
     EXPECT_EQ(Json::parse(running->StoredBase("Ada")), expected);
 }
 
+TEST_F(ServerBase, ALoadWaitsForASlowSaveThatArrivedFirst) {
+    Json save{{"xp", 4242}};
+    for (int i = 0; i < 2000; ++i) save["queues"][std::to_string(i)] = i;
+    Wire other(ada->port);
+    other.WriteRequest("PUT", "scene/" + ada->sceneId, save.dump(), {{"Authorization", ada->token}});
+    // Round trips on the main lane, by the end of which the server has read all of the save.
+    for (int i = 0; i < 10; ++i) ada->Get("remote-config");
+    EXPECT_EQ(ada->Get("scene/default")["xp"], 4242);
+}
+
 TEST_F(ServerBase, AServedBaseAlwaysHasWhatTheClientReliesOn) {
     for (const char* bad : {R"({"buildings": []})", R"({"troopQueue": null})", R"({"attackData": null})",
                             R"({"xp": 4000000000})", R"({"gameClock": 1.5})", R"({"troops": [null]})"}) {

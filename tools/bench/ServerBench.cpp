@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bot/Bot.h"
-#include "server/Server.h"
 #include "engine/text/Strings.h"
+#include "server/Server.h"
 
 namespace server {
 namespace {

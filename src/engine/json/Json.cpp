@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 
+#include "engine/json/Marks.h"
 #include "engine/text/Numbers.h"
 
 #include <cmath>
@@ -10,28 +11,10 @@ namespace {
 // Copying and printing a tree recurse, so a hostile text must not choose how deep they go.
 constexpr int MaxDepth = 100;
 
-bool NestsTooDeeply(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (c == '\\') ++i;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 Json ParseJson(std::string_view text) {
-    if (NestsTooDeeply(text)) throw JsonError("the JSON text is nested too deeply");
+    if (JsonDepth(text) > MaxDepth) throw JsonError("the JSON text is nested too deeply");
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
@@ -43,7 +26,7 @@ Json ParseJson(std::string_view text) {
 }
 
 std::optional<Json> TryParseJson(std::string_view text) {
-    if (NestsTooDeeply(text)) return std::nullopt;
+    if (JsonDepth(text) > MaxDepth) return std::nullopt;
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(json));

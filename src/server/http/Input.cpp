@@ -1,5 +1,6 @@
 #include "server/http/Input.h"
 
+#include "engine/json/Marks.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
 
@@ -8,28 +9,6 @@ namespace {
 
 /// Copying and writing a document recurse, so its depth is bounded before it is parsed.
 constexpr int MaxDepth = 24;
-
-/// Calls `visit(position, depth)` for each bracket, colon and comma outside the strings of a JSON text. A bracket
-/// counts as inside what it opens or closes.
-template <class Visit>
-void ForEachMark(std::string_view text, Visit visit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (c == '\\') ++i;
-        } else if (c == '{' || c == '[') {
-            visit(i, ++depth);
-        } else if (c == '}' || c == ']') {
-            visit(i, depth--);
-        } else if (c == ':' || c == ',') {
-            visit(i, depth);
-        }
-    }
-}
 
 bool IsWhole(const Json& value, std::int64_t min, std::int64_t max) {
     if (!value.is_number_integer()) return false;
@@ -60,9 +39,7 @@ void RefuseMember(std::string_view name) {
 }
 
 Json ParseJson(std::string_view text) {
-    ForEachMark(text, [](std::size_t, int depth) {
-        if (depth > MaxDepth) throw Refusal(Status::BadRequest, "The request is nested too deeply.");
-    });
+    if (JsonDepth(text) > MaxDepth) throw Refusal(Status::BadRequest, "The request is nested too deeply.");
     Json document = Json::parse(text, nullptr, false);
     if (!document.is_structured()) throw Refusal(Status::BadRequest, "The request is not a JSON document.");
     return document;
@@ -79,7 +56,7 @@ std::string RawMember(std::string_view object, std::string_view name) {
     std::string key;
     std::string value;
     std::size_t start = 0;
-    ForEachMark(object, [&](std::size_t position, int depth) {
+    ForEachJsonMark(object, [&](std::size_t position, int depth) {
         if (depth != 1) return;
         const std::string piece = Trim(object.substr(start, position - start));
         if (object[position] == ':') {

@@ -30,17 +30,25 @@ using namespace std::chrono_literals;
 constexpr auto WithError = asio::as_tuple(use_awaitable);
 constexpr int MaxConnections = 800;
 constexpr std::size_t MaxUnsentMessages = 256;
+constexpr std::size_t ReadBytes = 64 * 1024;
 constexpr auto KeepAliveTime = 2min;
 constexpr auto Never = asio::steady_timer::time_point::max();
 
 /// What all connections share.
 struct Hub {
+    asio::thread_pool& PoolFor(Lane lane, const Request& request) {
+        if (lane == Lane::Passwords) return passwordLane;
+        if (lane == Lane::Speech) return speechLane;
+        return sessionLanes[std::hash<std::string_view>()(request.Header("authorization")) % sessionLanes.size()];
+    }
+
     std::chrono::milliseconds patience;
     Site* site = nullptr;
     int connections = 0;
     asio::io_context io{1};
     asio::thread_pool passwordLane{2};
     asio::thread_pool speechLane{1};
+    std::array<asio::thread_pool, 4> sessionLanes{1, 1, 1, 1};
 };
 
 Request ReadHead(const http::request_header<>& head, const tcp::socket& socket) {
@@ -118,7 +126,11 @@ private:
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Hub& hub, tcp::socket socket) : hub(hub), socket(std::move(socket)) { ++hub.connections; }
+    Connection(Hub& hub, tcp::socket socket) : hub(hub), socket(std::move(socket)) {
+        ++hub.connections;
+        // Beast reads only as much at a time as the buffer already has room for.
+        buffer.reserve(ReadBytes);
+    }
     ~Connection() { --hub.connections; }
 
     /// A network error ends the routine, and with it the connection.
@@ -185,7 +197,7 @@ private:
 
     awaitable<Response> Answer(const Request& request, Lane lane) {
         if (lane == Lane::Main) co_return hub.site->Answer(request);
-        asio::thread_pool& pool = lane == Lane::Speech ? hub.speechLane : hub.passwordLane;
+        asio::thread_pool& pool = hub.PoolFor(lane, request);
         co_return *co_await asio::co_spawn(asio::any_io_executor(pool.get_executor()), AnswerOnLane(*hub.site, request),
                                            use_awaitable);
     }
@@ -208,7 +220,7 @@ private:
         socket.shutdown(tcp::socket::shutdown_send);
         Allow(hub.patience);
         buffer.clear();
-        for (;;) co_await socket.async_read_some(buffer.prepare(16 * 1024), use_awaitable);
+        for (;;) co_await socket.async_read_some(buffer.prepare(ReadBytes), use_awaitable);
     }
 
     Hub& hub;
@@ -235,6 +247,7 @@ awaitable<void> Accept(Hub& hub, tcp::acceptor& acceptor) {
 
 } // namespace
 
+/// Taken apart from the bottom up: the network thread ends, then the lanes, and only then do the connections go.
 struct Listener::Network {
     Hub hub;
     tcp::acceptor acceptor{hub.io};
@@ -253,13 +266,7 @@ Listener::Listener(const std::string& address, std::uint16_t port, std::chrono::
 }
 
 Listener::~Listener() {
-    Hub& hub = network->hub;
-    hub.io.stop();
-    if (network->thread.joinable()) network->thread.join();
-    for (asio::thread_pool* lane : {&hub.passwordLane, &hub.speechLane}) {
-        lane->stop();
-        lane->join();
-    }
+    network->hub.io.stop();
 }
 
 std::uint16_t Listener::Port() const {

@@ -9,9 +9,15 @@
 
 namespace server {
 
-/// Where a request is answered. The main lane is the network thread, so its requests are served one by one in the
-/// order in which they arrive; slow work has lanes of its own.
-enum class Lane { Main, Passwords, Speech };
+/// Where a request is answered.
+enum class Lane {
+    /// The network thread: one request at a time, in order of arrival.
+    Main,
+    /// Several threads, yet the requests of one session are still served in order of arrival.
+    Sessions,
+    Passwords,
+    Speech,
+};
 
 /// What is settled about a request before its body is read.
 struct Admission {

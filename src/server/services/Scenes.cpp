@@ -6,25 +6,33 @@
 namespace server {
 namespace {
 
+/// Checking a large base takes a while, so it is done off the main lane. A load still waits for the saves before it.
+constexpr Admission InTurn{.lane = Lane::Sessions};
 /// Room for an inventory of some thousands of rewards, each with its asset configuration.
-constexpr Admission WholeBase{.maxBodyBytes = 4 * 1024 * 1024};
+constexpr Admission WholeBase{.lane = InTurn.lane, .maxBodyBytes = 4 * 1024 * 1024};
 
 Response GetScene(Call& call) {
-    return {"application/json", LoadBaseText(call.database, call.player)};
+    std::string text;
+    call.database.Transact([&] { text = LoadBaseText(call.database, call.player); });
+    return {"application/json", std::move(text)};
 }
 
 /// `allowUnsafeUpdate` changes nothing: the client sends false with lists that shrink in ordinary play.
 Response SaveScene(Call& call) {
     call.RequireOwn(call.Param("scene"), call.player.sceneId);
-    UpdateBase(call.database, call.player, call.Body());
+    const Fields members = CheckedMembers(call.Body());
+    call.database.Transact([&] { UpdateBase(call.database, call.player, members); });
     return Done();
 }
 
 /// Starts the tutorial over, for a player who began an older version of it.
 Response ResetScene(Call& call) {
-    call.database.Run("UPDATE players SET tutorial_step = 1, tutorial_version = ? WHERE id = ?",
-                      ReadInt(call.Body(), "tutorialVersion", 0), call.player.id);
-    ReplaceBase(call.database, call.player, call.content.Document("bases/default.json"));
+    const int version = ReadInt(call.Body(), "tutorialVersion", 0);
+    call.database.Transact([&] {
+        call.database.Run("UPDATE players SET tutorial_step = 1, tutorial_version = ? WHERE id = ?", version,
+                          call.player.id);
+        ReplaceBase(call.database, call.player, call.content.Document("bases/default.json"));
+    });
     return Done();
 }
 
@@ -32,11 +40,11 @@ Response ResetScene(Call& call) {
 
 Routes SceneRoutes() {
     return {
-        {"GET", "scene/default", Access::Player, GetScene},
+        {"GET", "scene/default", Access::Player, GetScene, InTurn},
         {"PUT", "scene/{scene}", Access::Player, SaveScene, WholeBase},
         // The client's address ends in a blank, which some HTTP libraries send and others trim.
-        {"POST", "scene/resetplayerscenetodefault%20", Access::Player, ResetScene},
-        {"POST", "scene/resetplayerscenetodefault", Access::Player, ResetScene},
+        {"POST", "scene/resetplayerscenetodefault%20", Access::Player, ResetScene, InTurn},
+        {"POST", "scene/resetplayerscenetodefault", Access::Player, ResetScene, InTurn},
     };
 }
 

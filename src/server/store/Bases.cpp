@@ -56,8 +56,9 @@ void CompleteTwins(Json& resources, const char* wide, const char* narrow) {
 
 } // namespace
 
-void UpdateBase(Database& database, const Account& owner, Json changes) {
+Fields CheckedMembers(Json changes) {
     static const Json members = DescribeMembers();
+    Fields checked;
     for (const auto& [name, example] : members.items()) {
         const auto value = changes.find(name);
         if (value == changes.end()) continue;
@@ -68,9 +69,16 @@ void UpdateBase(Database& database, const Account& owner, Json changes) {
             CompleteTwins(*value, "gold", "intGold");
             CompleteTwins(*value, "elixir", "intElixir");
         }
+        checked[name] = value->dump();
+    }
+    return checked;
+}
+
+void UpdateBase(Database& database, const Account& owner, const Fields& members) {
+    for (const auto& [name, text] : members) {
         database.Run("INSERT INTO base_members VALUES (?, ?, ?)"
                      " ON CONFLICT DO UPDATE SET json = excluded.json WHERE json != excluded.json",
-                     owner.id, name, value->dump());
+                     owner.id, name, text);
     }
 }
 
@@ -78,7 +86,7 @@ void ReplaceBase(Database& database, const Account& owner, const Json& base) {
     Json complete = R"({"buildings": [], "troopQueue": [], "attackData": {}, "resources": {}})"_json;
     complete.update(base);
     database.Run("DELETE FROM base_members WHERE player = ?", owner.id);
-    UpdateBase(database, owner, std::move(complete));
+    UpdateBase(database, owner, CheckedMembers(std::move(complete)));
 }
 
 std::string LoadBaseText(Database& database, const Account& owner) {

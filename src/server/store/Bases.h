@@ -9,8 +9,9 @@ namespace server {
 class Database;
 struct Account;
 
-/// Replaces the members that `changes` holds, and ignores those that are not the client's to set.
-void UpdateBase(Database& database, const Account& owner, Json changes);
+/// The JSON text of each member of a save, less those that are not the client's to set. Needs no transaction.
+Fields CheckedMembers(Json changes);
+void UpdateBase(Database& database, const Account& owner, const Fields& members);
 void ReplaceBase(Database& database, const Account& owner, const Json& base);
 std::string LoadBaseText(Database& database, const Account& owner);
 
