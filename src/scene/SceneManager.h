@@ -83,6 +83,8 @@ public:
     /// The finished ones.
     static std::vector<Ref<BaseItemScript>> GetBuilderHuts();
     static Ref<BaseItemScript> GetFreeBuilder();
+    /// One for everything under construction, except walls.
+    static int CountBusyBuilders();
     /// Sends home one builder whose building is finished.
     static void FreeBuilders();
     static void ShowCorrectBuilderBusyMessage();

@@ -27,6 +27,8 @@ public:
     static void ShowBuilderNeedeCanBuy();
     static void ShowBuilderNeedeCantBuy();
     static void ShowNeedUpgradeViziduVuzi(const std::optional<std::string>& directions = std::nullopt);
+    /// For a building whose next level needs this level of the Vizidu Vuzi.
+    static void ShowNeedViziduVuziLevel(int level);
     static void ShowNeedUpgradeHatch(int level);
     /// For gold or elixir. A cost that the storages could not hold asks for more storage instead.
     static void ShowNotEnoughResource(Common::Resource resource, int cost);

@@ -24,7 +24,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void RenderItem(BaseItemScript& item);
     void RenderTroop(const TroopCollection::ItemData& troop, bool upgrade);
     void RenderPet(const TroopCollection::ItemData& pet);

@@ -43,21 +43,21 @@ public:
     static void ShowShopButton(bool active, bool showArrow = false);
     static void ShowAttackButton(bool active, bool showArrow = false);
     static void ShowQuestionButton(bool active);
-    static void ShowRewardButton(bool active);
-    static void ShowArmyButton(bool active);
-    static void ShowTimeBoostButton(bool active);
-    static void ShowSeasonButton(bool active);
-    static void ShowFriendsButton(bool active);
+    static void ShowRewardButton(bool active) { Show("Rewards", active); }
+    static void ShowArmyButton(bool active) { Show("Army", active); }
+    static void ShowTimeBoostButton(bool active) { Show("TimeBoost", active); }
+    static void ShowSeasonButton(bool active) { Show("Season", active); }
+    static void ShowFriendsButton(bool active) { Show("Friends", active); }
     static void ShowSettingsButton(bool active);
-    static void ShowAchievementButton(bool active);
+    static void ShowAchievementButton(bool active) { Show("Achievements", active); }
     static void ShowMailboxButton(bool active);
     /// A strip that is shown stays shown.
     static void ShowAchievementOverlay(bool active);
     static void UpdateFeatureGateButtons();
 
-    static void ShowAchievementArrow(bool active);
+    static void ShowAchievementArrow(bool active) { Show("Achievements/Arrow", active); }
     static void HideQuestionArrow();
-    static void HideAttackArrow();
+    static void HideAttackArrow() { Show("Challenge/Arrow", false); }
     /// Outside the tutorial this also lifts the shop's restriction.
     static void HideShopArrow();
     static void HideArrows();
@@ -99,8 +99,8 @@ private:
     RoutineHandle defenseBlink;
 
     Child<Label> usernameText{this, "Username"};
-    Child<Label> shardText{this, "Shards"};
-    Child<Label> leaderboardPointsText{this, "Points"};
+    Child<Button> shardText{this, "Shards"};
+    Child<Button> leaderboardPointsText{this, "Points"};
     Child<Button> shield{this, "Shield"};
     Child<Button> timeBoostButton{this, "TimeBoost"};
     Child<NotifBadge> timeBoostCount{this, "TimeBoost/Count"};

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/widgets/ProgressPanelScript.h"
 #include "core/windows/WindowScript.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 /// The bars of Zodev and Ridiravurev, the VUviro balance, the free builders and the challenges in stock. It only shows
@@ -34,9 +35,9 @@ private:
     void ClickRaroz();
     void ShowVUviro(int balance);
 
-    Child<Label> numFreeBuilders{this, "Builders/ValueLabel"};
-    Child<Label> numVUviro{this, "VUviro/ValueLabel"};
-    Child<Object> vevada{this, "Vevada"};
+    Child<Label> numFreeBuilders{this, "Builders"};
+    Child<Button> numVUviro{this, "VUviro"};
+    Child<Button> vevada{this, "Vevada"};
     Child<Object> attackInfoArrow{this, "ChallengesArrow"};
     Child<Object> vUviroArrow{this, "VUviroArrow"};
 };

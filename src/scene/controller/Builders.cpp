@@ -28,6 +28,12 @@ Ref<BaseItemScript> SceneManager::GetFreeBuilder() {
     return FindBuilder([](const auto& site) { return !site; });
 }
 
+int SceneManager::CountBusyBuilders() {
+    return int(std::ranges::count_if(SceneItems::itemInstances.Values(), [](const auto& item) {
+        return item->buildPointsRemaining > 0 && !item->Is(Common::KeyBuildingType::Wall);
+    }));
+}
+
 void SceneManager::FreeBuilders() {
     if (const auto builder = FindBuilder([](const auto& site) { return site && site->buildPointsRemaining <= 0; }))
         builder->ReturnBuilder();

@@ -1,0 +1,164 @@
+// What the buttons of the option bar do.
+
+#include "battle/heroes/HeroWindowScript.h"
+#include "core/QHEventManger.h"
+#include "core/windows/UIManager.h"
+#include "engine/text/EnumNames.h"
+#include "hud/help/HelpfulErrorWindowScript.h"
+#include "hud/options/ItemOptionsWindowScript.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "progression/pets/PetsWindow.h"
+//~ #include "progression/shop/ShopWindowScript.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "scene/items/ObstacleController.h"
+#include "state/DataBaseManager.h"
+#include "state/QueuesController.h"
+#include "state/SceneState.h"
+#include "state/heroes/HeroManager.h"
+#include "state/records/Reward.h"
+
+namespace {
+
+using Kind = Common::KeyBuildingType;
+
+void ReportToStore(const ItemsCollection::ItemData& entry, bool bought) {
+    //~ STORE
+    (void)entry, (void)bought;
+}
+
+void PlaceNextWall(const ItemsCollection::ItemData& wall) {
+    const bool hasRoom = SceneState::GetCurrentBuildingAmount(wall.id) < SceneState::GetMaxBuildingAllowed(wall.id);
+    const bool hasGold = SceneState::numberOfGoldInStorage >= wall.GetLevel(1).buildCost;
+    if ((hasRoom && hasGold) || SceneManager::isLevelBuilder) return void(SceneItems::AttemptAddItem(wall.id, false));
+    UIManager::ShowAlert(hasRoom ? "You do not have enough zodev to build another wall!"
+                                 : "You have already built the maximum number of walls!",
+                         3);
+}
+
+void TakeOffBase(const Ref<BaseItemScript>& item) {
+    SceneItems::DeselectSelected();
+    DataBaseManager::RemoveItem(item->instanceId);
+    SceneManager::RemoveItem(item);
+}
+
+} // namespace
+
+void ItemOptionsWindowScript::Click(ItemOption option) {
+    if (!item) return HideOptions();
+    switch (option) {
+    case ItemOption::SelectRow: return OnClickSelectRow();
+    case ItemOption::Rotate: return OnClickRotateWalls();
+    case ItemOption::Add: return OnClickAddButton();
+    case ItemOption::Remove: OnClickRemoveButton(); break;
+    case ItemOption::Info: OnClickInfoButton(); break;
+    case ItemOption::Upgrade: OnClickUpgradeButton(); break;
+    case ItemOption::Pets: OnClickPetsWindow(); break;
+    case ItemOption::Help: HelpfulErrorWindowScript::ShowHelpForSelectedBuilding(); break;
+    case ItemOption::Train: UIManager::ShowTrainTroopsWindow(false); break;
+    case ItemOption::Research: UIManager::ShowResearchWindow(); break;
+    case ItemOption::Skins: UIManager::ShowChooseSkinWindow(Common::GameWindow::BuildingSkin); break;
+    case ItemOption::Teleport: UIManager::ShowChooseSkinWindow(Common::GameWindow::BGSkin); break;
+    case ItemOption::AvatarItems: UIManager::ShowAvatarItemsWindow(); break;
+    case ItemOption::Clan: UIManager::ShowClanWindow(); break;
+    case ItemOption::Hero: UIManager::ShowHeroWindow(); break;
+    case ItemOption::Open: item->OpenReward(); break;
+    case ItemOption::ClearObstacle: item->ObstacleControl->TryRemoveObstacle(); break;
+    case ItemOption::Question:
+        GameOverlayWindowScript::OnClickQuestionButton();
+        SceneItems::DeselectSelected();
+        break;
+    }
+    HideOptions();
+}
+
+void ItemOptionsWindowScript::OnClickInfoButton() {
+    if (!item->isTroop || !UIManager::HasWindow("HeroWindow")) return UIManager::ShowInfoWindow();
+    const int troopId = item->fullTroopData->id;
+    if (item->isPet) SceneState::selectedPetId = troopId;
+    UIManager::ShowHeroWindow();
+    if (const auto heroes = HeroWindowScript::instance)
+        heroes->SelectHero(item->isPet ? HeroManager::GetPetId(troopId) : HeroManager::GetAvatarId());
+}
+
+void ItemOptionsWindowScript::OnClickUpgradeButton() {
+    if (SceneItems::selectedWalls.size() > 1) return UpgradeWalls();
+    item->upgradePrompt = true;
+    UIManager::ShowInfoWindow();
+}
+
+void ItemOptionsWindowScript::OnClickLockedUpgrade() {
+    // A tool tip is easily missed, above all under a finger.
+    if (item && !item->HighenoughVCToUpgrade())
+        HelpfulErrorWindowScript::ShowNeedViziduVuziLevel(item->GetNextVCRrequired());
+}
+
+void ItemOptionsWindowScript::UpgradeWalls() {
+    if (SceneState::numberOfGoldInStorage < CalculateTotalUpgradeCost(SceneItems::selectedWalls))
+        return UIManager::ShowAlert("You don't have enough resources!", 3);
+    for (const auto row = SceneItems::selectedWalls; const auto& wall : row)
+        if (wall->CanUpgradeBuildingWithBuilders()) wall->UpgradeBuildingLevel();
+    SceneItems::DeselectSelected();
+}
+
+void ItemOptionsWindowScript::OnClickPetsWindow() {
+    UIManager::ShowPetsWindow();
+    if (item->isPet && PetsWindow::instance) PetsWindow::instance->RenderStats(*item->fullTroopData);
+}
+
+void ItemOptionsWindowScript::OnClickSelectRow() {
+    SceneItems::SelectRowOfWalls(item);
+    ShowOptions();
+}
+
+void ItemOptionsWindowScript::OnClickRotateWalls() {
+    SceneItems::RotateRowOfWalls(SceneItems::selectedWalls);
+    if (IsAlive()) ShowOptions();
+}
+
+void ItemOptionsWindowScript::OnClickAddButton() {
+    if (!canAdd) return;
+    if (!item->IsInPlaceablePosition()) return UIManager::ShowAlert("Drag it to an empty spot first!", 3);
+    const ItemsCollection::ItemData& entry = *item->fullItemData;
+    const ItemsCollection::Configuration& price = entry.GetLevel(1);
+    // The stock may have been spent on something else since the placing began.
+    if (!SceneManager::isLevelBuilder && !SceneItems::HasEnoughResources(price)) return;
+    const bool isFree = SceneItems::decorationReward || SceneManager::isLevelBuilder;
+    const auto added = SceneItems::AddItem(entry.id, false, true);
+    if (!added) return;
+    canAdd = false;
+    HideOptions();
+
+    if (entry.keyBuildingType == Kind::Decoration) {
+        AnalyticsController::AcquireBuilding(entry.name, std::to_string(entry.id), EnumName(entry.buildingType));
+        SceneItems::RemoveDecorationRewardIfNeeded();
+    }
+    if (SceneItems::selectedItem == item) SceneItems::DeselectSelected();
+    SceneItems::DestroyPreviewedItemIfNeeded();
+    if (!isFree)
+        SceneManager::ConsumeResource(price.costResource, price.buildCost,
+                                      AnalyticsController::ResourceSourceTypes::Gameplay,
+                                      AnalyticsController::ResourceItemID::AddBuilding);
+    added->Save();
+    QueuesController::SetHelpBuildQueue();
+    ReportToStore(entry, true);
+    entry.keyBuildingType == Kind::Wall ? PlaceNextWall(entry) : DataBaseManager::SendUpdate();
+    QHEventManger::BuildBuilding(entry.id);
+}
+
+void ItemOptionsWindowScript::OnClickRemoveButton() {
+    const ItemsCollection::ItemData& entry = *item->fullItemData;
+    if (item->isPreview) {
+        SceneItems::DeselectSelected();
+        SceneItems::DestroyPreviewedItemIfNeeded();
+        ReportToStore(entry, false);
+    } else if (entry.keyBuildingType == Kind::Decoration) {
+        DataBaseManager::AddRewards(Reward::GetDecorationConsumable(entry.id, entry.name)->GetSceneRewardData(), false);
+        TakeOffBase(item);
+    } else if (SceneManager::isLevelBuilder) {
+        TakeOffBase(item);
+    }
+    // A run of walls is saved when it ends.
+    if (entry.keyBuildingType == Kind::Wall) DataBaseManager::SendUpdate();
+}

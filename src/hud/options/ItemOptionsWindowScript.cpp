@@ -1,0 +1,146 @@
+#include "hud/options/ItemOptionsWindowScript.h"
+
+#include "core/QHEventManger.h"
+#include "core/widgets/NotifBadge.h"
+#include "engine/text/EnumNames.h"
+#include "engine/text/Numbers.h"
+#include "hud/prices/Currency.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "scene/items/ObstacleController.h"
+#include "state/SceneState.h"
+#include "tutorial/gates/FeatureGateButton.h"
+#include "tutorial/guidance/GuidanceManager.h"
+
+namespace {
+
+constexpr float SecondsBetweenButtons = 0.08f;
+
+void ShowArrow(const Button& button, bool shown) {
+    button.GetObject().Require("Arrow").SetActive(shown);
+}
+
+bool HasNextLevel(const BaseItemScript& building) {
+    return building.level < int(building.fullItemData->levelConfigs.size());
+}
+
+bool MayUpgradeInRow(const Ref<BaseItemScript>& wall) {
+    return !HasNextLevel(*wall) || wall->level + 1 <= SceneState::townHallLvl;
+}
+
+} // namespace
+
+void ItemOptionsWindowScript::Awake() {
+    if (!SceneManager::instance) return;
+    instance = this;
+    for (const auto& [option, name] : EnumEntries<ItemOption>())
+        ButtonOf(option).OnClick.Add(this, [this, option] { Click(option); });
+    ButtonOf(ItemOption::Upgrade).OnDisabledClick.Add(this, &ItemOptionsWindowScript::OnClickLockedUpgrade);
+    ShowOptions();
+}
+
+void ItemOptionsWindowScript::Close() {
+    SceneState::selectedPetId = -1;
+    WindowScript::Close();
+}
+
+Button& ItemOptionsWindowScript::ButtonOf(ItemOption option) const {
+    return *GetObject().Require(EnumName(option)).GetOrAdd<Button>();
+}
+
+void ItemOptionsWindowScript::ShowOptions() {
+    showRoutine.Stop();
+    item = SceneItems::selectedItem;
+    if (!item) return HideOptions();
+    selectedItemText->SetText(OptionsTitle(*item));
+    const std::vector<ItemOption> options = OptionsFor(*item);
+    for (const auto& [option, name] : EnumEntries<ItemOption>())
+        ButtonOf(option).SetActive(std::ranges::count(options, option) > 0);
+    for (const ItemOption option : options) Dress(option);
+    showRoutine = StartRoutine(Reveal(options));
+}
+
+Routine ItemOptionsWindowScript::Reveal(std::vector<ItemOption> options) {
+    const int itemId = item->fullItemData->id;
+    for (const ItemOption option : options) {
+        ButtonOf(option).Set("shown", true);
+        co_await WaitSeconds(SecondsBetweenButtons);
+    }
+    QHEventManger::ItemOptionShown(itemId);
+}
+
+void ItemOptionsWindowScript::Dress(ItemOption option) {
+    Button& button = ButtonOf(option);
+    switch (option) {
+    case ItemOption::Question:
+        button.SetText(item->IsResourceBuilding() ? "EARN MORE" : "BUILD");
+        button.GetObject().Require("Boosted").SetActive(SceneState::IsTimeBoostActive());
+        return ShowArrow(button, IsGuidedToUpgrade());
+    case ItemOption::Hero:
+        return button.GetObject().Require("Count").GetOrAdd<NotifBadge>()->SetNotif(FeatureGate::heroNotifs > 0,
+                                                                                    FeatureGate::heroNotifs);
+    case ItemOption::Upgrade: return DressUpgrade();
+    case ItemOption::Train:
+        return ShowArrow(button, GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Train);
+    case ItemOption::Add:
+        canAdd = true;
+        return ShowArrow(button, GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Add);
+    case ItemOption::Remove:
+        button.SetIcon(item->isPreview ? "close" : "backpack");
+        return button.SetText(item->isPreview ? "Cancel" : "Put Away");
+    case ItemOption::ClearObstacle:
+        if (const auto* clearing = item->ObstacleControl->config)
+            ShowPrice(option, std::to_string(clearing->buildCost), clearing->buildCost, clearing->costResource);
+        return;
+    default: return;
+    }
+}
+
+void ItemOptionsWindowScript::DressUpgrade() {
+    if (SceneItems::selectedWalls.size() > 1) {
+        const int total = CalculateTotalUpgradeCost(SceneItems::selectedWalls);
+        ShowPrice(ItemOption::Upgrade, std::to_string(total), total, Common::Resource::Gold);
+    } else {
+        const auto& next = item->fullItemData->GetLevel(item->level + 1);
+        ShowPrice(ItemOption::Upgrade, FormatN0(next.buildCost), next.buildCost, next.costResource);
+    }
+    ShowArrow(ButtonOf(ItemOption::Upgrade), IsGuidedToUpgrade());
+    SettleUpgradeLock();
+}
+
+void ItemOptionsWindowScript::SettleUpgradeLock() {
+    const auto lock = ButtonOf(ItemOption::Upgrade).GetObject().GetOrAdd<FeatureGateButton>();
+    const auto& row = SceneItems::selectedWalls;
+    if (!item->HighenoughVCToUpgrade())
+        lock->SetVCLvl(item->GetNextVCRrequired(), true);
+    else if (row.size() > 1 && !std::ranges::all_of(row, MayUpgradeInRow))
+        lock->LockFeature("A wall in this row cannot be upgraded yet!");
+    else
+        lock->UnlockFeature();
+}
+
+void ItemOptionsWindowScript::ShowPrice(ItemOption option, const std::string& text, int cost,
+                                        Common::Resource resource) {
+    const auto price = ButtonOf(option).GetObject().Require("Price").GetOrAdd<Label>();
+    price->SetText(text);
+    price->Set("icon", CurrencyIcon(resource));
+    price->Set("affordable", SceneManager::EnoughResources(cost, resource));
+}
+
+bool ItemOptionsWindowScript::IsGuidedToUpgrade() const {
+    return GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Upgrade &&
+           GuidanceManager::waitForId == item->fullItemData->id;
+}
+
+void ItemOptionsWindowScript::HighlightOption(Common::ItemOptions itemOption) {
+    if (itemOption == Common::ItemOptions::Train) ShowArrow(ButtonOf(ItemOption::Train), true);
+    if (itemOption == Common::ItemOptions::Add) ShowArrow(ButtonOf(ItemOption::Add), true);
+}
+
+int ItemOptionsWindowScript::CalculateTotalUpgradeCost(const std::vector<Ref<BaseItemScript>>& buildings) {
+    int total = 0;
+    for (const auto& building : buildings)
+        if (HasNextLevel(*building)) total += building->fullItemData->GetLevel(building->level + 1).buildCost;
+    return total;
+}

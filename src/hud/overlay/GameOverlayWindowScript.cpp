@@ -1,0 +1,136 @@
+#include "hud/overlay/GameOverlayWindowScript.h"
+
+#include "api/Attack.h"
+#include "api/FriendsList.h"
+#include "api/Player.h"
+#include "api/endpoints/SocketIOLeaderboardAPI.h"
+#include "core/Config.h"
+#include "engine/http/Http.h"
+#include "engine/json/Json.h"
+#include "engine/runtime/Time.h"
+#include "engine/text/Numbers.h"
+#include "net/SocketIOWrapper.h"
+//~ #include "progression/season/Season.h"
+#include "scene/SceneManager.h"
+#include "social/mailbox/MailboxManager.h"
+#include "state/SceneState.h"
+#include "tutorial/TutorialView.h"
+
+namespace {
+
+int ReadPoints(int status, const std::string& text) {
+    if (status != 200) {
+        Log::Error("Error getting leaderboard points: {}", StatusName(status));
+        return 0;
+    }
+    const auto ranks = TryParseJson(text);
+    if (ranks && ranks->is_array() && !ranks->empty()) return IntField(ranks->front(), "score");
+    Log::Info("No leaderboard record found");
+    return 0;
+}
+
+} // namespace
+
+void GameOverlayWindowScript::Awake() {
+    if (!SceneManager::instance) return;
+    instance = this;
+    presetCategory = Common::ShopCategory::None;
+    restrictedItem = -1;
+    showQuestionArrow = showAddArrow = false;
+    WireButtons();
+    SocketIOWrapper::OnMailReceived.Add(this, [this] { mailAlert->SetActive(true); });
+    if (!Player::IsInTutorial()) MailboxManager::OnMailcountUpdated.Add(this, DisplayMailboxNotifs);
+}
+
+void GameOverlayWindowScript::Start() {
+    Show("FindUser", Player::IsInternalAdmin());
+    Show("DebugClock", Config::debugMode);
+}
+
+void GameOverlayWindowScript::Update() {
+    if (const bool active = Time::Now() < SceneState::shieldEndTime; shieldShown != active) ShowShield(active);
+}
+
+void GameOverlayWindowScript::ShowShield(bool active) {
+    shieldShown = active;
+    shield->SetText(active ? "ON" : "OFF");
+    shield->SetToolTip(active ? "Shield is active! Your shards are protected." : "Shield is not active.");
+    shield->Set("color", active ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
+    shield->SetTint(active ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1});
+}
+
+void GameOverlayWindowScript::SetChallengesLable() {
+    if (!instance) return;
+    const int challenges = SceneManager::GetNumAttacks();
+    instance->challengeAlert->SetActive(challenges > 0);
+    instance->challengeAlert->SetText(fmt::format("x{}", challenges));
+}
+
+void GameOverlayWindowScript::SetUsername(const std::string& name) {
+    if (instance) instance->usernameText->SetText(name);
+}
+
+void GameOverlayWindowScript::SetShards(int shards) {
+    if (instance) instance->shardText->SetText(std::to_string(shards));
+}
+
+void GameOverlayWindowScript::SetTimeBoostActive(bool active) {
+    if (!instance) return;
+    instance->timeBoostButton->SetSelected(active);
+    instance->timeBoostCount->SetNotif(active, SceneState::timeBoostLeft);
+    instance->timeBoostIcon->SetActive(active);
+}
+
+void GameOverlayWindowScript::ShowDefenseAlerts() {
+    if (!instance) return;
+    const Ref<Object> alert = instance->defenseAlert;
+    if (Attack::GetUnseenAttackNum() <= 0) {
+        instance->defenseBlink.Stop();
+        alert->SetActive(false);
+    } else if (!instance->defenseBlink.IsRunning()) {
+        alert->SetActive(true);
+        instance->defenseBlink = instance->Repeat(2, 2, [alert] { alert->SetActive(!alert->IsActive()); });
+    }
+}
+
+void GameOverlayWindowScript::ShowFriendReqAlerts() {
+    const int requests = FriendsList::GetPendingRequestsNum();
+    if (instance) instance->friendReqAlert->SetNotif(requests > 0, requests);
+}
+
+void GameOverlayWindowScript::ShowSeasonClaimAlerts() {
+    //~ SEASON
+}
+
+void GameOverlayWindowScript::AdjustSeasonClaimAlert(int adjustment) {
+    if (!instance) return;
+    const int count = std::max(0, ParseInt(instance->seasonClaimAlert->Text()).value_or(0) + adjustment);
+    instance->seasonClaimAlert->SetNotif(count > 0, count);
+}
+
+void GameOverlayWindowScript::DisplayMailboxNotifs(int mailCount) {
+    if (!instance || (Player::IsInTutorial() && !TutorialView::FinishedPartOne())) return;
+    instance->mailAlert->SetActive(mailCount > 0);
+    if (mailCount > 0) instance->mailAlert->SetText(std::to_string(mailCount));
+}
+
+void GameOverlayWindowScript::GetLeaderboardPoints() {
+    SocketIOLeaderboardAPI::GetLeaderboardPoints([](int status, const std::string& text) {
+        if (Player::playerResponse) Player::playerResponse->leaderboardPoints = ReadPoints(status, text);
+        SetLocalLeaderboardPoints();
+    });
+}
+
+void GameOverlayWindowScript::SetLocalLeaderboardPoints() {
+    if (instance && Player::playerResponse)
+        instance->leaderboardPointsText->SetText(std::to_string(Player::playerResponse->leaderboardPoints));
+}
+
+void GameOverlayWindowScript::AddLeaderboardPoints(int points) {
+    if (Player::playerResponse) Player::playerResponse->leaderboardPoints += points;
+    SetLocalLeaderboardPoints();
+}
+
+std::string GameOverlayWindowScript::GetLeaderboardPointsText() {
+    return instance ? instance->leaderboardPointsText->Text() : "0";
+}

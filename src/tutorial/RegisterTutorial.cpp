@@ -1,0 +1,30 @@
+#include "tutorial/RegisterTutorial.h"
+
+#include "api/Player.h"
+#include "core/windows/WindowRoles.h"
+#include "engine/runtime/Templates.h"
+#include "state/heroes/HeroManager.h"
+#include "tutorial/gates/FeatureGates.h"
+#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/help/HelpWindowScript.h"
+
+namespace {
+
+class HeroMenuLevel final : public Owner, public HeroMenuGate {
+    std::optional<int> LevelStillRequired() const override {
+        constexpr auto Feature = FeatureGates::FEATURE::HEROMENU;
+        if (FeatureGates::HasFeatureUnlocked(Feature)) return std::nullopt;
+        return FeatureGates::GetViziduVuziLevelRequired(Feature);
+    }
+};
+
+} // namespace
+
+void RegisterTutorial() {
+    Templates::Register<HelpWindowScript>("HelpMenu", "tutorial/help/HelpMenu.qml");
+
+    static HeroMenuLevel heroMenuLevel;
+    HeroMenuGate::instance = &heroMenuLevel;
+    HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
+    Player::OnLogout.AddForever(GuidanceManager::EndCurrentGuidance);
+}

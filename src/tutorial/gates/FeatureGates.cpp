@@ -1,0 +1,40 @@
+#include "tutorial/gates/FeatureGates.h"
+
+//~ #include "progression/shop/ShopWindowScript.h"
+#include "scene/SceneItems.h"
+#include "state/QueuesController.h"
+#include "state/SceneState.h"
+
+int FeatureGates::GetViziduVuziLevelRequired(FEATURE feature) {
+    using enum FEATURE;
+    switch (feature) {
+    case HEROSHOP:
+    case SKINMENU:
+    case PETMENU:
+    case TELEPORTBUTTON: return 3;
+    case CHRONICLE:
+    case HERO3: return 4;
+    case HERO4: return 7;
+    default: return 1;
+    }
+}
+
+bool FeatureGates::HasFeatureUnlocked(FEATURE feature) {
+    return SceneState::townHallLvl >= GetViziduVuziLevelRequired(feature);
+}
+
+bool FeatureGate::ShouldShow(int viziduVuziRequired, const std::string& key, int value) {
+    return SceneState::townHallLvl >= viziduVuziRequired && QueuesController::GetQueue(key) < value;
+}
+
+void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {
+    constexpr auto Key = "hero_shop_notif_needed";
+    if (achieved) QueuesController::SetQueue(Key, 1);
+    //~ const int level = FeatureGates::GetViziduVuziLevelRequired(FeatureGates::FEATURE::HEROSHOP);
+    //~ ShopWindowScript::shouldShowHeroShopBadge = ShouldShow(level, Key, 1);
+}
+
+void FeatureGate::SetHeroNotifs(int number) {
+    heroNotifs = number;
+    SceneItems::SetHeroHubGlow(number > 0);
+}

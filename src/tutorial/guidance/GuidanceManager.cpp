@@ -1,0 +1,195 @@
+#include "tutorial/guidance/GuidanceManager.h"
+
+#include "api/Player.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "core/Constants.h"
+#include "core/QHEventManger.h"
+#include "hud/options/ItemOptionsWindowScript.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+//~ #include "progression/shop/ShopWindowScript.h"
+#include "scene/SceneItems.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "scene/items/ProductionScript.h"
+
+namespace {
+
+using Hud = GameOverlayWindowScript;
+
+/// The owner of every listener that one guidance adds, so that none can outlast it.
+struct Guidance : Owner {
+    std::vector<std::function<void()>> onEnd;
+};
+
+std::unique_ptr<Guidance> current;
+
+Guidance& Begin() {
+    GuidanceManager::EndCurrentGuidance();
+    current = std::make_unique<Guidance>();
+    return *current;
+}
+
+/// False when there is nothing to point at.
+bool Highlight(Guidance& guidance, const Ref<BaseItemScript>& item) {
+    GuidanceManager::HighlightedItem = item;
+    if (!item) return false;
+    item->Highlight(true);
+    guidance.onEnd.push_back(GuidanceManager::UnhighlightItem);
+    return true;
+}
+
+void PointAtMine(Guidance& guidance, int mineId) {
+    const auto mine = SceneItems::FindOneItemById(mineId);
+    // An hour's yield, so that there is something to collect.
+    if (Highlight(guidance, mine)) mine->Production->UpdateProduction(60);
+    QHEventManger::OnCollectResource.Add(&guidance, [](Common::Resource resource) {
+        if (resource == Common::Resource::Elixir) GuidanceManager::OnRidiravurevCollected.Raise();
+        if (resource == Common::Resource::Gold) GuidanceManager::OnZodevCollected.Raise();
+    });
+}
+
+[[maybe_unused]] std::optional<Common::ShopCategory> ShopCategoryToHighlight(int itemId) {
+    if (itemId == Constants::GrumbolId) return Common::ShopCategory::Defenses;
+    if (itemId == Constants::FigmentPoolId || itemId == Constants::HatchId) return Common::ShopCategory::Army;
+    return std::nullopt;
+}
+
+} // namespace
+
+void GuidanceManager::EndCurrentGuidance() {
+    Log::Debug("END GUIDANCE");
+    trainTroopToHighlight = -1;
+    itemOptionToHighlight = Common::ItemOptions::None;
+    if (!current) return;
+    const auto actions = std::move(current->onEnd);
+    current.reset();
+    for (const auto& action : actions) action();
+}
+
+void GuidanceManager::GuideToCollectResource() {
+    Guidance& guidance = Begin();
+    QHEventManger::OnCollectResource.Add(&guidance, UnhighlightItem);
+    PointAtMine(guidance, Constants::ZodevTreeId);
+    if (const auto hall = SceneItems::GetViziduVuzi())
+        CameraManager::ZoomOnPositionSmoothed(hall->GetPosition(), 5.5f, 2, false);
+}
+
+void GuidanceManager::GuideToCollectRidiravurev() {
+    PointAtMine(Begin(), Constants::RidiravurevWellId);
+}
+
+void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
+    Log::Debug("Showing Train Troop Guidance");
+    Guidance& guidance = Begin();
+    SceneItems::DeselectSelected();
+    currentTroopCount = 0;
+    requiredAmountOfTroops = amountToTrain;
+    trainTroopToHighlight = itemId;
+    itemOptionToHighlight = Common::ItemOptions::Train;
+    waitForMenuOpen = Common::Menu::TrainTroops;
+    if (const auto hatch = SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Barracks);
+        Highlight(guidance, hatch)) {
+        waitForId = hatch->fullItemData->id;
+        CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), 6, 2, true);
+    }
+    QHEventManger::OnItemOptionShown.Add(&guidance, [](int shownId) {
+        if (shownId == waitForId) UnhighlightItem();
+    });
+    QHEventManger::OnQueueTroop.Add(&guidance, [](int troopId) {
+        if (troopId != trainTroopToHighlight || ++currentTroopCount != requiredAmountOfTroops) return;
+        currentTroopCount = requiredAmountOfTroops = 0;
+        EndCurrentGuidance();
+    });
+    guidance.onEnd.push_back(EnableBaseClick);
+}
+
+void GuidanceManager::GuideToBuildBuilding(int itemId) {
+    Guidance& guidance = Begin();
+    SceneItems::DeselectSelected();
+    waitForId = Hud::restrictedItem = itemId;
+    Hud::showAddArrow = true;
+    Hud::ShowShopButton(true, true);
+    itemOptionToHighlight = Common::ItemOptions::Add;
+    //~ SHOP
+    QHEventManger::OnBuildBuilding.Add(&guidance, [](int builtId) {
+        if (builtId == waitForId) EndCurrentGuidance();
+    });
+    guidance.onEnd.push_back([] {
+        if (SceneItems::previewedItem) SceneItems::DeselectSelected();
+        SceneItems::DestroyPreviewedItemIfNeeded();
+        //~ ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
+        Hud::restrictedItem = -1;
+        Hud::showAddArrow = false;
+        Hud::ShowShopButton(true, false);
+    });
+}
+
+void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
+    Guidance& guidance = Begin();
+    SceneItems::DeselectSelected();
+    itemOptionToHighlight = Common::ItemOptions::Upgrade;
+    if (const auto building = SceneItems::FindOneItemById(itemId); Highlight(guidance, building)) {
+        waitForId = itemId;
+        CameraManager::ZoomOnPosition(building->GetPosition(), 7, 40, true);
+    }
+    QHEventManger::OnAdvanceGameClock.Add(&guidance, EndCurrentGuidance);
+}
+
+void GuidanceManager::GuideToAnswerQuestion() {
+    Guidance& guidance = Begin();
+    SceneItems::DeselectSelected();
+    Hud::showQuestionArrow = true;
+    Hud::ShowQuestionButton(true);
+    guidance.onEnd.push_back(Hud::HideQuestionArrow);
+}
+
+void GuidanceManager::GuideToAttack() {
+    Guidance& guidance = Begin();
+    SceneItems::DeselectSelected();
+    Hud::ShowAttackButton(true, true);
+    if (const auto hud = Hud::instance)
+        hud->attackButton->OnClick.Add(&guidance, [button = Ref<Button>(hud->attackButton), owner = &guidance] {
+            Hud::HideAttackArrow();
+            MatchmakingWindowScript::DisableClose = Player::IsInTutorial();
+            button->OnClick.Remove(owner);
+        });
+    guidance.onEnd.push_back([] {
+        Hud::HideAttackArrow();
+        MatchmakingWindowScript::DisableClose = false;
+    });
+}
+
+void GuidanceManager::GuideToAchievements() {
+    EndCurrentGuidance();
+    Hud::ShowAchievementButton(true);
+}
+
+void GuidanceManager::UnhighlightItem() {
+    if (HighlightedItem) HighlightedItem->Highlight(false);
+}
+
+void GuidanceManager::StopListeningResourcesCollection() {
+    if (current) QHEventManger::OnCollectResource.Remove(current.get());
+}
+
+void GuidanceManager::ClickBuilding(int itemId) {
+    Log::Debug("Click Building");
+    if (itemId == waitForId) OnBuildingClicked.Raise();
+}
+
+void GuidanceManager::MenuOpen(Common::Menu menu) {
+    Log::Debug("Open Mennu");
+    if (menu == waitForMenuOpen) OnMenuOpen.Raise();
+}
+
+void GuidanceManager::HideShopButton() {
+    Hud::ShowShopButton(false);
+    Hud::showAddArrow = false;
+}
+
+void GuidanceManager::HighlightItemOption() {
+    Log::Debug("Highlighting ItemOption");
+    if (itemOptionToHighlight == Common::ItemOptions::None) return;
+    Log::Debug("Highlighting Confirmed");
+    if (const auto bar = ItemOptionsWindowScript::instance) bar->HighlightOption(itemOptionToHighlight);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+#include "tutorial/help/StepSets.h"
+
+/// The three illustrated steps inside the guided help dialog. Its layout is StepPopup.qml.
+class StepPopupController : public Component {
+public:
+    void InitPopup(const StepSet& set);
+};
