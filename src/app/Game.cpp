@@ -7,8 +7,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/DataFolder.h"
+#include "hud/RegisterHud.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
+#include "tutorial/RegisterTutorial.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void LoadConfigFile(const std::filesystem::path& file) {
 void RegisterTemplates() {
     RegisterCore();
     RegisterScene();
+    RegisterHud();
+    RegisterTutorial();
 }
 
 } // namespace

@@ -15,5 +15,7 @@ public:
         missingBuildings.clear();
         return true;
     }
-    static std::string GetBuildChallengesBuildingsHelpString(const std::vector<int>& /*missingBuildings*/) { return {}; }
+    static std::string GetBuildChallengesBuildingsHelpString(const std::vector<int>& /*missingBuildings*/) {
+        return {};
+    }
 };

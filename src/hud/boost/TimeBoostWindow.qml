@@ -20,7 +20,12 @@ Dialog {
             source: "rays"
             size: 300
 
-            NumberAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
+            NumberAnimation on rotation  {
+                from: 0
+                to: 360
+                duration: 24000
+                loops: Animation.Infinite
+            }
         }
         Label {
             id: heading
@@ -51,10 +56,23 @@ Dialog {
         Layout.alignment: Qt.AlignHCenter
         spacing: 12
 
-        Picture { source: "right"; size: 76 }
-        Picture { y: 12; source: "arrow-right"; size: 52 }
-        Picture { source: "hourglass"; size: 76 }
-        Picture { source: "hourglass"; size: 76 }
+        Picture {
+            source: "right"
+            size: 76
+        }
+        Picture {
+            y: 12
+            source: "arrow-right"
+            size: 52
+        }
+        Picture {
+            source: "hourglass"
+            size: 76
+        }
+        Picture {
+            source: "hourglass"
+            size: 76
+        }
         ReadingText {
             height: 76
             leftPadding: 12
@@ -95,10 +113,23 @@ Dialog {
                     anchors.centerIn: parent
                     spacing: 20
 
-                    Caption { anchors.verticalCenter: parent.verticalCenter; text: "Buy"; size: 44 }
-                    PriceTag { objectName: "Price"; size: 44 }
+                    Caption {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Buy"
+                        size: 44
+                    }
+                    PriceTag {
+                        objectName: "Price"
+                        size: 44
+                    }
                 }
-                Spinner { objectName: "Waiting"; x: 24; y: 14; size: 64; visible: false }
+                Spinner {
+                    objectName: "Waiting"
+                    x: 24
+                    y: 14
+                    size: 64
+                    visible: false
+                }
             }
         }
     }
@@ -109,7 +140,11 @@ Dialog {
             Layout.fillWidth: true
             text: dialog.questionsLeft > 0 ? "Boosted questions left: " + dialog.questionsLeft : ""
         }
-        Label { text: "You have" }
-        PriceTag { objectName: "Balance" }
+        Label {
+            text: "You have"
+        }
+        PriceTag {
+            objectName: "Balance"
+        }
     }
 }

@@ -10,10 +10,22 @@ Rectangle {
     border.width: Theme.outline
 
     gradient: Gradient {
-        GradientStop { position: 0; color: "#9fdcf7" }
-        GradientStop { position: 0.6; color: "#e4f7ff" }
-        GradientStop { position: 0.604; color: Theme.grass.light }
-        GradientStop { position: 1; color: "#6fbf66" }
+        GradientStop {
+            position: 0
+            color: "#9fdcf7"
+        }
+        GradientStop {
+            position: 0.6
+            color: "#e4f7ff"
+        }
+        GradientStop {
+            position: 0.604
+            color: Theme.grass.light
+        }
+        GradientStop {
+            position: 1
+            color: "#6fbf66"
+        }
     }
 
     Picture {

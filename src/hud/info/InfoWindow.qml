@@ -57,12 +57,26 @@ Dialog {
             spacing: 90
 
             Column {
-                Label { text: "Cost"; color: "white"; size: 30 }
-                PriceTag { objectName: "UpgradePrice"; size: 50 }
+                Label {
+                    text: "Cost"
+                    color: "white"
+                    size: 30
+                }
+                PriceTag {
+                    objectName: "UpgradePrice"
+                    size: 50
+                }
             }
             Column {
-                Label { text: "Right answers to finish"; color: "white"; size: 30 }
-                TimeValue { objectName: "UpgradeTime"; size: 50 }
+                Label {
+                    text: "Right answers to finish"
+                    color: "white"
+                    size: 30
+                }
+                TimeValue {
+                    objectName: "UpgradeTime"
+                    size: 50
+                }
             }
         }
         ConfirmButton {

@@ -115,7 +115,8 @@ void InfoWindowScript::RenderItem(BaseItemScript& item) {
     const Level next = upgrade ? building.GetLevel(item.level + 1) : Level{};
     RenderTexts(Heading(building.name, item.level, upgrade), building.description);
     AddBuildingStats(*stats, *facts, building, *item.itemData, next, true);
-    //~ Thumbnail().SetBuildingSkin(building, "default", item.Is(Common::KeyBuildingType::Obstacle) ? item.spineSkin : "default");
+    //~ Thumbnail().SetBuildingSkin(building, "default", item.Is(Common::KeyBuildingType::Obstacle) ? item.spineSkin :
+    //"default");
     // A stock that is short also opens its guided dialog, over this window.
     if (upgrade) RenderCost(next.buildPoints, next.buildCost, next.costResource, SceneItems::HasEnoughResources(next));
 }

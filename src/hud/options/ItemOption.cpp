@@ -20,7 +20,8 @@ using Options = std::set<ItemOption>;
 constexpr int ExpertLevel = 3;
 
 Options PreviewOptions(const BaseItemScript& preview) {
-    const bool isGuided = GameOverlayWindowScript::showAddArrow && GuidanceManager::waitForId == preview.fullItemData->id;
+    const bool isGuided =
+        GameOverlayWindowScript::showAddArrow && GuidanceManager::waitForId == preview.fullItemData->id;
     return isGuided ? Options{Add} : Options{Add, Remove};
 }
 

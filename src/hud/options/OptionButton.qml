@@ -17,8 +17,11 @@ Button {
     size: 28
     scale: shown ? 1 : 0
 
-    Behavior on scale {
-        NumberAnimation { duration: 160; easing.type: Easing.OutBack }
+    Behavior on scale  {
+        NumberAnimation {
+            duration: 160
+            easing.type: Easing.OutBack
+        }
     }
 
     Rectangle {

@@ -45,7 +45,7 @@ Pressable {
         anchors.verticalCenter: parent.verticalCenter
         size: 84
 
-        NumberAnimation on scale {
+        NumberAnimation on scale  {
             id: bump
 
             running: false

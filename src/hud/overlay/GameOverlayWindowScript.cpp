@@ -20,7 +20,7 @@ namespace {
 
 int ReadPoints(int status, const std::string& text) {
     if (status != 200) {
-        Log::Error("Error getting leaderboard points: {}", StatusName(status));
+        Log::Error("Error getting leaderboard points: {}", Http::StatusName(status));
         return 0;
     }
     const auto ranks = TryParseJson(text);

@@ -79,8 +79,10 @@ void GameOverlayWindowScript::WireButtons() {
         ->SetInteractable(UIManager::HasWindow("PlayerMenu"));
 
     for (const char* part : {"Shards", "Shield", "AttackLog"}) Show(part, true);
-    for (const auto& [name, feature] : {std::pair{"Rewards", Feature::REWARDMENU}, {"Season", Feature::SEASONMENU},
-                                        {"Friends", Feature::FRIENDSLIST}, {"TimeBoost", Feature::TIMEBOOST}})
+    for (const auto& [name, feature] : {std::pair{"Rewards", Feature::REWARDMENU},
+                                        {"Season", Feature::SEASONMENU},
+                                        {"Friends", Feature::FRIENDSLIST},
+                                        {"TimeBoost", Feature::TIMEBOOST}})
         GetObject().Require(name).Add<FeatureGateButton>()->feature = feature;
 }
 

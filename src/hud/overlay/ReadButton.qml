@@ -20,12 +20,21 @@ Button {
         source: "sparkle"
         size: 76
 
-        SequentialAnimation on scale {
+        SequentialAnimation on scale  {
             running: button.visible
             loops: Animation.Infinite
 
-            NumberAnimation { from: 0.7; to: 1.15; duration: 900; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0.7; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation {
+                from: 0.7
+                to: 1.15
+                duration: 900
+                easing.type: Easing.InOutSine
+            }
+            NumberAnimation {
+                to: 0.7
+                duration: 900
+                easing.type: Easing.InOutSine
+            }
         }
     }
     Picture {

@@ -35,7 +35,8 @@ void FeatureGateButton::LockForHatchLvl(int hatchRequired) {
 }
 
 void FeatureGateButton::LockFeature(const std::optional<std::string>& tooltip) {
-    SetLocked(true, tooltip.value_or(fmt::format("Unlock {} at {} Level {}!", nameToUse, buildingToUpgrade, viziduVuziRequired)));
+    SetLocked(true, tooltip.value_or(
+                        fmt::format("Unlock {} at {} Level {}!", nameToUse, buildingToUpgrade, viziduVuziRequired)));
 }
 
 void FeatureGateButton::UnlockFeature() {

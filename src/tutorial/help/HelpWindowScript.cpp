@@ -41,7 +41,8 @@ void HelpWindowScript::Awake() {
         return button;
     };
     for (const Topic& topic : Topics)
-        wire(topic.name, topic.name, [&topic] { HelpfulErrorWindowScript::ShowHelp(topic.steps); })
-            ->SetActive(!topic.window || UIManager::HasWindow(topic.window));
+        wire(topic.name, topic.name, [&topic] {
+            HelpfulErrorWindowScript::ShowHelp(topic.steps);
+        })->SetActive(!topic.window || UIManager::HasWindow(topic.window));
     wire("Back", "Settings", [this] { Close(); });
 }

@@ -13,11 +13,27 @@ Column {
     property string button
     property bool tap
     readonly property var likeness: ({
-        read: { text: "READ!", icon: "book", tone: Theme.gold },
-        shop: { text: "Shop", icon: "shop", tone: Theme.navigate },
-        upgrade: { text: "Upgrade", icon: "upgrade", tone: Theme.confirm },
-        rewards: { text: "Rewards", icon: "backpack", tone: Theme.violet }
-    })[button]
+            "read": {
+                "text": "READ!",
+                "icon": "book",
+                "tone": Theme.gold
+            },
+            "shop": {
+                "text": "Shop",
+                "icon": "shop",
+                "tone": Theme.navigate
+            },
+            "upgrade": {
+                "text": "Upgrade",
+                "icon": "upgrade",
+                "tone": Theme.confirm
+            },
+            "rewards": {
+                "text": "Rewards",
+                "icon": "backpack",
+                "tone": Theme.violet
+            }
+        })[button]
 
     width: 464
     spacing: 16
@@ -86,12 +102,20 @@ Column {
             source: "pointer"
             size: 140
 
-            SequentialAnimation on scale {
+            SequentialAnimation on scale  {
                 running: card.tap
                 loops: Animation.Infinite
 
-                NumberAnimation { to: 0.82; duration: 350; easing.type: Easing.InQuad }
-                NumberAnimation { to: 1; duration: 600; easing.type: Easing.OutBack }
+                NumberAnimation {
+                    to: 0.82
+                    duration: 350
+                    easing.type: Easing.InQuad
+                }
+                NumberAnimation {
+                    to: 1
+                    duration: 600
+                    easing.type: Easing.OutBack
+                }
             }
         }
         Badge {
