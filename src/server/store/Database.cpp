@@ -47,7 +47,8 @@ std::string Prepared(const std::filesystem::path& file) {
 
 Database::Database(const std::filesystem::path& file) try
     : connection(Prepared(file), SQLite::OPEN_READWRITE, BusyMilliseconds) {
-    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // NORMAL survives any crash of the program. FULL would make every child wait for every other's flush of the disk.
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     Transact([this] { Migrate(); });
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
