@@ -11,6 +11,7 @@
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
 #include "tutorial/RegisterTutorial.h"
+#include "telemetry/RegisterTelemetry.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ Game::Game(const Options& options) {
         LoadConfigFile(options.configFile);
     }
     Log::OpenFile(DataFolder::Path() / "quillhaven.log");
+    RegisterTelemetry();
     RegisterTemplates();
 }
 

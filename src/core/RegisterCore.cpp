@@ -13,6 +13,7 @@
 #include "core/dialogs/RequestRate.h"
 #include "core/effects/SparkleController.h"
 #include "core/media/SoundManager.h"
+#include "core/media/StreamVideo.h"
 #include "core/notices/NotifAlertController.h"
 #include "core/notices/NotificationPromptController.h"
 #include "core/windows/SceneEnteringWindowScript.h"
@@ -39,6 +40,7 @@ void RegisterCore() {
     Register<WindowScript>("ShadowOverlay", "core/dialogs/ShadowOverlay.qml");
     Register<NotifAlertController>("NotifAlertWindow", "core/notices/NotifAlertWindow.qml");
     Register<NotificationPromptController>("NotificationWindow", "core/notices/NotificationWindow.qml");
+    Register<StreamVideo>("VideoWindow", "core/media/VideoWindow.qml");
     Register<Sparkle>("Sparkle", "core/effects/Sparkle.qml");
 
     Button::OnAnyClick.AddForever(SoundManager::PlayClickSound);

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../boot"
 
 Item {
     id: clouds
@@ -39,29 +40,37 @@ Item {
         }
     }
 
-    Picture {
-        id: quill
-
+    Rectangle {
         anchors.centerIn: parent
-        source: "quill"
-        size: 260
-        opacity: Math.max(0, clouds.cover * 5 - 4)
+        width: 620
+        height: width
+        radius: width / 2
+        scale: Math.max(0, clouds.cover * 4 - 3)
+        border.color: Theme.ink
+        border.width: 6
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#6fc3f5" }
+            GradientStop { position: 1; color: "#fff3cf" }
+        }
 
-        SequentialAnimation on rotation  {
-            loops: Animation.Infinite
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            source: "sun"
+            size: 170
+        }
 
-            NumberAnimation {
-                from: -8
-                to: 10
-                duration: 450
-                easing.type: Easing.InOutSine
-            }
-            NumberAnimation {
-                from: 10
-                to: -8
-                duration: 450
-                easing.type: Easing.InOutSine
-            }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 350
+            width: 720
+            height: width / aspect
+            source: "scenery/cloud"
+        }
+
+        HoppingFigments {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 290
         }
     }
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "api/Player.h"
+#include "core/RegisterCore.h"
+#include "core/windows/UIManager.h"
+#include "driver/Driver.h"
+#include "engine/storage/DataFolder.h"
+#include "support/TempFolder.h"
+
+/// The shared windows in a real game window, with no feature registered.
+struct CoreFixture : testing::Test {
+    CoreFixture() {
+        DataFolder::Open(folder / "game");
+        RegisterCore();
+    }
+
+    /// What the base is to the window manager: a scene that holds it, and somebody signed in.
+    void EnterBase() {
+        Player::playerID = "p1";
+        base = Object::Create("Base");
+        base->Add<UIManager>();
+    }
+
+    /// Stands in for a feature's window.
+    template <class Script = WindowScript>
+    static void Offer(const std::string& name) {
+        Templates::Register<Script>(name, "");
+    }
+
+    void Snapshot(const std::string& name) {
+        driver.Wait(0.4f);
+        if (const char* shots = std::getenv("QUILLHAVEN_SHOTS")) driver.Shot(fmt::format("{}/{}.png", shots, name));
+    }
+
+    TempFolder folder;
+    Driver driver{{.width = 1280, .height = 720}};
+    Ref<Object> base;
+};
