@@ -10,8 +10,8 @@
 #include "hud/RegisterHud.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
-#include "tutorial/RegisterTutorial.h"
 #include "telemetry/RegisterTelemetry.h"
+#include "tutorial/RegisterTutorial.h"
 
 namespace {
 

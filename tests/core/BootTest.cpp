@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "net/APIUtils.h"
 #include "net/JwtDecoder.h"
+#include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Boot : CoreFixture {
     Boot() {
         Config::Load(ToText({{"api", peer.Url()}}));
         peer.On("GET /version", {.body = R"({"minimumAndroidVersion": "1.0.0"})"});
+        peer.On("GET /loginchallenge", {.body = "[]"});
         driver.Watch(peer);
         Templates::Register("MainMenu", "");
         Templates::Register("MainScene", "", [](Object& scene) { scene.Add<UIManager>(); });
@@ -50,7 +52,8 @@ TEST_F(Boot, AnUnreachableServerOffersARetry) {
 }
 
 TEST_F(Boot, AVersionThatIsTooOldGetsNoFurtherThanTheStore) {
-    peer.On("GET /version", {.body = R"({"minimumAndroidVersion": "99.0.0", "playStoreLink": "https://store.test/q"})"});
+    peer.On("GET /version",
+            {.body = R"({"minimumAndroidVersion": "99.0.0", "playStoreLink": "https://store.test/q"})"});
     Scenes::Load("Splash");
     driver.Until("Please update the game to play. Your current version is 1.");
     driver.Resize(1024, 768);
@@ -61,7 +64,9 @@ TEST_F(Boot, AVersionThatIsTooOldGetsNoFurtherThanTheStore) {
 }
 
 TEST_F(Boot, SigningInReplacesTheMenuUnderTheLoadingScreen) {
+    const LogWatch errors(Log::Level::Error);
     Launch();
+    EXPECT_THAT(errors.messages, testing::IsEmpty());
     EXPECT_THROW(UIController::Login("not a token"), InvalidTokenException);
     EXPECT_EQ(APIUtils::getCurrentAuthToken(), "");
 

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "api/Scene.h"
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/dialogs/IdleWindowScript.h"
@@ -6,7 +7,6 @@
 #include "core/notices/NotifAlertController.h"
 #include "core/windows/WindowRoles.h"
 #include "net/APIUtils.h"
-#include "state/DataBaseManager.h"
 #include "state/catalogue/Items.h"
 #include "state/records/Reward.h"
 #include "support/ScriptedPeer.h"
@@ -64,10 +64,9 @@ TEST_F(Dialogs, TheNoInternetWindowLetsGoOnlyAfterASave) {
     peer.Once("PUT /scene*", {.status = 503});
     Config::Load(ToText({{"api", peer.Url()}}));
     APIUtils::setCurrentAuthToken("JWT a.b.c");
-    const auto saved = std::make_shared<SceneData>();
-    saved->_id = "s1";
-    DataBaseManager::SetSceneData(saved);
-    DataBaseManager::SetBuildings({{.itemId = Constants::ViziduVuziId}});
+    peer.On("GET /scene*", {.body = R"({"_id": "s1", "buildings": [{"itemId": 2496}]})"});
+    Scene::GetScene([](auto...) {});
+    driver.Wait(0.1f);
     UIManager::ShowInternetWindow();
     UIManager::ShowInternetWindow();
     Snapshot("no-internet");
@@ -137,7 +136,10 @@ TEST_F(Dialogs, TheNewsPagesBothWaysAndItsLastButtonClosesIt) {
     Offer("ShopWindow");
     auto& pages = Items::avatarItemsCollection.notifications;
     pages = {{.title = "New hats", .desc = "Six new hats have arrived at the Avatar Lodge. Try them all on!"},
-             {.title = "New boxes", .desc = "Open one today!", .btnString = "Shop", .action = NotificationActions::OpenShop}};
+             {.title = "New boxes",
+              .desc = "Open one today!",
+              .btnString = "Shop",
+              .action = NotificationActions::OpenShop}};
     UIManager::ShowNotificationPrompt(pages.front());
     EXPECT_FALSE(driver.Shows("#Prev") || driver.Shows("#Button"));
     driver.Tap("#Next");

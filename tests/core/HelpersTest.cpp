@@ -77,8 +77,9 @@ TEST(CollectionUtils, ComparesByCountAndCutsWithinBounds) {
     EXPECT_THAT(CollectionUtils::RandomKeys(std::map<int, char>{{1, 'a'}, {2, 'b'}}),
                 testing::UnorderedElementsAre(1, 2));
     EXPECT_TRUE(CollectionUtils::ListContainsWithoutInt("level3", {"other", "level10"}));
-    EXPECT_EQ(CollectionUtils::UnpackBrimwoldErrorException(Error("failed").With("Endpoint", "x").With("HttpCode", "404")),
-              " | x | 404");
+    EXPECT_EQ(
+        CollectionUtils::UnpackBrimwoldErrorException(Error("failed").With("Endpoint", "x").With("HttpCode", "404")),
+        " | x | 404");
 }
 
 TEST(RegexUtils, TellsEmailAddressesFromNearMisses) {
@@ -107,7 +108,8 @@ TEST(Encryption, RoundTripsWhateverTheSaltAndRefusesBadInput) {
 
 TEST(Utilities, MeasuresAnglesClockwise) {
     const std::pair<Vector2, float> cases[] = {{{0, -1}, 90}, {{0, 1}, 270}, {{-1, 0}, 180}, {{1, 0}, 0}, {{0, 0}, 0}};
-    for (const auto& [c, degrees] : cases) EXPECT_NEAR(Utilities::ClockwiseAngleOf3Points({1, 0}, {}, c), degrees, 0.01);
+    for (const auto& [c, degrees] : cases)
+        EXPECT_NEAR(Utilities::ClockwiseAngleOf3Points({1, 0}, {}, c), degrees, 0.01);
 }
 
 TEST(Utilities, CleansTypedNumbersAndNamesAnswers) {

@@ -9,7 +9,12 @@
 namespace {
 
 struct Media : CoreFixture {
-    Media() { EnterBase(); }
+    Media() {
+        // The dummy device takes no voices, so there would be none to count.
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        EnterBase();
+    }
 
     static int Voices() { return Mix_Playing(-1); }
 };

@@ -36,7 +36,9 @@ struct Telemetry : Test {
     }
 
     void Configure(const Json& changes = Json::object()) {
-        Json config{{"analytics_project", "project-1"}, {"log_key", "log-key"}, {"pseudonym_key", "key-1"},
+        Json config{{"analytics_project", "project-1"},
+                    {"log_key", "log-key"},
+                    {"pseudonym_key", "key-1"},
                     {"chat_question_token", "bot-token"}};
         for (const char* service : {"api", "analytics", "remote_config", "log", "chat"}) config[service] = peer.Url();
         config.update(changes);
@@ -127,8 +129,9 @@ TEST_F(Telemetry, ProgressionAndResourceEventsTakeEachProvidersForm) {
     EXPECT_THAT(Posted(Custom, "parameters"), ElementsAre(R"({"type":"Completed","tutorialStep":4})"));
     EXPECT_THAT(ToText(Posted("POST /events/metrics/progression").at(0)),
                 StartsWith(R"({"status":2,"progression01":"Tutorial","progression02":"4")"));
-    EXPECT_THAT(ToText(Posted("POST /events/metrics/resource").at(0)),
-                AllOf(StartsWith(R"({"flowType":2,"currency":"RAroz","amount":30)"), HasSubstr(R"("itemId":"BuyPet")")));
+    EXPECT_THAT(
+        ToText(Posted("POST /events/metrics/resource").at(0)),
+        AllOf(StartsWith(R"({"flowType":2,"currency":"RAroz","amount":30)"), HasSubstr(R"("itemId":"BuyPet")")));
     EXPECT_THROW(AnalyticsDispatcher::SendProgressionEvent(ProgressionEventType(3), "Key", {}), std::out_of_range);
 }
 
@@ -219,7 +222,8 @@ TEST_F(Telemetry, OnlyANewUntaggedPlayerIsAssignedAVariantAndTheNextPlayerStarts
     EXPECT_THAT(Posted(Design, "custom03"), UnorderedElementsAre("no_tutorial_experimental", "null"));
 
     const auto event = AuditTrails::Events::TutorialExperimentStarted;
-    peer.On("GET /audit-trail*", {.body = ToText(Json::array({{{"event", event}, {"details", {{"value", "stored"}}}}}))});
+    peer.On("GET /audit-trail*",
+            {.body = ToText(Json::array({{{"event", event}, {"details", {{"value", "stored"}}}}}))});
     SignIn("p2");
     EXPECT_EQ(Variant(1), "stored");
     EXPECT_EQ(ABTesterController::CurrentFlags.at(event), "stored");

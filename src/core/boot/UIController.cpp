@@ -101,9 +101,13 @@ Routine UIController::LoadView(std::string name) {
     const auto load = Scenes::LoadAdditive(name);
     load->allowActivation = false;
     co_await WaitUntil([&] { return load->progress >= SceneLoad::ReadyProgress; });
+    // The old view goes first, so that nothing of it is left for the new one to find when it wakes.
+    if (!currentView.empty()) {
+        Scenes::Unload(currentView);
+        co_await NextFrame();
+    }
     load->allowActivation = true;
     isLoadingView = false;
-    if (!currentView.empty()) Scenes::Unload(currentView);
     currentView = name;
 
     // The base takes the loading screen away itself, once it is drawn.

@@ -16,6 +16,7 @@ Shade {
         spacing: Theme.gap
 
         Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
             width: 560
             height: 320
             radius: 48

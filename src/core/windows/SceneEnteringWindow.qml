@@ -49,8 +49,14 @@ Item {
         border.color: Theme.ink
         border.width: 6
         gradient: Gradient {
-            GradientStop { position: 0; color: "#6fc3f5" }
-            GradientStop { position: 1; color: "#fff3cf" }
+            GradientStop {
+                position: 0
+                color: "#6fc3f5"
+            }
+            GradientStop {
+                position: 1
+                color: "#fff3cf"
+            }
         }
 
         Picture {
