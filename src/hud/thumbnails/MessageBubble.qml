@@ -1,0 +1,58 @@
+import QtQuick
+import Kit
+
+// A taunt in a speech bubble. The words shrink to fit, and in a very small bubble give way to dots.
+Item {
+    id: bubble
+
+    property alias text: words.text
+    readonly property bool tiny: width < 200
+
+    Rectangle {
+        id: tail
+
+        x: face.x + face.width * 0.2
+        y: face.y + face.height - height * 0.55
+        width: Math.min(44, bubble.height * 0.18)
+        height: width
+        rotation: 45
+        color: "white"
+        border.color: Theme.ink
+        border.width: Theme.outline
+    }
+    Rectangle {
+        id: face
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -tail.height * 0.3
+        width: parent.width
+        height: Math.min(parent.height * 0.84, parent.width * 0.8)
+        radius: Math.min(36, height / 3)
+        border.color: Theme.ink
+        border.width: Theme.outline
+
+        ReadingText {
+            id: words
+
+            anchors.fill: parent
+            anchors.margins: 14
+            visible: !bubble.tiny
+            size: Math.max(26, Math.min(40, bubble.width / 10))
+            lineHeight: size * 1.15
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+        Label {
+            anchors.centerIn: parent
+            visible: bubble.tiny
+            text: "• • •"
+            size: 26
+        }
+    }
+    Rectangle {
+        anchors.centerIn: tail
+        width: tail.width - 2 * Theme.outline
+        height: width
+        rotation: 45
+    }
+}
