@@ -1,0 +1,128 @@
+#include "engine/runtime/Time.h"
+#include "engine/world/Camera.h"
+#include "scene/SceneTimeManager.h"
+#include "scene/camera/CameraManager.h"
+#include "support/BaseJourney.h"
+
+using namespace Constants;
+using testing::ElementsAre;
+using testing::Pair;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+constexpr Vector2 Middle{960, 540};
+
+Vector3 Focus() {
+    return Camera::Main()->ScreenToGround(Middle);
+}
+
+float Zoom() {
+    return Camera::Main()->orthographicSize;
+}
+
+class BaseGestures : public BaseJourney, public testing::WithParamInterface<Driver::Device> {
+protected:
+    BaseGestures() { driver.Use(GetParam()); }
+};
+
+} // namespace
+
+TEST_P(BaseGestures, APanGlidesOnAndIsNoTap) {
+    Arrange(1);
+    Enter();
+    int groundTaps = 0;
+    CameraManager::instance->OnTapGround.AddForever([&] { ++groundTaps; });
+
+    const Vector3 start = Focus();
+    driver.Drag({1300, 700}, {1000, 700});
+    const Vector3 dragged = Focus();
+    EXPECT_GT(dragged.x - start.x, 3);
+    driver.Wait(1);
+    EXPECT_EQ(Focus(), dragged) << "a finger that rests before it lifts leaves the view still";
+
+    driver.Drag({700, 700}, {900, 700}, true);
+    const Vector3 released = Focus();
+    driver.Wait(4);
+    const Vector3 rested = Focus();
+    EXPECT_GT(released.x - rested.x, 1);
+    driver.Wait(1);
+    EXPECT_EQ(Focus(), rested);
+    EXPECT_EQ(groundTaps, 0);
+    driver.TapAt({1300, 700});
+    EXPECT_EQ(groundTaps, 1);
+}
+
+TEST_P(BaseGestures, TheViewZoomsWithinItsLimitsAndStaysOnTheLand) {
+    Arrange(1);
+    Enter();
+    const auto zoom = [&](bool in) {
+        if (GetParam() == Driver::Device::Finger) return driver.Pinch(Middle, in ? 200 : 400, in ? 400 : 200);
+        driver.MoveTo(Middle);
+        driver.Wheel(in ? 4 : -4);
+    };
+    const float first = Zoom();
+    zoom(true);
+    EXPECT_LT(Zoom(), first * 0.7f);
+    EXPECT_FALSE(SceneItems::selectedItem);
+    for (const auto [in, limit] : {std::pair(true, 4.f), {false, 22.f}}) {
+        for (int times = 0; times < 5; ++times) zoom(in);
+        driver.Wait(3);
+        EXPECT_NEAR(Zoom(), limit, 0.1f);
+    }
+    for (int times = 0; times < 4; ++times) driver.Drag({600, 300}, {1400, 800}, true);
+    const Vector2 corner = Camera::Project(Camera::Main()->ScreenToGround({0, 1080}) - Vector3{22, 0, 22});
+    EXPECT_NEAR(corner.x, -53, 0.01f);
+    EXPECT_NEAR(corner.y, 31, 0.01f);
+}
+
+TEST_P(BaseGestures, ABuildingLeftOnABlockedCellGoesBack) {
+    Arrange(1, {{.itemId = GrumbolId, .posX = 14, .posZ = 22}});
+    Enter();
+    const Item grumbol = Find(GrumbolId);
+    driver.TapCell(15, 23);
+    driver.DragCell(15, 23, 21, 21);
+    EXPECT_EQ(grumbol->GetPosition(), (Vector3{20, 0, 20}));
+    EXPECT_THAT(SavedCells(GrumbolId), ElementsAre(Pair(14, 22)));
+    driver.TapCell(28, 16);
+    EXPECT_EQ(grumbol->GetPosition(), (Vector3{14, 0, 22}));
+
+    driver.TapCell(15, 23);
+    driver.DragCell(15, 23, 17, 28);
+    EXPECT_THAT(SavedCells(GrumbolId), ElementsAre(Pair(16, 27)));
+}
+
+TEST_P(BaseGestures, OneTapCollectsEveryMineOfItsKind) {
+    Arrange(1, {{.itemId = ZodevTreeId, .posX = 14, .posZ = 22, .resourcesToCollect = 30},
+                {.itemId = ZodevTreeId, .posX = 2, .posZ = 2, .resourcesToCollect = 12},
+                {.itemId = RidiravurevWellId, .posX = 8, .posZ = 2, .resourcesToCollect = 7},
+                {.itemId = ZodevStorageId, .posX = 14, .posZ = 2}});
+    Enter();
+    driver.TapCell(15, 23);
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1042);
+    EXPECT_EQ(SceneItems::GetResourcesToBeCollected(Common::Resource::Elixir), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, BaseGestures, testing::Values(Driver::Device::Mouse, Driver::Device::Finger),
+                         [](const auto& info) { return info.param == Driver::Device::Mouse ? "Mouse" : "Touch"; });
+
+class BaseSights : public BaseJourney, public testing::WithParamInterface<server::BaseKind> {};
+
+TEST_P(BaseSights, LoadWholeAndShowNearAndFar) {
+    const std::string name = GetParam() == server::BaseKind::Full ? "base-full" : "base-starter";
+    AddPlayer(GetParam());
+    const size_t stored = StoredBase().at("buildings").size();
+    Enter();
+    SceneTimeManager::AdvanceGameClock(60);
+    EXPECT_EQ(SavedBase().at("buildings").size(), stored);
+    EXPECT_EQ(SceneItems::itemInstances.Count(), stored + 2) << "two more stand beside the grid";
+    Snapshot(name);
+    for (const auto [view, size] : {std::pair("-near", 6.f), {"-far", 22.f}}) {
+        CameraManager::ZoomOnPosition({22, 0, 22}, size, 0, true);
+        driver.Wait(1);
+        Snapshot(name + view);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BaseSights, testing::Values(server::BaseKind::Starter, server::BaseKind::Full));

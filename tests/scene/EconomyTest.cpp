@@ -1,0 +1,105 @@
+#include "battle/training/TrainingScript.h"
+#include "scene/SceneTimeManager.h"
+#include "state/catalogue/Items.h"
+#include "support/BaseJourney.h"
+
+using namespace Constants;
+using Common::Resource;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int Ko = 1, Pip = 2;
+constexpr int FlowerBed = 3001;
+
+bool Spend(Resource resource, int amount) {
+    return SceneManager::ConsumeResource(resource, amount, AnalyticsController::ResourceSourceTypes::Gameplay,
+                                         AnalyticsController::ResourceItemID::AddBuilding);
+}
+
+} // namespace
+
+using Economy = BaseJourney;
+
+TEST_F(Economy, StocksStayBetweenNothingAndTheCapacity) {
+    Enter();
+    int& gold = SceneState::numberOfGoldInStorage;
+    EXPECT_FALSE(Spend(Resource::Gold, 1001));
+    EXPECT_TRUE(Spend(Resource::Gold, 400));
+    EXPECT_EQ(gold, 600);
+    EXPECT_TRUE(SceneManager::AddRewardResourcePercent(10));
+    EXPECT_EQ(gold, 850);
+    SceneManager::CollectResource(Resource::Gold, -2000);
+    EXPECT_EQ(gold, 0);
+    for (const Resource resource : {Resource::Gold, Resource::Elixir}) SceneManager::CollectResource(resource, INT_MAX);
+    EXPECT_FALSE(SceneManager::AddRewardResourcePercent(10));
+    EXPECT_EQ(SavedBase().at("resources").at("gold"), 2500);
+}
+
+TEST_F(Economy, AGrantedAttackKeepsTheWaitForTheNext) {
+    Enter();
+    SceneTimeManager::AdvanceGameClock(180);
+    EXPECT_FALSE(SceneManager::AddAttacks(5));
+    EXPECT_TRUE(SceneManager::AddAttacks(1));
+    EXPECT_EQ(SceneManager::GetNumAttacks(), 2);
+    EXPECT_EQ(DataBaseManager::GetAttackData().minsTillAttack, 120);
+}
+
+TEST_F(Economy, AnUpgradedHallUnlocksItsLevelWhenItIsFinished) {
+    Enter();
+    const int wallsBefore = SceneState::GetMaxBuildingAllowed(WallId);
+    const Item hall = SceneItems::GetViziduVuzi();
+    hall->UpgradeBuildingLevel();
+    SceneTimeManager::AdvanceGameClock(hall->buildPointsRemaining - 1);
+    EXPECT_EQ(SceneState::featureGateTownHallLvl, 1);
+    SceneTimeManager::AdvanceGameClock(1);
+    EXPECT_EQ(SceneState::featureGateTownHallLvl, 2);
+    EXPECT_GT(SceneState::GetMaxBuildingAllowed(WallId), wallsBefore);
+}
+
+TEST_F(Economy, TheQueueIsWorkedInOrderAndKeepsWhatIsHalfDone) {
+    Enter();
+    for (const int troop : {Ko, Ko, Ko, Pip, Ko}) TrainingScript::AddToTrainingQueue(troop, "default");
+    const auto& queue = DataBaseManager::GetTroopQueue();
+    ASSERT_THAT(queue, SizeIs(3));
+    const int minutes = Items::GetTroop(Ko)->GetTrainTime();
+
+    SceneTimeManager::AdvanceGameClock(2 * minutes + 1);
+    EXPECT_EQ(SceneState::totalTroopQuantity, 7);
+    Reload();
+    EXPECT_EQ(SceneState::totalTroopQuantity, 7);
+    EXPECT_EQ(DataBaseManager::GetTroopQueue().at(0).quantity, 1);
+    EXPECT_EQ(DataBaseManager::GetTroopQueue().at(0).buildPointsRemaining, minutes - 1);
+}
+
+TEST_F(Economy, TrainedTroopsWaitForALargerCamp) {
+    Arrange(5, {{.itemId = FigmentPoolId, .posX = 10, .posZ = 10}, {.itemId = HatchId, .posX = 15, .posZ = 10}});
+    Enter();
+    const int room = SceneState::troopCapacity;
+    ASSERT_FALSE(SceneManager::TrainRewardTroops(Ko, "default", room + 1));
+    for (int queued = 0; queued < room + 3; ++queued) TrainingScript::AddToTrainingQueue(Ko, "default");
+    SceneTimeManager::AdvanceGameClock(60'000);
+    EXPECT_EQ(SceneState::totalTroopCount, room);
+    EXPECT_EQ(DataBaseManager::GetTroopQueue().at(0).numComplete, 3);
+
+    for (const Resource resource : {Resource::Gold, Resource::Elixir}) SceneManager::CollectResource(resource, INT_MAX);
+    Find(FigmentPoolId)->UpgradeBuildingLevel();
+    SceneTimeManager::AdvanceGameClock(60'000);
+    EXPECT_EQ(SceneState::totalTroopCount, room + 3);
+    EXPECT_EQ(SceneState::totalTroopQueued, 0);
+    EXPECT_EQ(SavedBase().at("troops").at(0).at("quantity"), room + 3);
+}
+
+TEST_F(Economy, AGiftedDecorationThatIsNotPlacedMakesNothingElseFree) {
+    Enter();
+    SceneManager::CollectResource(Resource::Gold, -10'000);
+    const ItemsCollection::Configuration price{.buildCost = 1};
+
+    ASSERT_TRUE(SceneItems::AttemptAddItem(FlowerBed, true));
+    SceneItems::DeselectSelected();
+    EXPECT_FALSE(SceneItems::previewedItem);
+    EXPECT_FALSE(SceneItems::HasEnoughResources(price));
+
+    ASSERT_FALSE(SceneItems::AttemptAddItem(ViziduVuziId, true));
+    EXPECT_FALSE(SceneItems::HasEnoughResources(price));
+}

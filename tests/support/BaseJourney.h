@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/windows/UIManager.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "support/Journey.h"
+
+/// A journey on a base that the test lays out itself, with nothing in the way of the first tap.
+class BaseJourney : public Journey {
+protected:
+    using Item = Ref<BaseItemScript>;
+
+    /// A hall of this level at (20, 20), a hut, and these.
+    void Arrange(int hallLevel, std::vector<ItemData> others = {}, Json members = Json::object()) {
+        AddPlayer();
+        others.push_back({.itemId = Constants::ViziduVuziId, .posX = 20, .posZ = 20, .level = hallLevel});
+        others.push_back({.itemId = Constants::TaleWeaverId, .posX = 26, .posZ = 26});
+        for (int number = 0; const ItemData& item : others) {
+            members["buildings"].push_back({{"instanceId", item.instanceId ? item.instanceId : ++number},
+                                            {"itemId", item.itemId},
+                                            {"spineSkin", item.spineSkin},
+                                            {"posX", item.posX},
+                                            {"posZ", item.posZ},
+                                            {"level", item.level},
+                                            {"buildPointsRemaining", item.buildPointsRemaining},
+                                            {"resourcesToCollect", item.resourcesToCollect}});
+        }
+        if (!members.contains("troops")) members["troops"] = Json::array();
+        ChangeStoredBase(members);
+    }
+
+    /// Signs in, with the day's boxes kept away unless they are wanted, and the first-time hints already seen.
+    void Enter(bool withBoxes = false) {
+        SceneItems::boxesNotPlaced = withBoxes;
+        Play();
+        driver.Wait(1);
+        UIManager::CloseAllMenus();
+    }
+
+    /// Saves, and builds the base anew from what the server has.
+    void Reload() {
+        SceneManager::EnterNormalMode();
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(SceneItems::GetViziduVuzi()); }));
+    }
+
+    static Item Find(int itemId) { return SceneItems::FindOneItemById(itemId); }
+
+    /// The server's records of one kind of building, after a save.
+    std::vector<Json> Saved(int itemId) {
+        bool answered = false;
+        DataBaseManager::SendUpdate([&](bool) { answered = true; });
+        EXPECT_TRUE(driver.WaitUntil([&] { return answered; }));
+        std::vector<Json> records;
+        for (const Json base = StoredBase(); const Json& building : base.at("buildings"))
+            if (building.at("itemId") == itemId) records.push_back(building);
+        return records;
+    }
+
+    std::vector<std::pair<int, int>> SavedCells(int itemId) {
+        std::vector<std::pair<int, int>> cells;
+        for (const Json& record : Saved(itemId)) cells.emplace_back(record.at("posX"), record.at("posZ"));
+        return cells;
+    }
+};

@@ -1,0 +1,106 @@
+// The `full` base with its whole army walking, in the real game against the real server. Nothing is drawn.
+
+#include "api/Scene.h"
+#include "app/Game.h"
+#include "bot/Bot.h"
+#include "core/boot/UIController.h"
+#include "driver/Driver.h"
+#include "engine/runtime/Loop.h"
+#include "engine/storage/DataFolder.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/SceneTimeManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "server/Server.h"
+#include "state/SceneState.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, size_t percent) {
+    std::ranges::sort(samples);
+    return samples[(samples.size() - 1) * percent / 100];
+}
+
+std::vector<double> TimeFrames(Driver& driver) {
+    driver.Wait(5);
+    Owner stopwatch;
+    Clock::time_point start;
+    std::vector<double> frames;
+    Loop::BeforeFrame().Add(&stopwatch, [&] { start = Clock::now(); });
+    Loop::AfterFrame().Add(&stopwatch, [&] { frames.push_back(MillisecondsSince(start)); });
+    driver.Wait(10);
+    return frames;
+}
+
+/// Every step finds full work: empty mines, and a building to finish, so that it also saves.
+std::vector<double> TimeClockSteps(Driver& driver) {
+    std::vector<double> steps;
+    for (int step = 0; step < 15; ++step) {
+        SceneItems::CollectAllResources(Common::Resource::Gold);
+        SceneItems::CollectAllResources(Common::Resource::Elixir);
+        SceneItems::GetViziduVuzi()->buildPointsRemaining = 60;
+        const auto start = Clock::now();
+        SceneTimeManager::AdvanceGameClock(600);
+        steps.push_back(MillisecondsSince(start));
+        driver.Wait(1);
+    }
+    return steps;
+}
+
+/// The base with so many of each building and troop. The copies stand on top of each other, which costs nothing less.
+std::shared_ptr<SceneData> Multiplied(const SceneData& base, int times) {
+    auto copy = std::make_shared<SceneData>(base);
+    for (TroopData& troop : copy->troops) troop.quantity *= times;
+    for (int made = 1; made < times; ++made)
+        copy->buildings.insert(copy->buildings.end(), base.buildings.begin(), base.buildings.end());
+    return copy;
+}
+
+void Measure(benchmark::State& state, Driver& driver, const std::string& name) {
+    const auto frames = TimeFrames(driver);
+    state.counters[name + "_items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
+    state.counters[name + "_frame_ms"] = Percentile(frames, 50);
+    state.counters[name + "_frame_p99_ms"] = Percentile(frames, 99);
+    state.counters[name + "_clock_ms"] = Percentile(TimeClockSteps(driver), 50);
+}
+
+void FullBase(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("quillhaven-base-bench-{}", getpid());
+    for (auto _ : state) {
+        server::Server server({.dataDir = folder / "server"});
+        server.AddPlayer({.username = "Bench", .password = "flat-stone-7", .base = server::BaseKind::Full});
+        server::Bot bot(server.ClientConfiguration());
+        bot.SignIn("Bench", "flat-stone-7");
+        WriteFileAtomically(folder / "client.json", server.ClientConfiguration());
+
+        Game game({.dataFolder = folder / "game", .configFile = folder / "client.json"});
+        Driver driver;
+        game.Start();
+        if (driver.WaitUntil([] { return UIController::current() == "MainMenu"; })) UIController::Login(bot.token);
+        if (!driver.WaitUntil([] { return bool(SceneItems::GetViziduVuzi()); }))
+            return state.SkipWithError("the base did not load");
+        Measure(state, driver, "full");
+
+        // These are not the player's own record, so their steps do not save.
+        const SceneData base = *Scene::sceneData;
+        SceneManager::isLevelBuilder = true;
+        for (const int times : {1, 2, 4}) {
+            SceneManager::LoadFromSceneData(Multiplied(base, times));
+            Measure(state, driver, fmt::format("x{}", times));
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+BENCHMARK(FullBase)->Iterations(1)->Unit(benchmark::kMillisecond);
