@@ -2,8 +2,8 @@
 
 #include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
-//~ #include "hud/GameOverlayWindowScript.h"
-//~ #include "hud/ResourceOverlay.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -49,18 +49,18 @@ void SceneTimeManager::AdvanceGameClock(int timePassed) {
     AdvanceLabQueue(timePassed);
     AdvanceTroops(timePassed);
 
-    //~ GameOverlayWindowScript::UpdateGameClock();
+    GameOverlayWindowScript::UpdateGameClock();
     DataBaseManager::UpdateGameClock(SceneState::gameClock);
     // Only now, so that the server never holds half a step: a cleared obstacle that still stands, say.
     if (anyBuildingWork) DataBaseManager::SendUpdate();
-    //~ ResourceOverlay::UpdateResources();
+    ResourceOverlay::UpdateResources();
     SceneState::ShowCorrectIndicators();
     QHEventManger::TimeAdvanceFinished();
 }
 
 void SceneTimeManager::AdvanceAttacks(int timePassed) {
     DataBaseManager::UpdateAttackData(timePassed);
-    //~ ResourceOverlay::UpdateAttackInfo();
+    ResourceOverlay::UpdateAttackInfo();
 }
 
 bool SceneTimeManager::AdvanceBuildings(int timePassed) {

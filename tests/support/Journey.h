@@ -43,6 +43,7 @@ protected:
     /// Lets the game run past its next periodic save.
     Json SavedBase();
 
+    std::string FetchToken(const std::string& username, const std::string& password);
     void StopServer();
     void StartServer();
 
@@ -54,7 +55,6 @@ protected:
     ScriptedPeer network;
 
 private:
-    std::string FetchToken(const std::string& username, const std::string& password);
     Json Send(const std::string& method, const std::string& path, const std::string& credential, const Json& body);
 
     std::uint16_t port;

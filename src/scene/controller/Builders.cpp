@@ -1,6 +1,6 @@
 #include "scene/SceneManager.h"
 
-//~ #include "hud/HelpfulErrorWindowScript.h"
+#include "hud/help/HelpfulErrorWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
@@ -40,9 +40,9 @@ void SceneManager::FreeBuilders() {
 }
 
 void SceneManager::ShowCorrectBuilderBusyMessage() {
-    //~ constexpr int hut = Constants::TaleWeaverId;
-    //~ if (SceneState::GetCurrentBuildingAmount(hut) < SceneState::GetMaxBuildingAllowed(hut))
-    //~     HelpfulErrorWindowScript::ShowBuilderNeedeCanBuy();
-    //~ else
-    //~     HelpfulErrorWindowScript::ShowBuilderNeedeCantBuy();
+    constexpr int hut = Constants::TaleWeaverId;
+    if (SceneState::GetCurrentBuildingAmount(hut) < SceneState::GetMaxBuildingAllowed(hut))
+        HelpfulErrorWindowScript::ShowBuilderNeedeCanBuy();
+    else
+        HelpfulErrorWindowScript::ShowBuilderNeedeCantBuy();
 }

@@ -2,8 +2,8 @@
 
 #include "core/media/SoundManager.h"
 #include "engine/world/Camera.h"
-//~ #include "hud/GameOverlayWindowScript.h"
-//~ #include "hud/ResourceOverlay.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "hud/overlay/ResourceOverlay.h"
 #include "net/SocketIOWrapper.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -144,12 +144,12 @@ void SceneManager::RemoveItemsOverMax() {
 void SceneManager::BuildingComplete(Ref<BaseItemScript> building) {
     CountCapacities(*building);
     ApplyLevel(*building);
-    //~ if (building->Is(KeyBuildingType::TownHall)) GameOverlayWindowScript::UpdateFeatureGateButtons();
+    if (building->Is(KeyBuildingType::TownHall)) GameOverlayWindowScript::UpdateFeatureGateButtons();
     if (building->Is(KeyBuildingType::TownHall) || building->Is(KeyBuildingType::Storage))
         RefreshResourceUIs(Common::Resource::GoldAndElixir);
     if (building->Is(KeyBuildingType::Camp))
         DataBaseManager::AddNumOfComplete(SceneState::troopCapacity - SceneState::totalTroopCount);
     if (building->Is(KeyBuildingType::Obstacle)) SceneItems::removeInstances.push_back(building);
-    //~ ResourceOverlay::UpdateResources();
+    ResourceOverlay::UpdateResources();
     AnnounceCompletion(*building);
 }

@@ -15,7 +15,7 @@
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Time.h"
-//~ #include "hud/GameOverlayWindowScript.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
 #include "net/QuillhavenResponseProxy.h"
 //~ #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
@@ -25,7 +25,7 @@
 #include "telemetry/ABTesterController.h"
 #include "telemetry/FeatureFlagController.h"
 #include "telemetry/RemoteLogSetup.h"
-//~ #include "tutorial/FeatureGate.h"
+#include "tutorial/gates/FeatureGates.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
 
@@ -67,17 +67,17 @@ void HandleSceneLoad(bool alreadyLoggedIn) {
     PlayerVUviro::GetRArozData();
     HeroManager::GetPlayerHeroData([](const PlayerHeroData&) { Log::Info("Got Player Hero Data"); }, true);
     if (alreadyLoggedIn) {
-        //~ GameOverlayWindowScript::SetLocalLeaderboardPoints();
+        GameOverlayWindowScript::SetLocalLeaderboardPoints();
         SceneManager::UpdateAttacksAndDefenses();
         SceneManager::UpdateFriendReqAlert();
     } else {
-        //~ GameOverlayWindowScript::GetLeaderboardPoints();
+        GameOverlayWindowScript::GetLeaderboardPoints();
         AnalyticsController::AttemptLogin(true);
     }
     SceneManager::ShowUsernameChangePopup();
     //~ QuestionSession::FetchTTSButtonVisibility();
     SceneManager::instance->After(2, [] {
-        //~ if (!Player::IsInTutorial()) FeatureGate::SetFeatureNotifs();
+        if (!Player::IsInTutorial()) FeatureGate::SetFeatureNotifs();
     });
 }
 

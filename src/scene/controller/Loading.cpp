@@ -10,8 +10,8 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
-//~ #include "hud/GameOverlayWindowScript.h"
-//~ #include "hud/ResourceOverlay.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "hud/overlay/ResourceOverlay.h"
 //~ #include "hud/rewards/RewardWindowScript.h"
 #include "battle/training/TrainingScript.h"
 #include "net/SocketIOWrapper.h"
@@ -101,13 +101,13 @@ void LoadTroops(const std::vector<TroopData>& troops) {
 
 void ShowHud() {
     UIManager::ShowGameOverlayWindow();
-    //~ ResourceOverlay::UpdateResources();
-    //~ ResourceOverlay::UpdateAttackInfo();
+    ResourceOverlay::UpdateResources();
+    ResourceOverlay::UpdateAttackInfo();
     UIController::doneLoading();
-    //~ GameOverlayWindowScript::UpdateGameClock();
-    //~ GameOverlayWindowScript::SetUsername(Player::GetUsername());
-    //~ GameOverlayWindowScript::SetShards(Player::GetShards());
-    //~ GameOverlayWindowScript::SetAllButtons(true);
+    GameOverlayWindowScript::UpdateGameClock();
+    GameOverlayWindowScript::SetUsername(Player::GetUsername());
+    GameOverlayWindowScript::SetShards(Player::GetShards());
+    GameOverlayWindowScript::SetAllButtons(true);
 }
 
 void WelcomeBack() {

@@ -5,7 +5,7 @@
 #include "core/QHEventManger.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
-//~ #include "hud/ResourceOverlay.h"
+#include "hud/overlay/ResourceOverlay.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 
@@ -78,9 +78,9 @@ bool SceneManager::AddRewardResourcePercent(int percentOfCapacity) {
     return true;
 }
 
-void SceneManager::SetTempResources([[maybe_unused]] int goldGained, [[maybe_unused]] int elixirGained) {
-    //~ ResourceOverlay::SetResource(Resource::Gold, StockAfterGaining(Resource::Gold, goldGained));
-    //~ ResourceOverlay::SetResource(Resource::Elixir, StockAfterGaining(Resource::Elixir, elixirGained));
+void SceneManager::SetTempResources(int goldGained, int elixirGained) {
+    ResourceOverlay::SetResource(Resource::Gold, StockAfterGaining(Resource::Gold, goldGained));
+    ResourceOverlay::SetResource(Resource::Elixir, StockAfterGaining(Resource::Elixir, elixirGained));
 }
 
 void SceneManager::RefreshResources() {
@@ -89,9 +89,9 @@ void SceneManager::RefreshResources() {
                                     SceneState::numberOfVevadaInStorage);
 }
 
-void SceneManager::RefreshResourceUIs([[maybe_unused]] Resource resourceType) {
-    //~ for (const Resource bar : {Resource::Gold, Resource::Elixir})
-    //~     if (resourceType == bar || resourceType == Resource::GoldAndElixir) ResourceOverlay::SetResource(bar,
+void SceneManager::RefreshResourceUIs(Resource resourceType) {
+    for (const Resource bar : {Resource::Gold, Resource::Elixir})
+        if (resourceType == bar || resourceType == Resource::GoldAndElixir) ResourceOverlay::SetResource(bar,
     //*StockOf(bar));
     OnResourcesShown.Raise();
 }

@@ -6,7 +6,7 @@
 #include "api/FriendsList.h"
 #include "api/Player.h"
 #include "core/windows/UIManager.h"
-//~ #include "hud/GameOverlayWindowScript.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
 //~ #include "progression/season/Season.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
@@ -35,7 +35,7 @@ void OnSeasonLoadedSuccessfully() {
 }
 
 void OnSeasonLoadFailed() {
-    //~ GameOverlayWindowScript::ShowSeasonButton(false);
+    GameOverlayWindowScript::ShowSeasonButton(false);
     QueuesController::SetHelpOverallGoalQueue();
 }
 
@@ -80,11 +80,11 @@ void SceneManager::LoadSeason([[maybe_unused]] std::function<void()> onSuccess,
 }
 
 void SceneManager::UpdateAttacksAndDefenses() {
-    //~ if (IsAtHome()) Attack::GetAttacks([] { GameOverlayWindowScript::ShowDefenseAlerts(); });
+    if (IsAtHome()) Attack::GetAttacks([] { GameOverlayWindowScript::ShowDefenseAlerts(); });
 }
 
 void SceneManager::UpdateFriendReqAlert() {
-    //~ if (IsAtHome()) FriendsList::GetFriendRequests([](const auto&) { GameOverlayWindowScript::ShowFriendReqAlerts();
+    if (IsAtHome()) FriendsList::GetFriendRequests([](const auto&) { GameOverlayWindowScript::ShowFriendReqAlerts();
     //});
 }
 
@@ -99,7 +99,7 @@ void SceneManager::ShowUsernameChangePopup() {
 }
 
 void SceneManager::SetTimeBoostUI() {
-    //~ GameOverlayWindowScript::SetTimeBoostActive(SceneState::IsTimeBoostActive());
+    GameOverlayWindowScript::SetTimeBoostActive(SceneState::IsTimeBoostActive());
 }
 
 void SceneManager::CloseQueue() {

@@ -2,7 +2,7 @@
 
 #include "api/Player.h"
 #include "core/windows/UIManager.h"
-//~ #include "hud/HelpfulErrorWindowScript.h"
+#include "hud/help/HelpfulErrorWindowScript.h"
 //~ #include "hud/rewards/RewardsMenuWindowScript.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
@@ -79,13 +79,13 @@ bool SceneItems::HasRequiredBuilders(int itemId) {
 
 bool SceneItems::HasRoomForBuilding(const ItemsCollection::ItemData& fullItemData) {
     if (SceneState::totalBuildingCount < SceneState::buildingCapacity || IsWall(fullItemData)) return true;
-    //~ HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxBuildingsMsg);
+    HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxBuildingsMsg);
     return false;
 }
 
 bool SceneItems::HasCorrectTownHallLvl(const ItemsCollection::Configuration& itemData) {
     if (SceneState::townHallLvl >= itemData.townHallRequired) return true;
-    //~ HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi();
+    HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi();
     return false;
 }
 
@@ -95,14 +95,14 @@ bool SceneItems::IsAllowedToBuildMore(const ItemsCollection::ItemData& fullItemD
     if (!showAlert) return false;
     if (fullItemData.keyBuildingType == KeyBuildingType::Decoration)
         UIManager::ShowAlert(Constants::maxDecorationsMsg, 3);
-    //~ else
-    //~     HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxKeyBuildingsMsg);
+    else
+        HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxKeyBuildingsMsg);
     return false;
 }
 
 bool SceneItems::HasEnoughResources(const ItemsCollection::Configuration& itemData) {
     if (decorationReward || SceneManager::EnoughResources(itemData.buildCost, itemData.costResource)) return true;
-    //~ HelpfulErrorWindowScript::ShowNotEnoughResource(itemData.costResource, itemData.buildCost);
+    HelpfulErrorWindowScript::ShowNotEnoughResource(itemData.costResource, itemData.buildCost);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "scene/SceneItems.h"
 
 #include "scene/items/BaseItemScript.h"
-//~ #include "tutorial/GuidanceManager.h"
+#include "tutorial/guidance/GuidanceManager.h"
 
 #include <algorithm>
 
@@ -34,8 +34,8 @@ SceneItems::Item SceneItems::FindOneItemByKeyType(Common::KeyBuildingType type) 
 
 SceneItems::Item SceneItems::FindOneItemById(int itemId) {
     auto items = WithId(itemId);
-    //~ if (const int required = GuidanceManager::requiredInstanceId; required >= 0)
-    //~     std::erase_if(items, [=](const Item& item) { return item->instanceId != required; });
+    if (const int required = GuidanceManager::requiredInstanceId; required >= 0)
+        std::erase_if(items, [=](const Item& item) { return item->instanceId != required; });
     return First(items);
 }
 

@@ -3,13 +3,12 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
 #include "state/SceneState.h"
-//~ #include "tutorial/GuidanceManager.h"
+#include "tutorial/guidance/GuidanceManager.h"
 
 using Common::KeyBuildingType;
 
 void SceneItems::SelectBaseItem(Item tappedItem, bool setSelected) {
-    if (!tappedItem) return;
-    //~ if (!GuidanceManager::baseClickEnabled) return;
+    if (!tappedItem || !GuidanceManager::baseClickEnabled) return;
     if (tappedItem->isAvatar)
         tappedItem->TrySetAnimation(SceneState::GetAvatarData().power);
     else if (tappedItem->isTroop)
