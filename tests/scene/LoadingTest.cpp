@@ -112,7 +112,7 @@ TEST_P(FailedLoading, ReturnsToTheSignInAndSavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     , FailedLoading,
-    testing::Values(Failure{"Profile", "GET /player/me", 500, "", "Error Loading Player. Please try again."},
+    testing::Values(Failure{"Profile", "GET /player", 500, "", "Error Loading Player. Please try again."},
                     Failure{"Base", "GET /scene/default", 500, "", "Error Loading Scene. Please try again."},
                     Failure{"NoHall", "GET /scene/default", 200, R"({"_id":"1","buildings":[]})",
                             "Error Loading Scene. Please try again."}),

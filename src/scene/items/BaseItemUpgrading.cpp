@@ -56,6 +56,7 @@ void BaseItemScript::UpgradeBuildingLevel(bool force) {
                                       AnalyticsController::ResourceSourceTypes::Gameplay,
                                       AnalyticsController::ResourceItemID::UpgradeBuilding);
     RefreshItem();
+    SceneManager::CountCapacities(*this);
     ResourceOverlay::UpdateResources();
     Save();
     if (buildPointsRemaining <= 0) ProgressAnimation->PlayUpgradeAnimation(true);
@@ -65,6 +66,7 @@ void BaseItemScript::ForceSetBuildingLevel(int lvl) {
     level = lvl;
     buildPointsRemaining = 0;
     RefreshItem();
+    SceneManager::CountCapacities(*this);
     ResourceOverlay::UpdateResources();
 }
 
