@@ -107,13 +107,17 @@ protected:
     }
 
     void Move() {
-        static constexpr int Wares[] = {ZodevTreeId, RidiravurevWellId, ZodevStorageId, RidiravurevTankId,
-                                        TaleWeaverId, FigmentPoolId,    HatchId,        TempleId,
-                                        BulbId,       3001};
+        static constexpr int Wares[] = {ZodevTreeId,    RidiravurevWellId,
+                                        ZodevStorageId, RidiravurevTankId,
+                                        TaleWeaverId,   FigmentPoolId,
+                                        HatchId,        TempleId,
+                                        BulbId,         3001};
         const Item someItem = Any(SceneItems::itemInstances.Values());
         switch (Roll(12)) {
         case 0: return Build(Wares[Roll(std::size(Wares))]);
-        case 1: for (int walls = Roll(4); walls > 0; --walls) Build(WallId); return;
+        case 1:
+            for (int walls = Roll(4); walls > 0; --walls) Build(WallId);
+            return;
         case 2: SceneItems::SelectBaseItem(someItem, true); return DragSelected();
         case 3: return DragSelected();
         case 4: return TurnWalls();
@@ -122,7 +126,9 @@ protected:
         case 7: return SceneItems::CollectAllResources(Roll(2) ? Resource::Gold : Resource::Elixir);
         case 8: return SceneTimeManager::AdvanceGameClock(60 * Roll(11));
         case 9: SceneManager::AddRewardResourcePercent(50); return;
-        case 10: if (SceneState::CanAddTroopsToQueue()) TrainingScript::AddToTrainingQueue(1 + Roll(4), "default"); return;
+        case 10:
+            if (SceneState::CanAddTroopsToQueue()) TrainingScript::AddToTrainingQueue(1 + Roll(4), "default");
+            return;
         default: return SceneItems::DeselectSelected();
         }
     }

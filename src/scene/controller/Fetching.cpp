@@ -25,9 +25,9 @@
 #include "telemetry/ABTesterController.h"
 #include "telemetry/FeatureFlagController.h"
 #include "telemetry/RemoteLogSetup.h"
-#include "tutorial/gates/FeatureGates.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
+#include "tutorial/gates/FeatureGates.h"
 
 #include <algorithm>
 

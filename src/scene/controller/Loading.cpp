@@ -4,6 +4,7 @@
 
 #include "api/Player.h"
 #include "api/RewardBox.h"
+#include "battle/training/TrainingScript.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
 #include "core/util/Utilities.h"
@@ -12,8 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
-//~ #include "hud/rewards/RewardWindowScript.h"
-#include "battle/training/TrainingScript.h"
+#include "hud/rewards/RewardWindowScript.h"
 #include "net/SocketIOWrapper.h"
 #include "progression/achievements/AchievementManager.h"
 #include "scene/SceneItems.h"
@@ -123,7 +123,7 @@ void WelcomeBack() {
 void ShowBattleReward() {
     SocketIOWrapper::SendLeaderboardEvent("CHALLENGE_WON", true, "Won a challenge!");
     UIManager::ShowRewardWindow();
-    //~ if (RewardWindowScript::instance) RewardWindowScript::instance->InitBattleBoxes("challenge");
+    if (RewardWindowScript::instance) RewardWindowScript::instance->InitBattleBoxes("challenge");
 }
 
 } // namespace

@@ -91,8 +91,8 @@ void SceneManager::RefreshResources() {
 
 void SceneManager::RefreshResourceUIs(Resource resourceType) {
     for (const Resource bar : {Resource::Gold, Resource::Elixir})
-        if (resourceType == bar || resourceType == Resource::GoldAndElixir) ResourceOverlay::SetResource(bar,
-    //*StockOf(bar));
+        if (resourceType == bar || resourceType == Resource::GoldAndElixir)
+            ResourceOverlay::SetResource(bar, *StockOf(bar));
     OnResourcesShown.Raise();
 }
 

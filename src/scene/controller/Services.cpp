@@ -84,8 +84,7 @@ void SceneManager::UpdateAttacksAndDefenses() {
 }
 
 void SceneManager::UpdateFriendReqAlert() {
-    if (IsAtHome()) FriendsList::GetFriendRequests([](const auto&) { GameOverlayWindowScript::ShowFriendReqAlerts();
-    //});
+    if (IsAtHome()) FriendsList::GetFriendRequests([](const auto&) { GameOverlayWindowScript::ShowFriendReqAlerts(); });
 }
 
 void SceneManager::ShowUsernameChangePopup() {

@@ -3,7 +3,7 @@
 #include "api/Player.h"
 #include "core/windows/UIManager.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
-//~ #include "hud/rewards/RewardsMenuWindowScript.h"
+#include "hud/inventory/RewardsMenuWindowScript.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
@@ -144,7 +144,7 @@ void SceneItems::RemoveDecorationRewardIfNeeded() {
     if (index < 0) return;
     DataBaseManager::RemoveRewardAtIndex(Common::RewardCategory::Consumable, index);
     UIManager::ShowRewardsMenuWindow();
-    //~ if (RewardsMenuWindowScript::instance) RewardsMenuWindowScript::instance->RenderConsumables();
+    if (RewardsMenuWindowScript::instance) RewardsMenuWindowScript::instance->RenderConsumables();
 }
 
 SceneItems::Item SceneItems::GetBuilderIfRequired(const ItemsCollection::ItemData& fullItemData) {
