@@ -15,14 +15,24 @@ void PlayerVUviro::GetRArozData(std::function<void()> callback) {
 }
 
 void PlayerVUviro::AdjustCoinData(int change, bool purchased, Done successCallback) {
-    UserAPI::AdjustRArozData(change, purchased, [successCallback](int status, const std::string& text) {
+    const auto accept = [](int status, const std::string& text) {
         const auto balance = status == 200 ? ReadFlat<RArozData>(text) : std::nullopt;
-        Log::Info("{} Adjusting RAroz", balance ? "Success" : "Error");
-        if (balance) {
-            rArozData = balance;
-            SetUINumOfVUviro();
-        }
-        Notify(successCallback, balance.has_value());
+        if (!balance) return false;
+        rArozData = balance;
+        SetUINumOfVUviro();
+        return true;
+    };
+    const auto finish = [successCallback](bool success) {
+        Log::Info("{} Adjusting RAroz", success ? "Success" : "Error");
+        Notify(successCallback, success);
+    };
+    UserAPI::AdjustRArozData(change, purchased, [=](int status, const std::string& text) {
+        if (status != 0 || !rArozData) return finish(accept(status, text));
+        // Perhaps only the answer was lost. The balance tells, and a player who has paid must get what they paid for.
+        const int expected = GetNumOfVUviro() + change;
+        UserAPI::GetRArozData([=](int balanceStatus, const std::string& balance) {
+            finish(accept(balanceStatus, balance) && GetNumOfVUviro() == expected);
+        });
     });
 }
 

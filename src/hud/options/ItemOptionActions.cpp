@@ -119,7 +119,6 @@ void ItemOptionsWindowScript::OnClickRotateWalls() {
 
 void ItemOptionsWindowScript::OnClickAddButton() {
     if (!canAdd) return;
-    if (!item->IsInPlaceablePosition()) return UIManager::ShowAlert("Drag it to an empty spot first!", 3);
     const ItemsCollection::ItemData& entry = *item->fullItemData;
     const ItemsCollection::Configuration& price = entry.GetLevel(1);
     // The stock may have been spent on something else since the placing began.

@@ -2,6 +2,7 @@
 
 #include "core/QHEventManger.h"
 #include "core/widgets/NotifBadge.h"
+#include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
 #include "hud/prices/Currency.h"
@@ -37,6 +38,9 @@ void ItemOptionsWindowScript::Awake() {
     for (const auto& [option, name] : EnumEntries<ItemOption>())
         ButtonOf(option).OnClick.Add(this, [this, option] { Click(option); });
     ButtonOf(ItemOption::Upgrade).OnDisabledClick.Add(this, &ItemOptionsWindowScript::OnClickLockedUpgrade);
+    Button& add = ButtonOf(ItemOption::Add);
+    BaseItemScript::OnPreviewMoved.Add(&add, &Button::SetInteractable);
+    add.OnDisabledClick.Add(this, [] { UIManager::ShowAlert("Drag it to an empty spot first!", 3); });
     ShowOptions();
 }
 
@@ -85,6 +89,7 @@ void ItemOptionsWindowScript::Dress(ItemOption option) {
         return ShowArrow(button, GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Train);
     case ItemOption::Add:
         canAdd = true;
+        button.SetInteractable(item->IsInPlaceablePosition());
         return ShowArrow(button, GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Add);
     case ItemOption::Remove:
         button.SetIcon(item->isPreview ? "close" : "backpack");

@@ -9,7 +9,7 @@
 //~ #include "hud/rewards/RewardWindowScript.h"
 //~ #include "hud/inventory/RewardsMenuWindowScript.h"
 //~ #include "progression/season/Season.h"
-//~ #include "questions/QuestionSession.h"
+#include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneTimeManager.h"
 #include "social/mailbox/MailboxManager.h"
@@ -92,7 +92,10 @@ void GameOverlayWindowScript::Track(const char* key) {
 
 void GameOverlayWindowScript::OnClickQuestionButton() {
     Track("ClickBtn:Question");
-    //~ QUESTION
+    if (!Player::IsInTutorial() || TutorialView::FinishedPartOne())
+        QuestionSession::ShowNewQuestionWindow();
+    else
+        QuestionSession::ShowNewQuestionWindowTutorial();
 }
 
 void GameOverlayWindowScript::OnClickShopButton() {
