@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/runtime/Templates.h"
+#include "support/BaseJourney.h"
+
+/// A journey that works the HUD and the option bar.
+class HudJourney : public BaseJourney {
+protected:
+    /// A stock for Arrange(), for a player who has seen the hints on building and upgrading.
+    static Json Stock(int gold, int elixir) {
+        return {{"resources", {{"gold", gold}, {"elixir", elixir}, {"intGold", gold}, {"intElixir", elixir}}},
+                {"queues", {{"build_help", 1}, {"upgradebuilding_help", 1}}}};
+    }
+
+    /// Taps the item, and lets its buttons appear.
+    void Select(const Item& item) {
+        const Vector3 middle = item->GetCenterPosition();
+        driver.TapAt(driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f));
+        driver.Until("#ItemOptionsWindow", 1);
+        driver.Wait(0.8f);
+        ASSERT_EQ(SceneItems::selectedItem, item);
+    }
+
+    void Press(const std::string& target) {
+        driver.Tap(target);
+        driver.Wait(0.6f);
+    }
+
+    /// Stands in for a window that the game may not have, so that the button to it is shown.
+    static void Provide(const std::string& window) { Templates::Register<WindowScript>(window, ""); }
+
+    /// At both of the usual sizes.
+    void Snapshots(const std::string& name) {
+        if (!std::getenv("QUILLHAVEN_SHOTS")) return;
+        Snapshot(name);
+        driver.Resize(1024, 768);
+        driver.Wait(0.1f);
+        Snapshot(name + "-small");
+        driver.Resize(1920, 1080);
+        driver.Wait(0.1f);
+    }
+};

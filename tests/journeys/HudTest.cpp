@@ -1,0 +1,109 @@
+#include "HudJourney.h"
+#include "api/Player.h"
+#include "engine/runtime/Time.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "hud/overlay/ResourceOverlay.h"
+#include "net/SocketIOWrapper.h"
+#include "scene/SceneTimeManager.h"
+#include "tutorial/gates/FeatureGateButton.h"
+
+using namespace Constants;
+using Hud = HudJourney;
+using Overlay = GameOverlayWindowScript;
+
+TEST_F(Hud, ShowsTheBaseAndKeepsItsMiddleClearAtEverySize) {
+    Play();
+    driver.Wait(1);
+    UIManager::CloseAllMenus();
+    EXPECT_EQ(driver.TextOf("#Username"), Username);
+    EXPECT_EQ(driver.TextOf("#Zodev"), "1,000");
+    EXPECT_EQ(driver.TextOf("#Builders"), "1/1");
+    EXPECT_EQ(driver.Shows("#Challenge"), UIManager::HasWindow("MatchmakingWindow"));
+    Snapshots("hud");
+
+    for (const char* window : {"MatchmakingWindow", "AchievementWindow", "AttackLogWindow", "FriendsListWindow",
+                               "MailboxWindow", "SeasonMenuWindow", "SettingsWindow"})
+        Provide(window);
+    Reload();
+    driver.UntilGone("#SceneEnteringWindow");
+    driver.Wait(1);
+    UIManager::CloseAllMenus();
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1024, 768}, {1024, 600}, {2520, 1080}}) {
+        driver.Resize(width, height);
+        driver.Wait(0.1f);
+        Snapshot(fmt::format("hud-full-{}x{}", width, height));
+        const Rect middle{width * 0.25f, height * 0.25f, width * 0.5f, height * 0.5f};
+        const auto area = [](const Driver::Control& control) { return control.rect.width * control.rect.height; };
+        const auto overlap = [](Rect a, Rect b) {
+            return a.x + 1 < b.x + b.width && b.x + 1 < a.x + a.width && a.y + 1 < b.y + b.height &&
+                   b.y + 1 < a.y + a.height;
+        };
+        const auto controls = driver.Controls();
+        EXPECT_THAT(std::ranges::max(controls, {}, area).name, testing::EndsWith("Read"));
+        for (const auto& control : controls) {
+            EXPECT_FALSE(overlap(control.rect, middle)) << control.name;
+            for (const auto& other : controls)
+                EXPECT_TRUE(&other == &control || !overlap(control.rect, other.rect)) << control.name << other.name;
+        }
+    }
+}
+
+TEST_F(Hud, CountersAndBadgesFollowTheGame) {
+    Arrange(1, {{.itemId = TaleWeaverId, .posX = 30, .posZ = 30},
+                {.itemId = ZodevTreeId, .posX = 14, .posZ = 20, .buildPointsRemaining = 60},
+                {.itemId = WallId, .posX = 14, .posZ = 14, .buildPointsRemaining = 60}});
+    for (const char* window : {"MatchmakingWindow", "MailboxWindow", "SeasonMenuWindow"}) Provide(window);
+    Enter();
+    EXPECT_EQ(driver.TextOf("#Builders"), "1/2") << "a wall takes no builder";
+    SceneTimeManager::AdvanceGameClock(240);
+    EXPECT_EQ(driver.TextOf("#Builders"), "2/2");
+    EXPECT_EQ(ResourceOverlay::instance->TimeTillAttack->Value(), 4);
+    SceneTimeManager::AdvanceGameClock(60);
+    EXPECT_EQ(driver.TextOf("#Challenge/Count"), "x2");
+
+    SceneState::shieldEndTime = float(Time::Now()) + 1;
+    driver.Wait(0.5f);
+    EXPECT_EQ(driver.TextOf("#Shield"), "ON");
+    driver.Wait(1);
+    EXPECT_EQ(driver.TextOf("#Shield"), "OFF");
+
+    Overlay::ShowSeasonButton(true);
+    Overlay::AdjustSeasonClaimAlert(-50);
+    EXPECT_FALSE(driver.Shows("#Season/Count"));
+    Overlay::AdjustSeasonClaimAlert(2);
+    EXPECT_EQ(driver.TextOf("#Season/Count"), "2");
+
+    SocketIOWrapper::OnMailReceived.Raise();
+    EXPECT_TRUE(driver.Shows("#Mailbox/Count"));
+    Overlay::instance->Close();
+    EXPECT_FALSE(SocketIOWrapper::OnMailReceived.HasListeners());
+}
+
+TEST_F(Hud, LeaderboardPointsAreZeroUnlessTheServiceHasARecord) {
+    Arrange(1);
+    Enter();
+    const std::pair<ScriptedPeer::Reply, int> cases[] = {
+        {{.body = R"([{"score":340},{"score":1}])"}, 340}, {{.status = 500}, 0}, {{.body = "[]"}, 0}, {{.body = "<"}, 0}};
+    for (const auto& [reply, points] : cases) {
+        Overlay::AddLeaderboardPoints(7);
+        network.Once("GET /realtime/leaderboards/*", reply);
+        Overlay::GetLeaderboardPoints();
+        driver.Wait(0.2f);
+        EXPECT_EQ(driver.TextOf("#Points"), std::to_string(points));
+        EXPECT_EQ(Player::playerResponse->leaderboardPoints, points);
+    }
+}
+
+TEST_F(Hud, AGatedButtonOpensOnlyWhenTheUpgradeHasFinished) {
+    Arrange(3, {}, Stock(0, 0));
+    Enter();
+    const auto gate = Overlay::instance->GetObject().Require("TimeBoost").Get<FeatureGateButton>();
+    gate->feature = FeatureGates::FEATURE::CHRONICLE;
+    Find(ViziduVuziId)->UpgradeBuildingLevel();
+    Overlay::UpdateFeatureGateButtons();
+    EXPECT_FALSE(driver.IsEnabled("#TimeBoost"));
+    driver.MoveTo(driver.Locate("#TimeBoost"));
+    driver.Until("Unlock this at Vizidu Vuzi Level 4!", 1);
+    SceneTimeManager::AdvanceGameClock(600);
+    EXPECT_TRUE(driver.IsEnabled("#TimeBoost"));
+}

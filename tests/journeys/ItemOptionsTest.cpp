@@ -1,0 +1,231 @@
+#include "HudJourney.h"
+#include "hud/options/ItemOption.h"
+#include "scene/SceneTimeManager.h"
+#include "state/catalogue/Items.h"
+
+using namespace Constants;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using ItemOptions = HudJourney;
+
+namespace {
+
+constexpr int FlowerBed = 3001;
+const ItemData Tree{.itemId = ZodevTreeId, .posX = 15, .posZ = 25};
+const ItemData Storage{.itemId = ZodevStorageId, .posX = 26, .posZ = 17};
+
+ItemData Wall(int x, int level) {
+    return {.itemId = WallId, .posX = x, .posZ = 28, .level = level};
+}
+
+} // namespace
+
+TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
+    using enum ItemOption;
+    Arrange(2, {Tree,
+                {.itemId = HatchId, .posX = 10, .posZ = 10},
+                {.itemId = FigmentPoolId, .posX = 30, .posZ = 10, .buildPointsRemaining = 60},
+                {.itemId = GrumbolId, .posX = 26, .posZ = 17},
+                {.itemId = FlowerBed, .posX = 10, .posZ = 30},
+                {.itemId = smallObstacleId, .spineSkin = "3", .posX = 17, .posZ = 28}});
+    Provide("TrainTroopsWindow");
+    Enter();
+    const std::pair<int, std::vector<ItemOption>> cases[] = {
+        {ZodevTreeId, {Question, Skins, Help, Upgrade, Info}},
+        {HatchId, {Skins, Help, Upgrade, Train, Info}},
+        {FigmentPoolId, {Question, Skins, Info}},
+        {TaleWeaverId, {Skins, Help, Info}},
+        {FlowerBed, {Remove, Info}},
+        {smallObstacleId, {Info, ClearObstacle}},
+    };
+    for (const auto& [id, options] : cases) EXPECT_EQ(OptionsFor(*Find(id)), options) << id;
+
+    Select(Find(ZodevTreeId));
+    EXPECT_EQ(driver.TextOf("#ItemName"), "Zodev Tree (Level 1)");
+    EXPECT_TRUE(driver.Shows("EARN MORE"));
+    Snapshots("options");
+    Press("#Help");
+    EXPECT_FALSE(driver.Shows("#ItemOptionsWindow"));
+    Press("#Done");
+    EXPECT_TRUE(driver.Shows("#ItemOptionsWindow"));
+
+    Select(Find(GrumbolId));
+    Press("#Info");
+    EXPECT_TRUE(driver.Shows(" Tiles"));
+    EXPECT_FALSE(driver.Shows("#ConfirmUpgrade"));
+    Snapshots("info");
+    Press("#Close");
+
+    SceneItems::SelectBaseItem(SceneItems::petInstances.Values().at(0), true);
+    driver.Wait(0.5f);
+    Press("#Info");
+    EXPECT_EQ(driver.TextOf("#Title"), "Cinder (Level 1)");
+    Snapshot("info-pet");
+    Press("#Close");
+
+    SceneState::townHallLvl = 3;
+    EXPECT_THAT(OptionsFor(*Find(TaleWeaverId)), ElementsAre(Skins, Info));
+}
+
+TEST_F(ItemOptions, AnUpgradeIsPaidForAndThenTheBuilderIsBusy) {
+    Json stock = Stock(1000, 1000);
+    stock.erase("queues");
+    Arrange(1, {Tree, Storage}, stock);
+    Enter();
+    Select(Find(ViziduVuziId));
+    Press("#Upgrade");
+    EXPECT_EQ(driver.TextOf("#Title"), "Upgrade to level 2?");
+    EXPECT_EQ(driver.TextOf("#UpgradeTime"), "2");
+    Snapshots("upgrade");
+    Press("#ConfirmUpgrade");
+    EXPECT_EQ(driver.TextOf("#Title"), "Upgrading") << "the first upgrade brings its hint";
+    Press("#Done");
+    EXPECT_EQ(driver.TextOf("#Zodev"), "0");
+    EXPECT_EQ(driver.TextOf("#Builders"), "0/1");
+
+    Select(Find(ZodevTreeId));
+    Press("#Upgrade");
+    Press("#ConfirmUpgrade");
+    EXPECT_EQ(driver.TextOf("#Title"), "All Taleweavers are busy!");
+    EXPECT_EQ(driver.TextOf("#Directions"), "Or buy another in the shop!");
+    Snapshots("builders-busy");
+    driver.UntilGone("#HelpfulAlertWindow", 5);
+    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000);
+
+    SceneTimeManager::AdvanceGameClock(120);
+    EXPECT_EQ(driver.TextOf("#Builders"), "1/1");
+    EXPECT_EQ(Saved(ViziduVuziId).at(0).at("level"), 2);
+    EXPECT_EQ(Saved(ZodevTreeId).at(0).at("level"), 1);
+}
+
+TEST_F(ItemOptions, ALockedUpgradeLeadsToTheHallAndAShortStockToReading) {
+    Arrange(1, {{.itemId = ZodevTreeId, .posX = 15, .posZ = 25, .level = 2}}, Stock(999, 1000));
+    Enter();
+    Select(Find(ZodevTreeId));
+    EXPECT_FALSE(driver.IsEnabled("#Upgrade"));
+    Snapshot("options-locked");
+    driver.TapAt(driver.Locate("#Upgrade"));
+    driver.Wait(0.5f);
+    EXPECT_EQ(driver.TextOf("#Directions"), "Upgrade your Vizidu Vuzi to level 2 to upgrade that!");
+    Snapshot("need-hall");
+    Press("#Action");
+    EXPECT_TRUE(Find(ViziduVuziId)->highlighted);
+
+    driver.Wait(1);
+    Select(Find(ViziduVuziId));
+    EXPECT_TRUE(driver.Shows("#Upgrade/Arrow"));
+    Snapshot("guided-upgrade");
+    Press("#Upgrade");
+    EXPECT_TRUE(driver.Shows("NEED ZODEV!"));
+    Snapshot("need-zodev");
+    const int asked = network.Count("GET /v2.2/questions/*");
+    Press("#Action");
+    EXPECT_TRUE(driver.WaitUntil([&] { return network.Count("GET /v2.2/questions/*") > asked; }, 5));
+    EXPECT_FALSE(driver.Shows("#InfoWindow"));
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 999);
+}
+
+TEST_F(ItemOptions, APriceBeyondTheStoragesLeadsToBuildingOneAndThenToUpgradingIt) {
+    Arrange(2, {}, Stock(0, 1000));
+    Enter();
+    const auto tryHall = [&] {
+        Select(Find(ViziduVuziId));
+        Press("#Upgrade");
+        EXPECT_TRUE(driver.Shows("NEED ZODEV STORAGE!"));
+    };
+    tryHall();
+    EXPECT_EQ(driver.TextOf("#Message"), "Build another Zodev Storage to hold more Zodev!");
+    Press("#Action");
+    EXPECT_TRUE(driver.Shows("#Shop/Arrow"));
+    SceneItems::AttemptAddItem(ZodevStorageId, false);
+    driver.Wait(1.2f);
+    EXPECT_TRUE(driver.Shows("#Add/Arrow"));
+    EXPECT_FALSE(driver.Shows("#Remove"));
+    Press("#Add");
+    EXPECT_FALSE(driver.Shows("#Shop/Arrow"));
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, 750);
+    EXPECT_THAT(Saved(ZodevStorageId), SizeIs(1));
+
+    tryHall();
+    EXPECT_EQ(driver.TextOf("#Message"), "Upgrade your Zodev Storage to hold more Zodev!");
+    Press("#Action");
+    EXPECT_TRUE(Find(ZodevStorageId)->highlighted);
+}
+
+TEST_F(ItemOptions, WallsAreLaidUntilTheGoldRunsOutAlsoAcrossTheFirstHint) {
+    Json stock = Stock(60, 0);
+    stock.erase("queues");
+    Arrange(1, {}, stock);
+    Enter();
+    SceneItems::AttemptAddItem(WallId, false);
+    driver.Wait(1.2f);
+    Snapshot("placing");
+    const Vector3 free = SceneItems::previewedItem->GetPosition();
+    driver.DragCell(int(free.x), int(free.z), 21, 21);
+    EXPECT_FALSE(driver.IsEnabled("#Add"));
+    driver.DragCell(21, 21, int(free.x), int(free.z));
+    Press("#Add");
+    Press("#Done");
+    Press("#Add");
+    EXPECT_TRUE(driver.Shows("You do not have enough zodev to build another wall!"));
+    EXPECT_FALSE(SceneItems::previewedItem);
+    EXPECT_THAT(Saved(WallId), SizeIs(2));
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 10);
+}
+
+TEST_F(ItemOptions, ARowUpgradeLeavesAWallAtItsLastLevelAlone) {
+    Arrange(10, {Wall(16, 1), Wall(17, 10), Wall(18, 1)}, Stock(1000, 0));
+    Enter();
+    const int price = 2 * Items::GetItem(WallId)->GetLevel(2).buildCost;
+    Select(Find(WallId));
+    Press("#SelectRow");
+    EXPECT_TRUE(driver.Shows("#Rotate"));
+    EXPECT_EQ(driver.TextOf("#Upgrade/Price"), std::to_string(price));
+    Press("#Upgrade");
+    EXPECT_THAT(SceneItems::selectedWalls, IsEmpty());
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - price);
+    std::vector<int> levels;
+    for (const Json& wall : Saved(WallId)) levels.push_back(wall.at("level"));
+    EXPECT_THAT(levels, testing::UnorderedElementsAre(2, 10, 2));
+}
+
+TEST_F(ItemOptions, ARowIsRefusedForOneWallTooHighOrForItsPrice) {
+    Arrange(2, {Wall(16, 1), Wall(17, 1), Wall(18, 2)}, Stock(0, 0));
+    Enter();
+    Select(Find(WallId));
+    Press("#SelectRow");
+    driver.MoveTo(driver.Locate("#Upgrade"));
+    driver.Until("A wall in this row cannot be upgraded yet!", 1);
+
+    SceneState::townHallLvl = 3;
+    SceneItems::DeselectSelected();
+    Select(Find(WallId));
+    Press("#SelectRow");
+    Press("#Upgrade");
+    EXPECT_TRUE(driver.Shows("You don't have enough resources!"));
+    EXPECT_EQ(Find(WallId)->level, 1);
+}
+
+TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {
+    Arrange(1, {{.itemId = FlowerBed, .posX = 17, .posZ = 27}}, Stock(1000, 1000));
+    Enter();
+    const auto& inventory = DataBaseManager::GetRewards().consumable;
+    const auto owned = inventory.size();
+    Select(Find(FlowerBed));
+    Press("#Remove");
+    EXPECT_THAT(Saved(FlowerBed), IsEmpty());
+    ASSERT_THAT(inventory, SizeIs(owned + 1));
+
+    for (const char* button : {"#Remove", "#Add"}) {
+        EXPECT_THAT(inventory, SizeIs(owned + 1));
+        SceneItems::decorationRewardIndex = int(owned);
+        SceneItems::AttemptAddItem(FlowerBed, true);
+        driver.Wait(1.2f);
+        Press(button);
+    }
+    EXPECT_THAT(Saved(FlowerBed), SizeIs(1));
+    EXPECT_THAT(inventory, SizeIs(owned));
+    EXPECT_EQ(SceneState::numberOfGoldInStorage + SceneState::numberOfElixirInStorage, 2000);
+}
