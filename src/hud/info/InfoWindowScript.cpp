@@ -100,7 +100,7 @@ void InfoWindowScript::RenderShopInfo(const Building& building) {
     baseItem = {};
     RenderTexts(building.name, building.description);
     AddBuildingStats(*stats, *facts, building, building.GetLevel(1), {}, false);
-    //~ Thumbnail().SetBuildingSkin(building, "default", "default");
+    thumbnail->SetBuildingSkin(building);
 }
 
 void InfoWindowScript::RenderItem(BaseItemScript& item) {
