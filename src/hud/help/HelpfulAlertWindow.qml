@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kit
+import "../thumbnails"
 import "../../tutorial/help"
 
 Dialog {
@@ -19,7 +20,7 @@ Dialog {
             implicitWidth: 420
             implicitHeight: 440
 
-            Item {
+            AssetThumbnail {
                 objectName: "Building"
                 anchors.fill: parent
                 anchors.margins: 36

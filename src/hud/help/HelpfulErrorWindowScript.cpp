@@ -4,7 +4,7 @@
 #include "core/windows/UIManager.h"
 #include "engine/text/Strings.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-//~ #include "hud/thumbnails/AssetThumbnail.h"
+#include "hud/thumbnails/AssetThumbnail.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
@@ -175,7 +175,7 @@ void HelpfulErrorWindowScript::SetData(const Advice& advice) {
     const auto* entry = advice.itemId ? Items::GetItem(*advice.itemId) : nullptr;
     building->SetActive(entry != nullptr);
     icon->SetIcon(entry ? "" : IconOf(advice.action));
-    //~ if (entry) building->GetOrAdd<AssetThumbnail>()->SetBuildingSkin(*entry, "default", "default");
+    if (entry) building->GetOrAdd<AssetThumbnail>()->SetBuildingSkin(*entry);
     After(advice.seconds, [this] { Close(); });
 }
 

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Kit
 import "../boost"
 import "../help"
+import "../thumbnails"
 
 Dialog {
     panelWidth: 1480
@@ -15,7 +16,7 @@ Dialog {
             implicitWidth: 480
             implicitHeight: 500
 
-            Item {
+            AssetThumbnail {
                 objectName: "Thumbnail"
                 anchors.fill: parent
                 anchors.margins: 36

@@ -7,7 +7,6 @@
 #include "engine/text/Numbers.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/prices/Currency.h"
-//~ #include "hud/thumbnails/AssetThumbnail.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -107,7 +106,7 @@ void InfoWindowScript::RenderItem(BaseItemScript& item) {
     if (item.isPet) return RenderPet(*item.fullTroopData);
     if (item.isAvatar) {
         RenderTexts("Avatar", item.fullTroopData->description);
-        //~ Thumbnail().SetAvatarCurrentSkin();
+        thumbnail->SetAvatarCurrentSkin();
         return;
     }
     const Building& building = *item.fullItemData;
@@ -115,8 +114,8 @@ void InfoWindowScript::RenderItem(BaseItemScript& item) {
     const Level next = upgrade ? building.GetLevel(item.level + 1) : Level{};
     RenderTexts(Heading(building.name, item.level, upgrade), building.description);
     AddBuildingStats(*stats, *facts, building, *item.itemData, next, true);
-    //~ Thumbnail().SetBuildingSkin(building, "default", item.Is(Common::KeyBuildingType::Obstacle) ? item.spineSkin :
-    //"default");
+    const bool isObstacle = item.Is(Common::KeyBuildingType::Obstacle);
+    thumbnail->SetBuildingSkin(building, "default", isObstacle ? item.spineSkin : "default", item.level + upgrade);
     // A stock that is short also opens its guided dialog, over this window.
     if (upgrade) RenderCost(next.buildPoints, next.buildCost, next.costResource, SceneItems::HasEnoughResources(next));
 }
@@ -126,7 +125,7 @@ void InfoWindowScript::RenderTroop(const Troop& troop, bool upgrade) {
     const auto next = upgrade ? troop.GetLevel(now.level + 1) : TroopCollection::Configuration{};
     RenderTexts(Heading(troop.name, now.level, upgrade), troop.description);
     AddTroopStats(*stats, *facts, troop, now, next);
-    //~ Thumbnail().SetTroopSkin(troop, "default");
+    thumbnail->SetTroopSkin(troop, "default");
     const int cost = TruncateToInt(double(next.researchCost));
     if (upgrade)
         RenderCost(next.researchTime, cost, Resource::Elixir, SceneManager::EnoughResources(cost, troop.ResourceCost));
@@ -135,7 +134,7 @@ void InfoWindowScript::RenderTroop(const Troop& troop, bool upgrade) {
 void InfoWindowScript::RenderPet(const Troop& pet) {
     const PetProgress* progress = SceneManager::GetPetProgressById(pet.id);
     RenderTexts(progress ? Heading(pet.name, progress->currentLevel, false) : pet.name, pet.description);
-    //~ Thumbnail().SetPetSkinById(pet.id, std::to_string(progress ? progress->currentEvolution : 1));
+    thumbnail->SetPetSkinById(pet.id, std::to_string(progress ? progress->currentEvolution : 1));
 }
 
 void InfoWindowScript::RenderTexts(const std::string& heading, const std::string& about) {

@@ -6,10 +6,10 @@
 #include "hud/boost/TimeValue.h"
 #include "hud/info/InfoPanel.h"
 #include "hud/info/StatsPanel.h"
+#include "hud/thumbnails/AssetThumbnail.h"
 #include "state/catalogue/ItemsCollection.h"
 #include "state/catalogue/TroopCollection.h"
 
-class AssetThumbnail;
 class BaseItemScript;
 
 /// Describes one building or figment, and in its upgrade form offers the next level. It takes its subject when it
@@ -31,12 +31,12 @@ private:
     void RenderCost(int minutes, int cost, Common::Resource resource, bool affordable);
     void UpgradeConfirm();
     void ResearchTroop(const TroopCollection::ItemData& troop);
-    AssetThumbnail& Thumbnail() const;
 
     Ref<BaseItemScript> baseItem;
 
     Child<Label> title{this, "Title"};
     Child<Label> description{this, "Description"};
+    Child<AssetThumbnail> thumbnail{this, "Thumbnail"};
     Child<StatsPanel> stats{this, "Stats"};
     Child<InfoPanel> facts{this, "Facts"};
     Child<Object> offer{this, "Offer"};

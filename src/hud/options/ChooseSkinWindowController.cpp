@@ -2,13 +2,22 @@
 
 #include "battle/training/BarracksWindowScript.h"
 #include "core/windows/UIManager.h"
-//~ #include "hud/inventory/RewardListWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 
 void ChooseSkinWindowController::Awake() {
     if (!instance) instance = this;
-    //~ SKINS
+    using Category = Common::RewardCategory;
+    const auto show = [this](const char* heading, Category category, const std::string& id) {
+        title->SetText(heading);
+        rewardList->ShowSkins(std::to_string(int(category)), id);
+    };
+    if (const auto building = SceneItems::selectedItem; building && UIManager::OpenWindow == Common::GameWindow::BuildingSkin)
+        show("Change Building Skins", Category::Building, std::to_string(building->fullItemData->id));
+    else if (UIManager::OpenWindow == Common::GameWindow::TroopSkin)
+        show("Change Figment Skins", Category::Troop, std::to_string(BarracksWindowScript::SelectedTroopID));
+    else
+        show("Teleport", Category::World, "");
 }
 
 void ChooseSkinWindowController::Close() {

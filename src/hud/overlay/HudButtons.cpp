@@ -6,8 +6,8 @@
 #include "core/Constants.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-//~ #include "hud/rewards/RewardWindowScript.h"
-//~ #include "hud/inventory/RewardsMenuWindowScript.h"
+#include "hud/rewards/RewardWindowScript.h"
+#include "hud/inventory/RewardsMenuWindowScript.h"
 //~ #include "progression/season/Season.h"
 #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
@@ -123,7 +123,7 @@ void GameOverlayWindowScript::OnClickRewardsMenuButton() {
     AnalyticsController::InventoryOpened();
     SceneItems::DeselectSelected();
     UIManager::ShowRewardsMenuWindow();
-    //~ OnRewardsMenuWindowOpened.Raise(RewardsMenuWindowScript::instance);
+    if (RewardsMenuWindowScript::instance) OnRewardsMenuWindowOpened.Raise(RewardsMenuWindowScript::instance);
 }
 
 void GameOverlayWindowScript::OnClickLeaderboardButton() {
