@@ -25,6 +25,8 @@ Item {
             interactable: false
 
             Bar {
+                id: nextChallenge
+
                 objectName: "NextChallenge"
                 x: 72
                 y: 78
@@ -35,9 +37,9 @@ Item {
                     model: 4
 
                     Rectangle {
-                        x: parent.width * (index + 1) / 5 - 2
+                        x: nextChallenge.width * (index + 1) / 5 - 2
                         width: 4
-                        height: parent.height
+                        height: nextChallenge.height
                         color: Theme.ink
                     }
                 }
