@@ -18,16 +18,17 @@ protected:
     Guidance() { Provide("MatchmakingWindow"); }
 
     void EnterWithBuildings() {
-        Arrange(1, {{.itemId = ZodevTreeId, .posX = 17, .posZ = 23},
-                    {.itemId = RidiravurevWellId, .posX = 25, .posZ = 18},
-                    {.itemId = HatchId, .posX = 12, .posZ = 12}},
+        Arrange(1,
+                {{.itemId = ZodevTreeId, .posX = 17, .posZ = 23},
+                 {.itemId = RidiravurevWellId, .posX = 25, .posZ = 18},
+                 {.itemId = HatchId, .posX = 12, .posZ = 12}},
                 Stock(0, 0));
         Enter();
     }
 
     bool PointsAtAnything() {
-        return driver.Shows("#Arrow") ||
-               std::ranges::any_of(SceneItems::itemInstances.Values(), [](const Item& item) { return item->highlighted; });
+        return driver.Shows("#Arrow") || std::ranges::any_of(SceneItems::itemInstances.Values(),
+                                                             [](const Item& item) { return item->highlighted; });
     }
 
     void ExpectNoTrace() {
@@ -111,7 +112,8 @@ TEST_F(Guidance, EveryHelpTopicHasThreeStepsAndCloses) {
         HelpfulErrorWindowScript::ShowHelp(set);
         if (set != Common::StepSets::NONE && set != Common::StepSets::UpgradeTroops) {
             driver.Wait(0.5f);
-            for (const char* step : {"#Step1", "#Step2", "#Step3"}) EXPECT_THAT(driver.TextOf(step), testing::ContainsRegex("[A-Z]+ [A-Z]+"));
+            for (const char* step : {"#Step1", "#Step2", "#Step3"})
+                EXPECT_THAT(driver.TextOf(step), testing::ContainsRegex("[A-Z]+ [A-Z]+"));
             Snapshot(fmt::format("help-{}", name));
             driver.Tap("#Done");
         }

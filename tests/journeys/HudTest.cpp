@@ -82,8 +82,10 @@ TEST_F(Hud, CountersAndBadgesFollowTheGame) {
 TEST_F(Hud, LeaderboardPointsAreZeroUnlessTheServiceHasARecord) {
     Arrange(1);
     Enter();
-    const std::pair<ScriptedPeer::Reply, int> cases[] = {
-        {{.body = R"([{"score":340},{"score":1}])"}, 340}, {{.status = 500}, 0}, {{.body = "[]"}, 0}, {{.body = "<"}, 0}};
+    const std::pair<ScriptedPeer::Reply, int> cases[] = {{{.body = R"([{"score":340},{"score":1}])"}, 340},
+                                                         {{.status = 500}, 0},
+                                                         {{.body = "[]"}, 0},
+                                                         {{.body = "<"}, 0}};
     for (const auto& [reply, points] : cases) {
         Overlay::AddLeaderboardPoints(7);
         network.Once("GET /realtime/leaderboards/*", reply);

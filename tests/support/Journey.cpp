@@ -61,7 +61,8 @@ void Journey::Launch() {
 
 void Journey::SignIn(const std::string& username, const std::string& password) {
     UIController::Login(FetchToken(username, password));
-    driver.Until("#MainScene");
+    if (!driver.WaitUntil([] { return UIController::current() == "MainScene"; }))
+        throw Driver::Failure("The base was not entered");
     driver.UntilGone("#LoadingScreen");
     driver.UntilGone("#SceneEnteringWindow");
     driver.Wait(0.5f);

@@ -12,7 +12,8 @@ void ChooseSkinWindowController::Awake() {
         title->SetText(heading);
         rewardList->ShowSkins(std::to_string(int(category)), id);
     };
-    if (const auto building = SceneItems::selectedItem; building && UIManager::OpenWindow == Common::GameWindow::BuildingSkin)
+    if (const auto building = SceneItems::selectedItem;
+        building && UIManager::OpenWindow == Common::GameWindow::BuildingSkin)
         show("Change Building Skins", Category::Building, std::to_string(building->fullItemData->id));
     else if (UIManager::OpenWindow == Common::GameWindow::TroopSkin)
         show("Change Figment Skins", Category::Troop, std::to_string(BarracksWindowScript::SelectedTroopID));
