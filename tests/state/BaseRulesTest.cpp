@@ -25,7 +25,10 @@ TEST_F(BaseRules, LoadingRepairsResourcesAndRewards) {
 TEST_F(BaseRules, AttacksAreEarnedUpToTheMaximum) {
     const struct {
         int attacks, minutesToGo, passed, attacksAfter, minutesAfter;
-    } cases[] = {{0, 300, 700, 2, 200}, {0, 100, 700, 3, 300}, {4, 100, 700, 5, 300}, {5, 120, 700, 5, 120},
+    } cases[] = {{0, 300, 700, 2, 200},
+                 {0, 100, 700, 3, 300},
+                 {4, 100, 700, 5, 300},
+                 {5, 120, 700, 5, 120},
                  {2, 300, 121, 2, 179}};
     for (const auto& c : cases) {
         Db::SetSceneData(std::make_shared<SceneData>(SceneData{.attackData = {c.attacks, c.minutesToGo}}));
@@ -142,9 +145,10 @@ TEST_F(BaseRules, CatalogueLookupsStayInsideTheirTables) {
         EXPECT_EQ(troop.GetTrainTime(), minutes);
     }
 
-    Items::LoadItems({.list = {{.id = 1, .name = "first", .levelConfigs = {{1}, {2}}, .maxAmountPerTownhallLvl = {0, 1, 2}},
-                               {.id = 1, .name = "second", .levelConfigs = {{1}}},
-                               {.id = 2, .name = "no levels"}}});
+    Items::LoadItems(
+        {.list = {{.id = 1, .name = "first", .levelConfigs = {{1}, {2}}, .maxAmountPerTownhallLvl = {0, 1, 2}},
+                  {.id = 1, .name = "second", .levelConfigs = {{1}}},
+                  {.id = 2, .name = "no levels"}}});
     EXPECT_EQ(Items::GetItem(1)->name, "first");
     EXPECT_EQ(Items::GetItem(1)->GetLevel(3).level, 1);
     EXPECT_EQ(Items::GetItem(1)->GetNextVCLvlToBuild(0), 2);

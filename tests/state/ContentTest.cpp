@@ -26,13 +26,18 @@ protected:
 
 TEST(AssetConfig, NamesBundlesByLevelAndSideAndStaysOnTheBundleHost) {
     Config::Load(R"({"bundles": "https://art.example/b/"})");
-    AssetConfig config{.assetId = "hall", .type = "building", .id = 2496, .path = "down/x down", .isLeveled = true,
+    AssetConfig config{.assetId = "hall",
+                       .type = "building",
+                       .id = 2496,
+                       .path = "down/x down",
+                       .isLeveled = true,
                        .levels = {{6, "c"}, {1, "a"}, {3, "b", "stone"}}};
     for (const auto& [level, path] : {std::pair{2, "a"}, {5, "b"}, {9, "c"}, {0, "1"}, {-1, "1"}})
         EXPECT_EQ(config.GetCorrectLevelPath(level), path);
     EXPECT_EQ(config.GetCorrectLevelSpineSkin(4), "stone");
     EXPECT_EQ(config.GetCorrectLeveledId(4), "hall--b");
-    EXPECT_EQ(config.GetLeveledSkinSpriteURL(false, 3, "2"), "https://art.example/b/Android/buildingtext/2496/b/2/down");
+    EXPECT_EQ(config.GetLeveledSkinSpriteURL(false, 3, "2"),
+              "https://art.example/b/Android/buildingtext/2496/b/2/down");
     EXPECT_EQ(config.GetURL(true), "https://art.example/b/Android/building/up/x%20up");
 
     config.fullPathOveride = "https://art.example/other";
@@ -58,9 +63,9 @@ TEST_F(Content, ArtIsNotDownloadedAgainAfterARestart) {
     constexpr auto Variable = "QUILLHAVEN_TEST_FIRST_RUN";
     const char* firstRunFolder = std::getenv(Variable);
     if (!firstRunFolder) {
-        const auto command = fmt::format("{}='{}' '{}' --gtest_filter=Content.ArtIsNotDownloadedAgainAfterARestart",
-                                         Variable, (folder / "game").string(),
-                                         std::filesystem::read_symlink("/proc/self/exe").string());
+        const auto command =
+            fmt::format("{}='{}' '{}' --gtest_filter=Content.ArtIsNotDownloadedAgainAfterARestart", Variable,
+                        (folder / "game").string(), std::filesystem::read_symlink("/proc/self/exe").string());
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     DataFolder::Open(firstRunFolder ? firstRunFolder : folder / "game");
@@ -76,7 +81,8 @@ TEST_F(Content, ThoseWaitingOnFailedArtGetThePlaceholderAndALaterRequestTriesAga
         AskForHall(1);
         AskForHall(1);
         Settle();
-        EXPECT_THAT(std::exchange(got, {}), ElementsAre(AssetController::LoadingAsset(), AssetController::LoadingAsset()));
+        EXPECT_THAT(std::exchange(got, {}),
+                    ElementsAre(AssetController::LoadingAsset(), AssetController::LoadingAsset()));
     }
     AskForHall(1);
     Settle();
@@ -85,7 +91,7 @@ TEST_F(Content, ThoseWaitingOnFailedArtGetThePlaceholderAndALaterRequestTriesAga
 
 TEST_F(Content, AFailedCatalogueDownloadOffersARetry) {
     Items::LoadItems({});
-    peer.Once("GET /bundles/Android/Android", ScriptedPeer::Reply::Drop());
+    peer.Once("GET /bundles/Android/Android", {.status = 503});
     peer.Once("GET /bundles/Android/itemdata2", {.body = "not a bundle"});
     Items::LoadItemAssetBundle();
     for (int failure = 0; failure < 2; ++failure) {

@@ -22,8 +22,13 @@ protected:
 };
 
 TEST(HeroStats, BattleNumbersFollowFromTheRatings) {
-    const HeroStats balanced{.baseAttack = 5, .baseHp = 6, .baseSpellPower = 3, .baseRange = 7,
-                             .baseMovementSpeed = 5, .baseAttackSpeed = 4, .evolutionLvls = {5, 10}};
+    const HeroStats balanced{.baseAttack = 5,
+                             .baseHp = 6,
+                             .baseSpellPower = 3,
+                             .baseRange = 7,
+                             .baseMovementSpeed = 5,
+                             .baseAttackSpeed = 4,
+                             .evolutionLvls = {5, 10}};
     EXPECT_FLOAT_EQ(balanced.GetDamagePerAttack(10), 33.88f);
     EXPECT_FLOAT_EQ(balanced.GetHP(10), 364);
     EXPECT_FLOAT_EQ(balanced.GetSpellPower(1), 1.022f);

@@ -8,8 +8,8 @@ namespace {
 
 using Db = DataBaseManager;
 
-/// Two children share a device on a bad network. What each should own is noted after every change, and neither a reload,
-/// a sign-in nor the server may ever show anything else.
+/// Two children share a device on a bad network. What each should own is noted after every change, and neither a
+/// reload, a sign-in nor the server may ever show anything else.
 class RandomSaving : public ServedTest, public testing::WithParamInterface<unsigned> {
 protected:
     struct Child {
@@ -64,9 +64,12 @@ protected:
 
     void ChangeTheWeather() {
         using Reply = ScriptedPeer::Reply;
-        const Reply replies[] = {Reply::Forward(), Reply::Forward(),
-                                 Reply::Late(),    Reply::Lost(),
-                                 Reply::Drop(),    {.status = 503, .held = true},
+        const Reply replies[] = {Reply::Forward(),
+                                 Reply::Forward(),
+                                 Reply::Late(),
+                                 Reply::Lost(),
+                                 Reply::Drop(),
+                                 {.status = 503, .held = true},
                                  {.body = "<html>Sign in to the school's network</html>"}};
         peer.On("PUT /scene/*", replies[Roll(std::size(replies))]);
         peer.On("GET /scene/default", Roll(2) ? Reply::Late() : Reply::Forward());

@@ -108,7 +108,7 @@ TEST_F(Rewards, CompletingAsksOnceAndCallsBackEvenWhenItFails) {
         Settle();
         return reward;
     };
-    peer.Once("GET /rewardbox/full", ScriptedPeer::Reply::Drop());
+    peer.Once("GET /rewardbox/full", {.status = 503});
     peer.On("GET /rewardbox/full", {.body = R"({"type":4,"id":4,"name":"Cloak","assetConfig":{"path":"x"}})"});
     EXPECT_EQ(complete()->assetConfig, nullptr);
     EXPECT_EQ(complete()->name, "Cloak");

@@ -8,7 +8,6 @@ namespace {
 using Db = DataBaseManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr auto Saves = "PUT /scene/*";
 
