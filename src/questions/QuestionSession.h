@@ -50,7 +50,6 @@ private:
     void HandleTutorialQuestionAnswered(bool isCorrect);
     void HandleSinglePlayerQuestionAnswered(const AnswerOutcome& outcome);
     void HandleOnQuestionWindowClosed();
-    void HandleOnQuestionRetrievalError();
 
     void PayOut();
     Routine OpenQueuedBoxes();

@@ -1,0 +1,199 @@
+#include "questions/QuestionSession.h"
+
+#include "api/Player.h"
+#include "api/PlayerMetrics.h"
+#include "api/PlayerSettings.h"
+#include "api/RewardBox.h"
+#include "api/World.h"
+#include "core/Constants.h"
+#include "core/media/SoundManager.h"
+#include "core/util/Logging.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Application.h"
+#include "engine/text/Numbers.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "hud/overlay/ResourceOverlay.h"
+#include "net/APIUtils.h"
+#include "net/SocketIOWrapper.h"
+#include "questions/QuestionManager.h"
+#include "questions/QuestionWindowCreator.h"
+#include "questions/summary/SummaryOverlayScript.h"
+#include "questions/window/QuestionWindow.h"
+#include "scene/SceneManager.h"
+#include "scene/SceneTimeManager.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "telemetry/AnalyticsController.h"
+#include "telemetry/providers/GameMetrics.h"
+#include "tutorial/TutorialView.h"
+
+using Brimwold::Education::QuestionWindowCreator;
+
+namespace {
+
+constexpr float AlertSeconds = 10;
+
+void CountAnswer(bool isCorrect) {
+    PlayerMetrics::EducationData& session = PlayerMetrics::currentSession.educationData;
+    PlayerMetrics::currentQuestion.correct = isCorrect;
+    ++session.numQuestions;
+    ++Player::edData.numQuestions;
+    ++(isCorrect ? session.numCorrect : session.numIncorrect);
+    if (isCorrect) ++Player::edData.numCorrect;
+}
+
+} // namespace
+
+void QuestionSession::Awake() {
+    instance = this;
+    creator = GetObject().Add<QuestionWindowCreator>();
+    creator->Initialize(APIUtils::getCurrentEducationUserId());
+    creator->OnQuestionAswered.Add(this, &QuestionSession::HandleQuestionAnswered);
+    creator->OnQuestionAnsweredTutorial.Add(this, &QuestionSession::HandleTutorialQuestionAnswered);
+    creator->OnQuestionAnsweredSinglePlayer.Add(this, &QuestionSession::HandleSinglePlayerQuestionAnswered);
+    creator->OnGoToNextQuestionTutorial.Add(this, [this] { ShowTutorialQuestion(false); });
+    creator->OnTTSButtonClicked.Add(this, [this] { ttsButtonClicked = true; });
+    creator->OnBackToGame.Add(this, &QuestionSession::HandleOnQuestionWindowClosed);
+    creator->OnQuestionRetrievalError.Add(this, [] {
+        UIManager::ShowAlert(
+            "Error: Cannot load the next question. Please check your internet connection and try again.", AlertSeconds);
+    });
+    creator->OnSubmissionError.Add(this, [] {
+        UIManager::ShowAlert("Your answer could not be sent. Please check your internet connection and try again.",
+                             AlertSeconds);
+    });
+}
+
+bool QuestionSession::Begin(Run kind) {
+    if (run != Run::None) return false;
+    run = kind;
+    SoundManager::PlayMenuSound();
+    return true;
+}
+
+void QuestionSession::ShowNewQuestionWindow() {
+    if (!instance || !instance->Begin(Run::Default)) return;
+    if (const auto barracks = UIManager::Find("TrainTroopsWindow")) barracks->Close();
+    if (GameMetrics::IsRemoteConfigReady())
+        instance->shouldCloseQWAuto = GameMetrics::GetRemoteConfigValue("QWAutoClose", "0") == "1";
+    else
+        BrimwoldLogger::LogError("REMOTE CONFIG NOT READY " + FormatBool(instance->shouldCloseQWAuto));
+
+    Log::Info("Loading Question...");
+    instance->creator->Create(
+        APIUtils::getCurrentEducationUserId(), Player::playerID,
+        {.closeAfterAnswer = instance->shouldCloseQWAuto, .ttsEnabled = instance->ttsEnabled, .showsStreak = true});
+    Player::UpdateLearnerData();
+    OnQuestionWindowOpened.Raise();
+}
+
+void QuestionSession::ShowNewQuestionWindowTutorial() {
+    // At this step the tutorial asks several questions in a row.
+    constexpr int StepWithManyQuestions = 3;
+    if (!instance || !instance->Begin(Run::Tutorial)) return;
+    GameOverlayWindowScript::OnTutorialOpened();
+    instance->ShowTutorialQuestion(TutorialView::CurrentStep != StepWithManyQuestions);
+}
+
+void QuestionSession::ShowTutorialQuestion(bool autoClose) {
+    creator->CreateTutorialWindow(TutorialView::GetQuestion(), {.closeAfterAnswer = autoClose, .isTutorial = true});
+}
+
+void QuestionSession::ShowSinglePlayerQuestionWindow(int passageId) {
+    if (!instance || !instance->Begin(Run::SinglePlayer)) return;
+    instance->creator->CreateSinglePlayerWindow(passageId, APIUtils::getCurrentEducationUserId(),
+                                                {.closeAfterAnswer = true, .ttsEnabled = instance->ttsEnabled});
+}
+
+void QuestionSession::CloseQuestionWindow() {
+    if (instance) instance->creator->ForceClose();
+}
+
+bool QuestionSession::IsShowingQuestionWindow() {
+    return instance && instance->run != Run::None;
+}
+
+int QuestionSession::TakeAdvanceOnClose() {
+    return instance ? std::exchange(instance->advanceOnClose, 0) : 0;
+}
+
+void QuestionSession::FetchTTSButtonVisibility() {
+    if (!instance) return;
+    PlayerSettings::GetPlayerSettings("general", instance->WhileAlive([](const std::optional<Json>& settings) {
+        if (!settings) return;
+        instance->ttsEnabled = BoolField(Field(*settings, "general"), "ttsEnabled", true);
+        Log::Info("Setting TTS visible: {}", FormatBool(instance->ttsEnabled));
+    }));
+}
+
+void QuestionSession::HandleQuestionAnswered(const AnswerOutcome& outcome) {
+    Log::Info("Question has been answered {}", FormatBool(outcome.isCorrect));
+    CountAnswer(outcome.isCorrect);
+    const int streak = outcome.isCorrect ? outcome.streak : 0;
+    const int minutes = outcome.isCorrect ? PointsToDecrease * (SceneState::IsTimeBoostActive() ? 2 : 1) : 0;
+    // Later answers may have been scored before a slow one, and the creator knows where they left the streak.
+    DataBaseManager::SetQStreak(outcome.window ? streak : creator->Streak());
+    advanceOnClose += minutes;
+    if (outcome.isCorrect) {
+        //~ if (Season::currentSeason) Season::AddAmulets(1);
+        RewardBox::IncrementWeeklyReward();
+    }
+    if (streak > 0 && streak % Constants::reward_q_streak == 0) {
+        Log::Info("Queuing Reward!");
+        ++queuedRewards;
+    }
+    if (streak > 1) SocketIOWrapper::SendLeaderboardEventNoNotification("STREAK_INCREMENTED_BEYOND_5", true);
+    SceneState::ReduceTimeBoost();
+
+    if (outcome.window) outcome.window->InjectElement<SummaryOverlayScript>("SummaryOverlay")->ShowSummary(outcome.isCorrect, streak, minutes);
+    if (run == Run::None) PayOut();
+}
+
+void QuestionSession::HandleTutorialQuestionAnswered(bool isCorrect) {
+    Log::Info("Tutorial Question Answered {}", FormatBool(isCorrect));
+    if (!isCorrect) return;
+    RewardBox::IncrementWeeklyReward();
+    TutorialView::IncrementQuestionIndex();
+    SceneTimeManager::AdvanceGameClock(PointsToDecrease);
+}
+
+void QuestionSession::HandleSinglePlayerQuestionAnswered(const AnswerOutcome& outcome) {
+    const Brimwold::Education::Question& question = outcome.question;
+    const int passageId = question.passage->id;
+    World::UpdateLevelProgress(passageId, passageId, outcome.isCorrect);
+    CountAnswer(outcome.isCorrect);
+    if (outcome.isCorrect) {
+        AnalyticsController::SPChapterRead(std::to_string(passageId), Player::GetReadinglevel(false));
+        if (QuestionManager::instance->moveClock) advanceOnClose += PointsToDecrease;
+    }
+    AnalyticsController::SendQuestionAttempt(
+        {question.question.id, passageId, question.assignmentId, question.questionType, ttsButtonClicked},
+        outcome.isCorrect, 0);
+    PlayerMetrics::SendQuestionLog();
+    ResourceOverlay::UpdateAttackInfo();
+    if (run == Run::None) PayOut();
+}
+
+void QuestionSession::HandleOnQuestionWindowClosed() {
+    const Run ended = std::exchange(run, Run::None);
+    if (ended == Run::Default) AnalyticsController::ExitQW();
+    ttsButtonClicked = ended == Run::Tutorial;
+    PayOut();
+    if (ended == Run::Default) OnQuestionWindowClosed.Raise();
+}
+
+void QuestionSession::PayOut() {
+    if (TutorialView::FinishedPartOne() && !openingBoxes.IsRunning() && !Application::IsQuitting())
+        openingBoxes = StartRoutine(OpenQueuedBoxes());
+    if (const int minutes = TakeAdvanceOnClose(); minutes > 0) SceneTimeManager::AdvanceGameClock(minutes);
+    SceneManager::SetTimeBoostUI();
+}
+
+Routine QuestionSession::OpenQueuedBoxes() {
+    for (; queuedRewards > 0; --queuedRewards) {
+        // All reward windows draw on one pair of prizes, so each box waits for the one before it.
+        co_await WaitWhile([] { return bool(UIManager::Find("RewardWindow")); });
+        Log::Info("Showing REWARD FOR STREAK");
+        //~ if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->InitBattleBoxes("streak");
+    }
+}

@@ -1,0 +1,48 @@
+#include "questions/RegisterQuestions.h"
+
+#include "core/windows/WindowScript.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Templates.h"
+#include "questions/QuestionSession.h"
+#include "questions/answers/ChoiceQuestionRenderer.h"
+#include "questions/answers/CorrectOrderQuestionRenderer.h"
+#include "questions/answers/OpenEndedQuestionRenderer.h"
+#include "questions/answers/PairingQuestionRenderer.h"
+#include "questions/summary/SummaryOverlayScript.h"
+#include "questions/window/QuestionWindow.h"
+
+using namespace Brimwold::Education;
+
+namespace {
+
+void RegisterAnswers() {
+    using Choices = ChoiceQuestionRenderer;
+    Templates::Register<Choices>("MultipleChoiceAnswers", "questions/answers/Choices.qml");
+    Templates::Register<Choices>("SelectAllAnswers", "questions/answers/Choices.qml", [](Choices& choices) {
+        choices.answerTemplate = "MultiSelectableAnswer";
+        choices.takesMany = true;
+    });
+    Templates::Register<Choices>("TrueOrFalseAnswers", "questions/answers/TrueOrFalse.qml",
+                                 [](Choices& choices) { choices.answerTemplate = "TrueOrFalseAnswer"; });
+    Templates::Register<CorrectOrderQuestionRenderer>("CorrectOrderAnswers", "questions/answers/Choices.qml");
+    Templates::Register<PairingQuestionRenderer>("PairingAnswers", "questions/answers/Pairs.qml");
+    Templates::Register<OpenEndedQuestionRenderer>("OpenEndedAnswer", "questions/answers/OpenEndedAnswer.qml");
+
+    for (const std::string part : {"SingleChoiceAnswer", "MultiSelectableAnswer", "TrueOrFalseAnswer", "AnswerSlot",
+                                   "DraggableAnswer", "PairingAnswer", "PairingLine"})
+        Templates::Register(part, "questions/answers/" + part + ".qml");
+}
+
+} // namespace
+
+void RegisterQuestions() {
+    Templates::Register<WindowScript>("QuestionBackdrop", "questions/QuestionBackdrop.qml");
+    Templates::Register<QuestionWindow>("QuestionWindow", "questions/window/QuestionWindow.qml");
+    Templates::Register("ReadingParagraph", "questions/window/ReadingParagraph.qml");
+    Templates::Register("ReadingPicture", "questions/window/ReadingPicture.qml");
+    Templates::Register<SummaryOverlayScript>("SummaryOverlay", "questions/summary/SummaryOverlay.qml");
+    RegisterAnswers();
+
+    // Added before any base is loaded, so that the minutes of an unfinished run are in the save that quitting makes.
+    Application::OnQuitting().AddForever(QuestionSession::CloseQuestionWindow);
+}

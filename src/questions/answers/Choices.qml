@@ -1,0 +1,6 @@
+import QtQuick
+
+Column {
+    width: parent.width
+    spacing: 16
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+AnswerRow {
+    id: row
+
+    AnswerBadge {
+        answer: row
+        text: String.fromCharCode(65 + row.place)
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Kit
+
+Item {
+    anchors.centerIn: parent
+    width: Math.min(parent.width - 96, 1840)
+    height: Math.min(parent.height - 64, 1300)
+
+    Panel {
+        anchors.fill: parent
+        anchors.rightMargin: sidebar.width + 32
+
+        ReadingPage {
+            objectName: "Panel-Passage"
+            anchors.fill: parent
+            pinsSpeaker: true
+
+            Row {
+                width: parent.width
+                spacing: 20
+
+                Picture {
+                    source: "book"
+                    size: 88
+                }
+                Label {
+                    objectName: "Title"
+                    width: parent.width - 108
+                    height: Math.max(88, implicitHeight)
+                    size: Theme.titleText
+                    color: Theme.side.middle
+                }
+            }
+            Label {
+                objectName: "Citation"
+                width: parent.width
+                size: Theme.smallText
+                color: Theme.softInk
+            }
+            Column {
+                objectName: "Paragraphs"
+                width: parent.width
+                spacing: 30
+            }
+        }
+        ReadingPage {
+            id: questionPage
+
+            objectName: "Panel-Question"
+            anchors.fill: parent
+            anchors.bottomMargin: feedback.visible ? feedback.height + 12 : 0
+
+            Label {
+                objectName: "Description"
+                width: parent.width
+                size: 32
+                color: Theme.softInk
+            }
+            Column {
+                objectName: "Paragraphs"
+                width: parent.width
+                bottomPadding: 12
+                spacing: 20
+            }
+            Column {
+                objectName: "Answers"
+                width: questionPage.fullWidth
+            }
+        }
+        AnswerFeedbackView {
+            id: feedback
+
+            objectName: "Panel-CorrectAnswerFeedback"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
+            visible: false
+        }
+    }
+    Sidebar {
+        id: sidebar
+
+        objectName: "Panel-Sidebar"
+        anchors.right: parent.right
+        height: parent.height
+    }
+    Item {
+        id: tracker
+
+        signal touched
+
+        objectName: "Tracker"
+        anchors.fill: parent
+
+        // It only watches: every press still reaches what lies below.
+        PointHandler {
+            onActiveChanged: if (active)
+                tracker.touched()
+        }
+    }
+}
