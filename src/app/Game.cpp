@@ -8,6 +8,7 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/DataFolder.h"
 #include "hud/RegisterHud.h"
+#include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
 #include "telemetry/RegisterTelemetry.h"
@@ -29,6 +30,7 @@ void LoadConfigFile(const std::filesystem::path& file) {
 void RegisterTemplates() {
     RegisterCore();
     RegisterScene();
+    RegisterQuestions();
     RegisterHud();
     RegisterTutorial();
 }

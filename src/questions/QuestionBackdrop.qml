@@ -11,7 +11,7 @@ Shade {
         anchors.fill: parent
 
         // A question usually comes at once, and then this should not flash.
-        NumberAnimation on opacity {
+        NumberAnimation on opacity  {
             from: 0
             to: 1
             duration: 600

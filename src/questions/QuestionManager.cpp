@@ -17,7 +17,8 @@ void QuestionManager::Awake() {
 void QuestionManager::NextQuestion() {
     Log::Info("Getting next q");
     questionLoaded = isSingle = false;
-    Marrowbright::API::EducationAPI::GetQuestion(WhileAlive(std::bind_front(&QuestionManager::HandleQuestionRes, this)));
+    Marrowbright::API::EducationAPI::GetQuestion(
+        WhileAlive(std::bind_front(&QuestionManager::HandleQuestionRes, this)));
 }
 
 void QuestionManager::GetPassageQuestion(int passageId, bool move) {

@@ -145,7 +145,9 @@ void QuestionSession::HandleQuestionAnswered(const AnswerOutcome& outcome) {
     if (streak > 1) SocketIOWrapper::SendLeaderboardEventNoNotification("STREAK_INCREMENTED_BEYOND_5", true);
     SceneState::ReduceTimeBoost();
 
-    if (outcome.window) outcome.window->InjectElement<SummaryOverlayScript>("SummaryOverlay")->ShowSummary(outcome.isCorrect, streak, minutes);
+    if (outcome.window)
+        outcome.window->InjectElement<SummaryOverlayScript>("SummaryOverlay")
+            ->ShowSummary(outcome.isCorrect, streak, minutes);
     if (run == Run::None) PayOut();
 }
 
@@ -194,6 +196,7 @@ Routine QuestionSession::OpenQueuedBoxes() {
         // All reward windows draw on one pair of prizes, so each box waits for the one before it.
         co_await WaitWhile([] { return bool(UIManager::Find("RewardWindow")); });
         Log::Info("Showing REWARD FOR STREAK");
-        //~ if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->InitBattleBoxes("streak");
+        //~ if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow"))
+        //window->InitBattleBoxes("streak");
     }
 }

@@ -196,13 +196,13 @@ Routine QuestionWindowCreator::SubmitSinglePlayer(Ref<QuestionWindow> asker, Ans
     AnswerOutcome outcome{asker->CurrentQuestion(), isCorrect, 0, asker};
     internalLogger.Log("Handle send answer SP.");
     try {
-        const SinglePlayerAnswerResult result =
-            co_await EducationAPI::GetInstance()->AnswerSinglePlayerQuestion(outcome.question.passage->id, userId, data);
+        const SinglePlayerAnswerResult result = co_await EducationAPI::GetInstance()->AnswerSinglePlayerQuestion(
+            outcome.question.passage->id, userId, data);
         Log::Info("Send Answer Success");
         outcome.streak = streak = result.correctInARow;
     } catch (const Error& error) {
-        Slackbot::Send(Slackbot::AnswerErrors,
-                       Application::Version() + " " + Describe("Error when answering a question. Single Player. ", error));
+        Slackbot::Send(Slackbot::AnswerErrors, Application::Version() + " " +
+                                                   Describe("Error when answering a question. Single Player. ", error));
         LogFailure(error);
     }
     OnQuestionAnsweredSinglePlayer.Raise(outcome);
@@ -221,7 +221,8 @@ void QuestionWindowCreator::ReportFailedAnswer(const AnswerQuestionData& data, c
 }
 
 std::string QuestionWindowCreator::Describe(std::string_view what, const Error& error) const {
-    const std::string details = error.data.empty() ? error.what() : CollectionUtils::UnpackBrimwoldErrorException(error);
+    const std::string details =
+        error.data.empty() ? error.what() : CollectionUtils::UnpackBrimwoldErrorException(error);
     return fmt::format("{} {} {}{}", userId, educationId, what, MaskSecrets(details));
 }
 

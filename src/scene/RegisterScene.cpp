@@ -3,6 +3,8 @@
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
+#include "questions/QuestionManager.h"
+#include "questions/QuestionSession.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraBoundScript.h"
 #include "scene/camera/CameraManager.h"
@@ -28,6 +30,8 @@ void BuildMainScene(Object& scene) {
     part("CameraRig")->Add<CameraManager>();
 
     part("UIManager")->Add<UIManager>();
+    part("QuestionSession")->Add<QuestionSession>();
+    part("QuestionManager")->Add<QuestionManager>();
 
     scene.Add<SceneManager>();
     scene.Add<BasePorts>();

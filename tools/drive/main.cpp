@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "driver/Driver.h"
+#include "driver/Pupil.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Application.h"
 
@@ -66,6 +67,7 @@ void Perform(Driver& driver, const std::string& command, Arguments in, Json& ans
         {"wheel", [&] { driver.Wheel(int(in.Number(1000))); }},
         {"tap-cell", [&] { driver.TapAt(cell()); }},
         {"drag-cell", [&] { drag(cell); }},
+        {"answer", [&] { answer["correct"] = Pupil(driver).Answer(in.Text() != "wrong"); }},
         {"type", [&] { driver.Type(in.Text()); }},
         {"key", [&] { driver.Key(in.Text()); }},
         {"wait", [&] { driver.Wait(in.Number(86400)); }},

@@ -65,6 +65,11 @@ QNetworkReply* Start(const Request& request, const QUrl& url) {
     auto* body = request.body ? new OneWayBody(*request.body) : nullptr;
     QNetworkReply* reply = Network().sendCustomRequest(native, request.method.c_str(), body);
     if (body) body->setParent(reply);
+    if (const auto limit = request.maxAnswerBytes) {
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit] {
+            if (std::cmp_greater(reply->bytesAvailable(), *limit)) reply->abort();
+        });
+    }
     return reply;
 }
 

@@ -22,6 +22,8 @@ struct Request {
     std::optional<std::string> body;
     /// The request fails when nothing moves for this long, so that nobody waits for ever on a dead connection.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
+    /// A longer answer is broken off, and fails the request.
+    std::optional<std::size_t> maxAnswerBytes;
 };
 
 struct Response {

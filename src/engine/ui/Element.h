@@ -43,6 +43,12 @@ public:
     Routine ScaleTo(float scale, float seconds, Ease ease = Ease::OutQuad);
     Routine SlideTo(Vector2 newOffset, float seconds, Ease ease = Ease::OutQuad);
 
+    /// Tells apart elements that were made from one template, for those who find them by name.
+    void Rename(const std::string& name) {
+        GetObject().SetName(name);
+        Set("objectName", name);
+    }
+
     /// A property that the layout declares, such as a flag that its animations follow. An unknown name throws.
     void Set(const char* property, const Value& value);
     bool Has(const char* property) const;

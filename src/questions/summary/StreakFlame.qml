@@ -12,7 +12,7 @@ Item {
     implicitHeight: size
     transformOrigin: Item.Bottom
 
-    Behavior on streak {
+    Behavior on streak  {
         SequentialAnimation {
             PropertyAction {
             }

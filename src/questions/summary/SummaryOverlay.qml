@@ -19,7 +19,7 @@ RowLayout {
         border.color: Theme.ink
         border.width: Theme.outline
 
-        NumberAnimation on scale {
+        NumberAnimation on scale  {
             from: 0.6
             to: 1
             duration: 250 + 150 * tile.turn

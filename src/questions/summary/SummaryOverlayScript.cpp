@@ -19,7 +19,8 @@ void SummaryOverlayScript::ShowSummary(bool isCorrect, int streak, int minutesEa
     streakProgress->SetValue(float(streak) / 2);
     // TODO(achievements): the points fly from the trophy into the leaderboard counter.
 
-    correctAnswerText->SetText(fmt::format("Correct Answers: {}/{}", streak == Needed ? Needed : streak % Needed, Needed));
+    correctAnswerText->SetText(
+        fmt::format("Correct Answers: {}/{}", streak == Needed ? Needed : streak % Needed, Needed));
     bubbleContainer->Set("filled", streak % Needed);
     openButton->SetActive(QuestionSession::ShouldShowRewardBox());
     rewardProgress->SetActive(!QuestionSession::ShouldShowRewardBox());

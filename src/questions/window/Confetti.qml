@@ -9,7 +9,7 @@ Item {
 
     visible: age < 1
 
-    NumberAnimation on age {
+    NumberAnimation on age  {
         from: 0
         to: 1
         duration: 1500

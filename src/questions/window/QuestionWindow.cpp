@@ -45,8 +45,10 @@ void QuestionWindow::Init(const Question& question, AnswerKey answerKey, WindowO
 
     sideBar->ShowCloseButton(!options.isTutorial);
     sideBar->ShowStreakQuestionsContainer(options.showsStreak);
-    if (const auto due = ParseDateTime(question.assignmentEndDate); due && question.totalQuestions > 0 && options.showsStreak)
-        sideBar->InitAssignmentProgress(question.questionsLeft, question.totalQuestions, FormatShortDateTime(due->Local()));
+    if (const auto due = ParseDateTime(question.assignmentEndDate);
+        due && question.totalQuestions > 0 && options.showsStreak)
+        sideBar->InitAssignmentProgress(question.questionsLeft, question.totalQuestions,
+                                        FormatShortDateTime(due->Local()));
     sideBar->SetBtnTopActive(question.passage.has_value());
     ShowPassage(question.passage.has_value());
 }

@@ -15,7 +15,8 @@ void Sidebar::Press(Button& button, const Event<>& event) {
     constexpr double DoubleClickSeconds = 0.2;
     const double now = Time::Now();
     if (previousPress && now - *previousPress < DoubleClickSeconds)
-        Log::Error("Double click detected on Answer/NextQuestion button. Time between clicks: {:.3f}", now - *previousPress);
+        Log::Error("Double click detected on Answer/NextQuestion button. Time between clicks: {:.3f}",
+                   now - *previousPress);
     previousPress = now;
     Log::Info("{} Button Clicked", btnAnswer == &button ? "Answer" : "Next Question");
     button.SetActive(false);

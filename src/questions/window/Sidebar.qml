@@ -126,7 +126,7 @@ Panel {
             text: "NEXT QUESTION"
 
             // It starts small, so that a double tap on the answer button seldom skips the verdict.
-            NumberAnimation on scale {
+            NumberAnimation on scale  {
                 from: 0.05
                 to: 1
                 duration: 350

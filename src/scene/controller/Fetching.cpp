@@ -17,7 +17,7 @@
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "net/QuillhavenResponseProxy.h"
-//~ #include "questions/QuestionSession.h"
+#include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
@@ -75,7 +75,7 @@ void HandleSceneLoad(bool alreadyLoggedIn) {
         AnalyticsController::AttemptLogin(true);
     }
     SceneManager::ShowUsernameChangePopup();
-    //~ QuestionSession::FetchTTSButtonVisibility();
+    QuestionSession::FetchTTSButtonVisibility();
     SceneManager::instance->After(2, [] {
         if (!Player::IsInTutorial()) FeatureGate::SetFeatureNotifs();
     });
