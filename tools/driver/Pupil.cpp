@@ -68,7 +68,7 @@ void Pupil::Read(int questions) {
 }
 
 void Pupil::Open() {
-    driver.Tap("Read");
+    driver.Tap("#Read");
     driver.Until("#QuestionWindow");
 }
 
