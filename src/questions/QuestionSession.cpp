@@ -13,6 +13,7 @@
 #include "engine/text/Numbers.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
+#include "hud/rewards/RewardWindowScript.h"
 #include "net/APIUtils.h"
 #include "net/SocketIOWrapper.h"
 #include "questions/QuestionManager.h"
@@ -196,7 +197,6 @@ Routine QuestionSession::OpenQueuedBoxes() {
         // All reward windows draw on one pair of prizes, so each box waits for the one before it.
         co_await WaitWhile([] { return bool(UIManager::Find("RewardWindow")); });
         Log::Info("Showing REWARD FOR STREAK");
-        //~ if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow"))
-        //window->InitBattleBoxes("streak");
+        if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->InitBattleBoxes("streak");
     }
 }

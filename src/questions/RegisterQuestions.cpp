@@ -8,6 +8,7 @@
 #include "questions/answers/CorrectOrderQuestionRenderer.h"
 #include "questions/answers/OpenEndedQuestionRenderer.h"
 #include "questions/answers/PairingQuestionRenderer.h"
+#include "questions/clock/TimeMovementWindow.h"
 #include "questions/summary/SummaryOverlayScript.h"
 #include "questions/window/QuestionWindow.h"
 
@@ -41,6 +42,8 @@ void RegisterQuestions() {
     Templates::Register("ReadingParagraph", "questions/window/ReadingParagraph.qml");
     Templates::Register("ReadingPicture", "questions/window/ReadingPicture.qml");
     Templates::Register<SummaryOverlayScript>("SummaryOverlay", "questions/summary/SummaryOverlay.qml");
+    Templates::Register<TimeMovementWindow>("TimeMovement", "questions/clock/TimeMovementWindow.qml");
+    Templates::Register("BuildingTimeItem", "questions/clock/BuildingTimeItem.qml");
     RegisterAnswers();
 
     // Added before any base is loaded, so that the minutes of an unfinished run are in the save that quitting makes.

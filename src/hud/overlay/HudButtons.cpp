@@ -10,6 +10,7 @@
 #include "hud/rewards/RewardWindowScript.h"
 //~ #include "progression/season/Season.h"
 #include "questions/QuestionSession.h"
+#include "questions/clock/TimeMovementWindow.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneTimeManager.h"
 #include "social/mailbox/MailboxManager.h"
@@ -138,7 +139,14 @@ void GameOverlayWindowScript::ShowMailbox() {
 
 void GameOverlayWindowScript::ClickDebugClockButton() {
     if (!Config::debugMode) return;
-    //~ DEBUGCLOCK
+    if (TimeMovementWindow::instance) {
+        TimeMovementWindow::instance->UpdateValues();
+    } else {
+        UIManager::ShowTimeMovement();
+        if (const int streak = DataBaseManager::GetQStreak(); streak != 0 && (streak + 1) % Constants::reward_q_streak == 0)
+            if (const auto boxes = UIManager::Open<RewardWindowScript>("RewardWindow")) boxes->InitBattleBoxes("debug");
+        //~ if (!Player::IsInTutorial() && Season::currentSeason) Season::AddAmulets(1);
+    }
     SceneTimeManager::AdvanceGameClock(1);
 }
 

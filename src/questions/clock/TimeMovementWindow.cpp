@@ -1,0 +1,122 @@
+#include "questions/clock/TimeMovementWindow.h"
+
+#include "api/Scene.h"
+#include "core/Constants.h"
+#include "core/notices/NotifAlertController.h"
+#include "engine/runtime/Templates.h"
+#include "engine/runtime/Time.h"
+#include "engine/text/Numbers.h"
+#include "hud/thumbnails/AssetThumbnail.h"
+#include "questions/QuestionSession.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/SceneTimeManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+
+using Common::Resource;
+
+namespace {
+
+constexpr int BuilderSlots = 6;
+constexpr int MinutesPerHour = 60;
+
+void ShowBuildingSite(Element& slot, const BaseItemScript& item) {
+    const Object& parts = slot.GetObject();
+    slot.Set("locked", false);
+    slot.Set("busy", true);
+    parts.Require("Level").GetOrAdd<Label>()->SetText(fmt::format("LV {}", item.level));
+
+    const auto buildPoints = parts.Require("BuildPoints").GetOrAdd<ProgressPanelScript>();
+    buildPoints->SetMaxValue(float(item.nextItemData->buildPoints));
+    buildPoints->SetValue(float(item.buildPointsRemaining + QuestionSession::PointsToDecrease));
+    buildPoints->TweenValueChange(float(item.buildPointsRemaining), true);
+
+    const std::string skin = item.Is(Common::KeyBuildingType::Obstacle) ? item.spineSkin : "default";
+    parts.Require("Asset").GetOrAdd<AssetThumbnail>()->SetBuildingSkin(*item.fullItemData, "default", skin);
+}
+
+} // namespace
+
+void TimeMovementWindow::Awake() {
+    instance = this;
+    nextQuestion->OnClick.Add(this, &TimeMovementWindow::NextQuestion);
+}
+
+void TimeMovementWindow::Start() {
+    troopCountBefore = SceneState::totalTroopCount;
+    unfinished = SceneItems::GetUnfinishedBuildings();
+    goldBefore = SceneItems::GetResourcesToBeCollected(Resource::Gold);
+    elixirBefore = SceneItems::GetResourcesToBeCollected(Resource::Elixir);
+    SceneTimeManager::AdvanceGameClock(QuestionSession::TakeAdvanceOnClose());
+    UpdateValues();
+}
+
+void TimeMovementWindow::Close() {
+    NotifAlertController::PlayQueue();
+    SceneManager::SetTimeBoostUI();
+    WindowScript::Close();
+}
+
+void TimeMovementWindow::NextQuestion() {
+    QuestionSession::ShowNewQuestionWindow();
+    WindowScript::Close();
+}
+
+void TimeMovementWindow::UpdateValues() {
+    SetDrawOrder(-1);
+    ShowClock();
+    ShowStreak();
+    ShowBuilders();
+    ShowAttacks();
+    for (const auto& [row, resource, before] :
+         {std::tuple{"Zodev", Resource::Gold, goldBefore}, {"Ridiravurev", Resource::Elixir, elixirBefore}}) {
+        const int now = SceneItems::GetResourcesToBeCollected(resource);
+        ShowGrowth(row, SceneItems::GetCollectionTotalCapacity(resource), before, now, now - before);
+    }
+    ShowGrowth("Army", SceneState::troopCapacity, troopCountBefore, SceneState::totalTroopCount,
+               std::exchange(SceneTimeManager::WeightIncrease, 0));
+}
+
+void TimeMovementWindow::ShowClock() {
+    const int hours = SceneState::gameClock / MinutesPerHour;
+    const int passed = SceneState::mostRecentTimePassed / MinutesPerHour;
+    timeText->SetRichText(fmt::format("{} <color=#f9d22d>+ {}</color>", hours - passed, passed));
+    clock->Set("boosted", SceneState::IsTimeBoostActive());
+    clock->Set("hour", hours % 12);
+    if (Scene::sceneData) SceneState::shieldEndTime = float(Time::Now()) + Scene::sceneData->shieldMins * 60;
+}
+
+void TimeMovementWindow::ShowStreak() {
+    const int inARow = DataBaseManager::GetQStreak();
+    streak->SetStreak(inARow);
+    bubbleContainer->Set("filled", inARow > 0 ? (inARow - 1) % Constants::reward_q_streak + 1 : 0);
+}
+
+void TimeMovementWindow::ShowBuilders() {
+    buildingContainer->DestroyChildren();
+    const auto builders = std::ssize(SceneManager::GetBuilderHuts());
+    for (int index = 0; index < BuilderSlots; ++index) {
+        const auto slot = Templates::Create<Element>("BuildingTimeItem", buildingContainer);
+        slot->Set("locked", index >= builders);
+        // An obstacle that the step cleared away is no longer there to be shown.
+        if (index < std::ssize(unfinished) && unfinished[index]) ShowBuildingSite(*slot, *unfinished[index]);
+    }
+}
+
+void TimeMovementWindow::ShowAttacks() {
+    constexpr int QuestionsPerAttack = 5;
+    attackProgress->SetMaxValue(float(Constants::maxAttacks));
+    attackProgress->TweenValueChange(float(SceneManager::GetNumAttacks()), true);
+    timeTillAttack->SetMaxValue(QuestionsPerAttack);
+    timeTillAttack->TweenValueChange(float(QuestionsPerAttack - DataBaseManager::GetQuestionsNeededForAttack()), true);
+}
+
+void TimeMovementWindow::ShowGrowth(const std::string& row, int capacity, int before, int now, int gain) {
+    const auto progress = GetObject().Require(row + "/Progress").GetOrAdd<ProgressPanelScript>();
+    progress->SetMaxValue(float(capacity));
+    progress->SetValue(float(before));
+    progress->TweenValueChange(float(now), false);
+    GetObject().Require(row + "/AddValueLabel").GetOrAdd<Label>()->SetText("+ " + FormatN0(gain));
+}

@@ -1,0 +1,273 @@
+#include "Reading.h"
+#include "engine/json/Records.h"
+#include "engine/runtime/Application.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/Label.h"
+#include "questions/QuestionSession.h"
+#include "tutorial/TutorialView.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(Reading, ThreeRightAnswersMoveTheClockInOneStepOnClosing) {
+    Play();
+    const LogWatch problems(Log::Level::Warning);
+    const int before = StoredBase().at("gameClock");
+    pupil.Open();
+    Snapshot("passage");
+    for (int answer = 1; answer <= 3; ++answer) {
+        pupil.Answer();
+        EXPECT_TRUE(driver.Shows(fmt::format("Correct Answers: {}/5", answer)));
+        EXPECT_EQ(driver.Shows("+50"), answer > 1);
+        pupil.Next();
+    }
+    EXPECT_THAT(clockSteps, IsEmpty());
+    pupil.Leave();
+    EXPECT_THAT(clockSteps, ElementsAre(180));
+
+    const Json saved = SavedBase();
+    EXPECT_EQ(saved.at("gameClock"), before + 180);
+    EXPECT_EQ(saved.at("qStreak").at("current"), 3);
+    EXPECT_THAT(problems.messages, IsEmpty());
+}
+
+TEST_F(Reading, EveryTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
+    Play();
+    driver.Use(Driver::Device::Finger);
+    pupil.Open();
+    std::map<std::string, int> seen;
+    std::set<std::string> seenTwice;
+    for (int streak = 0; seenTwice.size() < 6; pupil.Next()) {
+        const std::string type = pupil.LookUp().at("type");
+        SCOPED_TRACE(type);
+        if (++seen[type] == 2) seenTwice.insert(type);
+        const bool correct = pupil.Answer(seen[type] != 2);
+        streak = correct ? streak + 1 : 0;
+
+        EXPECT_EQ(driver.TextOf("#Verdict"), type == "Open-Ended" ? "THANK YOU!" : correct ? "CORRECT" : "INCORRECT");
+        // The flame shows the server's count, which only its own verdict raises.
+        ASSERT_EQ(driver.TextOf("#Flame/Streak"), std::to_string(streak));
+        if (seen[type] <= 2) Snapshot(fmt::format("{}-{}", ReplaceAll(type, "/", "-"), seen[type]));
+    }
+}
+
+TEST_F(Reading, ABoostDoublesTheMinutesUntilItIsUsedUpAndAWrongAnswerUsesItToo) {
+    AddPlayer();
+    ChangeStoredBase({{"timeBoostData", {{"questionsLeft", 2}}}});
+    Play();
+    pupil.Open();
+    ASSERT_FALSE(pupil.Answer(false));
+    pupil.Next();
+    pupil.Answer();
+    EXPECT_TRUE(driver.Shows("+2 hours"));
+    pupil.Next();
+    pupil.Answer();
+    pupil.Leave();
+    EXPECT_THAT(clockSteps, ElementsAre(120 + 60));
+}
+
+TEST_F(Reading, QuittingInTheMiddleOfARunKeepsItsMinutes) {
+    Play();
+    const int before = StoredBase().at("gameClock");
+    pupil.Open();
+    pupil.Answer();
+    driver.Quit();
+    EXPECT_EQ(StoredBase().at("gameClock"), before + 60);
+}
+
+TEST_F(Reading, ChoicesCanBeChangedAndAreMarkedAndTimed) {
+    Play();
+    network.On(Submission, {.body = R"({"streak":0})"});
+    network.Once(Fetch, {.body = ToText(ServedChoice())});
+    pupil.Open();
+    driver.Wait(4);
+    driver.Tap("QUESTION");
+    driver.Wait(6);
+    driver.Tap("A stick");
+    driver.Tap("A stick");
+    EXPECT_FALSE(driver.IsEnabled("#Button-Answer"));
+    driver.Tap("A stone");
+    driver.Tap("A shell");
+    Snapshot("question");
+    driver.Tap("CHECK ANSWER");
+    driver.Until("#Button-Next");
+    EXPECT_THAT((std::array{Mark(0), Mark(1), Mark(2)}), ElementsAre("Normal", "Correct", "Wrong"));
+    const Json sent = LastSubmitted();
+    EXPECT_EQ(sent.at("answer"), Json::array({2}));
+    EXPECT_EQ(sent.at("clicks"), 6);
+    EXPECT_NEAR(sent.at("passageTime"), 4, 0.5);
+    EXPECT_NEAR(sent.at("questionTime"), 10, 1);
+    pupil.Leave();
+
+    Ask(Served("Select All", {"Fur", "Wings", "Paws"}, "[2,0]"));
+    driver.Tap("Wings");
+    driver.Tap("Fur");
+    pupil.Check();
+    driver.Until("#Button-Next");
+    EXPECT_THAT((std::array{Mark(0), Mark(1), Mark(2)}), ElementsAre("Correct", "Wrong", "NotSelectedCorrect"));
+    EXPECT_EQ(LastSubmitted().at("answer"), Json::array({0, 1}));
+}
+
+TEST_F(Reading, CardsAreSwappedLinkedAndUnlinked) {
+    Play();
+    network.On(Submission, {.body = R"({"streak":1})"});
+    Ask(Served("Drag and Drop", {"Second", "Third", "First"}, "[2,0,1]"));
+    driver.Drag(driver.Locate("Second"), {900, 40});
+    driver.Wait(0.3f);
+    driver.Drag(driver.Locate("First"), driver.Locate("Second"));
+    driver.Tap("#Slot1/Swap");
+    pupil.Check();
+    EXPECT_EQ(driver.TextOf("#Verdict"), "CORRECT");
+    pupil.Leave();
+
+    Ask(Served("Pair", {"cold", "wet", "damp", "chilly"}, "[3,1]"));
+    driver.Tap("wet");
+    driver.Drag(driver.Locate("cold"), driver.Locate("wet"));
+    driver.Tap("damp");
+    driver.Tap("wet");
+    EXPECT_FALSE(driver.IsEnabled("#Button-Answer")) << "a partner that is taken cannot be had";
+    driver.Tap("cold");
+    driver.Tap("chilly");
+    driver.Drag(driver.Locate("damp"), driver.Locate("wet"));
+    pupil.Check();
+    EXPECT_EQ(driver.TextOf("#Verdict"), "CORRECT");
+    pupil.Leave();
+
+    Ask(Served("Open-Ended", {}, ""));
+    driver.Type("Nine sign");
+    EXPECT_FALSE(driver.IsEnabled("#Button-Answer"));
+    driver.Type("s");
+    driver.Tap("SUBMIT ANSWER");
+    driver.Until("#Button-Next");
+    EXPECT_EQ(LastSubmitted().at("answer"), Json::array({"Nine signs"}));
+}
+
+TEST_F(Reading, AnAssignmentShowsItsProgressUnlessItsDateCannotBeRead) {
+    Play();
+    network.On(Submission, {.body = R"({"streak":1})"});
+    Json question = ServedChoice();
+    question.update({{"totalQuestions", 10}, {"questionsLeft", 4}, {"assignmentEndDate", "2027-03-12T15:00:00"}});
+    Ask(question);
+    EXPECT_TRUE(driver.Shows("Due Date: 3/12/2027 3:00 PM"));
+    EXPECT_TRUE(driver.Shows("5 / 10"));
+    driver.Tap("A stone");
+    pupil.Check();
+    driver.Until("6 / 10");
+    Snapshot("assignment");
+    pupil.Leave();
+
+    question.update({{"assignmentEndDate", "soon"}, {"passage", nullptr}});
+    Ask(question);
+    EXPECT_FALSE(driver.Shows("#Container-Assignment"));
+    EXPECT_FALSE(driver.IsEnabled("#Button-Passage"));
+}
+
+TEST_F(Reading, WithAutoCloseTheWindowLeavesByItself) {
+    network.On("GET /remote-config", {.body = R"({"QWAutoClose":"1"})"});
+    Play();
+    for (const auto& [rightly, seconds] : {std::pair{true, 3.f}, {false, 5.f}}) {
+        network.On(Submission, {.body = R"({"streak":1})"});
+        Ask(ServedChoice());
+        driver.Tap(rightly ? "A stone" : "A stick");
+        pupil.Check();
+        driver.Wait(seconds - 0.5f);
+        EXPECT_TRUE(pupil.SeesQuestion());
+        EXPECT_FALSE(driver.Shows("#Button-Next"));
+        driver.UntilGone("#QuestionWindow", 1);
+    }
+    EXPECT_THAT(clockSteps, ElementsAre(60));
+}
+
+TEST_F(Reading, ATutorialQuestionIsTriedAgainAndNeverSubmitted) {
+    Play();
+    TutorialView::questions = {FromJson<Brimwold::Education::Question>(ServedChoice())};
+    QuestionSession::ShowNewQuestionWindowTutorial();
+    driver.Wait(0.1f);
+    EXPECT_FALSE(driver.Shows("#Button-Close"));
+    driver.Tap("QUESTION");
+    driver.Tap("A stick");
+    pupil.Check();
+    EXPECT_EQ(driver.TextOf("#Verdict"), "TRY AGAIN");
+    driver.UntilGone("#Verdict", 3);
+    driver.Tap("A stone");
+    pupil.Check();
+    EXPECT_THAT(clockSteps, ElementsAre(60));
+    driver.UntilGone("#QuestionWindow", 3);
+    EXPECT_EQ(network.Count(Submission), 0);
+    EXPECT_EQ(TutorialView::questionIndex, 1);
+    pupil.Open();
+}
+
+TEST_F(Reading, ACampaignQuestionEarnsAnHourAndAFailedOneSpoilsNothing) {
+    Play();
+    QuestionSession::ShowSinglePlayerQuestionWindow(12);
+    driver.Until("Cannot load the next question");
+    driver.UntilGone("Cannot load the next question");
+
+    Json question = Served("Open-Ended", {}, "");
+    question["question"]["text"] = "Why a stone?";
+    network.On("GET /v2.1/single/12", {.body = ToText(question)});
+    network.On("POST /v2.1/single/12", {.body = R"({"correctInARow":1})"});
+    QuestionSession::ShowSinglePlayerQuestionWindow(12);
+    driver.Until("The Otter");
+    driver.Tap("QUESTION");
+    EXPECT_TRUE(driver.Shows("Why a stone?"));
+    driver.Type("To crack clams");
+    pupil.Check();
+    driver.UntilGone("#QuestionWindow", 4);
+    EXPECT_EQ(ParseJson(network.Requests("POST /v2.1/single/12").at(0).body).at("answer"), Json::array());
+
+    pupil.Read();
+    EXPECT_THAT(clockSteps, ElementsAre(60, 60));
+}
+
+namespace {
+
+struct WholeBank : Reading, testing::WithParamInterface<int> {
+    WholeBank() : Reading({.width = 1024, .height = 600}) {}
+
+    /// Every line of the page on screen lies within its width, and the wheel brings the last one into sight.
+    void ExpectAllInReach(const std::string& pageName) {
+        const Object& page = Object::Root().Require(pageName);
+        driver.MoveTo({400, 300});
+        driver.Wheel(-100);
+        const Rect view = page.Require("Scroll").Get<Element>()->CanvasRect();
+        for (const auto& label : page.GetAllInChildren<Label>()) {
+            if (!label->IsActiveInHierarchy()) continue;
+            const Rect area = label->CanvasRect();
+            EXPECT_TRUE(area.x >= view.x && area.Right() <= view.Right() && area.y >= view.y) << label->Text();
+            EXPECT_LE(label->GetNumber("contentWidth"), area.width + 1) << label->Text();
+            EXPECT_LE(label->GetNumber("implicitHeight"), area.height + 1) << label->Text();
+        }
+        driver.Wheel(100);
+    }
+};
+
+} // namespace
+
+TEST_P(WholeBank, CanBeReadOnASmallScreenAndItsKeysAreAccepted) {
+    const auto file = Application::SharedFolder() / fmt::format("content/questions/{}.json", GetParam());
+    std::set<int> unanswered;
+    for (const Json& passage : ParseJson(ReadFile(file).value()))
+        for (const Json& question : passage.at("questions")) unanswered.insert(question.at("id").get<int>());
+    ASSERT_FALSE(unanswered.empty());
+
+    AddPlayer(server::BaseKind::Starter, std::to_string(GetParam()));
+    Play();
+    pupil.Open();
+    for (int streak = 1; !unanswered.empty(); ++streak, pupil.Next()) {
+        const Json& question = pupil.LookUp();
+        SCOPED_TRACE(ToText(question.at("text")));
+        ASSERT_EQ(unanswered.erase(question.at("id").get<int>()), 1);
+        EXPECT_FALSE(driver.Shows("#ReadingPicture/Loading"));
+        ExpectAllInReach("Panel-Passage");
+        driver.Tap("QUESTION");
+        ExpectAllInReach("Panel-Question");
+        pupil.Answer();
+        EXPECT_NE(driver.TextOf("#Verdict"), "INCORRECT");
+        ASSERT_EQ(driver.TextOf("#Flame/Streak"), std::to_string(streak));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grade, WholeBank, testing::Range(1, 7));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "driver/Pupil.h"
+#include "engine/crypto/Base64.h"
+#include "engine/ui/Element.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "support/Journey.h"
+#include "support/LogWatch.h"
+
+#include <gmock/gmock.h>
+
+/// A journey with a pupil, which notes every step of the game clock.
+class Reading : public Journey, public Owner {
+protected:
+    static constexpr auto Fetch = "GET /v2.2/questions/*";
+    static constexpr auto Submission = "POST /v3/questions";
+    static constexpr auto Chat = "POST /api/chat.postMessage";
+
+    explicit Reading(const Driver::Options& options = {}) : Journey(options) {
+        DataBaseManager::OnGameClockUpdated.Add(this, [this] { clockSteps.push_back(SceneState::mostRecentTimePassed); });
+    }
+
+    /// A question as the service sends it.
+    static Json Served(const std::string& type, const std::vector<std::string>& options, std::string_view key) {
+        return {{"question",
+                 {{"id", 7},
+                  {"text", {"Which one is it?"}},
+                  {"type", type},
+                  {"answers", {{"options", options}, {"correct", Base64Encode(key)}}}}},
+                {"passage", {{"id", 12}, {"name", "The Otter"}, {"text", "An otter kept a flat stone."}}},
+                {"questionType", type}};
+    }
+    static Json ServedChoice() { return Served("Multiple Choice", {"A stick", "A stone", "A shell"}, "[1]"); }
+
+    /// Opens a question of the test's own, and turns to its answers.
+    void Ask(const Json& question) {
+        network.Once(Fetch, {.body = ToText(question)});
+        pupil.Open();
+        if (driver.Shows("#Panel-Passage")) driver.Tap("QUESTION");
+    }
+
+    std::string Mark(int option) const {
+        return Object::Root().Require(fmt::format("Answer{}", option)).Get<Element>()->GetText("mark");
+    }
+    Json LastSubmitted() const { return ParseJson(network.Requests(Submission).back().body).at("message"); }
+
+    Pupil pupil{driver};
+    std::vector<int> clockSteps;
+};
