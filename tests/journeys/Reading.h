@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/QHEventManger.h"
 #include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
 #include "engine/ui/Element.h"
-#include "state/DataBaseManager.h"
+
 #include "state/SceneState.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
@@ -18,7 +19,7 @@ protected:
     static constexpr auto Chat = "POST /api/chat.postMessage";
 
     explicit Reading(const Driver::Options& options = {}) : Journey(options) {
-        DataBaseManager::OnGameClockUpdated.Add(this, [this] { clockSteps.push_back(SceneState::mostRecentTimePassed); });
+        QHEventManger::OnAdvanceGameClock.Add(this, [this] { clockSteps.push_back(SceneState::mostRecentTimePassed); });
     }
 
     /// A question as the service sends it.

@@ -81,6 +81,7 @@ TEST(InternalLog, KeepsItsLastLinesUntilTheyAreSent) {
     for (const char* line : {"one", "two", "three"}) logger.Log(line);
     logger.SendErrorLogs("Oops");
     logger.SendErrorLogs("Again");
-    EXPECT_THAT(errors.messages,
-                testing::ElementsAre(testing::MatchesRegex(R"(Oops \+ [0-9:]{8} - twoEOL[0-9:]{8} - threeEOL)"), "Again + "));
+    EXPECT_THAT(
+        errors.messages,
+        testing::ElementsAre(testing::MatchesRegex(R"(Oops \+ [0-9:]{8} - twoEOL[0-9:]{8} - threeEOL)"), "Again + "));
 }

@@ -118,7 +118,8 @@ QQuickItem* PressTargetIn(QQuickItem& item, QPointF point) {
         if (QQuickItem* target = PressTargetIn(*child->second, point)) return target;
     // A text accepts presses only for links, which ours never have.
     const bool takesPresses = item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
-    return takesPresses && contains() ? &item : nullptr;
+    const auto onlyWatches = [](const QObject* child) { return child->inherits("QQuickPointHandler"); };
+    return takesPresses && std::ranges::none_of(item.children(), onlyWatches) && contains() ? &item : nullptr;
 }
 
 } // namespace

@@ -143,7 +143,8 @@ void GameOverlayWindowScript::ClickDebugClockButton() {
         TimeMovementWindow::instance->UpdateValues();
     } else {
         UIManager::ShowTimeMovement();
-        if (const int streak = DataBaseManager::GetQStreak(); streak != 0 && (streak + 1) % Constants::reward_q_streak == 0)
+        if (const int streak = DataBaseManager::GetQStreak();
+            streak != 0 && (streak + 1) % Constants::reward_q_streak == 0)
             if (const auto boxes = UIManager::Open<RewardWindowScript>("RewardWindow")) boxes->InitBattleBoxes("debug");
         //~ if (!Player::IsInTutorial() && Season::currentSeason) Season::AddAmulets(1);
     }

@@ -34,15 +34,7 @@ Item {
             height: row.height
             selected: !row.plain
             edge: row.tone.dark
-            color: {
-                const pale = {
-                    "Correct": "#d6f5cc",
-                    "Wrong": "#ffdcd6",
-                    "NotSelectedCorrect": "white",
-                    "Normal": hovered && usable ? Theme.paper.middle : "white"
-                };
-                return pale[row.mark] ?? row.tone.light;
-            }
+            color: mark === "Correct" ? "#d6f5cc" : mark === "Wrong" ? "#ffdcd6" : plain || isRight ? "white" : tone.light
 
             ReadingText {
                 id: label

@@ -23,7 +23,13 @@ Item {
         objectName: "Swap"
         y: parent.height + 8 - height / 2
         tone: Theme.violet
-        icon: "swap"
+
+        Picture {
+            anchors.centerIn: parent
+            source: "swap"
+            size: 62
+            rotation: 90
+        }
     }
     Column {
         id: holder

@@ -25,7 +25,7 @@ Rectangle {
     border.color: Theme.ink
     border.width: Theme.outline
 
-    Behavior on hour {
+    Behavior on hour  {
         NumberAnimation {
             duration: 1000
             easing.type: Easing.OutCubic

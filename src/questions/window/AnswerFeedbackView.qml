@@ -10,7 +10,7 @@ Plate {
     radius: 32
     depth: 8
     tone: correct ? Theme.confirm : Theme.close
-    color: tone.light
+    color: correct ? tone.light : "#ffb8ad"
     onVisibleChanged: if (visible)
         entrance.restart()
 

@@ -13,7 +13,7 @@ Item {
         ReadingPage {
             objectName: "Panel-Passage"
             anchors.fill: parent
-            pinsSpeaker: true
+            hasMargin: true
 
             Row {
                 width: parent.width
@@ -48,7 +48,7 @@ Item {
 
             objectName: "Panel-Question"
             anchors.fill: parent
-            anchors.bottomMargin: feedback.visible ? feedback.height + 12 : 0
+            anchors.bottomMargin: feedback.visible ? feedback.height + 6 : 0
 
             Label {
                 objectName: "Description"
@@ -59,7 +59,7 @@ Item {
             Column {
                 objectName: "Paragraphs"
                 width: parent.width
-                bottomPadding: 12
+                bottomPadding: 24
                 spacing: 20
             }
             Column {

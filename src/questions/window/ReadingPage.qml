@@ -9,7 +9,8 @@ Item {
     default property alias content: column.data
     // The text keeps clear of the loudspeaker; answers, which have their own, may be this wide.
     readonly property real fullWidth: view.innerWidth - 12
-    property bool pinsSpeaker: false
+    // Nothing scrolls through the right margin, so the buttons can stay there.
+    property bool hasMargin: false
     property real glideDistance
 
     function turnDown() {
@@ -27,13 +28,15 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
         anchors.leftMargin: 64
+        anchors.topMargin: 22
+        anchors.bottomMargin: 22
 
         Column {
             id: column
 
             width: page.fullWidth - Theme.touch - 20
-            topPadding: 24
-            bottomPadding: 20
+            topPadding: 18
+            bottomPadding: 6
             spacing: 14
         }
     }
@@ -44,14 +47,32 @@ Item {
         TTSButton {
             objectName: "ReadAloud"
             x: page.fullWidth - width
-            y: page.pinsSpeaker ? 24 : 64 - view.distance
+            y: page.hasMargin ? 14 : 52 - view.distance
+        }
+    }
+    Rectangle {
+        x: view.x
+        anchors.bottom: view.bottom
+        width: view.innerWidth
+        height: 70
+        visible: more.visible
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Qt.alpha(Theme.paper.light, 0)
+            }
+            GradientStop {
+                position: 1
+                color: Theme.paper.light
+            }
         }
     }
     IconButton {
+        id: more
+
         objectName: "More"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.bottom
-        anchors.verticalCenterOffset: -20
+        x: page.hasMargin ? view.x + page.fullWidth - width : (page.width - width) / 2
+        y: page.height - height + (page.hasMargin ? -32 : 28)
         visible: view.range - view.distance > 30
         tone: Theme.gold
         icon: "arrow-down"

@@ -98,7 +98,9 @@ Vector2 WorldItem::FromScene(QPointF point) const {
 
 bool WorldItem::eventFilter(QObject*, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) {
+    const bool fingerMovesOverUi = type == QEvent::TouchUpdate && !InputLatch::Instance().Current().held;
+    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin ||
+        fingerMovesOverUi) {
         const auto& points = static_cast<QPointerEvent*>(event)->points();
         if (!points.empty()) InputLatch::Instance().Move(FromScene(points.front().position()));
     }
