@@ -28,7 +28,8 @@ void UIScript::LateUpdate() {
                                       selectionUIInstance, arrowInstance};
     // Most items have no overlay for most of the time, and then cost nothing.
     if (std::ranges::none_of(stack, [](const auto& overlay) { return bool(overlay); })) return SetEnabled(false);
-    float height = baseItem->ArtHeight();
+    // A little below the tip, so that the stack belongs to this item and not to the one behind it.
+    float height = baseItem->ArtHeight() * (baseItem->isTroop || progressUIInstance ? 1 : 0.85f);
     for (const auto& overlay : stack)
         if (overlay) height = overlay->StackAt(height);
 }
