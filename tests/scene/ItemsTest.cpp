@@ -61,16 +61,17 @@ TEST_F(BaseItems, AMineFillsToItsCapacityAndRestsWhileItIsUpgraded) {
 }
 
 TEST_F(BaseItems, ATapOnTheBubbleCollectsAtAnyZoom) {
-    Arrange(2, {Tree}, {{"gold", 0}});
+    Arrange(2, {Tree});
     Enter();
     const Item tree = Find(ZodevTreeId);
     for (const float zoom : {9.f, 22.f}) {
         Camera::Main()->orthographicSize = zoom;
         tree->SetResourcesToCollect(1200);
         driver.Wait(1);
-        const Vector3 tail = tree->GetObject().Require("markers/bubble").WorldPosition();
+        const Vector3 tail = tree->GetObject().Require("bubble").WorldPosition();
         const Vector2 pixel = Camera::Main()->WorldToScreen(tail);
         driver.TapAt({pixel.x + 35, 1080 - pixel.y - 60});
+        driver.Wait(0.2f);
         EXPECT_EQ(tree->resourcesToCollect, 0);
         EXPECT_THAT(Labels(tree), IsSupersetOf({"+1,200", "Zodev Tree", "Level 1"}));
         UIManager::CloseAllMenus();
@@ -154,7 +155,9 @@ TEST_F(BaseItems, ARowOfWallsMovesAndComesBackAsOneAndStaysJoined) {
     Arrange(2, walls);
     Enter();
     const Item first = Find(WallId);
-    const auto rowFrom = [](int x) { return ElementsAre(std::pair(x, 21), std::pair(x + 1, 21), std::pair(x + 2, 21)); };
+    const auto rowFrom = [](int x) {
+        return ElementsAre(std::pair(x, 21), std::pair(x + 1, 21), std::pair(x + 2, 21));
+    };
     SceneItems::SelectBaseItem(first, true);
     SceneItems::SelectRowOfWalls(first);
 
@@ -176,8 +179,9 @@ TEST_F(BaseItems, ARowOfWallsMovesAndComesBackAsOneAndStaysJoined) {
 }
 
 TEST_F(BaseItems, ClearingAnObstacleIsPaidOnceAndOnlyByThoseWhoCan) {
-    Arrange(2, {{.itemId = smallObstacleId, .spineSkin = "3", .posX = 10, .posZ = 10}}, {{"gold", 49}});
+    Arrange(2, {{.itemId = smallObstacleId, .spineSkin = "3", .posX = 10, .posZ = 10}});
     Enter();
+    SceneState::numberOfGoldInStorage = 49;
     const Item thicket = Find(smallObstacleId);
     EXPECT_EQ(thicket->SpineRenderer->CurrentSkeleton().SkinName(), "3");
     thicket->ObstacleControl->TryRemoveObstacle();

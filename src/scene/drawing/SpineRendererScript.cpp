@@ -253,10 +253,13 @@ void SpineRendererScript::ShowDestroyed() {
     remains->Add<SpriteRenderer>(Art::Picture("effects/rubble"), WorldLayer::Marks);
 }
 
+void SpineRendererScript::SetRaised(bool raised) {
+    down->layer = raised ? WorldLayer::Overlay : WorldLayer::Standing;
+    down->order = raised ? OverlayOrder::HeldItem : 0;
+    down->tappable = raised;
+}
+
 void SpineRendererScript::SetBlocked(bool blocked) {
-    down->layer = blocked ? WorldLayer::Overlay : WorldLayer::Standing;
-    down->order = blocked ? OverlayOrder::HeldItem : 0;
-    down->tappable = blocked;
     down->tint = blocked ? Color{1, 0.72f, 0.72f} : Colors::White;
 }
 

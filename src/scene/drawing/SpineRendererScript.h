@@ -41,7 +41,9 @@ public:
     void SetSkeletonSkin(std::string skin);
     void EnableItemRenderer(bool active);
 
-    /// Lifts the art over everything else and reddens it, while it is held over a blocked place.
+    /// Draws the art over all that stands, so that what is being placed is never lost behind a neighbour.
+    void SetRaised(bool raised);
+    /// Reddens it.
     void SetBlocked(bool blocked);
     /// The patch of earth under a building, which would hide a footprint drawn there.
     void ShowPlot(bool shown);

@@ -81,17 +81,18 @@ void BaseItemSelectionUIScript::ShowGrid(bool isTrue) {
 }
 
 void BaseItemSelectionUIScript::SetGridValid(bool isValid) {
-    isGridValid = isValid;
     const int size = std::clamp(baseItem->GridSize(), 1, LargestGrid);
     grid->SetSprite(Art::Picture(
         baseItem->isTroop ? "markers/ring" : fmt::format("markers/grid-{}-{}", isValid ? "green" : "red", size)));
-    // A red footprint lies over what blocks it, or it could not be seen.
-    grid->layer = isValid ? WorldLayer::Marks : WorldLayer::Overlay;
-    grid->order = OverlayOrder::BlockedGrid;
+    const bool raised = !isValid || baseItem->isPreview;
+    grid->layer = raised ? WorldLayer::Overlay : WorldLayer::Marks;
+    grid->order = OverlayOrder::HeldGrid;
+    baseItem->SpineRenderer->SetRaised(raised);
     baseItem->SpineRenderer->SetBlocked(!isValid);
 }
 
 void BaseItemSelectionUIScript::OnDestroy() {
+    baseItem->SpineRenderer->SetRaised(false);
     baseItem->SpineRenderer->SetBlocked(false);
     baseItem->SpineRenderer->ShowPlot(true);
 }

@@ -12,7 +12,6 @@ public:
     void ShowGrid(bool isTrue);
     /// Green when the item may stay where it is, else red.
     void SetGridValid(bool isValid);
-    bool IsGridValid() const { return isGridValid; }
 
 private:
     void Build() override;
@@ -24,7 +23,6 @@ private:
 
     bool showLevel;
     bool showArrows;
-    bool isGridValid = true;
     Ref<WorldLabel> nameLabel;
     Ref<WorldLabel> levelLabel;
     Ref<SpriteRenderer> grid;

@@ -41,7 +41,8 @@ Ref<Object> ItemOverlay::AddGroup(const std::string& name, Vector2 place, Ref<Ob
 }
 
 Ref<SpriteRenderer> ItemOverlay::AddPicture(const std::string& rig, Vector2 place, Ref<Object> parent) {
-    const auto picture = AddGroup(rig, place, parent)->Add<SpriteRenderer>(Art::Picture(rig), WorldLayer::Overlay);
+    const Ref<Object> object = AddGroup(rig.substr(rig.find('/') + 1), place, parent);
+    const auto picture = object->Add<SpriteRenderer>(Art::Picture(rig), WorldLayer::Overlay);
     picture->order = order++;
     return picture;
 }

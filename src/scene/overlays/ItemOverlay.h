@@ -9,7 +9,7 @@ class WorldLabel;
 
 /// What covers what above the base, from the bottom up.
 namespace OverlayOrder {
-enum { BlockedGrid, HeldItem, MoveArrows, Effects, Bubbles = 10, Bars = 20, Names = 30, Numbers = 40, Pointer = 50 };
+enum { HeldGrid, HeldItem, MoveArrows, Effects, Bubbles = 10, Bars = 20, Names = 30, Numbers = 40, Pointer = 50 };
 }
 
 /// One thing shown over an item. Its parts lie in a panel that UIScript stacks above the item's art and holds at one
