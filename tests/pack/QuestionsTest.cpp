@@ -95,8 +95,7 @@ TEST(BankReport, SeesThroughKeysThatCanBeGuessed) {
                               "grade 3: the mean reading level is not within 1.5 of the grade"}));
 }
 
-// TODO(questions): enable once every grade has its passages.
-TEST(BankReport, DISABLED_TheBankHasNoShortfall) {
+TEST(BankReport, TheBankHasNoShortfall) {
     EXPECT_THAT(Shortfalls(LoadBank(BuildFolders().content)), IsEmpty());
 }
 
