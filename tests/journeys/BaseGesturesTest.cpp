@@ -1,3 +1,4 @@
+#include "driver/Pupil.h"
 #include "engine/runtime/Time.h"
 #include "engine/world/Camera.h"
 #include "scene/SceneTimeManager.h"
@@ -8,7 +9,6 @@ using namespace Constants;
 using testing::ElementsAre;
 using testing::Pair;
 using testing::SizeIs;
-using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -25,6 +25,14 @@ float Zoom() {
 class BaseGestures : public BaseJourney, public testing::WithParamInterface<Driver::Device> {
 protected:
     BaseGestures() { driver.Use(GetParam()); }
+
+    /// Taps a button of the option bar, once it has appeared.
+    void Choose(const std::string& option) {
+        driver.Until(option);
+        driver.Wait(0.5f);
+        driver.Tap(option);
+        driver.Wait(1.5f);
+    }
 };
 
 } // namespace
@@ -102,6 +110,66 @@ TEST_P(BaseGestures, OneTapCollectsEveryMineOfItsKind) {
     driver.TapCell(15, 23);
     EXPECT_EQ(SceneState::numberOfGoldInStorage, 1042);
     EXPECT_EQ(SceneItems::GetResourcesToBeCollected(Common::Resource::Elixir), 7);
+}
+
+TEST_P(BaseGestures, WallsAreBuiltInARowAndTurnedAsOne) {
+    Arrange(3, {{.itemId = WallId, .posX = 14, .posZ = 26}});
+    Enter();
+    driver.TapCell(14, 26);
+    ASSERT_TRUE(SceneItems::AttemptAddItem(WallId, false));
+    driver.Wait(1.5f);
+    driver.DragCell(15, 26, 14, 25);
+    for (int wall = 0; wall < 3; ++wall) Choose("#Add");
+    Choose("#Remove");
+    EXPECT_THAT(SavedCells(WallId), ElementsAre(Pair(14, 26), Pair(14, 25), Pair(14, 24), Pair(14, 23)));
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - 3 * Find(WallId)->itemData->buildCost);
+
+    driver.TapCell(14, 23);
+    Choose("#SelectRow");
+    Choose("#Rotate");
+    EXPECT_THAT(SavedCells(WallId), ElementsAre(Pair(17, 23), Pair(16, 23), Pair(15, 23), Pair(14, 23)));
+}
+
+TEST_P(BaseGestures, AClearedObstacleGoesAndFreesItsBuilder) {
+    Arrange(1, {{.itemId = smallObstacleId, .spineSkin = "3", .posX = 14, .posZ = 22}});
+    Enter();
+    const int price = Find(smallObstacleId)->itemData->buildCost;
+    driver.TapCell(14, 22);
+    Choose("#ClearObstacle");
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - price);
+    EXPECT_FALSE(SceneManager::GetFreeBuilder());
+
+    Pupil(driver).Read(1);
+    EXPECT_FALSE(Find(smallObstacleId));
+    EXPECT_TRUE(SceneManager::GetFreeBuilder());
+    EXPECT_THAT(Saved(smallObstacleId), SizeIs(0));
+}
+
+TEST_P(BaseGestures, TheDayBoxOpensOnlyInItsHours) {
+    Arrange(1);
+    Enter(true);
+    ASSERT_THAT(Saved(dayBoxId), SizeIs(1));
+    const auto open = [&] {
+        CameraManager::ZoomOnPosition(Find(dayBoxId)->GetPosition(), 11, 0, true);
+        driver.Wait(0.5f);
+        driver.TapCell(Find(dayBoxId)->GetPositionX(), Find(dayBoxId)->GetPositionZ());
+        Choose("#Open");
+    };
+
+    Time::SetVirtualWall(Time::Wall() + std::chrono::hours(6));
+    open();
+    driver.Until("Oops, too late for today. Try tomorrow before 4PM.");
+    driver.UntilGone("Oops");
+    EXPECT_THAT(Saved(dayBoxId), SizeIs(1));
+
+    Time::SetVirtualWall(Time::Wall() - std::chrono::hours(1));
+    open();
+    driver.Until("#RewardWindow");
+    driver.Wait(5);
+    driver.Tap("#RewardWindow/Close");
+    EXPECT_TRUE(driver.WaitUntil([] { return !Find(dayBoxId); }));
+    EXPECT_THAT(Saved(dayBoxId), SizeIs(0));
+    EXPECT_THAT(Saved(nightBoxId), SizeIs(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(By, BaseGestures, testing::Values(Driver::Device::Mouse, Driver::Device::Finger),

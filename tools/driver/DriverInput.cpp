@@ -96,6 +96,8 @@ void Driver::Tap(const std::string& target) {
 void Driver::TapAt(Vector2 point) {
     Press(point);
     Release();
+    // The world takes the pointer's arrival, its press and its release in a frame each.
+    Step();
 }
 
 void Driver::Press(Vector2 point) {

@@ -43,7 +43,8 @@ void SceneManager::AddPlayerAvatar() {
     AvatarInstance = SceneItems::AddTroop(Constants::avatarId, "default");
     if (!AvatarInstance) return;
     AvatarInstance->Walker->OverrideSpeed(AvatarSpeed);
-    if (const auto hall = SceneItems::GetViziduVuzi()) AvatarInstance->SetPosition(hall->GetRandomFrontCellPosition());
+    // The hall's back cells are those nearer to the camera, where it does not hide the avatar.
+    if (const auto hall = SceneItems::GetViziduVuzi()) AvatarInstance->SetPosition(hall->GetRandomFrontCellPosition(true));
     avatarFollowTap = true;
 }
 

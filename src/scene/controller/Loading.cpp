@@ -33,6 +33,8 @@ namespace {
 
 constexpr int ElderTaleWeaverId = 3636;
 constexpr int HutsForAnElder = 5;
+/// Near enough to see the figments' faces, and wide enough for all of a young base.
+constexpr float FirstViewSize = 11;
 
 void LoadCounters(const SceneData& base) {
     SceneState::InitDefaults();
@@ -112,7 +114,7 @@ void ShowHud() {
 
 void WelcomeBack() {
     if (const auto hall = SceneItems::GetViziduVuzi())
-        CameraManager::ZoomOnPosition(hall->GetCenterPosition(), 13, 13, true);
+        CameraManager::ZoomOnPosition(hall->GetPosition() + Vector3{1, 0, 1}, FirstViewSize, 13, true);
     if (!Items::notifications.empty() && std::exchange(Items::showNotifications, false))
         UIManager::ShowNotificationPrompt(Items::notifications.front());
     AchievementManager::GetPlayerAchievementProgress();
