@@ -26,7 +26,7 @@ class BaseGestures : public BaseJourney, public testing::WithParamInterface<Driv
 protected:
     BaseGestures() { driver.Use(GetParam()); }
 
-    /// Taps a button of the option bar, once it has appeared.
+    /// Taps a button once it has come to rest.
     void Choose(const std::string& option) {
         driver.Until(option);
         driver.Wait(0.5f);
@@ -119,7 +119,7 @@ TEST_P(BaseGestures, WallsAreBuiltInARowAndTurnedAsOne) {
     ASSERT_TRUE(SceneItems::AttemptAddItem(WallId, false));
     driver.Wait(1.5f);
     driver.DragCell(15, 26, 14, 25);
-    for (int wall = 0; wall < 3; ++wall) Choose("#Add");
+    for (const char* button : {"#Add", "Got it!", "#Add", "#Add"}) Choose(button);
     Choose("#Remove");
     EXPECT_THAT(SavedCells(WallId), ElementsAre(Pair(14, 26), Pair(14, 25), Pair(14, 24), Pair(14, 23)));
     EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - 3 * Find(WallId)->itemData->buildCost);

@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/boot/UIController.h"
 #include "engine/http/Http.h"
+#include "engine/runtime/Templates.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
 
@@ -49,6 +50,8 @@ void Journey::Start(const Json& settings) {
     configuration.update(settings);
     WriteFileAtomically(folder / "client.json", ToText(configuration));
     game = std::make_unique<Game>(Game::Options{.dataFolder = folder / "game", .configFile = folder / "client.json"});
+    // TODO(account): drop this stand-in once the sign-in view is registered.
+    if (!Templates::Exists("MainMenu")) Templates::Register("MainMenu", "");
     game->Start();
 }
 

@@ -44,7 +44,8 @@ void SceneManager::AddPlayerAvatar() {
     if (!AvatarInstance) return;
     AvatarInstance->Walker->OverrideSpeed(AvatarSpeed);
     // The hall's back cells are those nearer to the camera, where it does not hide the avatar.
-    if (const auto hall = SceneItems::GetViziduVuzi()) AvatarInstance->SetPosition(hall->GetRandomFrontCellPosition(true));
+    if (const auto hall = SceneItems::GetViziduVuzi())
+        AvatarInstance->SetPosition(hall->GetRandomFrontCellPosition(true));
     avatarFollowTap = true;
 }
 
