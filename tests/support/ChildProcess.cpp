@@ -9,15 +9,15 @@
 #include <stdexcept>
 #include <utility>
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& input) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::optional<std::string>& input) {
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
     int in[2];
     int out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || write(in[1], input.data(), input.size()) < 0 ||
-        (id = fork()) < 0) {
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
+        (input && write(in[1], input->data(), input->size()) < 0) || (id = fork()) < 0) {
         throw std::runtime_error("cannot start " + command.front());
     }
     if (id == 0) {
@@ -27,14 +27,28 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
         execvp(arguments.front(), arguments.data());
         _exit(127);
     }
-    for (const int end : {in[0], in[1], out[1]}) close(end);
+    for (const int end : {in[0], out[1]}) close(end);
+    if (input)
+        close(in[1]);
+    else
+        openInput = in[1];
     output = fdopen(out[0], "r");
 }
 
 ChildProcess::~ChildProcess() {
     if (id > 0) kill(id, SIGKILL);
     Wait();
+    if (openInput >= 0) close(openInput);
     std::fclose(output);
+}
+
+void ChildProcess::WriteLine(const std::string& line) const {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (dprintf(openInput, "%s\n", line.c_str()) < 0) throw std::runtime_error("the program takes no more input");
+}
+
+void ChildProcess::Signal(int signal) const {
+    if (id > 0) kill(id, signal);
 }
 
 std::string ChildProcess::ReadLine() {

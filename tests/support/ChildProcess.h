@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 /// Another program that runs for as long as this object lives, and never outlives the test.
 class ChildProcess {
 public:
-    /// `input` is all that it gets on its standard input.
-    explicit ChildProcess(const std::vector<std::string>& command, const std::string& input = {});
+    /// `input` is all that it gets on its standard input; without any, that stays open for WriteLine.
+    explicit ChildProcess(const std::vector<std::string>& command, const std::optional<std::string>& input = "");
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    void WriteLine(const std::string& line) const;
+    void Signal(int signal) const;
     /// Waits for the next line of its output. Empty once it has ended.
     std::string ReadLine();
     /// Waits for its end, and gives its exit code.
@@ -19,5 +22,6 @@ public:
 
 private:
     int id = 0;
+    int openInput = -1;
     std::FILE* output = nullptr;
 };

@@ -46,6 +46,13 @@ class QuitOnClose : public QObject {
     }
 };
 
+/// Without SA_RESTART, so that the signal also ends a wait for standard input.
+void QuitOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { quitSignalled = 1; };
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (!qApp || QThread::currentThread() != qApp->thread()) return;
     // What a layout warns of is a fault of ours. Qt's other warnings are about the machine, and no use to a player.
@@ -146,7 +153,7 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
     for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(&window, changed, stage->canvas, [] { stage->FitCanvas(); });
     stage->FitCanvas();
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+    QuitOnSignals();
 
     if (options.headless) {
         // The software backend leaves jagged corners and seams on a scaled canvas; drawn twice as fine, they vanish.
