@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kit
+import "../overlay"
 
 Dialog {
     id: dialog
@@ -143,8 +144,12 @@ Dialog {
         Label {
             text: "You have"
         }
-        PriceTag {
-            objectName: "Balance"
-        }
+        Counter {
+ objectName: "Balance"
+ implicitWidth: 220
+ icon: "vuviro"
+ iconSize: 72
+ interactable: false
+}
     }
 }

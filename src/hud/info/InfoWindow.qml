@@ -6,7 +6,7 @@ import "../help"
 import "../thumbnails"
 
 Dialog {
-    panelWidth: 1480
+    panelWidth: 1620
 
     RowLayout {
         spacing: 40
@@ -87,6 +87,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 400
             implicitHeight: 124
+            tone: Theme.gold
             icon: "upgrade"
             iconSize: 76
             size: 48

@@ -1,23 +1,26 @@
 import QtQuick
 import Kit
 
+// Above the reading button or, when that would hide the item, near the top of the screen.
 Item {
+    id: bar
+
+    property bool atTop: false
+
     anchors.fill: parent
     z: -1
 
     Caption {
         objectName: "ItemName"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: row.top
-        anchors.bottomMargin: 40
-        size: 46
+        anchors.top: row.bottom
+        size: 40
     }
     Row {
         id: row
 
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 236
+        y: bar.atTop ? 200 : parent.height - height - 276
         spacing: 16
 
         OptionButton {
@@ -85,7 +88,7 @@ Item {
         }
         OptionButton {
             objectName: "Upgrade"
-            tone: Theme.confirm
+            tone: Theme.aqua
             icon: "upgrade"
             text: "Upgrade"
         }

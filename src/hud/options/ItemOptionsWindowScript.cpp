@@ -5,6 +5,9 @@
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Camera.h"
+#include "scene/camera/CameraManager.h"
 #include "hud/prices/Currency.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -40,6 +43,7 @@ void ItemOptionsWindowScript::Awake() {
     ButtonOf(ItemOption::Upgrade).OnDisabledClick.Add(this, &ItemOptionsWindowScript::OnClickLockedUpgrade);
     Button& add = ButtonOf(ItemOption::Add);
     BaseItemScript::OnPreviewMoved.Add(&add, &Button::SetInteractable);
+    CameraManager::instance->OnItemDragStop.Add(this, &ItemOptionsWindowScript::KeepClearOfItem);
     add.OnDisabledClick.Add(this, [] { UIManager::ShowAlert("Drag it to an empty spot first!", 3); });
     ShowOptions();
 }
@@ -62,7 +66,17 @@ void ItemOptionsWindowScript::ShowOptions() {
     for (const auto& [option, name] : EnumEntries<ItemOption>())
         ButtonOf(option).SetActive(std::ranges::count(options, option) > 0);
     for (const ItemOption option : options) Dress(option);
+    // The camera is on its way to an item that is being placed.
+    if (!item->isPreview) KeepClearOfItem();
     showRoutine = StartRoutine(Reveal(options));
+}
+
+void ItemOptionsWindowScript::KeepClearOfItem() {
+    // In canvas units from the bottom: where the bar ends when it is not at the top.
+    constexpr float BarTop = 440;
+    if (!item || !Camera::Main()) return;
+    const float height = Camera::Main()->WorldToScreen(item->GetCenterPosition()).y / Screen::Size().y;
+    GetObject().GetOrAdd<Element>()->Set("atTop", height * Screen::CanvasSize().y < BarTop);
 }
 
 Routine ItemOptionsWindowScript::Reveal(std::vector<ItemOption> options) {

@@ -27,6 +27,7 @@ public:
 private:
     void Awake() override;
     Routine Reveal(std::vector<ItemOption> options);
+    void KeepClearOfItem();
     void Dress(ItemOption option);
     void DressUpgrade();
     void SettleUpgradeLock();

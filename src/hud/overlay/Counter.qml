@@ -9,6 +9,7 @@ Pressable {
     property alias iconSize: picture.size
     property alias tint: picture.tint
     property alias color: caption.color
+    property alias face: bar.color
     property alias size: caption.size
     property Tone tone: Theme.gold
     property real value: 0
@@ -21,7 +22,7 @@ Pressable {
     Bar {
         id: bar
 
-        x: picture.size * 0.4
+        x: picture.size * 0.55
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - x
         height: 62

@@ -39,6 +39,7 @@ Item {
             objectName: "Shield"
             width: 170
             icon: "shield"
+            face: Theme.paper.light
             iconSize: 72
             size: 30
         }

@@ -59,6 +59,12 @@ void GameOverlayWindowScript::ShowShield(bool active) {
     shield->SetTint(active ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1});
 }
 
+void GameOverlayWindowScript::UpdateGameClock() {
+    SetChallengesLable();
+    // A player whose clock has never moved is shown where to begin.
+    Show("Read/Nudge", SceneState::gameClock == 0 && !Player::IsInTutorial());
+}
+
 void GameOverlayWindowScript::SetChallengesLable() {
     if (!instance) return;
     const int challenges = SceneManager::GetNumAttacks();

@@ -62,7 +62,7 @@ public:
     static void HideShopArrow();
     static void HideArrows();
 
-    static void UpdateGameClock() { SetChallengesLable(); }
+    static void UpdateGameClock();
     static void SetChallengesLable();
     static void SetUsername(const std::string& name);
     static void SetShards(int shards);

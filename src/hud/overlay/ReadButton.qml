@@ -45,6 +45,12 @@ Button {
         source: "boost"
         size: 88
     }
+    TappingHand {
+        objectName: "Nudge"
+        x: parent.width - 84
+        y: 64
+        visible: false
+    }
     GuideArrow {
         objectName: "Arrow"
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../hud/help"
+import "../../hud/overlay"
 
 // One step of a help topic: a little scene, and its directions below. StepSets.h says what the properties are.
 Column {
@@ -26,7 +27,7 @@ Column {
             "upgrade": {
                 "text": "Upgrade",
                 "icon": "upgrade",
-                "tone": Theme.confirm
+                "tone": Theme.aqua
             },
             "rewards": {
                 "text": "Rewards",
@@ -95,28 +96,10 @@ Column {
                 size: 90
             }
         }
-        Picture {
-            x: parent.width * 0.68
+        TappingHand {
+            x: parent.width * 0.64
             y: parent.height * 0.56
             visible: card.tap
-            source: "pointer"
-            size: 140
-
-            SequentialAnimation on scale  {
-                running: card.tap
-                loops: Animation.Infinite
-
-                NumberAnimation {
-                    to: 0.82
-                    duration: 350
-                    easing.type: Easing.InQuad
-                }
-                NumberAnimation {
-                    to: 1
-                    duration: 600
-                    easing.type: Easing.OutBack
-                }
-            }
         }
         Badge {
             x: -14
@@ -129,7 +112,7 @@ Column {
         id: words
 
         width: parent.width
-        height: 3 * lineHeight
+        height: 2 * lineHeight + 12
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignTop
         size: 38

@@ -68,7 +68,7 @@ constexpr std::pair<Topic, StepSet> Topics[] = {
     {Topic::RAroz,
      {"VUviro",
       {Read("Get five answers right in a row"),
-       {.directions = "Their chest holds VUviro gems", .icon = "chest-open", .bubble = "vuviro"},
+       {.directions = "You win a chest with VUviro inside", .icon = "chest-open", .bubble = "vuviro"},
        {.directions = "Spend them on boosts and treasures", .button = "shop", .bubble = "boost"}}}},
     {Topic::Shield,
      {"Your Shield",
