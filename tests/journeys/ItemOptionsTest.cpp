@@ -24,7 +24,7 @@ ItemData Wall(int x, int level) {
 TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
     using enum ItemOption;
     Arrange(2, {Tree,
-                {.itemId = HatchId, .posX = 10, .posZ = 10},
+                {.itemId = HatchId, .posX = 14, .posZ = 14},
                 {.itemId = FigmentPoolId, .posX = 30, .posZ = 10, .buildPointsRemaining = 60},
                 {.itemId = GrumbolId, .posX = 26, .posZ = 17},
                 {.itemId = FlowerBed, .posX = 10, .posZ = 30},
@@ -49,6 +49,12 @@ TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
     EXPECT_FALSE(driver.Shows("#ItemOptionsWindow"));
     Press("#Done");
     EXPECT_TRUE(driver.Shows("#ItemOptionsWindow"));
+
+    SceneItems::DeselectSelected();
+    Select(Find(HatchId));
+    EXPECT_LT(driver.Locate("#Train").y, 540) << "the bar makes way for an item that is low on the screen";
+    Snapshot("options-top");
+    SceneItems::DeselectSelected();
 
     Select(Find(GrumbolId));
     Press("#Info");
@@ -152,6 +158,31 @@ TEST_F(ItemOptions, APriceBeyondTheStoragesLeadsToBuildingOneAndThenToUpgradingI
     EXPECT_EQ(driver.TextOf("#Message"), "Upgrade your Zodev Storage to hold more Zodev!");
     Press("#Action");
     EXPECT_TRUE(Find(ZodevStorageId)->highlighted);
+}
+
+TEST_F(ItemOptions, AFigmentIsResearchedFromItsInfoWindowAtTheExactPrice) {
+    Arrange(5, {}, Stock(0, 0));
+    Enter();
+    const auto* ko = Items::GetTroop(1);
+    const auto offer = [&] {
+        SceneState::troopInfoScreen = ko;
+        SceneState::upgradingTroop = true;
+        UIManager::ShowInfoWindow();
+        driver.Wait(0.3f);
+    };
+    SceneManager::CollectResource(Common::Resource::Elixir, int(ko->GetLevel(2).researchCost) - 1);
+    offer();
+    Snapshots("info-troop");
+    Press("#ConfirmUpgrade");
+    EXPECT_TRUE(driver.Shows("NEED RIDIRAVUREV!"));
+    Press("#Close");
+
+    SceneManager::CollectResource(Common::Resource::Elixir, 1);
+    offer();
+    Press("#ConfirmUpgrade");
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, 0);
+    EXPECT_EQ(DataBaseManager::GetLabQueue().troopId, ko->id);
+    EXPECT_EQ(SceneState::troopInfoScreen, nullptr);
 }
 
 TEST_F(ItemOptions, WallsAreLaidUntilTheGoldRunsOutAlsoAcrossTheFirstHint) {

@@ -1,5 +1,6 @@
 #include "HudJourney.h"
 #include "api/PlayerVUviro.h"
+#include "driver/Pupil.h"
 #include "hud/prices/RAroz.h"
 
 namespace {
@@ -90,6 +91,22 @@ TEST_F(TimeBoost, TheDailyOneIsFreeOnce) {
     EXPECT_EQ(driver.TextOf("#Activate"), "AVAILABLE TOMORROW");
     EXPECT_FALSE(driver.IsEnabled("#Activate"));
     Snapshot("boost-used");
+}
+
+TEST_F(TimeBoost, EveryAnswerUsesItUpAndARightOneCountsDouble) {
+    EnterWith(15);
+    Press("#TimeBoost");
+    Buy();
+    EXPECT_TRUE(driver.Shows("#Read/Nudge"));
+    Pupil pupil(driver);
+    pupil.Open();
+    pupil.Answer(false);
+    pupil.Next();
+    pupil.Answer(true);
+    pupil.Leave();
+    EXPECT_EQ(SceneState::gameClock, 120);
+    EXPECT_EQ(driver.TextOf("#TimeBoost/Count"), "13");
+    EXPECT_FALSE(driver.Shows("#Read/Nudge"));
 }
 
 TEST_F(TimeBoost, AChestsVUviroCountOnlyOnceCredited) {
