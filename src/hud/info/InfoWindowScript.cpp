@@ -133,8 +133,11 @@ void InfoWindowScript::RenderTroop(const Troop& troop, bool upgrade) {
 
 void InfoWindowScript::RenderPet(const Troop& pet) {
     const PetProgress* progress = SceneManager::GetPetProgressById(pet.id);
-    RenderTexts(progress ? Heading(pet.name, progress->currentLevel, false) : pet.name, pet.description);
-    thumbnail->SetPetSkinById(pet.id, std::to_string(progress ? progress->currentEvolution : 1));
+    const int evolution = progress ? progress->currentEvolution : 1;
+    const bool hasStory = evolution >= 1 && evolution <= std::ssize(pet.stories);
+    RenderTexts(progress ? Heading(pet.name, progress->currentLevel, false) : pet.name,
+                hasStory ? pet.stories[evolution - 1] : pet.description);
+    thumbnail->SetPetSkinById(pet.id, std::to_string(evolution));
 }
 
 void InfoWindowScript::RenderTexts(const std::string& heading, const std::string& about) {

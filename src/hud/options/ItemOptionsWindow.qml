@@ -20,7 +20,7 @@ Item {
         id: row
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.atTop ? 200 : parent.height - height - 276
+        y: bar.atTop ? 200 : parent.height - height - 252
         spacing: 16
 
         OptionButton {

@@ -73,7 +73,7 @@ void ItemOptionsWindowScript::ShowOptions() {
 
 void ItemOptionsWindowScript::KeepClearOfItem() {
     // In canvas units from the bottom: where the bar ends when it is not at the top.
-    constexpr float BarTop = 440;
+    constexpr float BarTop = 430;
     if (!item || !Camera::Main()) return;
     const float height = Camera::Main()->WorldToScreen(item->GetCenterPosition()).y / Screen::Size().y;
     GetObject().GetOrAdd<Element>()->Set("atTop", height * Screen::CanvasSize().y < BarTop);

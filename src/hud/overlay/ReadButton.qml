@@ -5,12 +5,12 @@ import Kit
 Button {
     id: button
 
-    implicitWidth: 500
-    implicitHeight: 184
+    implicitWidth: 480
+    implicitHeight: 164
     radius: 48
     tone: Theme.gold
     icon: "book"
-    iconSize: 144
+    iconSize: 132
     text: "READ!"
     size: 76
 
@@ -47,8 +47,8 @@ Button {
     }
     TappingHand {
         objectName: "Nudge"
-        x: parent.width - 84
-        y: 64
+        x: parent.width - 70
+        y: 48
         visible: false
     }
     GuideArrow {

@@ -1,6 +1,7 @@
 #include "core/Constants.h"
 #include "engine/runtime/Log.h"
 #include "engine/skeleton/Skeleton.h"
+#include "core/windows/UIManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/BaseItemProgressAnimationController.h"
 #include "scene/drawing/SpineRendererScript.h"
@@ -69,11 +70,11 @@ void BaseItemScript::UpdateWall() {
 }
 
 void BaseItemScript::SetCorrectTrainIndicator() {
-    if (isSelected) return;
+    if (isSelected || !UIManager::HasWindow("TrainTroopsWindow")) return;
     UI->ShowTextCollectNotificationUI(SceneState::HasNoTroopsQueued() && buildPointsRemaining <= 0, "Train");
 }
 
 void BaseItemScript::SetCorrectResearchIndicator() {
-    if (isSelected) return;
+    if (isSelected || !UIManager::HasWindow("ResearchWindow")) return;
     UI->ShowTextCollectNotificationUI(SceneState::CanResearchTroop() && buildPointsRemaining <= 0, "Research");
 }
