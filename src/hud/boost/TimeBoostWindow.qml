@@ -145,11 +145,11 @@ Dialog {
             text: "You have"
         }
         Counter {
- objectName: "Balance"
- implicitWidth: 220
- icon: "vuviro"
- iconSize: 72
- interactable: false
-}
+            objectName: "Balance"
+            implicitWidth: 220
+            icon: "vuviro"
+            iconSize: 72
+            interactable: false
+        }
     }
 }

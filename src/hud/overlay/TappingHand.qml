@@ -7,11 +7,19 @@ Picture {
     source: "pointer"
     size: 136
 
-    SequentialAnimation on scale {
+    SequentialAnimation on scale  {
         running: hand.visible
         loops: Animation.Infinite
 
-        NumberAnimation { to: 0.82; duration: 350; easing.type: Easing.InQuad }
-        NumberAnimation { to: 1; duration: 600; easing.type: Easing.OutBack }
+        NumberAnimation {
+            to: 0.82
+            duration: 350
+            easing.type: Easing.InQuad
+        }
+        NumberAnimation {
+            to: 1
+            duration: 600
+            easing.type: Easing.OutBack
+        }
     }
 }

@@ -31,6 +31,9 @@ public:
     /// until a later move allows it.
     static void ZoomOnPosition(Vector3 newPosition, float zoomDistance, int steps, bool isMovable);
     static void ZoomOnPositionSmoothed(Vector3 newPosition, float zoomDistance, float seconds, bool isMovable);
+    static void AllowMoving() {
+        if (instance) instance->isMovable = true;
+    }
     static Vector3 GetCamPositionFromBaseItemPosition(Vector3 baseItemPosition);
     /// Ignored during a glide, and soon after another shake.
     static void ShakeCamera(float amount = 0.3f, float duration = 0.3f);

@@ -1,7 +1,7 @@
 #include "core/Constants.h"
+#include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
 #include "engine/skeleton/Skeleton.h"
-#include "core/windows/UIManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/BaseItemProgressAnimationController.h"
 #include "scene/drawing/SpineRendererScript.h"

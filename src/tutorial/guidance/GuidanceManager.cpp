@@ -72,6 +72,8 @@ void GuidanceManager::GuideToCollectResource() {
     PointAtMine(guidance, Constants::ZodevTreeId);
     if (const auto hall = SceneItems::GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetPosition(), 5.5f, 2, false);
+    guidance.After(2, CameraManager::AllowMoving);
+    guidance.onEnd.push_back(CameraManager::AllowMoving);
 }
 
 void GuidanceManager::GuideToCollectRidiravurev() {
