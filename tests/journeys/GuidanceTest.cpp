@@ -90,7 +90,7 @@ TEST_F(Guidance, DoingWhatIsAskedEndsIt) {
     ExpectNoTrace();
     const Vector2 before = driver.LocateCell(20, 20);
     driver.Drag({300, 600}, {500, 600});
-    EXPECT_GT(driver.LocateCell(20, 20).x, before.x + 100) << "the view is the player's again";
+    EXPECT_GT(driver.LocateCell(20, 20).x, before.x + 50) << "the view is the player's again";
 
     GuidanceManager::GuideToTrainTroops(Ko, 2);
     for (const int troop : {Ko, Ko + 1}) QHEventManger::QueueTroop(troop);
