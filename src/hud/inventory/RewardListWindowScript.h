@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "hud/rewards/RewardItemScript.h"
 
+class BaseItemScript;
 class SkinNameButtonScript;
 
 enum class RewardListParent { ChooseSkinWindow, RewardsMenu, AvatarItem };
@@ -35,13 +36,14 @@ public:
 
 private:
     void OnAttach() override;
-    void ShowLoadedList(bool show);
+    bool IsInUse(const Reward& reward) const;
     void BuildButtons();
     void ShowActions();
     void ShowCheckmarks();
     void Equip();
     void EquipToAll();
-    void EquipSelectedBuildings();
+    void EquipChosenBuildings();
+    void ShowEquipped();
     void TrackEvent(const std::string& key) const;
 
     Child<Object> loadedList{this, "LoadedList"};
@@ -57,4 +59,6 @@ private:
     std::vector<RewardPtr> rewardList;
     std::vector<Ref<SkinNameButtonScript>> buttons;
     RewardPtr selectedReward;
+    /// The building or row of walls that the skin chooser was opened for.
+    std::vector<Ref<BaseItemScript>> chosenBuildings;
 };

@@ -26,7 +26,7 @@ private:
 
     Child<Image> popupImage{this, "Picture"};
     Child<Object> spinner{this, "Loading"};
-    Child<Object> standIn{this, "StandIn"};
+    Child<Element> standIn{this, "StandIn"};
     Child<Label> daysLeftText{this, "DaysLeft"};
     Child<Button> mainButton{this, "ClaimAndWear"};
     Child<Button> smallButton{this, "Claim"};

@@ -9,7 +9,7 @@ Card {
     property int tier: 0
     property bool showName: true
     property bool showDescription: true
-    readonly property Tone tone: [Theme.stone, Theme.grass, Theme.aqua, Theme.violet, Theme.gold][tier]
+    readonly property Tone tone: Theme.tiers[tier]
     readonly property real unit: Math.max(0.8, Math.min(1.4, width / 340))
     readonly property alias name: thumb.name
     readonly property alias description: thumb.description

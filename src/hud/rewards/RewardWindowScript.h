@@ -14,8 +14,8 @@ public:
     /// Opens a box by itself. It is paid for once its reward is known: with its price or, for `season`, by taking it
     /// out of the inventory.
     void PurchaseRewardBox(const RewardBoxData& box, bool season);
-    /// The day or night box of the base. `done` hears whether it gave its reward, and so is used up.
-    void OpenRewardBoxById(int id, std::function<void(bool opened)> done);
+    /// The day or night box of the base. `settled` hears whether it gives its reward, and so is to be used up.
+    void OpenRewardBoxById(int id, std::function<void(bool opened)> settled);
     /// These two show a reward that has been granted.
     void EarnWeeklyReward(RewardPtr weekly);
     void ShowReward(RewardPtr shown, const std::string& titleText, const std::optional<std::string>& description = {},
@@ -25,19 +25,18 @@ public:
 
 private:
     void Awake() override;
-    void PresentChest(SkeletonView& chest);
     void ChooseChest(bool bonus);
-    std::function<void(const RewardPtr&)> OnDrawn();
+    void Receive(const RewardPtr& drawn);
+    Routine AwaitReward();
     Routine OpenStoreBox();
     Routine OpenChest(Ref<SkeletonView> chest);
+    Routine RevealDailyReward(int boxId);
     void ShowRewardScreen();
-    void ShowBonus(int amount);
     std::string DetectHowChestEarned() const;
     void ClickActionButton();
     void OnClickEquip();
     void ClickRewardItem();
 
-    Child<Element> stage{this, ""};
     Child<Object> chests{this, "Chests"};
     Child<Button> standardButton{this, "StandardChest"};
     Child<Button> bonusButton{this, "BonusChest"};
@@ -57,6 +56,7 @@ private:
     RewardPtr reward;
     /// Two chests are on offer, and neither has been chosen.
     bool clickEnabled = false;
+    /// There is no choice of chest, and no bonus.
     bool rewardBoxStore = false;
     int actionOnClick = -1;
 };

@@ -57,6 +57,9 @@ QtObject {
         dark: "#382a5c"
     }
 
+    // By rarity.
+    readonly property list<Tone> tiers: [stone, grass, aqua, violet, gold]
+
     readonly property string titleFont: "Quicksand"
     readonly property string readingFont: "Andika"
     readonly property int smallText: 28

@@ -1,0 +1,61 @@
+#include "hud/RegisterRewards.h"
+
+#include "api/RewardBox.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Templates.h"
+#include "hud/inventory/AvatarItemsWindowScript.h"
+#include "hud/inventory/RewardsMenuWindowScript.h"
+#include "hud/inventory/SkinNameButtonScript.h"
+#include "hud/popups/NewItemWindowScript.h"
+#include "hud/popups/PopupWindowScript.h"
+#include "hud/popups/RewardOverlayScript.h"
+#include "hud/popups/RewardPopupController.h"
+#include "hud/rewards/AssetCard.h"
+#include "hud/rewards/RewardWindowScript.h"
+#include "hud/thumbnails/NoticeThumbnail.h"
+#include "state/QueuesController.h"
+
+namespace {
+
+void OpenInventoryBox(const RewardBoxData& box) {
+    if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->PurchaseRewardBox(box, true);
+}
+
+void ShowWeeklyReward(const RewardPtr& reward) {
+    if (const auto window = UIManager::Find("SummerRewardWindow").As<RewardWindowScript>())
+        window->EarnWeeklyReward(reward);
+}
+
+void ShowSeasonPopup(const std::string& picture) {
+    if (const auto popup = UIManager::Open<PopupWindowScript>("SeasonPopupWindow")) popup->ShowSeasonPopup(picture);
+}
+
+void ShowConversionPopup(const std::string& picture) {
+    const auto popup = UIManager::Open<PopupWindowScript>("SeasonPopupWindow");
+    if (!popup) return;
+    popup->ShowRArozVevadaConversionPopup(picture);
+    popup->DisplayButton("STORE");
+}
+
+} // namespace
+
+void RegisterRewards() {
+    using Templates::Register;
+    Register<RewardWindowScript>("RewardWindow", "hud/rewards/RewardWindow.qml");
+    Register<RewardWindowScript>("SummerRewardWindow", "hud/rewards/RewardWindow.qml");
+    Register<AssetCard>("AssetCard", "hud/rewards/AssetCard.qml");
+    Register<RewardsMenuWindowScript>("RewardsMenuWindow", "hud/inventory/RewardsMenuWindow.qml");
+    Register<AvatarItemsWindowScript>("AvatarItemsWindow", "hud/inventory/AvatarItemsWindow.qml");
+    Register<SkinNameButtonScript>("SkinNameButton", "hud/inventory/SkinNameButton.qml");
+    Register<PopupWindowScript>("SeasonPopupWindow", "hud/popups/PopupWindow.qml");
+    Register<NewItemWindowScript>("NewItemWindow", "hud/popups/NewItemWindow.qml");
+    Register<RewardPopupController>("RewardPopup", "hud/popups/RewardPopup.qml");
+    Register<RewardOverlayScript>("RewardOverlay", "hud/popups/RewardOverlay.qml");
+    Register<NoticeThumbnail>("NoticePicture", "hud/thumbnails/NoticePicture.qml");
+
+    Reward::OnLootBoxUsed.AddForever(OpenInventoryBox);
+    RewardBox::OnWeeklyRewardEarned.AddForever(ShowWeeklyReward);
+    QueuesController::OnSeasonStartPopupDue.AddForever(ShowSeasonPopup);
+    QueuesController::OnSeasonTierPopupDue.AddForever(ShowSeasonPopup);
+    QueuesController::OnConversionPopupDue.AddForever(ShowConversionPopup);
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import Kit
+import "../rewards"
+import "../overlay"
+
+Item {
+    implicitWidth: 1500
+    implicitHeight: 640
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.rightMargin: loaded.visible ? side.width + Theme.gap : 0
+        radius: Theme.radius
+        color: Theme.paper.middle
+    }
+    Item {
+        id: loaded
+
+        objectName: "LoadedList"
+        anchors.fill: parent
+        visible: false
+
+        ScrollView {
+            id: view
+
+            objectName: "Rewards"
+            anchors.fill: parent
+            anchors.margins: 16
+            anchors.rightMargin: side.width + Theme.gap + 12
+
+            Grid {
+                width: view.innerWidth
+                columns: 2
+                spacing: 16
+            }
+        }
+        Item {
+            id: side
+
+            anchors.right: parent.right
+            width: 500
+            height: parent.height
+
+            RewardItem {
+                objectName: "RewardItem"
+                width: parent.width
+                height: parent.height - 124
+            }
+            Badge {
+                objectName: "Fraction"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -20
+                visible: false
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                spacing: 12
+
+                ConfirmButton {
+                    objectName: "Equip"
+                    text: "Equip"
+
+                    GuideArrow {
+                        objectName: "EquipArrow"
+                    }
+                }
+                Button {
+                    objectName: "EquipToAll"
+                    text: "To all"
+                    icon: "paint"
+                }
+                ConfirmButton {
+                    objectName: "Use"
+                    text: "Use"
+                    icon: "sparkle"
+                }
+                Button {
+                    objectName: "Discard"
+                    text: "Discard"
+                    icon: "close"
+                    tone: Theme.close
+                    iconSize: 44
+                    size: 34
+                }
+            }
+        }
+    }
+    Column {
+        objectName: "EmptyList"
+        anchors.centerIn: parent
+        spacing: Theme.gap
+        visible: false
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: "chest-open"
+            size: 260
+        }
+        ReadingText {
+            objectName: "Message"
+            width: 1000
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    Spinner {
+        objectName: "LoadingList"
+        anchors.centerIn: parent
+        size: 140
+    }
+}

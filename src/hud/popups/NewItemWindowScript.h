@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/windows/WindowScript.h"
+#include "hud/thumbnails/AssetThumbnail.h"
+
+/// Shows a new avatar item or world for a few seconds, and asks whether to use it now.
+class NewItemWindowScript : public WindowScript {
+public:
+    void SetData(const RewardPtr& reward);
+    void SetData(const ItemsCollection::Background& background);
+
+private:
+    void Ask(const std::string& itemName, std::function<void()> use);
+
+    Child<AssetThumbnail> thumbnail{this, "Thumbnail"};
+    Child<Label> name{this, "Name"};
+    Child<Label> question{this, "Question"};
+    Child<Button> yesButton{this, "Yes"};
+};
+
+void ShowNewItemWindow(const RewardPtr& reward);
+void ShowNewItemWindow(const ItemsCollection::Background& background);
