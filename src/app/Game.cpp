@@ -8,6 +8,7 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/DataFolder.h"
 #include "hud/RegisterHud.h"
+#include "hud/RegisterRewards.h"
 #include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
@@ -32,6 +33,7 @@ void RegisterTemplates() {
     RegisterScene();
     RegisterQuestions();
     RegisterHud();
+    RegisterRewards();
     RegisterTutorial();
 }
 

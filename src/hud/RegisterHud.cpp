@@ -15,7 +15,7 @@ void RegisterHud() {
     Register<GameOverlayWindowScript>("GameOverlayWindow", "hud/overlay/GameOverlayWindow.qml");
     Register<ResourceOverlay>("ResourceOverlayWindow", "hud/overlay/ResourceOverlayWindow.qml");
     Register<ItemOptionsWindowScript>("ItemOptionsWindow", "hud/options/ItemOptionsWindow.qml");
-    //~ Register<ChooseSkinWindowController>("ChooseSkinWindow", "hud/options/ChooseSkinWindow.qml");
+    Register<ChooseSkinWindowController>("ChooseSkinWindow", "hud/options/ChooseSkinWindow.qml");
     Register<HelpfulErrorWindowScript>("HelpfulAlertWindow", "hud/help/HelpfulAlertWindow.qml");
     Register<TimeBoostWindow>("TimeBoostWindow", "hud/boost/TimeBoostWindow.qml");
     Register<InfoWindowScript>("InfoWindow", "hud/info/InfoWindow.qml");

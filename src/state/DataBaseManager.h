@@ -94,6 +94,8 @@ public:
     static bool HasAvatarReward(int id, bool isHead);
     /// Also unlocks the heroes and pets that the rewards bring, and uses up currencies instead of storing them.
     static void AddRewards(const RewardData& rewards, bool sendNow);
+    /// Puts a currency that the server would not credit among the consumables, to be used later.
+    static void KeepUnspentReward(const Reward& reward);
     static void RemoveRewards(const RewardData& rewards, bool sendNow, bool allowUnsafe = false);
     static void RemoveRewardAtIndex(Common::RewardCategory category, int index);
 

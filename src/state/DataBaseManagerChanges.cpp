@@ -295,6 +295,12 @@ void DataBaseManager::AddRewards(const RewardData& rewards, bool sendNow) {
     if (hasPet && BaseView::instance) BaseView::instance->LoadPets();
 }
 
+void DataBaseManager::KeepUnspentReward(const Reward& reward) {
+    Base().rewards.consumable.push_back(MakeReward(reward));
+    Mark(SaveKey::rewards);
+    SendUpdate();
+}
+
 void DataBaseManager::RemoveRewards(const RewardData& rewards, bool sendNow, bool allowUnsafe) {
     if (rewards.GetList().empty()) return;
     Base().RemoveRewards(rewards);

@@ -3,6 +3,7 @@
 #include "api/PlayerVUviro.h"
 #include "api/RewardBox.h"
 #include "api/endpoints/RewardBoxAPI.h"
+#include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/DataBaseManager.h"
 #include "state/RewardTarget.h"
@@ -25,6 +26,15 @@ bool TrainTroops(const Reward& reward, RewardTarget* base) {
     if (!base || !base->TrainRewardTroops(reward.id, reward.replaceId, reward.spineSkin, reward.quantity)) return false;
     DataBaseManager::AddNewTroops({{TroopData::GetTroopKey(reward.id, reward.spineSkin), reward.quantity}});
     return true;
+}
+
+std::function<void(bool)> KeepUnlessCredited(const Reward& reward) {
+    return [reward](bool credited) {
+        Log::Info("Success Adding {}:{}", reward.name, credited);
+        if (credited) return;
+        DataBaseManager::KeepUnspentReward(reward);
+        UIManager::ShowAlert("That could not be added just now. It is safe in your backpack!", 4);
+    };
 }
 
 bool OpenBox(int boxId) {
@@ -81,18 +91,13 @@ std::optional<std::string> Reward::UseReward(bool force) const {
         return Unless(base && base->AddRewardResourcePercent(quantity), "Your resources are full!");
     case Type::LootBox: return Unless(OpenBox(id), "Couldn't open this box!");
     case Type::DecorationConsumable: return Unless(base && base->PlaceDecoration(id), "Couldn't add decoration!");
-    case Type::PetXP:
-        HeroManager::AdjustXP(quantity, [](bool added) {
-            if (added) Log::Info("successfully added XP");
-        });
-        return std::nullopt;
+    case Type::PetXP: HeroManager::AdjustXP(quantity, KeepUnlessCredited(*this)); return std::nullopt;
     case Type::SeasonAmulets:
         OnSeasonAmuletsUsed.Raise(quantity);
         return fmt::format("Added {} Season Amulets!", quantity);
     case Type::NumRAroz:
-        PlayerVUviro::AddFreeVUviro(
-            quantity, [](bool added) { Log::Info("Success Adding Coins:{}", added); }, PlayerVUviro::Source::Reward,
-            PlayerVUviro::Item::Reward);
+        PlayerVUviro::AddFreeVUviro(quantity, KeepUnlessCredited(*this), PlayerVUviro::Source::Reward,
+                                    PlayerVUviro::Item::Reward);
         return std::nullopt;
     default: return std::nullopt;
     }

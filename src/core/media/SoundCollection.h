@@ -12,6 +12,7 @@ inline constexpr auto LoadScreen = "LoadScreen";
 inline constexpr auto Tap1 = "Tap1";
 inline constexpr auto DefeatSound = "DefeatSound";
 inline constexpr auto SuccessSound = "SuccessSound";
+inline constexpr auto ChestOpen = "ChestOpen";
 inline constexpr auto Menu_Bounce = "Menu_Bounce";
 inline constexpr auto Game_Clock_Sound = "Game_Clock_Sound";
 

@@ -59,7 +59,8 @@ void RewardsMenuWindowScript::DiscardSelectedItem() {
 }
 
 void RewardsMenuWindowScript::ConfirmDiscardItem(const RewardPtr& reward) {
-    if (!InventoryRules::CanDiscard(*reward)) return UIManager::ShowAlert("This type of reward cannot be discarded!", 4);
+    if (!InventoryRules::CanDiscard(*reward))
+        return UIManager::ShowAlert("This type of reward cannot be discarded!", 4);
     AnalyticsController::TradeReward(*reward);
     Remove(reward);
 }

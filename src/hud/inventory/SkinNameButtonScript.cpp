@@ -11,6 +11,6 @@ void SkinNameButtonScript::SetInfo(RewardPtr reward, bool owned) {
 }
 
 void SkinNameButtonScript::ShowName() {
-    SetText(rewardInfo->GetShownName());
-    Set("tier", rewardInfo->GetKnownTier());
+    SetText(rewardInfo->type == Common::RewardType::Message ? rewardInfo->spineSkin : rewardInfo->name);
+    Set("tier", Reward::KnownTier(rewardInfo->tier));
 }

@@ -2,7 +2,6 @@
 
 #include "core/windows/UIManager.h"
 #include "scene/SceneManager.h"
-#include "state/records/SceneData.h"
 
 namespace {
 
@@ -11,20 +10,12 @@ constexpr float SecsBeforeClose = 5;
 } // namespace
 
 void NewItemWindowScript::SetData(const RewardPtr& reward) {
+    const bool isWorld = reward->category == Common::RewardCategory::World;
     thumbnail->SetInfoFromReward(reward);
-    Ask(reward->name, [reward] { SceneManager::EquipAvatarItem(*reward); });
-}
-
-void NewItemWindowScript::SetData(const ItemsCollection::Background& background) {
-    thumbnail->SetInfoFromReward(SceneData::GetBackgroundRewardById(background.id));
-    question->SetText("Teleport?");
-    Ask(background.Name, [id = background.id] { SceneManager::ChangeWorld(id, false); });
-}
-
-void NewItemWindowScript::Ask(const std::string& itemName, std::function<void()> use) {
-    name->SetText(itemName);
-    yesButton->OnClick.Add(this, [this, use] {
-        use();
+    name->SetText(reward->name);
+    if (isWorld) question->SetText("Teleport?");
+    yesButton->OnClick.Add(this, [=, this] {
+        isWorld ? SceneManager::ChangeWorld(reward->id, false) : SceneManager::EquipAvatarItem(*reward);
         Close();
     });
     After(SecsBeforeClose, [this] { Close(); });
@@ -32,8 +23,4 @@ void NewItemWindowScript::Ask(const std::string& itemName, std::function<void()>
 
 void ShowNewItemWindow(const RewardPtr& reward) {
     if (const auto window = UIManager::Open<NewItemWindowScript>("NewItemWindow")) window->SetData(reward);
-}
-
-void ShowNewItemWindow(const ItemsCollection::Background& background) {
-    if (const auto window = UIManager::Open<NewItemWindowScript>("NewItemWindow")) window->SetData(background);
 }

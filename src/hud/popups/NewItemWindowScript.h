@@ -7,11 +7,8 @@
 class NewItemWindowScript : public WindowScript {
 public:
     void SetData(const RewardPtr& reward);
-    void SetData(const ItemsCollection::Background& background);
 
 private:
-    void Ask(const std::string& itemName, std::function<void()> use);
-
     Child<AssetThumbnail> thumbnail{this, "Thumbnail"};
     Child<Label> name{this, "Name"};
     Child<Label> question{this, "Question"};
@@ -19,4 +16,3 @@ private:
 };
 
 void ShowNewItemWindow(const RewardPtr& reward);
-void ShowNewItemWindow(const ItemsCollection::Background& background);

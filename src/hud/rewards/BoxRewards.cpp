@@ -55,9 +55,9 @@ bool TakeFromInventory(const std::string& boxId) {
 void Buy(const RewardBoxData& box, Opened opened) {
     const auto pay = [cost = box.cost, currency = box.costResource](std::function<void(bool)> paid) {
         const bool paysAtOnce = currency != Common::Resource::RAroz;
-        const bool charged = SceneManager::ConsumeResource(
-            currency, cost, AnalyticsController::ResourceSourceTypes::Reward,
-            AnalyticsController::ResourceItemID::RewardBox, paysAtOnce ? nullptr : paid);
+        const bool charged =
+            SceneManager::ConsumeResource(currency, cost, AnalyticsController::ResourceSourceTypes::Reward,
+                                          AnalyticsController::ResourceItemID::RewardBox, paysAtOnce ? nullptr : paid);
         if (paysAtOnce) paid(charged);
     };
     Open(box.id, pay, NotBought, std::move(opened));

@@ -96,7 +96,7 @@ Card {
         anchors.bottom: parent.bottom
         anchors.margins: 12
         height: words.height + 16
-        visible: tile.showName && (thumb.name !== "" || (tile.showDescription && thumb.description !== ""))
+        visible: tile.showName && (thumb.name !== "" || thumb.description !== "")
         radius: 20
         color: Theme.paper.light
         border.color: Theme.ink
@@ -111,9 +111,7 @@ Card {
             Label {
                 objectName: "ItemName"
                 width: parent.width
-                opacity: text ? 1 : 0
-                height: text ? implicitHeight : 0
-                text: thumb.name
+                text: thumb.name || thumb.description
                 size: Math.max(26, 30 * tile.unit)
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 2
@@ -121,7 +119,7 @@ Card {
             }
             Label {
                 width: parent.width
-                visible: tile.showDescription && text !== ""
+                visible: tile.showDescription && thumb.name !== "" && text !== ""
                 text: thumb.description
                 size: 26
                 color: Theme.softInk

@@ -11,7 +11,6 @@ using Type = Common::RewardType;
 
 namespace {
 
-constexpr int HighestTier = 4;
 constexpr int LowestTierSoldForVUviro = 3;
 constexpr Color Plain{1, 1, 1, 1};
 constexpr Color Owned{0.55f, 0.88f, 0.48f, 1};
@@ -39,7 +38,7 @@ void RewardItemScript::Reset(int tier) {
 }
 
 void RewardItemScript::SetTierInfo(int tier) {
-    Set("tier", tier >= 0 && tier <= HighestTier ? tier : 0);
+    Set("tier", Reward::KnownTier(tier));
 }
 
 void RewardItemScript::SetItemInfo(RewardPtr shown, int index) {

@@ -50,7 +50,8 @@ void RewardWindowScript::InitBattleBoxes(const std::string& source) {
 void RewardWindowScript::ChooseChest(bool bonus) {
     if (!std::exchange(clickEnabled, false)) return;
     BoxRewards::OpenChest(bonus, WhileAlive([this](const RewardPtr& drawn, bool kept) {
-                              if (kept) descriptionText->SetText("This chest is stuck! Open it later from your backpack.");
+                              if (kept)
+                                  descriptionText->SetText("This chest is stuck! Open it later from your backpack.");
                               Receive(drawn);
                           }));
     RAroz::AddBattleBoxReward(WhileAlive([this](std::optional<int> credited) {
@@ -73,12 +74,12 @@ void RewardWindowScript::PurchaseRewardBox(const RewardBoxData& box, bool season
     PlayIntro(*standardChest);
     StartRoutine(OpenStoreBox());
 
-    const auto opened = [receive = WhileAlive([this](const RewardPtr& drawn) { Receive(drawn); })](
-                            const RewardPtr& drawn) mutable {
-        if (const auto inventory = RewardsMenuWindowScript::instance) inventory->RenderConsumables();
-        //~ SHOP UpdatePrices
-        receive(drawn);
-    };
+    const auto opened =
+        [receive = WhileAlive([this](const RewardPtr& drawn) { Receive(drawn); })](const RewardPtr& drawn) mutable {
+            if (const auto inventory = RewardsMenuWindowScript::instance) inventory->RenderConsumables();
+            //~ SHOP UpdatePrices
+            receive(drawn);
+        };
     season ? BoxRewards::OpenFromInventory(box, opened) : BoxRewards::Buy(box, opened);
 }
 

@@ -1,6 +1,7 @@
 #include "core/Constants.h"
 #include "core/windows/UIManager.h"
 #include "engine/world/Collider.h"
+#include "hud/rewards/RewardWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/SpineRendererScript.h"
@@ -26,14 +27,20 @@ void BaseItemScript::OpenReward() {
         StartRoutine(LockBox("You're too early. Try again after 4PM.", "Night Box"));
 }
 
-Routine BaseItemScript::OpenBox([[maybe_unused]] int rewardBoxId, bool day) {
+Routine BaseItemScript::OpenBox(int rewardBoxId, bool day) {
     isSpent = true;
     UIManager::HideItemOptions();
     SpineRenderer->SetAnimation(Constants::assetOpenAnimation, false);
     co_await WaitSeconds(1.8333f);
-    UIManager::ShowRewardWindow();
-    // REW if (RewardWindowScript::instance) RewardWindowScript::instance->OpenRewardBoxById(rewardBoxId);
-    SceneItems::RemoveRewardBoxes(!day, day);
+    auto shutAgain = WhileAlive([this] {
+        isSpent = false;
+        SpineRenderer->SetAnimation("idle", true);
+    });
+    const auto settle = [day, shutAgain](bool opened) mutable {
+        opened ? SceneItems::RemoveRewardBoxes(!day, day) : shutAgain();
+    };
+    if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow"))
+        window->OpenRewardBoxById(rewardBoxId, settle);
     UIManager::HideItemOptions();
 }
 

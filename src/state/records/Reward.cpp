@@ -104,13 +104,17 @@ std::string Reward::GetDescription() const {
     return NamesOf(*this).description;
 }
 
+int Reward::KnownTier(int tier) {
+    return IsKnownTier(tier) ? tier : 0;
+}
+
 std::string Reward::GetTierText(int tier) {
     constexpr std::array texts{"Special", "Common", "Rare", "Epic", "Legendary"};
     return texts[IsKnownTier(tier) ? tier : 1];
 }
 
 Color Reward::GetColor() const {
-    return Color::Parse(Constants::tierColors[IsKnownTier(tier) ? tier : 0]).value();
+    return Color::Parse(Constants::tierColors[KnownTier(tier)]).value();
 }
 
 int Reward::GetTradeInValue() const {

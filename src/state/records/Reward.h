@@ -68,6 +68,8 @@ struct Reward : SharedReward {
 
     std::string GetName() const;
     std::string GetDescription() const;
+    /// 0 for a tier that does not exist.
+    static int KnownTier(int tier);
     static std::string GetTierText(int tier);
     Color GetColor() const;
     int GetTradeInValue() const;
