@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
+#include <QStyleHints>
 #include <QThread>
 
 #include <csignal>
@@ -76,6 +77,8 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
     static char name[] = "quillhaven";
     static char* argv[] = {name, nullptr};
     auto application = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt 6.4 loses the release of a finger's second tap when it takes that for a double click, and children tap fast.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     // Qt adopts the user's locale, in which the C library would write decimal commas.
     std::setlocale(LC_NUMERIC, "C");
     return application;
