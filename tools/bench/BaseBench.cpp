@@ -12,7 +12,6 @@
 #include "scene/SceneTimeManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "server/Server.h"
-#include "state/SceneState.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -68,6 +67,8 @@ std::shared_ptr<SceneData> Multiplied(const SceneData& base, int times) {
 void Measure(benchmark::State& state, Driver& driver, const std::string& name) {
     const auto frames = TimeFrames(driver);
     state.counters[name + "_items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
+    state.counters[name + "_walking"] = double(std::ranges::count(
+        SceneItems::troopInstances.Values(), Common::State::WALK, [](const auto& unit) { return unit->state; }));
     state.counters[name + "_frame_ms"] = Percentile(frames, 50);
     state.counters[name + "_frame_p99_ms"] = Percentile(frames, 99);
     state.counters[name + "_clock_ms"] = Percentile(TimeClockSteps(driver), 50);

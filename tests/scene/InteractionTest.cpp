@@ -1,0 +1,84 @@
+#include "battle/AttackManager.h"
+#include "engine/world/Renderers.h"
+#include "scene/grid/GroundManager.h"
+#include "support/BaseJourney.h"
+
+using testing::SizeIs;
+
+namespace {
+
+struct Battle final : Owner, AttackManager {
+    bool PlaceTroop(const TroopData&, Vector3) override { return true; }
+    void SendIntoBattle(Ref<BaseItemScript> unit) override { deployed.push_back(unit->GetPosition()); }
+
+    std::vector<Vector3> deployed;
+};
+
+SpritePtr Background() {
+    return SceneManager::instance->GetObject().Require("Background").Get<SpriteRenderer>()->GetSprite();
+}
+
+} // namespace
+
+using Interaction = BaseJourney;
+
+TEST_F(Interaction, InAnAttackATapDeploysButNotBesideABuildingAndAPanDoesNot) {
+    Arrange(1);
+    Enter();
+    Battle battle;
+    AttackManager::instance = &battle;
+    SceneState::gameMode = Common::GameMode::ATTACK;
+    GroundManager::instance->UpdateAllNodes();
+    SceneItems::selectedUnit = TroopData{.itemId = 1, .spineSkin = "default"};
+
+    driver.TapCell(21, 21);
+    EXPECT_FALSE(SceneItems::selectedItem);
+    driver.TapCell(22, 19);
+    driver.DragCell(26, 14, 28, 18);
+    driver.Wait(0.2f);
+    EXPECT_THAT(battle.deployed, SizeIs(0));
+    driver.TapCell(16, 26);
+    ASSERT_THAT(battle.deployed, SizeIs(1));
+    EXPECT_LT(Distance(battle.deployed[0], {16.5f, 0, 26.5f}), 0.1f);
+}
+
+TEST_F(Interaction, TheAvatarWalksToATap) {
+    Arrange(1);
+    Enter();
+    driver.TapCell(16, 26);
+    driver.Wait(3);
+    EXPECT_LT(Distance(SceneManager::AvatarInstance->GetPosition(), {16.5f, 0, 26.5f}), 0.2f);
+}
+
+TEST_F(Interaction, TheWorldAskedForLastStaysAndIsStoredOnlyOnRequest) {
+    Enter();
+    const SpritePtr meadow = Background();
+    SceneManager::ChangeWorld(2, true);
+    SceneManager::ChangeWorld(0, false);
+    driver.Wait(1);
+    EXPECT_EQ(Background(), meadow);
+
+    SceneManager::ChangeWorld(3, false);
+    driver.Wait(1);
+    EXPECT_NE(Background(), meadow);
+    EXPECT_EQ(DataBaseManager::GetBackgroundId(), 0);
+    SceneManager::ChangeWorld(3, true);
+    driver.Wait(1);
+    EXPECT_EQ(StoredBase().at("backgroundId"), 3);
+}
+
+TEST_F(Interaction, LoggingOutWhilePlacingSavesAndLeavesNothingForTheNextSignIn) {
+    Enter();
+    SceneManager::CollectResource(Common::Resource::Gold, 234);
+    const int items = SceneItems::itemInstances.Count();
+    ASSERT_TRUE(SceneItems::AttemptAddItem(3001, true));
+    SceneManager::Logout(true);
+    ASSERT_TRUE(driver.WaitUntil([] { return !SceneManager::instance; }));
+    driver.Wait(1);
+
+    SceneItems::boxesNotPlaced = false;
+    SignIn();
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1234);
+    EXPECT_EQ(SceneItems::itemInstances.Count(), items);
+    EXPECT_FALSE(SceneItems::decorationReward);
+}
