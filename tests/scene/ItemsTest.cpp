@@ -70,8 +70,7 @@ TEST_F(BaseItems, ATapOnTheBubbleCollectsAtAnyZoom) {
         driver.Wait(1);
         const Vector3 tail = tree->GetObject().Require("bubble").WorldPosition();
         const Vector2 pixel = Camera::Main()->WorldToScreen(tail);
-        driver.TapAt({pixel.x + 35, 1080 - pixel.y - 60});
-        driver.Wait(0.2f);
+        driver.TapAt({pixel.x + 28, 1080 - pixel.y - 50});
         EXPECT_EQ(tree->resourcesToCollect, 0);
         EXPECT_THAT(Labels(tree), IsSupersetOf({"+1,200", "Zodev Tree", "Level 1"}));
         UIManager::CloseAllMenus();

@@ -14,8 +14,8 @@ constexpr float BarLength = 1.6f;
 
 float ItemOverlay::PanelScale() {
     const Ref<Camera> camera = Camera::Main();
-    // From far away they shrink with the base, which they would otherwise bury.
-    return camera ? std::min(camera->orthographicSize, 14.f) / 8 : 1;
+    // From far away they shrink with the base, which they would otherwise bury, but no further than can be read.
+    return camera ? std::min(camera->orthographicSize, 18.f) / 8 : 1;
 }
 
 void ItemOverlay::OnAttach() {
