@@ -11,6 +11,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SceneTimeManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "scene/items/WalkerScript.h"
 #include "server/Server.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +37,12 @@ std::vector<double> TimeFrames(Driver& driver) {
     std::vector<double> frames;
     Loop::BeforeFrame().Add(&stopwatch, [&] { start = Clock::now(); });
     Loop::AfterFrame().Add(&stopwatch, [&] { frames.push_back(MillisecondsSince(start)); });
+    // Left alone, a figment rests most of the time.
+    stopwatch.Repeat(0, 2, [far = false]() mutable {
+        far = !far;
+        for (const auto& unit : SceneItems::troopInstances.Values())
+            unit->Walker->WalkToPosition(far ? Vector3{90, 0, 22} : Vector3{-46, 0, 22});
+    });
     driver.Wait(10);
     return frames;
 }

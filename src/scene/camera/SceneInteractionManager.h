@@ -3,7 +3,7 @@
 #include "engine/runtime/Component.h"
 #include "scene/camera/CameraEvent.h"
 
-/// Gives the camera's taps and drags their meaning. At home they select, move and deselect, and the season's tent opens
+/// Gives the camera's taps and drags their meaning. At home they select, move and deselect, and the season's gate opens
 /// its window; in an attack a tap on the ground deploys what the player has chosen.
 class SceneInteractionManager : public Component {
 public:

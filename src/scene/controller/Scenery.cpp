@@ -40,7 +40,7 @@ void Scenery::Awake() {
     waterfalls = Object::Create("Waterfalls", land);
     for (const Vector3 lake : {Vector3{6, 0, 49.6f}, Vector3{49.6f, 0, 6}})
         Place("Waterfall", waterfalls, lake)->Add<SkeletonRenderer>(Art::Skeleton("worlds/waterfall"));
-    Place("SeasonTent", land, {50, 0, 37})->Add<SkeletonRenderer>(Art::Skeleton("worlds/season"));
+    Place("SeasonGate", land, {50, 0, 37})->Add<SkeletonRenderer>(Art::Skeleton("worlds/season"));
     AddGridLines(land);
 }
 

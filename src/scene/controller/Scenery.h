@@ -4,7 +4,7 @@
 
 class SpriteRenderer;
 
-/// The land around the base: the picture of its world, the two waterfalls, the season's tent and the lines of the grid.
+/// The land around the base: the picture of its world, the two waterfalls, the season's gate and the lines of the grid.
 class Scenery : public Component {
 public:
     static inline Ref<Scenery> instance;
