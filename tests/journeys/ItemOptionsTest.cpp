@@ -239,6 +239,27 @@ TEST_F(ItemOptions, ARowIsRefusedForOneWallTooHighOrForItsPrice) {
     EXPECT_EQ(Find(WallId)->level, 1);
 }
 
+TEST_F(ItemOptions, TheSkinChooserListsLooksOrWorldsAndLetsGoOfARow) {
+    Arrange(2, {Wall(16, 1), Wall(17, 1)});
+    Enter();
+    for (const auto& [button, title, entry] :
+         {std::tuple{"Skins", "Change Building Skins", "Nightshade"}, {"Teleport", "Teleport", "Snow"}}) {
+        Select(Find(ViziduVuziId));
+        Press(fmt::format("#{}", button));
+        EXPECT_EQ(driver.TextOf("#Title"), title);
+        driver.Until(entry, 2);
+        Snapshots(fmt::format("chooser-{}", button));
+        Press("#Close");
+    }
+
+    Select(Find(WallId));
+    Press("#SelectRow");
+    Press("#Skins");
+    Snapshot("chooser-wall");
+    Press("#Close");
+    EXPECT_THAT(SceneItems::selectedWalls, IsEmpty());
+}
+
 TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {
     Arrange(1, {{.itemId = FlowerBed, .posX = 17, .posZ = 27}}, Stock(1000, 1000));
     Enter();
