@@ -124,6 +124,7 @@ public:
 
     /// At every load of the own base outside the tutorial: time to set up the mailbox.
     static inline Event<> OnMailboxWanted;
+    static inline Event<> OnUnspentRewardKept;
     /// The clock has moved; carries the answer streak, which the season's challenges count.
     static inline Event<int> OnGameClockUpdated;
 };

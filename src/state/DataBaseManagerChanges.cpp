@@ -299,6 +299,7 @@ void DataBaseManager::KeepUnspentReward(const Reward& reward) {
     Base().rewards.consumable.push_back(MakeReward(reward));
     Mark(SaveKey::rewards);
     SendUpdate();
+    OnUnspentRewardKept.Raise();
 }
 
 void DataBaseManager::RemoveRewards(const RewardData& rewards, bool sendNow, bool allowUnsafe) {

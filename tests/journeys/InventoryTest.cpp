@@ -152,7 +152,7 @@ TEST_F(Inventory, TheSkinChooserDressesOneBuildingOrAll) {
     EXPECT_THAT(skins(), ElementsAre("8", "8"));
 }
 
-TEST_F(Inventory, SlowArtNeverReplacesALaterChoiceAndMayOutliveTheWindow) {
+TEST_F(Inventory, SlowArtNeverReplacesALaterChoice) {
     Arrange(1);
     Enter();
     Give({"Rainbow Zodev Tree", "Epic Box"});

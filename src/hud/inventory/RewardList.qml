@@ -34,6 +34,12 @@ Item {
                 spacing: 16
             }
         }
+        Badge {
+            objectName: "Fraction"
+            x: 16
+            y: -48
+            visible: false
+        }
         Item {
             id: side
 
@@ -45,12 +51,6 @@ Item {
                 objectName: "RewardItem"
                 width: parent.width
                 height: parent.height - 124
-            }
-            Badge {
-                objectName: "Fraction"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: -20
-                visible: false
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

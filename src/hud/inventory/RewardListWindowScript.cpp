@@ -26,6 +26,13 @@ std::vector<RewardPtr> OwnedAndRareFirst(const std::vector<RewardPtr>& rewards) 
     return sorted;
 }
 
+bool SomeBuildingLacks(const Reward& skin) {
+    return skin.category == Category::Building &&
+           std::ranges::any_of(SceneItems::itemInstances.Values(), [&](const Ref<BaseItemScript>& item) {
+               return item->fullItemData->id == skin.GetRewardId() && item->spineSkin != skin.GetSkinId();
+           });
+}
+
 std::string AssetIdOf(const Reward& reward) {
     return reward.assetConfig ? reward.assetConfig->assetId : "";
 }
@@ -120,8 +127,8 @@ void RewardListWindowScript::ShowActions() {
     const Reward& reward = *selectedReward;
     const bool inInventory = Origin == RewardListParent::RewardsMenu;
     const bool canEquip = reward.CanEquipFromRewardsMenu() && reward.isInPlayersRewards();
-    // The inventory's button reskins every building of the kind, so it has work to do even when one wears the skin.
-    const bool inUse = IsInUse(reward) && !(inInventory && reward.category == Category::Building);
+    // The inventory's button reskins every building of the kind.
+    const bool inUse = IsInUse(reward) && !(inInventory && SomeBuildingLacks(reward));
     equipButton->SetActive(canEquip);
     equipButton->SetInteractable(!inUse);
     equipButton->SetText(inUse ? "In use" : "Equip");

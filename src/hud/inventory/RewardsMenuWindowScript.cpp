@@ -16,6 +16,7 @@ void RewardsMenuWindowScript::Awake() {
     rewardList->UseButton->OnClick.Add(this, &RewardsMenuWindowScript::UseSelectItem);
     rewardList->DiscardButton->OnClick.Add(this, &RewardsMenuWindowScript::DiscardSelectedItem);
     for (const Tab& tab : tabs) tab.button->OnClick.Add(this, [this, &tab] { Render(tab.category); });
+    DataBaseManager::OnUnspentRewardKept.Add(this, &RewardsMenuWindowScript::RenderConsumables);
 
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::Inventory, false);
     const auto duplicates = InventoryRules::FindDuplicates(DataBaseManager::GetRewards());

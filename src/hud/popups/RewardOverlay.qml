@@ -6,9 +6,9 @@ import "../thumbnails"
 Item {
     anchors.fill: parent
     visible: false
+    z: 100
 
-    Shade {
-        color: "#e62a2046"
+    Curtain {
     }
     Sunburst {
         size: 820

@@ -27,7 +27,7 @@ Pressable {
 
     Sunburst {
         size: 680
-        opacity: chest.selected ? 0.9 : 0.35
+        opacity: chest.selected ? 1 : 0.6
     }
     SkeletonView {
         id: art

@@ -4,8 +4,7 @@ import Kit
 Item {
     anchors.fill: parent
 
-    Shade {
-        color: "#e62a2046"
+    Curtain {
     }
     SkeletonView {
         objectName: "TitleText"
@@ -70,7 +69,6 @@ Item {
         Sunburst {
             anchors.verticalCenterOffset: -30
             size: 1040
-            opacity: 0.75
         }
         Confetti {
         }

@@ -40,6 +40,7 @@ void AssetThumbnail::Begin(const Element& view) {
     buildingId = troopId = -1;
     waitNoticed = false;
     SetGrey(false);
+    image->Set("cover", false);
     for (Element* each : std::initializer_list<Element*>{&*skeleton, &*image, &*AvatarThumbnail, &*message})
         each->SetActive(each == &view);
 }
@@ -89,11 +90,11 @@ void AssetThumbnail::PresentStandardReward(const Reward& reward) {
 
 void AssetThumbnail::PresentWorldReward(const Reward& reward) {
     // The first world ships with the game, and so has no configuration.
-    if (reward.id == 0) return SetImage(Art::Picture("worlds/default"));
+    if (reward.id == 0) return SetLandscape(Art::Picture("worlds/default"));
     if (!reward.assetConfig) return SetIcon("world");
     BeginLoading();
     const auto show = [this](const SpritePtr& sprite, const AssetConfigPtr&) {
-        sprite == AssetController::LoadingSprite() ? SetIcon("world") : SetImage(sprite);
+        sprite == AssetController::LoadingSprite() ? SetIcon("world") : SetLandscape(sprite);
     };
     AssetController::GetSpriteById(reward.assetConfig->assetId, WhileCurrent(show), reward.assetConfig);
 }
@@ -215,6 +216,11 @@ Routine AssetThumbnail::Replace(SkeletonDataPtr data, Dress dress, bool afterOut
 void AssetThumbnail::SetImage(const SpritePtr& sprite) {
     Begin(*image);
     image->SetSprite(sprite);
+}
+
+void AssetThumbnail::SetLandscape(const SpritePtr& sprite) {
+    SetImage(sprite);
+    image->Set("cover", true);
 }
 
 void AssetThumbnail::SetIcon(const std::string& icon) {

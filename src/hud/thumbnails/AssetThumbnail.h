@@ -73,6 +73,7 @@ private:
     auto WhileCurrent(Callback callback);
     void Draw(const Reward& reward, int lvl);
     void PresentWorldReward(const Reward& reward);
+    void SetLandscape(const SpritePtr& sprite);
     void LoadBuilding(const AssetConfigPtr& config, int level, std::optional<std::string> forcedSkin = {});
     AssetController::SkeletonCallback OnPlainSkeleton(Loaded callback = {});
     void Arrive(SkeletonDataPtr data, Dress dress, Loaded callback = {});

@@ -68,9 +68,11 @@ void AvatarThumb::SetAnimationForBothSkeletons(const std::string& animation) {
 }
 
 void AvatarThumb::GrayOut(bool greyBody, bool greyHead) {
-    head->SetGrey(greyHead);
-    body->SetGrey(greyBody);
-    arm->SetGrey(greyBody);
+    // Pale as well as grey, so that the part reads as missing rather than as a colour of skin or cloth.
+    for (const auto& [part, grey] : {std::pair(&*head, greyHead), {&*body, greyBody}, {&*arm, greyBody}}) {
+        part->SetGrey(grey);
+        part->SetAlpha(grey ? 0.3f : 1);
+    }
 }
 
 void AvatarThumb::ShowAll(bool full, bool partialHead, bool hideAll) {

@@ -26,9 +26,9 @@ bool IsBack(size_t renderer) {
     return renderer >= Rigs.size();
 }
 
-/// From "head 3", "body 3" or "3".
+/// From "head 3", "body 3", "avatartext-3" or "3".
 std::string TextureId(const std::string& part) {
-    return "avatartext-" + part.substr(part.find(' ') + 1);
+    return "avatartext-" + part.substr(part.find_last_of(" -") + 1);
 }
 
 } // namespace
