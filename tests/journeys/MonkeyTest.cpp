@@ -1,0 +1,105 @@
+#include "driver/Monkey.h"
+
+#include "driver/Pupil.h"
+#include "support/BaseJourney.h"
+
+#include <deque>
+#include <fmt/ranges.h>
+
+namespace {
+
+int Setting(const char* variable, int fallback) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : fallback;
+}
+
+/// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
+class MonkeyRun : public BaseJourney {
+protected:
+    void Run(server::BaseKind base, bool faultyNetwork) {
+        AddPlayer(base, std::to_string(1 + seed % 5));
+        Play();
+        Monkey monkey(driver, seed);
+        for (int action = 1, last = Setting("MONKEY_ACTIONS", 300); action <= last && !HasFailure(); ++action) {
+            if (faultyNetwork) Sabotage();
+            recent.push_back(monkey.Act());
+            if (recent.size() > 25) recent.pop_front();
+            if (action % 20 == 0 && driver.Shows("#SignIn")) ReturnToBase();
+            if (action % 500 == 0 || action == last) ExpectAPlayableGame();
+        }
+        if (!HasFailure()) return;
+        Snapshot(fmt::format("monkey-{}", seed));
+        ADD_FAILURE() << fmt::format("seed {}, after:\n{}", seed, fmt::join(recent, "\n"));
+    }
+
+private:
+    void Sabotage() {
+        using Reply = ScriptedPeer::Reply;
+        static const std::array faults{Reply{.status = 500, .body = "{}"},
+                                       Reply{.status = 503, .body = "<html>Busy</html>"},
+                                       Reply{.body = ""},
+                                       Reply{.body = "{\"details\": [nul"},
+                                       Reply::Drop(),
+                                       Reply::Lost(),
+                                       Reply::Late()};
+        if (random() % 8 != 0) return;
+        network.ClearRules();
+        network.Release();
+        const Reply& fault = faults[random() % faults.size()];
+        random() % 4 == 0 ? network.On("*", fault) : network.Once("*", fault);
+    }
+
+    /// Leaves whatever is open by the controls that a player has.
+    bool ReturnToBase() {
+        network.ClearRules();
+        network.Release();
+        driver.Use(Driver::Device::Mouse);
+        for (int attempt = 0; attempt < 120; ++attempt, driver.Wait(0.5f)) {
+            if (driver.Shows("#SignIn")) SignIn();
+            auto controls = driver.Controls();
+            std::erase_if(controls, [](const auto& control) { return control.covered || !control.enabled; });
+            const auto named = [&](const char* name) {
+                return std::ranges::find(controls, name, &Driver::Control::name);
+            };
+            if (named("Read") != controls.end() && !UIManager::menuOpen) return true;
+            if (named("Close") != controls.end())
+                driver.TapAt(named("Close")->rect.Center());
+            else if (!controls.empty())
+                driver.TapAt(controls[random() % controls.size()].rect.Center());
+        }
+        return false;
+    }
+
+    void ExpectAPlayableGame() {
+        ASSERT_TRUE(ReturnToBase()) << fmt::format("stuck at: {}", fmt::join(driver.Texts(), " | "));
+        const auto halls = Saved(Constants::ViziduVuziId);
+        ASSERT_EQ(halls.size(), 1u);
+        const Json before = StoredBase();
+        Reload();
+        ASSERT_TRUE(ReturnToBase());
+        EXPECT_EQ(SceneItems::GetViziduVuzi()->level, halls.front().at("level"));
+        Pupil pupil(driver);
+        pupil.Open();
+        pupil.Answer();
+        ASSERT_TRUE(ReturnToBase());
+        EXPECT_GT(SavedBase().at("gameClock"), before.at("gameClock"));
+    }
+
+    const std::uint32_t seed = Setting("MONKEY_SEED", 1);
+    std::mt19937 random{seed};
+    std::deque<std::string> recent;
+};
+
+} // namespace
+
+TEST_F(MonkeyRun, OnTheStarterBase) {
+    Run(server::BaseKind::Starter, false);
+}
+
+TEST_F(MonkeyRun, OnAFaultyNetwork) {
+    Run(server::BaseKind::Starter, true);
+}
+
+TEST_F(MonkeyRun, OnTheFullBase) {
+    Run(server::BaseKind::Full, true);
+}
