@@ -20,11 +20,6 @@ void LogFailure(const Error& error) {
     Log::Error("[QW] {}", MaskSecrets(error.what()));
 }
 
-/// A refusal may quote what was sent, and what a child has typed must stay out of logs and reports.
-Error WithoutServerText(Error error) {
-    return error.With("ErrorResponse", "");
-}
-
 } // namespace
 
 void QuestionWindowCreator::Initialize(const std::string& educationUserId) {
@@ -179,7 +174,7 @@ Routine QuestionWindowCreator::Submit(Ref<QuestionWindow> asker, AnswerQuestionD
             totalCorrectAnswers = result.correctQuestionAttemptsCount;
         }
     } catch (const Error& error) {
-        ReportFailedAnswer(data, WithoutServerText(error));
+        ReportFailedAnswer(data, error);
         if (asker) ForceClose();
         OnSubmissionError.Raise();
         co_return;

@@ -123,8 +123,6 @@ TEST_F(Reading, PicturesThatCannotBeHadLeaveTheTextAndTheAnswers) {
     EXPECT_FALSE(driver.Shows("#ReadingPicture"));
     driver.Tap("QUESTION");
     EXPECT_EQ(Object::Root().Require("Panel-Question/Paragraphs").ChildCount(), 4) << "text, picture, text, space";
-    driver.Tap("#More");
-    driver.Wait(0.5f);
     driver.Tap("A shell");
 }
 

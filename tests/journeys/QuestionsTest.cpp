@@ -43,6 +43,7 @@ TEST_F(Reading, EveryTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
         SCOPED_TRACE(type);
         if (++seen[type] == 2) seenTwice.insert(type);
         const bool correct = pupil.Answer(seen[type] != 2);
+        Snapshot("dbg");
         streak = correct ? streak + 1 : 0;
 
         EXPECT_EQ(driver.TextOf("#Verdict"), type == "Open-Ended" ? "THANK YOU!" : correct ? "CORRECT" : "INCORRECT");
@@ -53,9 +54,8 @@ TEST_F(Reading, EveryTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
 }
 
 TEST_F(Reading, ABoostDoublesTheMinutesUntilItIsUsedUpAndAWrongAnswerUsesItToo) {
-    AddPlayer();
-    ChangeStoredBase({{"timeBoostData", {{"questionsLeft", 2}}}});
     Play();
+    SceneState::StartTimeBoost(2);
     pupil.Open();
     ASSERT_FALSE(pupil.Answer(false));
     pupil.Next();
@@ -74,6 +74,17 @@ TEST_F(Reading, QuittingInTheMiddleOfARunKeepsItsMinutes) {
     pupil.Answer();
     driver.Quit();
     EXPECT_EQ(StoredBase().at("gameClock"), before + 60);
+}
+
+TEST_F(Reading, TheArrowLeadsToTheEndOfALongPassage) {
+    Play();
+    Json question = ServedChoice();
+    question["passage"]["text"] = Join(std::vector<std::string>(20, "The otter swam on."), "\n\n") + "\n\nThe end.";
+    network.Once(Fetch, {.body = ToText(question)});
+    pupil.Open();
+    int taps = 0;
+    for (driver.Step(); driver.Shows("#More") && taps < 10; ++taps, driver.Wait(0.5f)) driver.Tap("#More");
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(Reading, ChoicesCanBeChangedAndAreMarkedAndTimed) {
@@ -164,7 +175,7 @@ TEST_F(Reading, AnAssignmentShowsItsProgressUnlessItsDateCannotBeRead) {
 }
 
 TEST_F(Reading, WithAutoCloseTheWindowLeavesByItself) {
-    network.On("GET /remote-config", {.body = R"({"QWAutoClose":"1"})"});
+    network.On("GET /remote-config", {.body = R"({"QWAutoClose":"1","FeatureFlags":"{\"features\":[]}"})"});
     Play();
     for (const auto& [rightly, seconds] : {std::pair{true, 3.f}, {false, 5.f}}) {
         network.On(Submission, {.body = R"({"streak":1})"});

@@ -6,6 +6,7 @@
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Url.h"
+#include "net/QuillhavenResponseProxy.h"
 
 namespace Brimwold::Education {
 namespace {
@@ -71,7 +72,7 @@ Promise<Question> EducationAPI::GetQuestion(const std::string& userId) const {
     const Promise<Question> promise;
     restAPI.Get<Question>(
         Config::Address("education", "v2.2/questions/" + PercentEncode(userId)),
-        [promise](const Question& question) { promise.Resolve(question); }, Rejecter(promise), QuestionHeaders());
+        Resolver(promise), Rejecter(promise), QuestionHeaders());
     return promise;
 }
 
@@ -80,25 +81,28 @@ Promise<Question> EducationAPI::GetSinglePlayerModeQuestion(int passageId, const
     headers["userid"] = userId;
     const Promise<Question> promise;
     restAPI.Get<SinglePlayerQuestion>(
-        PassageAddress(passageId), [promise](const Question& question) { promise.Resolve(question); },
+        PassageAddress(passageId), Resolver(promise),
         Rejecter(promise), headers);
     return promise;
 }
 
-template <class Result>
-Promise<Result> EducationAPI::Submit(const std::string& url, const std::string& body,
-                                     const std::optional<std::string>& userId) const {
-    Http::Headers headers{{"Content-Type", "application/json"}, {"Accept", AnswerFormat}, {"Authorization", authKey()}};
-    if (userId) headers["userid"] = *userId;
-    const Promise<Result> promise;
-    restAPI.Post<Result>(
-        url, body, [promise](const Result& result) { promise.Resolve(result); }, Rejecter(promise), headers);
-    return promise;
+Http::Headers EducationAPI::AnswerHeaders() {
+    return {{"Content-Type", "application/json"}, {"Accept", AnswerFormat}, {"Authorization", authKey()}};
 }
 
 Promise<AnswerResult> EducationAPI::AnswerQuestion(const AnswerQuestionData& data) const {
-    return Submit<AnswerResult>(Config::Address("education", "v3/questions"),
-                                QuestionAnswerRequestBody(data, Config::Get("signing_key").value_or("")), std::nullopt);
+    const Promise<AnswerResult> promise;
+    // A refusal may quote what was sent, and what a child has typed must reach no log or report. So the proxy, which
+    // logs, hears of a failure only from here.
+    const auto reject = [promise, isWritten = std::holds_alternative<std::string>(data.answer)](BrimwoldError error) {
+        if (isWritten) error.ErrorResponse.reset();
+        QuillhavenResponseProxy::GetInstance()->OnError(error);
+        promise.Reject(BuildException(error));
+    };
+    RestAPIService().Post<AnswerResult>(Config::Address("education", "v3/questions"),
+                                        QuestionAnswerRequestBody(data, Config::Get("signing_key").value_or("")),
+                                        Resolver(promise), reject, AnswerHeaders());
+    return promise;
 }
 
 Promise<SinglePlayerAnswerResult> EducationAPI::AnswerSinglePlayerQuestion(int passageId, const std::string& userId,
@@ -106,7 +110,11 @@ Promise<SinglePlayerAnswerResult> EducationAPI::AnswerSinglePlayerQuestion(int p
     Json body = Timings(data, JsonFloat);
     // This route takes option indices only.
     body["answer"] = std::holds_alternative<OptionIndices>(data.answer) ? AnswerList(data.answer) : Json::array();
-    return Submit<SinglePlayerAnswerResult>(PassageAddress(passageId), ToText(body), userId);
+    Http::Headers headers = AnswerHeaders();
+    headers["userid"] = userId;
+    const Promise<SinglePlayerAnswerResult> promise;
+    restAPI.Post<SinglePlayerAnswerResult>(PassageAddress(passageId), ToText(body), Resolver(promise), Rejecter(promise), headers);
+    return promise;
 }
 
 } // namespace Brimwold::Education

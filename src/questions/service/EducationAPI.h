@@ -19,10 +19,12 @@ public:
     static Http::Headers QuestionHeaders();
 
 private:
-    template <class Result>
-    Promise<Result> Submit(const std::string& url, const std::string& body,
-                           const std::optional<std::string>& userId) const;
+    static Http::Headers AnswerHeaders();
 
+    template <class T>
+    static ResultCallback<T> Resolver(Promise<T> promise) {
+        return [promise](const T& result) { promise.Resolve(result); };
+    }
     template <class T>
     static ErrorCallback Rejecter(Promise<T> promise) {
         return [promise](const BrimwoldError& error) { promise.Reject(BuildException(error)); };
