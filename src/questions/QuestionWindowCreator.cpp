@@ -84,15 +84,9 @@ void QuestionWindowCreator::BeginQuestion() {
     backdrop->GetObject().Require("Waiting").SetActive(true);
 }
 
-Routine QuestionWindowCreator::FetchQuestion(WindowOptions options) {
-    // Both are asked for at once, so that the child waits for one round trip and not two.
-    const auto statsRequest = User::UserAPI::GetInstance()->GetLearnerStats(educationId);
-    const auto questionRequest = EducationAPI::GetInstance()->GetQuestion(educationId);
-    // Should the player leave, nobody awaits a failure any more.
-    questionRequest.Catch([](const Error&) {});
-    internalLogger.Log("Getting question...");
+Routine QuestionWindowCreator::UpdateStreak() {
     try {
-        const User::LearnerStats stats = co_await statsRequest;
+        const User::LearnerStats stats = co_await User::UserAPI::GetInstance()->GetLearnerStats(educationId);
         internalLogger.Log("Updated streak");
         streak = stats.streak;
         totalCorrectAnswers = stats.correctQuestionAttemptsCount;
@@ -101,10 +95,17 @@ Routine QuestionWindowCreator::FetchQuestion(WindowOptions options) {
         Slackbot::Send(Slackbot::QuestionErrors, Describe("Couldn't Retrieve learner stats from Backend. ", error));
         LogFailure(error);
     }
+}
 
+Routine QuestionWindowCreator::FetchQuestion(WindowOptions options) {
+    // Both are asked for at once, so that the child waits for one round trip and not two.
+    updatingStreak.Stop();
+    updatingStreak = StartRoutine(UpdateStreak());
+    internalLogger.Log("Getting question...");
     std::optional<Question> question;
     try {
-        question = co_await questionRequest;
+        question = co_await EducationAPI::GetInstance()->GetQuestion(educationId);
+        co_await updatingStreak;
         internalLogger.Log(fmt::format("Got question: {}", question->question.id));
         QuestionWindow& window = CreateWindow(*question, options);
         window.OnQuestionAswered.Add(this, [this, &window](const AnswerQuestionData& data, bool isCorrect) {

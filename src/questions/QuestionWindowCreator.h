@@ -56,6 +56,7 @@ public:
 
 private:
     void BeginQuestion();
+    Routine UpdateStreak();
     Routine FetchQuestion(WindowOptions options);
     Routine FetchSinglePlayerQuestion(int passageId, WindowOptions options);
     QuestionWindow& CreateWindow(const Question& question, WindowOptions options);
@@ -71,6 +72,7 @@ private:
     Ref<WindowScript> backdrop;
     Ref<QuestionWindow> currentQuestionWindow;
     RoutineHandle fetching;
+    RoutineHandle updatingStreak;
     std::string userId;
     std::string educationId;
     int streak = 0;

@@ -1,10 +1,15 @@
 #include "Reading.h"
+#include "core/boot/UIController.h"
+#include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Label.h"
+#include "hud/rewards/RewardWindowScript.h"
 #include "questions/QuestionSession.h"
+#include "scene/SceneItems.h"
+#include "scene/items/BaseItemScript.h"
 #include "tutorial/TutorialView.h"
 
 using testing::ElementsAre;
@@ -43,7 +48,6 @@ TEST_F(Reading, EveryTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
         SCOPED_TRACE(type);
         if (++seen[type] == 2) seenTwice.insert(type);
         const bool correct = pupil.Answer(seen[type] != 2);
-        Snapshot("dbg");
         streak = correct ? streak + 1 : 0;
 
         EXPECT_EQ(driver.TextOf("#Verdict"), type == "Open-Ended" ? "THANK YOU!" : correct ? "CORRECT" : "INCORRECT");
@@ -65,6 +69,46 @@ TEST_F(Reading, ABoostDoublesTheMinutesUntilItIsUsedUpAndAWrongAnswerUsesItToo) 
     pupil.Answer();
     pupil.Leave();
     EXPECT_THAT(clockSteps, ElementsAre(120 + 60));
+}
+
+TEST_F(Reading, TwoStreakBoxesOpenOneAfterTheOther) {
+    Play();
+    pupil.Open();
+    for (int answer = 1; answer <= 10; ++answer) {
+        if (answer > 1) pupil.Next();
+        pupil.Answer();
+        EXPECT_EQ(driver.Shows("#OpenBox"), answer >= 5);
+    }
+    EXPECT_TRUE(driver.Shows("Correct Answers: 0/5"));
+    if (const auto weekly = UIManager::Find("SummerRewardWindow")) weekly->Close();
+    driver.Tap("#OpenBox");
+    EXPECT_THAT(clockSteps, ElementsAre(600));
+    for (int box = 0; box < 2; ++box) {
+        driver.Wait(1);
+        ASSERT_EQ(Object::Root().GetAllInChildren<RewardWindowScript>().size(), 1);
+        UIManager::Find("RewardWindow")->Close();
+    }
+    driver.Wait(1);
+    EXPECT_FALSE(UIManager::Find("RewardWindow"));
+}
+
+TEST_F(Reading, TheDebugClockShowsTheBuildersAndLeadsToAQuestion) {
+    AddPlayer();
+    Start({{"debug_mode", true}});
+    ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
+    SignIn();
+    pupil.Read(2);
+    SceneItems::GetViziduVuzi()->UpgradeBuildingLevel();
+    driver.Tap("#DebugClock");
+    driver.Wait(1.5f);
+    Snapshot("time-movement");
+    EXPECT_TRUE(driver.Shows("Highscore: 2"));
+    EXPECT_TRUE(driver.Shows("#BuildingTimeItem/Level"));
+    EXPECT_EQ(driver.TextOf("#NextAttack/Progress"), "2");
+    EXPECT_THAT(clockSteps, ElementsAre(120, 1, 0));
+    driver.Tap("Next Question");
+    driver.Until("#QuestionWindow");
+    EXPECT_FALSE(driver.Shows("#TimeMovement"));
 }
 
 TEST_F(Reading, QuittingInTheMiddleOfARunKeepsItsMinutes) {
