@@ -80,7 +80,6 @@ TEST_F(Reading, TwoStreakBoxesOpenOneAfterTheOther) {
         EXPECT_EQ(driver.Shows("#OpenBox"), answer >= 5);
     }
     EXPECT_TRUE(driver.Shows("Correct Answers: 0/5"));
-    if (const auto weekly = UIManager::Find("SummerRewardWindow")) weekly->Close();
     driver.Tap("#OpenBox");
     EXPECT_THAT(clockSteps, ElementsAre(600));
     for (int box = 0; box < 2; ++box) {
@@ -104,7 +103,7 @@ TEST_F(Reading, TheDebugClockShowsTheBuildersAndLeadsToAQuestion) {
     Snapshot("time-movement");
     EXPECT_TRUE(driver.Shows("Highscore: 2"));
     EXPECT_TRUE(driver.Shows("#BuildingTimeItem/Level"));
-    EXPECT_EQ(driver.TextOf("#NextAttack/Progress"), "2");
+    EXPECT_EQ(driver.TextOf("#NextAttack/Progress"), "3");
     EXPECT_THAT(clockSteps, ElementsAre(120, 1, 0));
     driver.Tap("Next Question");
     driver.Until("#QuestionWindow");

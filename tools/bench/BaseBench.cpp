@@ -1,34 +1,18 @@
 // The `full` base with its whole army walking, in the real game against the real server. Nothing is drawn.
 
 #include "api/Scene.h"
-#include "app/Game.h"
-#include "bot/Bot.h"
-#include "core/boot/UIController.h"
-#include "driver/Driver.h"
+#include "bench/SignedInGame.h"
+#include "bench/Timing.h"
 #include "engine/runtime/Loop.h"
-#include "engine/storage/DataFolder.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneTimeManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/WalkerScript.h"
-#include "server/Server.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> samples, size_t percent) {
-    std::ranges::sort(samples);
-    return samples[(samples.size() - 1) * percent / 100];
-}
 
 std::vector<double> TimeFrames(Driver& driver) {
     driver.Wait(5);
@@ -82,20 +66,9 @@ void Measure(benchmark::State& state, Driver& driver, const std::string& name) {
 }
 
 void FullBase(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("quillhaven-base-bench-{}", getpid());
     for (auto _ : state) {
-        server::Server server({.dataDir = folder / "server"});
-        server.AddPlayer({.username = "Bench", .password = "flat-stone-7", .base = server::BaseKind::Full});
-        server::Bot bot(server.ClientConfiguration());
-        bot.SignIn("Bench", "flat-stone-7");
-        WriteFileAtomically(folder / "client.json", server.ClientConfiguration());
-
-        Game game({.dataFolder = folder / "game", .configFile = folder / "client.json"});
-        Driver driver;
-        game.Start();
-        if (driver.WaitUntil([] { return UIController::current() == "MainMenu"; })) UIController::Login(bot.token);
-        if (!driver.WaitUntil([] { return bool(SceneItems::GetViziduVuzi()); }))
-            return state.SkipWithError("the base did not load");
+        SignedInGame game(server::BaseKind::Full);
+        Driver& driver = game.driver;
         Measure(state, driver, "full");
 
         // These are not the player's own record, so their steps do not save.
@@ -106,7 +79,6 @@ void FullBase(benchmark::State& state) {
             Measure(state, driver, fmt::format("x{}", times));
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

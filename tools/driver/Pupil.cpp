@@ -86,12 +86,21 @@ bool Pupil::Answer(bool rightly) {
 
 void Pupil::Next() {
     constexpr float NoDoubleClickSeconds = 0.2f;
+    TakeWeeklyReward();
     driver.Tap("#Button-Next");
     driver.Until("#QuestionWindow");
     driver.Wait(NoDoubleClickSeconds);
 }
 
+void Pupil::TakeWeeklyReward() {
+    if (!driver.Shows("#SummerRewardWindow")) return;
+    driver.Until("#SummerRewardWindow/Close");
+    driver.Tap("#SummerRewardWindow/Close");
+    driver.UntilGone("#SummerRewardWindow");
+}
+
 void Pupil::Leave() {
+    TakeWeeklyReward();
     if (SeesQuestion()) driver.Tap("#Button-Close");
 }
 

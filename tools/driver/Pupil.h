@@ -19,6 +19,7 @@ public:
     /// Answers, checks, and waits until the next question is offered or the window has gone. Returns whether the answer
     /// was a right one, as a written one always is.
     bool Answer(bool rightly = true);
+    /// These two first close the weekly reward, which the week's fifth right answer opens over the question.
     void Next();
     void Leave();
 
@@ -31,6 +32,7 @@ public:
     void Check() { driver.Tap("#Button-Answer"); }
 
 private:
+    void TakeWeeklyReward();
     void Arrange(const std::vector<int>& order);
     void Link(const std::vector<int>& partners);
 

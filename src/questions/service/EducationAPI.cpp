@@ -70,9 +70,8 @@ Http::Headers EducationAPI::QuestionHeaders() {
 
 Promise<Question> EducationAPI::GetQuestion(const std::string& userId) const {
     const Promise<Question> promise;
-    restAPI.Get<Question>(
-        Config::Address("education", "v2.2/questions/" + PercentEncode(userId)),
-        Resolver(promise), Rejecter(promise), QuestionHeaders());
+    restAPI.Get<Question>(Config::Address("education", "v2.2/questions/" + PercentEncode(userId)), Resolver(promise),
+                          Rejecter(promise), QuestionHeaders());
     return promise;
 }
 
@@ -80,9 +79,7 @@ Promise<Question> EducationAPI::GetSinglePlayerModeQuestion(int passageId, const
     Http::Headers headers = JsonHeaders(authKey());
     headers["userid"] = userId;
     const Promise<Question> promise;
-    restAPI.Get<SinglePlayerQuestion>(
-        PassageAddress(passageId), Resolver(promise),
-        Rejecter(promise), headers);
+    restAPI.Get<SinglePlayerQuestion>(PassageAddress(passageId), Resolver(promise), Rejecter(promise), headers);
     return promise;
 }
 
@@ -113,7 +110,8 @@ Promise<SinglePlayerAnswerResult> EducationAPI::AnswerSinglePlayerQuestion(int p
     Http::Headers headers = AnswerHeaders();
     headers["userid"] = userId;
     const Promise<SinglePlayerAnswerResult> promise;
-    restAPI.Post<SinglePlayerAnswerResult>(PassageAddress(passageId), ToText(body), Resolver(promise), Rejecter(promise), headers);
+    restAPI.Post<SinglePlayerAnswerResult>(PassageAddress(passageId), ToText(body), Resolver(promise),
+                                           Rejecter(promise), headers);
     return promise;
 }
 
