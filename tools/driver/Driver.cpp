@@ -26,9 +26,11 @@ Driver::~Driver() = default;
 
 void Driver::AwaitDevices() {
     const auto awaited = [this] {
-        int count = Loop::Busy::Count();
-        for (const auto& held : heldAnswers) count -= held();
-        return std::max(0, count);
+        int held = 0;
+        for (const auto& count : heldAnswers) held += count();
+        // Once every connection to a host is being held, further requests only queue.
+        constexpr int ConnectionsPerHost = 6;
+        return held >= ConnectionsPerHost ? 0 : std::max(0, Loop::Busy::Count() - held);
     };
     window->ProcessEvents();
     if (awaited() > givenUp) {

@@ -96,7 +96,7 @@ void FetchConfig(const std::string& assetId, bool mayRetry, AssetController::Con
             if (!config) Log::Error("Error Converting Config: {}", assetId);
             return done(config);
         }
-        Log::Warning("Error Getting Asset Config");
+        Log::Warning("Error Getting Asset Config:{}", assetId);
         if (!mayRetry) return done(nullptr);
         Log::Info("[Retry: 1] Get asset config (id: {})", assetId);
         FetchConfig(assetId, false, done);
