@@ -160,7 +160,7 @@ TEST_F(RewardBoxes, AStoreBoxIsChargedOnlyForItsReward) {
 }
 
 TEST_F(RewardBoxes, TheDayBoxStaysOnTheBaseUntilItHasGivenItsReward) {
-    Arrange(1, {{.itemId = Constants::dayBoxId, .posX = 17, .posZ = 26}});
+    Arrange(1, {{.itemId = Constants::dayBoxId, .posX = 26, .posZ = 15}});
     Enter();
     network.On(BoxDraw, Draws("Amara Head"));
     network.Once(BoxDraw, {.status = 503});

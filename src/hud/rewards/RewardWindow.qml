@@ -94,7 +94,7 @@ Item {
                 y: -30
                 text: tile.text
                 size: 36
-                color: tile.tone.middle
+                color: Theme.paper.light
             }
         }
         Ribbon {

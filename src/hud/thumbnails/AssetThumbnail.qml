@@ -20,14 +20,13 @@ Item {
         objectName: "ThumbImage"
         anchors.fill: parent
         anchors.margins: cover ? parent.width * 0.06 : 0
+        clip: cover
         visible: false
 
         // A landscape is cut to size, and framed like a photograph.
         Rectangle {
             anchors.fill: parent
-            anchors.margins: -border.width / 2
             visible: parent.cover
-            radius: border.width * 1.5
             color: "transparent"
             border.color: Theme.ink
             border.width: Math.max(4, parent.width / 45)
