@@ -13,7 +13,10 @@ class QSGImageNode;
 
 /// The scene-graph node of an item that shows art. It is told everything afresh for each picture, hindmost first, and
 /// changes only the nodes that differ. It uses image, transform and opacity nodes alone, which every backend draws.
-class ArtNode : public QSGNode {
+///
+/// It is itself a transform node, though it moves nothing: the software backend forgets where a plain node lies, and
+/// would draw the pieces added to one later at the window's corner.
+class ArtNode : public QSGTransformNode {
 public:
     /// Device pixels to one unit of the item, with the scales of all around it.
     static float PixelsPerUnit(const QQuickItem& item);
