@@ -77,7 +77,6 @@ void RewardWindowScript::PurchaseRewardBox(const RewardBoxData& box, bool season
     const auto opened =
         [receive = WhileAlive([this](const RewardPtr& drawn) { Receive(drawn); })](const RewardPtr& drawn) mutable {
             if (const auto inventory = RewardsMenuWindowScript::instance) inventory->RenderConsumables();
-            if (drawn) OnBoxOpened.Raise();
             receive(drawn);
         };
     season ? BoxRewards::OpenFromInventory(box, opened) : BoxRewards::Buy(box, opened);

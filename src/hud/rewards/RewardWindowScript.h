@@ -8,8 +8,6 @@
 class RewardWindowScript : public WindowScript {
 public:
     static inline Ref<RewardWindowScript> instance;
-    /// A store box has been paid for and its reward granted: prices and what is owned may have changed.
-    static inline Event<> OnBoxOpened;
 
     /// Offers two chests, of which the player opens one, with a bonus of VUviro.
     void InitBattleBoxes(const std::string& source);
