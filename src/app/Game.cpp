@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "account/RegisterAccount.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
 #include "engine/platform/Platform.h"
@@ -30,6 +31,7 @@ void LoadConfigFile(const std::filesystem::path& file) {
 
 void RegisterTemplates() {
     RegisterCore();
+    RegisterAccount();
     RegisterScene();
     RegisterQuestions();
     RegisterHud();

@@ -13,7 +13,7 @@ void Play(const Game::Options& options) {
     Game game(options);
     HostWindow window({});
     if (!DeepLinks::Listen()) throw std::runtime_error("the game is already running on this data folder");
-    if (Config::Get("google") || Config::Get("clever")) DeepLinks::RegisterScheme("quillhaven");
+    if (Config::Get("google") || Config::Get("apple") || Config::Get("clever")) DeepLinks::RegisterScheme("quillhaven");
     game.Start();
     window.Run();
 }

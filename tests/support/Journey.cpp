@@ -4,7 +4,6 @@
 #include "core/Constants.h"
 #include "core/boot/UIController.h"
 #include "engine/http/Http.h"
-#include "engine/runtime/Templates.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
 
@@ -50,8 +49,6 @@ void Journey::Start(const Json& settings) {
     configuration.update(settings);
     WriteFileAtomically(folder / "client.json", ToText(configuration));
     game = std::make_unique<Game>(Game::Options{.dataFolder = folder / "game", .configFile = folder / "client.json"});
-    // TODO(account): drop this stand-in once the sign-in view is registered.
-    if (!Templates::Exists("MainMenu")) Templates::Register("MainMenu", "");
     game->Start();
 }
 
@@ -63,9 +60,17 @@ void Journey::Launch() {
 }
 
 void Journey::SignIn(const std::string& username, const std::string& password) {
-    UIController::Login(FetchToken(username, password));
+    driver.Until("#SignIn");
+    driver.UntilGone("#LoadingScreen");
+    driver.Fill("#Username", username);
+    driver.Fill("#Password", password);
+    driver.Tap("#SignIn");
+    AwaitBase();
+}
+
+void Journey::AwaitBase() {
     if (!driver.WaitUntil([] { return UIController::current() == "MainScene"; }))
-        throw Driver::Failure("The base was not entered");
+        throw Driver::Failure(fmt::format("the base was not entered; on screen: {}", fmt::join(driver.Texts(), " | ")));
     driver.UntilGone("#LoadingScreen");
     driver.UntilGone("#SceneEnteringWindow");
     driver.Wait(0.5f);

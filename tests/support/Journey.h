@@ -32,6 +32,8 @@ protected:
     void Start(const Json& settings = Json::object());
     /// From the sign-in view to the uncovered base.
     void SignIn(const std::string& username = Username, const std::string& password = Password);
+    /// From a sign-in that is under way to the uncovered base.
+    void AwaitBase();
     /// Launches and signs in, as a player with the starter base unless one was added.
     void Play();
 
