@@ -19,7 +19,7 @@ Landscape {
             property real settled
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 150 - 126 * settled
+            y: 150 - 112 * settled
             scale: 1 - 0.28 * settled
             transformOrigin: Item.Top
 
@@ -34,7 +34,7 @@ Landscape {
         Item {
             id: forms
 
-            y: 214
+            y: 220
             width: parent.width
             height: visibleChildren[0]?.height ?? 0
 
