@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+Caption {
+    z: 1
+    size: 56
+    color: Theme.gold.middle
+}

@@ -1,0 +1,83 @@
+#include "progression/season/Season.h"
+
+#include "api/endpoints/SeasonAPI.h"
+#include "api/platform/SeasonAPI.h"
+#include "core/Config.h"
+#include "engine/json/Records.h"
+#include "engine/text/Url.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "net/APIUtils.h"
+#include "state/QueuesController.h"
+
+namespace {
+
+std::optional<SeasonData> ReadSeason(int status, const std::string& text) {
+    if (!IsSuccess(status) || ParseObject(text).empty()) return std::nullopt;
+    auto season = ReadFlat<SeasonData>(text);
+    return season && season->IsWellFormed() ? season : std::nullopt;
+}
+
+} // namespace
+
+void Season::GetCurrentSeason(Action onSuccess, Action onFail) {
+    Marrowbright::API::SeasonAPI::GetCurrentSeason([onSuccess, onFail](int status, const std::string& text) {
+        auto season = ReadSeason(status, text);
+        if (!season) {
+            Log::Error("Error Getting Season: {}", text);
+            return Notify(onFail);
+        }
+        currentSeason = std::make_shared<SeasonData>(std::move(*season));
+        Challenges::currentChallengeData = currentSeason->challengeData;
+        Challenges::GenerateAllProgress();
+        if (amuletsAwaitingSeason > 0) AddRewardAmulets(std::exchange(amuletsAwaitingSeason, 0));
+        Notify(onSuccess);
+    });
+}
+
+void Season::SyncSeasonProgress(Action onSynced) {
+    if (!currentSeason) return;
+    // The record is not logged, because it holds the player's name.
+    Log::Info("Syncing Season Progress");
+    Brimwold::Season::SeasonAPI::GetInstance()
+        ->UpdateSeasonProgress(APIUtils::getCurrentAuthToken(), WriteTyped(currentSeason->progress))
+        .Then([onSynced] {
+            Log::Info("Season Synced");
+            OnSeasonProgressUpdated.Raise();
+            Notify(onSynced);
+        })
+        .Catch([](const Error&) { Log::Error("Error updating Season Progress"); });
+}
+
+void Season::SetSeasonIcon() {
+    if (!currentSeason || currentSeason->seasonIconPath.empty()) return;
+    const auto url = Config::Address("images", "seasonicons/" + PercentEncode(currentSeason->seasonIconPath));
+    Http::Get(url, [season = currentSeason](const Http::Response& response) {
+        if (season != currentSeason) return;
+        GameOverlayWindowScript::ShowSeasonButton(response.Succeeded());
+        if (!response.Succeeded()) return Log::Error("error setting season icon on btn: {}", response.error);
+        season->seasonIcon = response.body;
+        GameOverlayWindowScript::ShowSeasonClaimAlerts();
+    });
+}
+
+void Season::ShowDuePopups() {
+    if (!currentSeason) return;
+    std::vector<QueuesController::SeasonPopup> openTiers;
+    for (const auto& tier : currentSeason->tiers)
+        if (!tier.isLocked) openTiers.push_back({tier.GetQueueKey(), tier.unlockPopup});
+
+    QueuesController::SetSeasonTrailerQueue();
+    QueuesController::SetSeasonTierPopupQueue(openTiers);
+    QueuesController::SetSeasonStartEndPopupQueue(currentSeason->seasonId,
+                                                  {currentSeason->GetQueueKey(), currentSeason->startPopupImage});
+}
+
+void Season::Reset() {
+    currentSeason = nullptr;
+    Challenges::currentChallengeData = nullptr;
+    amuletsAwaitingSeason = 0;
+}
+
+int Season::GetCurrentTier() {
+    return currentSeason ? std::min(currentSeason->progress.currentTierId, currentSeason->tierCount) : 1;
+}

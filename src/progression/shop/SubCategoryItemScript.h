@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Event.h"
+
+/// One card of the shop: something to have, its price, and what a tap on it does. BuildingCard, PetCard and RewardCard
+/// are the kinds.
+class SubCategoryItemScript : public Component {
+public:
+    /// With the building's id, when its card has started the placing.
+    static inline Event<int> OnPlayerPlacingBuilding;
+
+    /// Shows the price against what the player has now.
+    virtual void SetPriceIconColor() = 0;
+};
