@@ -10,6 +10,7 @@
 #include "engine/storage/DataFolder.h"
 #include "hud/RegisterHud.h"
 #include "hud/RegisterRewards.h"
+#include "progression/RegisterProgression.h"
 #include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
@@ -36,6 +37,7 @@ void RegisterTemplates() {
     RegisterQuestions();
     RegisterHud();
     RegisterRewards();
+    RegisterProgression();
     RegisterTutorial();
 }
 

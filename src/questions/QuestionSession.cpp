@@ -16,6 +16,7 @@
 #include "hud/rewards/RewardWindowScript.h"
 #include "net/APIUtils.h"
 #include "net/SocketIOWrapper.h"
+#include "progression/season/Season.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionWindowCreator.h"
 #include "questions/summary/SummaryOverlayScript.h"
@@ -136,7 +137,7 @@ void QuestionSession::HandleQuestionAnswered(const AnswerOutcome& outcome) {
     DataBaseManager::SetQStreak(outcome.window ? streak : creator->Streak());
     advanceOnClose += minutes;
     if (outcome.isCorrect) {
-        //~ if (Season::currentSeason) Season::AddAmulets(1);
+        Season::AddAmulets(1);
         RewardBox::IncrementWeeklyReward();
     }
     if (streak > 0 && streak % Constants::reward_q_streak == 0) {

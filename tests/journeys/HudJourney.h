@@ -6,8 +6,6 @@
 /// A journey that works the HUD and the option bar.
 class HudJourney : public BaseJourney {
 protected:
-    HudJourney() { Provide("ShopWindow"); }
-
     /// A stock for Arrange(), for a player who has seen the hints on building and upgrading.
     static Json Stock(int gold, int elixir) {
         return {{"resources", {{"gold", gold}, {"elixir", elixir}, {"intGold", gold}, {"intElixir", elixir}}},

@@ -8,7 +8,7 @@
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/pets/PetsWindow.h"
-//~ #include "progression/shop/ShopWindowScript.h"
+#include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -24,8 +24,9 @@ namespace {
 using Kind = Common::KeyBuildingType;
 
 void ReportToStore(const ItemsCollection::ItemData& entry, bool bought) {
-    //~ STORE
-    (void)entry, (void)bought;
+    const auto& level = entry.GetLevel(1);
+    if (ShopWindowScript::instance)
+        ShopWindowScript::ReportItem(std::to_string(entry.id), "Building", bought, level.buildCost, level.costResource);
 }
 
 void PlaceNextWall(const ItemsCollection::ItemData& wall) {

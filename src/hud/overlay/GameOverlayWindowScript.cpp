@@ -5,12 +5,13 @@
 #include "api/Player.h"
 #include "api/endpoints/SocketIOLeaderboardAPI.h"
 #include "core/Config.h"
+#include "core/windows/UIManager.h"
 #include "engine/http/Http.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
 #include "net/SocketIOWrapper.h"
-//~ #include "progression/season/Season.h"
+#include "progression/season/Season.h"
 #include "scene/SceneManager.h"
 #include "social/mailbox/MailboxManager.h"
 #include "state/SceneState.h"
@@ -38,6 +39,7 @@ void GameOverlayWindowScript::Awake() {
     restrictedItem = -1;
     showQuestionArrow = showAddArrow = false;
     WireButtons();
+    UIManager::ShowWindow("PointsBanner", true);
     SocketIOWrapper::OnMailReceived.Add(this, [this] { mailAlert->SetActive(true); });
     if (!Player::IsInTutorial()) MailboxManager::OnMailcountUpdated.Add(this, DisplayMailboxNotifs);
 }
@@ -105,7 +107,8 @@ void GameOverlayWindowScript::ShowFriendReqAlerts() {
 }
 
 void GameOverlayWindowScript::ShowSeasonClaimAlerts() {
-    //~ SEASON
+    const int waiting = Season::UpdateRewardsToClaimNumber();
+    if (instance) instance->seasonClaimAlert->SetNotif(waiting > 0, waiting);
 }
 
 void GameOverlayWindowScript::AdjustSeasonClaimAlert(int adjustment) {

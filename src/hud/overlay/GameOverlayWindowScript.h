@@ -81,6 +81,7 @@ public:
     static std::string GetLeaderboardPointsText();
 
     Child<Button> attackButton{this, "Challenge"};
+    Child<Button> leaderboardPointsText{this, "Points"};
     Child<Object> rewardArrow{this, "Rewards/Arrow"};
     Child<Object> PlayerInfoArrow{this, "PlayerArrow"};
 
@@ -100,7 +101,6 @@ private:
 
     Child<Label> usernameText{this, "Username"};
     Child<Button> shardText{this, "Shards"};
-    Child<Button> leaderboardPointsText{this, "Points"};
     Child<Button> shield{this, "Shield"};
     Child<Button> timeBoostButton{this, "TimeBoost"};
     Child<NotifBadge> timeBoostCount{this, "TimeBoost/Count"};

@@ -8,7 +8,7 @@
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/rewards/RewardWindowScript.h"
-//~ #include "progression/season/Season.h"
+#include "progression/season/Season.h"
 #include "questions/QuestionSession.h"
 #include "questions/clock/TimeMovementWindow.h"
 #include "scene/SceneItems.h"
@@ -146,7 +146,7 @@ void GameOverlayWindowScript::ClickDebugClockButton() {
         if (const int streak = DataBaseManager::GetQStreak();
             streak != 0 && (streak + 1) % Constants::reward_q_streak == 0)
             if (const auto boxes = UIManager::Open<RewardWindowScript>("RewardWindow")) boxes->InitBattleBoxes("debug");
-        //~ if (!Player::IsInTutorial() && Season::currentSeason) Season::AddAmulets(1);
+        if (!Player::IsInTutorial() && Season::currentSeason) Season::AddAmulets(1);
     }
     SceneTimeManager::AdvanceGameClock(1);
 }
@@ -166,7 +166,7 @@ void GameOverlayWindowScript::SetAllButtons(bool active) {
     ShowTimeBoostButton(active);
     ShowFriendsButton(active);
     ShowMailboxButton(active);
-    //~ ShowSeasonButton(active && Season::currentSeason);
+    ShowSeasonButton(active && Season::currentSeason);
     ShowArmyButton(false);
     UIManager::ShowNotifAlert();
 }

@@ -20,14 +20,23 @@ Item {
         tone: Theme.violet
         color: tone.middle
 
-        Behavior on y {
-            NumberAnimation { duration: 450; easing.type: Easing.OutBack }
+        Behavior on y  {
+            NumberAnimation {
+                duration: 450
+                easing.type: Easing.OutBack
+            }
         }
         Picture {
             anchors.centerIn: trophy
             source: "rays"
             size: 190
-            NumberAnimation on rotation { from: 0; to: 360; duration: 9000; loops: Animation.Infinite; running: banner.visible }
+            NumberAnimation on rotation  {
+                from: 0
+                to: 360
+                duration: 9000
+                loops: Animation.Infinite
+                running: banner.visible
+            }
         }
         Picture {
             id: trophy

@@ -33,17 +33,40 @@ Card {
     }
     Showcase {
         id: showcase
-        anchors { fill: parent; margins: 12; topMargin: 98; bottomMargin: 232 }
+        anchors {
+            fill: parent
+            margins: 12
+            topMargin: 98
+            bottomMargin: 232
+        }
         sky: card.locked ? "#ddd5ee" : "#bfe9ff"
         ground: card.locked ? Theme.stone : Theme.grass
 
         AssetThumbnail {
             objectName: "Thumbnail"
-            anchors { fill: parent; margins: 10; topMargin: 36 }
+            anchors {
+                fill: parent
+                margins: 10
+                topMargin: 36
+            }
             scale: card.hovered && !card.note ? 1.06 : 1
-            Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
+            Behavior on scale  {
+                NumberAnimation {
+                    duration: 160
+                    easing.type: Easing.OutBack
+                }
+            }
         }
-        Picture { anchors { right: parent.right; bottom: parent.bottom; margins: 4 } source: "lock"; size: 92; visible: card.locked }
+        Picture {
+            anchors {
+                right: parent.right
+                bottom: parent.bottom
+                margins: 4
+            }
+            source: "lock"
+            size: 92
+            visible: card.locked
+        }
         Pressable {
             objectName: "About"
             anchors.right: parent.right
@@ -52,12 +75,20 @@ Card {
             visible: false
             scale: down ? 0.9 : 1
 
-            Picture { anchors.centerIn: parent; source: "info"; size: 68 }
+            Picture {
+                anchors.centerIn: parent
+                source: "info"
+                size: 68
+            }
         }
     }
     Item {
         id: facts
-        anchors { left: showcase.left; right: showcase.right; top: showcase.bottom }
+        anchors {
+            left: showcase.left
+            right: showcase.right
+            top: showcase.bottom
+        }
         height: 96
 
         Column {
@@ -70,12 +101,26 @@ Card {
             visible: false
             spacing: -6
 
-            Label { anchors.horizontalCenter: parent.horizontalCenter; text: "Built"; size: 26; color: Theme.softInk }
-            Caption { anchors.horizontalCenter: parent.horizontalCenter; text: parent.text; size: 36; color: card.note ? card.lacking : card.plenty }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Built"
+                size: 26
+                color: Theme.softInk
+            }
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: parent.text
+                size: 36
+                color: card.note ? card.lacking : card.plenty
+            }
         }
         TimeValue {
             objectName: "BuildTime"
-            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: 10
+                verticalCenter: parent.verticalCenter
+            }
             visible: false
         }
         Label {
@@ -91,7 +136,12 @@ Card {
         }
     }
     Plate {
-        anchors { left: showcase.left; right: showcase.right; bottom: parent.bottom; bottomMargin: 12 }
+        anchors {
+            left: showcase.left
+            right: showcase.right
+            bottom: parent.bottom
+            bottomMargin: 12
+        }
         height: 104
         visible: !card.note
         tone: card.owned || !price.affordable ? Theme.side : Theme.confirm
@@ -109,7 +159,12 @@ Card {
     }
     Label {
         objectName: "Note"
-        anchors { left: showcase.left; right: showcase.right; bottom: parent.bottom; bottomMargin: 12 }
+        anchors {
+            left: showcase.left
+            right: showcase.right
+            bottom: parent.bottom
+            bottomMargin: 12
+        }
         anchors.top: amount.visible ? facts.bottom : facts.top
         text: card.note
         size: 28
@@ -117,8 +172,13 @@ Card {
         horizontalAlignment: Text.AlignHCenter
     }
     Item {
-        anchors { fill: showcase; topMargin: 110 }
+        anchors {
+            fill: showcase
+            topMargin: 110
+        }
 
-        GuideArrow { objectName: "Arrow" }
+        GuideArrow {
+            objectName: "Arrow"
+        }
     }
 }

@@ -18,17 +18,36 @@ Card {
     content: [
         Showcase {
             id: showcase
-            anchors { fill: parent; margins: 24; bottomMargin: 190 }
+            anchors {
+                fill: parent
+                margins: 24
+                bottomMargin: 190
+            }
         },
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; top: showcase.bottom; topMargin: 14 }
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                top: showcase.bottom
+                topMargin: 14
+            }
             spacing: 18
 
-            Picture { source: door.icon; size: 96 }
-            Caption { anchors.verticalCenter: parent.verticalCenter; text: door.text; size: 72 }
+            Picture {
+                source: door.icon
+                size: 96
+            }
+            Caption {
+                anchors.verticalCenter: parent.verticalCenter
+                text: door.text
+                size: 72
+            }
         },
         Caption {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.bottom
+                bottomMargin: 26
+            }
             text: door.about
         }
     ]

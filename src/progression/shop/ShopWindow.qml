@@ -17,11 +17,23 @@ Dialog {
 
         width: 286
 
-        GuideArrow { objectName: "Arrow"; side: Qt.BottomEdge; visible: tab.guided && !tab.selected }
+        GuideArrow {
+            objectName: "Arrow"
+            side: Qt.BottomEdge
+            visible: tab.guided && !tab.selected
+        }
     }
-    component Tabs: Row { x: 226; z: 1; spacing: 14 }
+    component Tabs: Row {
+        x: 226
+        z: 1
+        spacing: 14
+    }
     component NewBadge: Badge {
-        anchors { right: parent.right; top: parent.top; margins: -18 }
+        anchors {
+            right: parent.right
+            top: parent.top
+            margins: -18
+        }
         text: "NEW"
         size: 26
         visible: false
@@ -33,13 +45,21 @@ Dialog {
         width: 440
         height: 46
 
-        Picture { id: picture; x: -34; anchors.verticalCenter: parent.verticalCenter; size: 58 }
+        Picture {
+            id: picture
+            x: -34
+            anchors.verticalCenter: parent.verticalCenter
+            size: 58
+        }
     }
     component Shelf: ScrollView {
         id: shelf
         horizontal: true
 
-        Row { height: shelf.innerHeight; spacing: 18 }
+        Row {
+            height: shelf.innerHeight
+            spacing: 18
+        }
     }
     component ShelfSign: Plate {
         id: sign
@@ -50,15 +70,34 @@ Dialog {
         color: tone.middle
         depth: 8
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 14; source: sign.icon; size: 56 }
-        Caption { anchors.centerIn: parent; anchors.verticalCenterOffset: 30; rotation: -90; text: sign.text }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            source: sign.icon
+            size: 56
+        }
+        Caption {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 30
+            rotation: -90
+            text: sign.text
+        }
     }
 
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Button { objectName: "Back"; width: 200; height: Theme.touch; icon: "back"; iconSize: 52; text: "Back"; size: 32; visible: false }
+        Button {
+            objectName: "Back"
+            width: 200
+            height: Theme.touch
+            icon: "back"
+            iconSize: 52
+            text: "Back"
+            size: 32
+            visible: false
+        }
 
         Row {
             objectName: "MainPage"
@@ -74,13 +113,36 @@ Dialog {
                 text: "Buildings"
                 about: "Make your haven grow!"
 
-                AssetThumbnail { objectName: "MiddleShowpiece"; anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 460; height: 480 }
-                AssetThumbnail { objectName: "LeftShowpiece"; x: 10; y: 280; width: 270; height: 300 }
-                AssetThumbnail { objectName: "RightShowpiece"; x: parent.width - 280; y: 300; width: 270; height: 280 }
+                AssetThumbnail {
+                    objectName: "MiddleShowpiece"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 30
+                    width: 460
+                    height: 480
+                }
+                AssetThumbnail {
+                    objectName: "LeftShowpiece"
+                    x: 10
+                    y: 280
+                    width: 270
+                    height: 300
+                }
+                AssetThumbnail {
+                    objectName: "RightShowpiece"
+                    x: parent.width - 280
+                    y: 300
+                    width: 270
+                    height: 280
+                }
                 Item {
-                    anchors { fill: parent; topMargin: parent.height }
+                    anchors {
+                        fill: parent
+                        topMargin: parent.height
+                    }
 
-                    GuideArrow { objectName: "Arrow" }
+                    GuideArrow {
+                        objectName: "Arrow"
+                    }
                 }
             }
             ShopDoor {
@@ -99,12 +161,37 @@ Dialog {
                     anchors.centerIn: parent
                     source: "rays"
                     size: 560
-                    NumberAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite; running: rays.visible }
+                    NumberAnimation on rotation  {
+                        from: 0
+                        to: 360
+                        duration: 30000
+                        loops: Animation.Infinite
+                        running: rays.visible
+                    }
                 }
-                SkeletonView { anchors.centerIn: parent; art: "rewards/chest"; skin: "4"; animation: "idle"; size: 440 }
-                Picture { x: 24; y: 340; source: "scenery/figment-orange"; size: 220 }
-                Picture { x: parent.width - 230; y: 370; source: "gift"; size: 190; rotation: 8 }
-                NewBadge { objectName: "New" }
+                SkeletonView {
+                    anchors.centerIn: parent
+                    art: "rewards/chest"
+                    skin: "4"
+                    animation: "idle"
+                    size: 440
+                }
+                Picture {
+                    x: 24
+                    y: 340
+                    source: "scenery/figment-orange"
+                    size: 220
+                }
+                Picture {
+                    x: parent.width - 230
+                    y: 370
+                    source: "gift"
+                    size: 190
+                    rotation: 8
+                }
+                NewBadge {
+                    objectName: "New"
+                }
             }
         }
 
@@ -114,13 +201,41 @@ Dialog {
             visible: false
 
             Tabs {
-                ShopTab { objectName: "ResourcesTab"; icon: "zodev"; text: "Resources" }
-                ShopTab { objectName: "ArmyTab"; icon: "figment"; text: "Army" }
-                ShopTab { objectName: "DefensesTab"; icon: "tower"; text: "Defenses" }
+                ShopTab {
+                    objectName: "ResourcesTab"
+                    icon: "zodev"
+                    text: "Resources"
+                }
+                ShopTab {
+                    objectName: "ArmyTab"
+                    icon: "figment"
+                    text: "Army"
+                }
+                ShopTab {
+                    objectName: "DefensesTab"
+                    icon: "tower"
+                    text: "Defenses"
+                }
             }
-            Stock { objectName: "ShopZodev"; y: -4; icon: "zodev" }
-            Stock { objectName: "ShopRidiravurev"; y: 52; icon: "ridiravurev"; tone: Theme.violet }
-            Shelf { objectName: "BuildingsList"; anchors { fill: parent; topMargin: 120; bottomMargin: -16 } }
+            Stock {
+                objectName: "ShopZodev"
+                y: -4
+                icon: "zodev"
+            }
+            Stock {
+                objectName: "ShopRidiravurev"
+                y: 52
+                icon: "ridiravurev"
+                tone: Theme.violet
+            }
+            Shelf {
+                objectName: "BuildingsList"
+                anchors {
+                    fill: parent
+                    topMargin: 120
+                    bottomMargin: -16
+                }
+            }
         }
 
         Item {
@@ -139,18 +254,51 @@ Dialog {
                     icon: "hero"
                     text: "Heroes"
 
-                    NewBadge { objectName: "New" }
+                    NewBadge {
+                        objectName: "New"
+                    }
                 }
-                ShopTab { objectName: "RewardsTab"; icon: "gift"; text: "Rewards" }
-                ShopTab { objectName: "PetsTab"; icon: "paw"; text: "Pets" }
+                ShopTab {
+                    objectName: "RewardsTab"
+                    icon: "gift"
+                    text: "Rewards"
+                }
+                ShopTab {
+                    objectName: "PetsTab"
+                    icon: "paw"
+                    text: "Pets"
+                }
             }
-            Counter { objectName: "ShopVUviro"; anchors.right: parent.right; width: 300; icon: "vuviro"; size: 42 }
+            Counter {
+                objectName: "ShopVUviro"
+                anchors.right: parent.right
+                width: 300
+                icon: "vuviro"
+                size: 42
+            }
             Item {
                 id: shelves
-                anchors { fill: parent; topMargin: 120; bottomMargin: -16 }
+                anchors {
+                    fill: parent
+                    topMargin: 120
+                    bottomMargin: -16
+                }
 
-                ShelfSign { height: upper.innerHeight; visible: treasures.twoShelves; tone: Theme.gold; icon: "crown"; text: "Bonus" }
-                ShelfSign { y: lower.y; height: lower.innerHeight; visible: treasures.twoShelves; tone: Theme.navigate; icon: "star"; text: "Standard" }
+                ShelfSign {
+                    height: upper.innerHeight
+                    visible: treasures.twoShelves
+                    tone: Theme.gold
+                    icon: "crown"
+                    text: "Bonus"
+                }
+                ShelfSign {
+                    y: lower.y
+                    height: lower.innerHeight
+                    visible: treasures.twoShelves
+                    tone: Theme.navigate
+                    icon: "star"
+                    text: "Standard"
+                }
                 Shelf {
                     id: upper
                     objectName: "UpperShelf"
@@ -172,9 +320,20 @@ Dialog {
                     visible: treasures.showing === "waiting" || treasures.showing === "nothing"
                     spacing: Theme.gap
 
-                    Spinner { anchors.horizontalCenter: parent.horizontalCenter; size: 160; visible: treasures.showing === "waiting" }
-                    Picture { anchors.horizontalCenter: parent.horizontalCenter; source: "scenery/figment-violet"; size: 260; visible: treasures.showing === "nothing" }
-                    ReadingText { text: treasures.showing === "waiting" ? "Filling the shelves..." : "The shelves are empty right now. Come back soon!" }
+                    Spinner {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 160
+                        visible: treasures.showing === "waiting"
+                    }
+                    Picture {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        source: "scenery/figment-violet"
+                        size: 260
+                        visible: treasures.showing === "nothing"
+                    }
+                    ReadingText {
+                        text: treasures.showing === "waiting" ? "Filling the shelves..." : "The shelves are empty right now. Come back soon!"
+                    }
                 }
                 Rectangle {
                     objectName: "Paying"
@@ -182,8 +341,12 @@ Dialog {
                     visible: false
                     color: "#b3fffaf0"
 
-                    Blocker {}
-                    Spinner { anchors.centerIn: parent; size: 160 }
+                    Blocker {
+                    }
+                    Spinner {
+                        anchors.centerIn: parent
+                        size: 160
+                    }
                 }
             }
         }

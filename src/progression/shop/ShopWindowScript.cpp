@@ -99,7 +99,8 @@ void ShopWindowScript::WireButtons() {
 void ShopWindowScript::DressFrontPage() {
     const auto show = [this](const char* place, int itemId, int level) {
         if (const auto* building = Items::GetItem(itemId))
-            mainPage->Require(place).GetOrAdd<AssetThumbnail>()->SetBuildingSkin(*building, "default", "default", level);
+            mainPage->Require(place).GetOrAdd<AssetThumbnail>()->SetBuildingSkin(*building, "default", "default",
+                                                                                 level);
     };
     show("LeftShowpiece", SceneState::GetMineId(Common::Resource::Gold), 5);
     show("MiddleShowpiece", Constants::ViziduVuziId, 6);

@@ -12,12 +12,26 @@ Rectangle {
     border.color: Theme.ink
     border.width: 3
 
-    Picture { x: 12; y: 8; source: "scenery/cloud"; size: showcase.width * 0.3; opacity: 0.9 }
+    Picture {
+        x: 12
+        y: 8
+        source: "scenery/cloud"
+        size: showcase.width * 0.3
+        opacity: 0.9
+    }
     Rectangle {
-        anchors { fill: parent; margins: 3; topMargin: showcase.height * 0.6 }
+        anchors {
+            fill: parent
+            margins: 3
+            topMargin: showcase.height * 0.6
+        }
         radius: 17
         color: showcase.ground.middle
 
-        Rectangle { width: parent.width; height: 20; color: showcase.ground.light }
+        Rectangle {
+            width: parent.width
+            height: 20
+            color: showcase.ground.light
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "questions/summary/SummaryOverlayScript.h"
 
 #include "core/Constants.h"
+#include "progression/banner/AchievementNotificationScript.h"
 #include "questions/QuestionSession.h"
 
 void SummaryOverlayScript::Awake() {
@@ -17,7 +18,10 @@ void SummaryOverlayScript::ShowSummary(bool isCorrect, int streak, int minutesEa
     timeText->SetText(fmt::format("+{} {}", hours, hours == 1 ? "hour" : "hours"));
     trophyPointsText->SetText(earnsPoints ? "+50" : "");
     streakProgress->SetValue(float(streak) / 2);
-    // TODO(achievements): the points fly from the trophy into the leaderboard counter.
+    if (const auto banner = AchievementNotificationScript::GetInstance(); banner && earnsPoints) {
+        ForceLayout();
+        banner->PlayPointsAnimationNoBar(50, trophyPointsText->CanvasRect().Center());
+    }
 
     correctAnswerText->SetText(
         fmt::format("Correct Answers: {}/{}", streak == Needed ? Needed : streak % Needed, Needed));

@@ -4,15 +4,15 @@
 #include "battle/AttackManager.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
-//~ #include "progression/season/Season.h"
+#include "progression/season/Season.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
-//~ #include "tutorial/FeatureGates.h"
 #include "tutorial/TutorialView.h"
+#include "tutorial/gates/FeatureGates.h"
 
 #include <algorithm>
 
@@ -30,16 +30,16 @@ void CheckSeasonClick(Vector3 point) {
         return UIManager::ShowAlert("Come back later once you've finished the tutorial!", 3);
     if (point.x < 45 || point.x > 55 || point.z < 32 || point.z > 42) return;
 
-    //~ constexpr auto feature = FeatureGates::FEATURE::SEASONMENU;
-    //~ if (!Season::currentSeason || Season::currentSeason->seasonOver) {
-    //~     UIManager::ShowAlert("The current season is over, check back later!", 5);
-    //~ } else if (FeatureGates::HasFeatureUnlocked(feature)) {
-    //~     AnalyticsController::ReportScreenVisit(Constants::screen_season, Constants::screen_season);
-    //~     UIManager::ShowNewSeasonWindow(false);
-    //~ } else {
-    //~     const int level = FeatureGates::GetViziduVuziLevelRequired(feature);
-    //~     UIManager::ShowAlert(fmt::format("Unlock the Season at Vizidu Vuzi Lvl {}", level), 4);
-    //~ }
+    constexpr auto feature = FeatureGates::FEATURE::SEASONMENU;
+    if (!Season::currentSeason || Season::currentSeason->seasonOver) {
+        UIManager::ShowAlert("The current season is over, check back later!", 5);
+    } else if (FeatureGates::HasFeatureUnlocked(feature)) {
+        AnalyticsController::ReportScreenVisit(Constants::screen_season, Constants::screen_season);
+        UIManager::ShowNewSeasonWindow(false);
+    } else {
+        const int level = FeatureGates::GetViziduVuziLevelRequired(feature);
+        UIManager::ShowAlert(fmt::format("Unlock the Season at Vizidu Vuzi Lvl {}", level), 4);
+    }
 }
 
 /// The tutorial's battle is not meant to be lost.

@@ -7,7 +7,7 @@
 #include "api/Player.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-//~ #include "progression/season/Season.h"
+#include "progression/season/Season.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
@@ -30,7 +30,8 @@ Ref<BaseItemScript> PlaceBeyondTheGrid(int itemId, int posX) {
 }
 
 void OnSeasonLoadedSuccessfully() {
-    //~ SEASON
+    Season::SetSeasonIcon();
+    Season::ShowDuePopups();
     QueuesController::SetHelpOverallGoalQueue();
 }
 
@@ -65,18 +66,17 @@ void SceneManager::LoadSeason() {
     LoadSeason(OnSeasonLoadedSuccessfully, OnSeasonLoadFailed, OnSeasonLoadEnds);
 }
 
-void SceneManager::LoadSeason([[maybe_unused]] std::function<void()> onSuccess,
-                              [[maybe_unused]] std::function<void()> onFail,
-                              [[maybe_unused]] std::function<void()> onEnd) {
+void SceneManager::LoadSeason(std::function<void()> onSuccess, std::function<void()> onFail,
+                              std::function<void()> onEnd) {
     if (!IsAtHome()) return;
     Log::Info("Getting season");
-    //~ const auto thenEnd = [&](std::function<void()> outcome) {
-    //~     return instance->WhileAlive([outcome, onEnd] {
-    //~         Notify(outcome);
-    //~         Notify(onEnd);
-    //~     });
-    //~ };
-    //~ Season::GetCurrentSeason(thenEnd(std::move(onSuccess)), thenEnd(std::move(onFail)));
+    const auto thenEnd = [&](std::function<void()> outcome) {
+        return instance->WhileAlive([outcome, onEnd] {
+            Notify(outcome);
+            Notify(onEnd);
+        });
+    };
+    Season::GetCurrentSeason(thenEnd(std::move(onSuccess)), thenEnd(std::move(onFail)));
 }
 
 void SceneManager::UpdateAttacksAndDefenses() {

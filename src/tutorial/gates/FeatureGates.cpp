@@ -1,6 +1,6 @@
 #include "tutorial/gates/FeatureGates.h"
 
-//~ #include "progression/shop/ShopWindowScript.h"
+#include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
@@ -30,8 +30,8 @@ bool FeatureGate::ShouldShow(int viziduVuziRequired, const std::string& key, int
 void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {
     constexpr auto Key = "hero_shop_notif_needed";
     if (achieved) QueuesController::SetQueue(Key, 1);
-    //~ const int level = FeatureGates::GetViziduVuziLevelRequired(FeatureGates::FEATURE::HEROSHOP);
-    //~ ShopWindowScript::shouldShowHeroShopBadge = ShouldShow(level, Key, 1);
+    const int level = FeatureGates::GetViziduVuziLevelRequired(FeatureGates::FEATURE::HEROSHOP);
+    ShopWindowScript::shouldShowHeroShopBadge = ShouldShow(level, Key, 1);
 }
 
 void FeatureGate::SetHeroNotifs(int number) {

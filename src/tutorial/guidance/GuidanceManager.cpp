@@ -6,11 +6,12 @@
 #include "core/QHEventManger.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-//~ #include "progression/shop/ShopWindowScript.h"
+#include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
+#include "state/catalogue/Items.h"
 
 namespace {
 
@@ -112,14 +113,16 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
     Hud::showAddArrow = true;
     Hud::ShowShopButton(true, true);
     itemOptionToHighlight = Common::ItemOptions::Add;
-    //~ SHOP
+    if (const auto* building = Items::GetItem(itemId))
+        ShopWindowScript::HighlightShopCategory = building->GetShopCategory();
+    ShopWindowScript::OnShopOpen.Add(&guidance, [] { ShopWindowScript::instance->ShowBuildingsArrow(true); });
     QHEventManger::OnBuildBuilding.Add(&guidance, [](int builtId) {
         if (builtId == waitForId) EndCurrentGuidance();
     });
     guidance.onEnd.push_back([] {
         if (SceneItems::previewedItem) SceneItems::DeselectSelected();
         SceneItems::DestroyPreviewedItemIfNeeded();
-        //~ ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
+        ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
         Hud::restrictedItem = -1;
         Hud::showAddArrow = false;
         Hud::ShowShopButton(true, false);
