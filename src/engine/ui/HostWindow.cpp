@@ -141,8 +141,6 @@ struct HostWindow::Parts : Stage {
 HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(options)) {
     stage = parts.get();
     stage->animations.install();
-    // Qt drops the second tap of a finger's double tap, and children tap quickly.
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
     qmlRegisterType<SkeletonItem>("Kit.Native", 1, 0, "SkeletonItem");
     qmlRegisterType<CaptionItem>("Kit.Native", 1, 0, "CaptionItem");
