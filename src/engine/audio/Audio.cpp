@@ -65,7 +65,10 @@ bool HasKnownFormat(std::string_view bytes) {
 AudioClipPtr AudioClip::Decode(std::string_view bytes) {
     if (!HasKnownFormat(bytes)) return nullptr;
     Mixer::Get();
-    Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    // Asked to close the stream itself, the mixer forgets to on some paths.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* samples = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
     return samples ? AudioClipPtr(new AudioClip(samples)) : nullptr;
 }
 

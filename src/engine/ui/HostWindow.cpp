@@ -20,6 +20,13 @@
 
 #include <csignal>
 
+#if __has_feature(address_sanitizer)
+/// What the system libraries behind a window allocate once and never give back.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:g_malloc\nleak:pa_xmalloc\nleak:libfontconfig\n";
+}
+#endif
+
 namespace {
 
 volatile std::sig_atomic_t quitSignalled = 0;
