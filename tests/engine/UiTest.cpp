@@ -93,6 +93,7 @@ TEST_F(Ui, FieldsLimitMaskTabAndSubmit) {
     name->SetTextWithoutNotify("old");
     EXPECT_EQ(clicks, 0);
     driver.Fill("#Name", "Zoë Otter");
+    EXPECT_GT(clicks, 0);
     driver.Key("Tab");
     driver.Type("clam");
     driver.Key("Return");

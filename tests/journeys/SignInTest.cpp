@@ -152,6 +152,9 @@ TEST_F(SigningIn, ARememberedSignInServesItsOwnerAlone) {
     EXPECT_EQ(network.Count(SignInRoute), 1);
 
     LogOut();
+    driver.Fill("#Username", "LittleSister10");
+    driver.Tap("#SignIn");
+    EXPECT_EQ(Message(), "The password field cannot be empty.");
     SignIn("LittleSister10", Password);
     EXPECT_EQ(Player::GetUsername(), "LittleSister10");
 

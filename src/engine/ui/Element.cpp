@@ -178,7 +178,13 @@ void Element::Listen(const char* signal, std::function<void()> listener) {
     for (int index = type.methodCount() - 1; index >= 0; --index) {
         if (type.method(index).methodType() != QMetaMethod::Signal || type.method(index).name() != signal) continue;
         auto* relay = new SignalRelay(&Item(), WhileAlive([listener = std::move(listener)] { Guarded(listener); }));
-        QMetaObject::connect(&Item(), index, relay, relay->metaObject()->indexOfSlot("Fire()"));
+        const int slot = relay->metaObject()->indexOfSlot("Fire()");
+        // An alias passes on the changes of its target only once it is connected to as a property.
+        const QQmlProperty property(&Item(), QString(signal).remove("Changed"));
+        if (property.isProperty() && property.property().notifySignalIndex() == index)
+            property.connectNotifySignal(relay, slot);
+        else
+            QMetaObject::connect(&Item(), index, relay, slot);
         return;
     }
     throw std::logic_error(fmt::format("{} has no signal \"{}\"", GetObject().Name(), signal));
