@@ -114,7 +114,8 @@ TEST_F(Registration, ASchoolMayLetChildrenRegisterWithTheCodeOfALockedClass) {
     Start({{"register_without_seat", "yes"}});
     Choose("With My Class");
     driver.Fill("#input-classcode", "OWLS42");
-    EXPECT_THAT(Message(), StartsWith("Your account will be created but you won't join the class because it is locked"));
+    EXPECT_THAT(Message(),
+                StartsWith("Your account will be created but you won't join the class because it is locked"));
     Show("class-notice");
     driver.Tap("Next");
     GiveNameAndPassword();

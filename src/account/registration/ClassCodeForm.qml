@@ -13,7 +13,7 @@ FormPanel {
 
     Advice {
         figment: "green"
-        text: "Ask your teacher for your class code. It has 6 letters or numbers."
+        text: "Ask your teacher for your class code.\nIt has 6 letters or numbers."
     }
 
     Field {
