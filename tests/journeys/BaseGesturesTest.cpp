@@ -29,6 +29,7 @@ protected:
     /// Taps a button once it has come to rest.
     void Choose(const std::string& option) {
         driver.Until(option);
+        driver.UntilGone("#Toast");
         driver.Wait(0.5f);
         driver.Tap(option);
         driver.Wait(1.5f);
