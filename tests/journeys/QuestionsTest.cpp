@@ -6,6 +6,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
@@ -127,7 +128,8 @@ TEST_F(Reading, TheArrowLeadsToTheEndOfALongPassage) {
     pupil.Open();
     int taps = 0;
     for (driver.Step(); driver.Shows("#More") && taps < 10; ++taps, driver.Wait(0.5f)) driver.Tap("#More");
-    EXPECT_EQ(taps, 2);
+    EXPECT_FALSE(driver.Shows("#More"));
+    EXPECT_GT(Object::Root().Require("Panel-Passage/Scroll").Get<ScrollView>()->Position(), 0.95f);
 }
 
 TEST_F(Reading, ChoicesCanBeChangedAndAreMarkedAndTimed) {

@@ -42,6 +42,21 @@ Item {
                 width: parent.width
                 spacing: 30
             }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: 16
+                spacing: 16
+
+                Picture {
+                    source: "scenery/figment-green"
+                    size: 112
+                }
+                Label {
+                    height: 124
+                    text: "Ready? Tap QUESTION."
+                    color: Theme.softInk
+                }
+            }
         }
         ReadingPage {
             id: questionPage

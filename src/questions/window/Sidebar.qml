@@ -107,7 +107,13 @@ Panel {
         width: sidebar.innerWidth
         height: 190
 
+        Spinner {
+            anchors.centerIn: parent
+            visible: !answer.visible && !next.visible
+        }
         ConfirmButton {
+            id: answer
+
             objectName: "Button-Answer"
             anchors.fill: parent
             stacked: true
