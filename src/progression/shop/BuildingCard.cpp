@@ -9,7 +9,6 @@
 #include "hud/prices/Currency.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
-#include "scene/SceneManager.h"
 #include "state/SceneState.h"
 
 namespace {
@@ -42,7 +41,9 @@ void BuildingCard::SetPriceIconColor() {
     const auto& level = fullItemData->GetLevel(1);
     price->SetText(FormatN0(level.buildCost));
     price->Set("icon", CurrencyIcon(level.costResource));
-    price->Set("affordable", SceneManager::EnoughResources(level.buildCost, level.costResource));
+    const int stock = level.costResource == Common::Resource::Elixir ? SceneState::numberOfElixirInStorage
+                                                                     : SceneState::numberOfGoldInStorage;
+    card->Set("lacking", level.buildCost > stock ? FormatN0(level.buildCost - stock) : "");
 }
 
 void BuildingCard::SetLimitInfo() {

@@ -23,15 +23,15 @@ bool PetCard::IsOwned() const {
 }
 
 void PetCard::SetPriceIconColor() {
-    const auto show = [this](const std::string& text, const std::string& icon, bool affordable) {
+    const auto show = [this](const std::string& text, const std::string& icon, int lacking) {
         price->SetText(text);
         price->Set("icon", icon);
-        price->Set("affordable", affordable);
+        card->Set("lacking", lacking > 0 ? FormatN0(lacking) : "");
     };
     card->Set("owned", IsOwned());
-    if (IsOwned()) return show("OWNED", "check", true);
-    if (!DataBaseManager::HasAPet()) return show("UNLOCK", "", true);
-    show(FormatN0(pet->rarozPrice), "vuviro", PlayerVUviro::HasEnoughVUviro(pet->rarozPrice));
+    if (IsOwned()) return show("OWNED", "check", 0);
+    if (!DataBaseManager::HasAPet()) return show("UNLOCK", "", 0);
+    show(FormatN0(pet->rarozPrice), "vuviro", pet->rarozPrice - PlayerVUviro::GetNumOfVUviro());
     card->Set("locked", !pet->purchasable);
     if (!pet->purchasable) card->Set("note", pet->reasonForNotPurchasable);
 }

@@ -9,10 +9,12 @@ Card {
     id: card
     property string about
     property string note
+    // How much the player is short of the price, if at all.
+    property string lacking
     property bool locked: false
     property bool owned: false
     readonly property color plenty: "#ffeb04"
-    readonly property color lacking: Theme.close.light
+    readonly property color scarce: Theme.close.light
 
     // When five do not hold them all, the sixth peeps in.
     width: parent && parent.children.length > 5 ? 290 : 322
@@ -111,7 +113,7 @@ Card {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: parent.text
                 size: 36
-                color: card.note ? card.lacking : card.plenty
+                color: card.note ? card.scarce : card.plenty
             }
         }
         TimeValue {
@@ -153,8 +155,18 @@ Card {
             objectName: "Price"
             anchors.centerIn: parent
             anchors.horizontalCenterOffset: icon ? 0 : -size * 0.7
-            size: 44
-            color: card.owned ? Theme.confirm.light : affordable ? card.plenty : card.lacking
+            anchors.verticalCenterOffset: affordable ? 0 : -14
+            affordable: !card.lacking
+            size: affordable ? 44 : 38
+            color: card.owned ? Theme.confirm.light : affordable ? card.plenty : card.scarce
+        }
+        Label {
+            objectName: "Lacking"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            visible: card.lacking !== ""
+            text: "Need " + card.lacking + " more"
+            size: 26
+            color: "white"
         }
     }
     Label {

@@ -52,7 +52,7 @@ private:
     void AwaitOffers();
     void ShowHeroBadgeIfNeeded();
 
-    /// "Rewards" or "Buildings", whichever was last chosen. A building is bought after the shop has closed.
+    /// "Rewards" or "Buildings", whichever was last chosen. A payment can be reported after the shop has closed.
     static inline std::string currentShop;
     /// The tab on show on the page of rewards.
     Common::ShopCategory currentCategory = Common::ShopCategory::None;

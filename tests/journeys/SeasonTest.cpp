@@ -1,0 +1,51 @@
+#include "RewardJourney.h"
+#include "api/Player.h"
+#include "driver/Pupil.h"
+#include "progression/banner/AchievementNotificationScript.h"
+#include "progression/season/Season.h"
+
+namespace {
+
+using SeasonJourney = RewardJourney;
+
+TEST_F(SeasonJourney, ThreeRightAnswersReachTheFirstTierWhichTheServerKeeps) {
+    Arrange(1);
+    Enter();
+    Pupil(driver).Read(3);
+    driver.Until("Season Tier 1 Achieved!");
+    driver.Wait(1);
+    Snapshots("season-tier");
+
+    SignInAgain();
+    ASSERT_TRUE(Season::currentSeason);
+    EXPECT_EQ(Season::GetCurrentTier(), 1);
+    EXPECT_EQ(Season::currentSeason->progress.totalSeasonAmulets, 6) << "three answers, and three for the streak";
+    EXPECT_FALSE(Season::currentSeason->seasonIcon.empty());
+
+    Season::ClaimEarnedRewards();
+    driver.Until("Claimed Earned Reward and 1 More");
+    EXPECT_EQ(std::ranges::count(SavedRewards(), "Firefly Lantern"), 1);
+}
+
+TEST_F(SeasonJourney, AnnouncementsTakeTurnsAndTheirPointsFlyIntoTheCounter) {
+    Arrange(1);
+    Enter();
+    PointsBanner::instance->DisplayNotification("Master Builder", 20, std::nullopt);
+    PointsBanner::instance->DisplayNotification("Bookworm", 5, Vector3{900, 300, 0});
+    driver.Wait(3);
+    Snapshots("points-banner");
+    EXPECT_EQ(driver.TextOf("#AchievementName"), "Master Builder");
+    EXPECT_EQ(driver.TextOf("#Points"), "0");
+    driver.Wait(4);
+    EXPECT_EQ(driver.TextOf("#Points"), "20");
+    driver.Wait(1);
+    EXPECT_EQ(driver.TextOf("#AchievementName"), "Bookworm");
+
+    // Two gains that count up at once both arrive.
+    AchievementNotificationScript::GetInstance()->PlayPointsAnimationNoBar(50, {900, 300});
+    driver.UntilGone("#AchievementName", 7);
+    EXPECT_EQ(driver.TextOf("#Points"), "75");
+    EXPECT_EQ(Player::playerResponse->leaderboardPoints, 75);
+}
+
+} // namespace
