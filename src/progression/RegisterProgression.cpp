@@ -1,12 +1,15 @@
 #include "progression/RegisterProgression.h"
 
 #include "api/Player.h"
+#include "core/notices/NotifAlertController.h"
+#include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
 #include "progression/banner/AchievementNotificationScript.h"
 #include "progression/season/Season.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "questions/QuestionManager.h"
+#include "questions/QuestionSession.h"
 #include "state/DataBaseManager.h"
 #include "tutorial/gates/FeatureGates.h"
 
@@ -20,6 +23,12 @@ void CountStreak(int streak) {
     if (QuestionManager::instance && !QuestionManager::instance->isSingle &&
         FeatureGates::HasFeatureUnlocked(FeatureGates::FEATURE::SEASONMENU))
         Challenges::IncrementStreakChallenges(streak);
+}
+
+/// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
+Routine AnnounceTiers() {
+    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
+    NotifAlertController::PlayQueue();
 }
 
 } // namespace
@@ -36,5 +45,8 @@ void RegisterProgression() {
     SeasonCalendar::instance = &calendar;
     Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
     DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
+    QuestionSession::OnQuestionWindowClosed.AddForever([] {
+        if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
+    });
     Player::OnLogout.AddForever(Season::Reset);
 }

@@ -11,7 +11,10 @@ using SeasonJourney = RewardJourney;
 TEST_F(SeasonJourney, ThreeRightAnswersReachTheFirstTierWhichTheServerKeeps) {
     Arrange(1);
     Enter();
+    driver.UntilGone("Login Reward Earned!");
+    driver.Wait(2);
     Pupil(driver).Read(3);
+    ASSERT_EQ(Season::GetCurrentTier(), 1);
     driver.Until("Season Tier 1 Achieved!");
     driver.Wait(1);
     Snapshots("season-tier");

@@ -91,7 +91,6 @@ TEST_F(Shop, EachRefusalSaysWhatWouldMendIt) {
     ExpectRefusal("#Zodev Tree", "Ridiravurev");
 
     Press("#DefensesTab");
-if(getenv("QUILLHAVEN_SHOTS")){driver.Resize(1024,600);driver.Wait(.1f);Snapshot("x600");driver.Resize(2100,900);driver.Wait(.1f);Snapshot("xwide");driver.Resize(1920,1080);driver.Wait(.1f);}
     Snapshots("shop-defenses");
     EXPECT_FALSE(driver.Shows("#Grumbol/Price"));
     EXPECT_EQ(driver.TextOf("#Grumbol/Note"), "Upgrade your Vizidu Vuzi to Lvl 2 to build more!");

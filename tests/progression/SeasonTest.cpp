@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr auto Fetch = "GET /season/season";
+constexpr auto Fetch = "GET /season";
 constexpr auto ProgressSync = "PUT /api/sw/season/progress";
 constexpr auto ChallengeSync = "PUT /api/sw/season/challenge";
 
@@ -141,7 +141,7 @@ TEST_F(Seasons, ClaimingGrantsOnlyWhatIsReachedAndNotYetOwned) {
 }
 
 TEST_F(Seasons, AmuletsWonBeforeTheSeasonHasLoadedAreKept) {
-    Reward{.type = Common::RewardType::SeasonAmulets, .quantity = 4}.UseReward();
+    Reward{.type = Common::RewardType::SeasonAmulets, .category = Common::RewardCategory::Consumable, .quantity = 4}.UseReward();
     Begin(Track({10}));
     EXPECT_EQ(Progress().totalSeasonAmulets, 4);
     Begin(Track({10}));

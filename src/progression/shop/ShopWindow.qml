@@ -12,15 +12,11 @@ Dialog {
     padding: 36
 
     component ShopTab: Tab {
-        id: tab
-        property bool guided: false
-
         width: 286
 
         GuideArrow {
             objectName: "Arrow"
             side: Qt.BottomEdge
-            visible: tab.guided && !tab.selected
         }
     }
     component Tabs: Row {
@@ -57,6 +53,7 @@ Dialog {
         horizontal: true
 
         Row {
+            x: Math.max(0, (shelf.width - width) / 2)
             height: shelf.innerHeight
             spacing: 18
         }

@@ -87,7 +87,6 @@ void ShopWindowScript::WireButtons() {
     for (const Tab& tab : Tabs) {
         const Ref<Button> button = ButtonOf(tab, window);
         const bool sellsBuildings = tab.buildingType != BuildingType::None;
-        button->Set("guided", sellsBuildings && tab.category == HighlightShopCategory);
         button->OnClick.Add(this, [=, this] {
             if (button->IsSelected()) return;
             Track(fmt::format("ClickTab:{}", tab.name));
@@ -159,7 +158,11 @@ void ShopWindowScript::RenderSubCategories(ShopCategory category) {
 }
 
 void ShopWindowScript::OpenTab(ShopCategory category) {
-    for (const Tab& tab : Tabs) ButtonOf(tab, GetObject())->SetSelected(tab.category == category);
+    for (const Tab& tab : Tabs) {
+        const Ref<Button> button = ButtonOf(tab, GetObject());
+        button->SetSelected(tab.category == category);
+        button->GetObject().Require("Arrow").SetActive(tab.category == HighlightShopCategory && tab.category != category);
+    }
     // Analytics know the heroes' tab by an older name.
     AnalyticsController::ReportShopTabVisit(category == ShopCategory::Heroes ? ShopCategory::Avatar : category);
 }
