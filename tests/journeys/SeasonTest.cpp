@@ -1,8 +1,8 @@
+#include "progression/season/Season.h"
 #include "RewardJourney.h"
 #include "api/Player.h"
 #include "driver/Pupil.h"
 #include "progression/banner/AchievementNotificationScript.h"
-#include "progression/season/Season.h"
 
 namespace {
 

@@ -182,10 +182,8 @@ TEST_F(Shop, WhateverFailsTheChildEndsWithTheRewardOrWithTheirVUviro) {
         Reply reply;
         bool arrives;
     } cases[] = {
-        {"Flower Bed", Wallet, {.status = 500}, false},
-        {"Flower Bed", Wallet, Reply::Drop(), false},
-        {"Flower Bed", Wallet, Reply::Lost(), true},
-        {"Pinwheel", "PUT /scene/*", {.status = 500}, true},
+        {"Flower Bed", Wallet, {.status = 500}, false},      {"Flower Bed", Wallet, Reply::Drop(), false},
+        {"Flower Bed", Wallet, Reply::Lost(), true},         {"Pinwheel", "PUT /scene/*", {.status = 500}, true},
         {"Story Flag", "PUT /scene/*", Reply::Lost(), true},
     };
     Arrange(1);

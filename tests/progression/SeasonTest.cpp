@@ -93,8 +93,8 @@ TEST_F(Seasons, AFailedFetchKeepsTheSeasonAndAFailedSyncIsMadeGoodByTheNext) {
     Begin(Track({10, 25}));
     Json withGap = Track({1, 2});
     withGap["tiers"][1]["tierId"] = 3;
-    for (const ScriptedPeer::Reply& reply :
-         std::vector<ScriptedPeer::Reply>{{.status = 404}, {.body = "<html>"}, {.body = "[]"}, {.body = ToText(withGap)}})
+    for (const ScriptedPeer::Reply& reply : std::vector<ScriptedPeer::Reply>{
+             {.status = 404}, {.body = "<html>"}, {.body = "[]"}, {.body = ToText(withGap)}})
         EXPECT_FALSE(Load(reply)) << reply.body;
     EXPECT_EQ(Season::currentSeason->GetTotalSeasonAmulets(), 25);
     EXPECT_EQ(Season::currentSeason->GetQueueKey(), "2.5newSeasonPopupQueue");
@@ -141,7 +141,8 @@ TEST_F(Seasons, ClaimingGrantsOnlyWhatIsReachedAndNotYetOwned) {
 }
 
 TEST_F(Seasons, AmuletsWonBeforeTheSeasonHasLoadedAreKept) {
-    Reward{.type = Common::RewardType::SeasonAmulets, .category = Common::RewardCategory::Consumable, .quantity = 4}.UseReward();
+    Reward{.type = Common::RewardType::SeasonAmulets, .category = Common::RewardCategory::Consumable, .quantity = 4}
+        .UseReward();
     Begin(Track({10}));
     EXPECT_EQ(Progress().totalSeasonAmulets, 4);
     Begin(Track({10}));

@@ -19,7 +19,6 @@ Card {
     // When five do not hold them all, the sixth peeps in.
     width: parent && parent.children.length > 5 ? 290 : 322
     height: parent ? parent.height : 0
-    opacity: usable ? 1 : 0.55
     color: note ? Theme.stone.light : hovered && usable ? Theme.gold.light : "white"
     edge: note ? Theme.stone.dark : Theme.paper.dark
 
@@ -162,7 +161,11 @@ Card {
         }
         Label {
             objectName: "Lacking"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.bottom
+                bottomMargin: 6
+            }
             visible: card.lacking !== ""
             text: "Need " + card.lacking + " more"
             size: 26
@@ -192,5 +195,13 @@ Card {
         GuideArrow {
             objectName: "Arrow"
         }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: -8
+        visible: !card.usable
+        radius: card.radius
+        color: Theme.paper.light
+        opacity: 0.55
     }
 }

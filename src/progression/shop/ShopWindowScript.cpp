@@ -161,7 +161,8 @@ void ShopWindowScript::OpenTab(ShopCategory category) {
     for (const Tab& tab : Tabs) {
         const Ref<Button> button = ButtonOf(tab, GetObject());
         button->SetSelected(tab.category == category);
-        button->GetObject().Require("Arrow").SetActive(tab.category == HighlightShopCategory && tab.category != category);
+        button->GetObject().Require("Arrow").SetActive(tab.category == HighlightShopCategory &&
+                                                       tab.category != category);
     }
     // Analytics know the heroes' tab by an older name.
     AnalyticsController::ReportShopTabVisit(category == ShopCategory::Heroes ? ShopCategory::Avatar : category);
