@@ -29,10 +29,14 @@ private:
     std::string bytes;
 };
 
-QNetworkAccessManager& Network() {
+QPointer<QNetworkAccessManager>& Manager() {
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
+    return manager;
+}
+
+QNetworkAccessManager& Network() {
+    if (!Manager()) Manager() = new QNetworkAccessManager(QCoreApplication::instance());
+    return *Manager();
 }
 
 void Finish(Callback callback, Response response) {
@@ -139,6 +143,13 @@ void Exchange(Request request, Callback callback, int redirectsLeft) {
 
 void Send(Request request, Callback callback) {
     Exchange(std::move(request), std::move(callback), MaxRedirects);
+}
+
+void AbortAll() {
+    if (!Manager()) return;
+    for (QNetworkReply* reply : Manager()->findChildren<QNetworkReply*>()) reply->abort();
+    // What Qt's network thread held for them is let go only when these run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Get(std::string url, Callback callback) {

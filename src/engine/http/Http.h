@@ -44,6 +44,9 @@ void Send(Request request, Callback callback = {});
 void Get(std::string url, Callback callback);
 void PostForm(std::string url, const FormFields& fields, Callback callback = {});
 
+/// Breaks off every request in flight, as the window closes for good. Their callbacks are posted, and go with the loop.
+void AbortAll();
+
 /// "NotFound" for 404; the number for a status without a name.
 std::string StatusName(int status);
 

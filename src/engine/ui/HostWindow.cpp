@@ -1,5 +1,6 @@
 #include "engine/ui/HostWindow.h"
 
+#include "engine/http/Http.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Loop.h"
 #include "engine/runtime/Time.h"
@@ -180,6 +181,8 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
 }
 
 HostWindow::~HostWindow() {
+    // A request left in flight would keep what Qt's network thread holds for it past the end.
+    Http::AbortAll();
     Loop::Shutdown();
     parts.reset();
     stage = nullptr;
