@@ -148,8 +148,9 @@ void Send(Request request, Callback callback) {
 void AbortAll() {
     if (!Manager()) return;
     for (QNetworkReply* reply : Manager()->findChildren<QNetworkReply*>()) reply->abort();
-    // What Qt's network thread held for them is let go only when these run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Its network thread lets go of what it held for those requests only as it ends, which this waits for.
+    delete Manager().data();
 }
 
 void Get(std::string url, Callback callback) {
