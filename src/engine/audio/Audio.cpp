@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <limits>
@@ -15,6 +16,9 @@ namespace {
 constexpr int SampleRate = 44'100;
 constexpr int BytesPerFrame = 2 * sizeof(Sint16);
 constexpr int Voices = 48;
+
+/// ALSA would tell the terminal at length that a machine has no sound card; the log says it once.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 /// Lives from the first clip to the end of the program, since static objects may hold clips and sources.
 class Mixer {
@@ -31,6 +35,7 @@ public:
 private:
     Mixer() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        snd_lib_error_set_handler(IgnoreAlsa);
         if (!OpenDevice()) {
             Log::Info("No sound device, so the game plays in silence: {}", SDL_GetError());
             // Clips are decoded for a device, and their lengths are still needed.
