@@ -43,6 +43,7 @@ protected:
             [&] { Db::UpdateBackground(Roll(6), Roll(2)); },
             [&] { Db::UpdateAvatarData({.head = fmt::format("head {}", n)}); },
             [&] { Db::UseAttack(); },
+            [&] { Db::IncEnemiesSeen(); },
             [&] { Db::IncQueue(playing->name, 1); },
             [&] { Db::SetStringQueue("last", playing->name + std::to_string(n), Roll(2)); },
             [&] { Db::AddRewards(Reward::GetRewardBox(n, playing->name)->GetSceneRewardData(), Roll(2)); },
