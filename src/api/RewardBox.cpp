@@ -7,6 +7,7 @@
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace Marrowbright::API {
 
@@ -53,6 +54,7 @@ RewardPtr RewardBox::GetAndSaveReward(bool member) {
     // A draw is granted again when the next one fails, and each grant must be a reward of its own.
     const auto reward = MakeReward(*Drawn(member));
     if (member || !reward->isPremium) DataBaseManager::AddRewards(reward->GetSceneRewardData(), true);
+    AnalyticsController::AcquireReward(*reward, false, false);
     return reward;
 }
 

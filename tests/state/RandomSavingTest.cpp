@@ -43,11 +43,18 @@ protected:
             [&] { Db::UpdateBackground(Roll(6), Roll(2)); },
             [&] { Db::UpdateAvatarData({.head = fmt::format("head {}", n)}); },
             [&] { Db::UseAttack(); },
+            [&] { Db::IncEnemiesSeen(); },
             [&] { Db::IncQueue(playing->name, 1); },
             [&] { Db::SetStringQueue("last", playing->name + std::to_string(n), Roll(2)); },
             [&] { Db::AddRewards(Reward::GetRewardBox(n, playing->name)->GetSceneRewardData(), Roll(2)); },
             [&] { Db::RemoveRewardAtIndex(Common::RewardCategory::Consumable, Roll(3)); },
             [&] { Db::UpdatePetProgress(11, true, false); },
+            [&] { Db::UpgradeTroop(1 + Roll(3)); },
+            [&] { Db::SetQueue("set", n % 3, Roll(2)); },
+            [&] {
+                if (const auto& kept = Db::GetRewards().consumable; !kept.empty())
+                    Db::RemoveRewards(kept.front()->GetSceneRewardData(), Roll(2));
+            },
             [&] {
                 // A step of the clock, which goes on changing the base after it has saved.
                 Db::UpdateAttackData(60);

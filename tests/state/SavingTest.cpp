@@ -39,8 +39,8 @@ TEST_F(Saving, CarriesTheChangedMembersAndTheFiveThatAlwaysTravel) {
     Tick();
     EXPECT_EQ(peer.Count(Saves), 0);
 
-    Db::IncEnemiesSeen();
-    Tick();
+    Db::SendUpdate();
+    Settle();
     EXPECT_EQ(ToText(Bodies(Saves).back()),
               R"({"_id":"s1","troopSkins":[],"heroProgress":[],"backgroundId":0,"shieldMins":12})");
     EXPECT_EQ(peer.Requests(Saves).back().path, "/scene/s1");
@@ -52,10 +52,12 @@ TEST_F(Saving, CarriesTheChangedMembersAndTheFiveThatAlwaysTravel) {
     Db::UpdateXP(5);
     Db::UpgradeTroop(1);
     Db::AddRewards(Reward::GetRewardBox(1, "Box")->GetSceneRewardData(), false);
+    Db::IncEnemiesSeen();
     Tick();
-    EXPECT_THAT(LastMembers(), ElementsAre("_id", "rewards", "troopSkins", "heroProgress", "backgroundId", "xp",
-                                           "shieldMins", "queues", "troopLevels", "updateBackground"));
+    EXPECT_THAT(LastMembers(), ElementsAre("_id", "rewards", "attackData", "troopSkins", "heroProgress", "backgroundId",
+                                           "xp", "shieldMins", "queues", "troopLevels", "updateBackground"));
     const auto body = Bodies(Saves).back();
+    EXPECT_EQ(body["attackData"]["enemiesSeen"], 0);
     EXPECT_EQ(body["queues"], Json({{"new", 0}, {"seen", 1}}));
     EXPECT_EQ(body["troopLevels"]["1"], 2);
     EXPECT_FALSE(body["rewards"]["consumable"][0].contains("assetConfig"));

@@ -15,7 +15,9 @@ Json BuildSaveBody(const SceneData& base, const std::set<SaveKey>& dirty) {
     addIfDirty(SaveKey::rewards, base.rewards);
     addIfDirty(SaveKey::labQueue, base.labQueue);
     addIfDirty(SaveKey::resources, base.resources);
-    addIfDirty(SaveKey::attackData, base.attackData);
+    // The count of enemies seen has no member of its own, so it would be marked clean without ever being sent.
+    if (dirty.contains(SaveKey::attackData) || dirty.contains(SaveKey::enemiesSeen))
+        body["attackData"] = ToFlatJson(base.attackData);
     addIfDirty(SaveKey::avatarData, base.avatarData);
     body["troopSkins"] = ToFlatJson(base.troopSkins);
     addIfDirty(SaveKey::petProgress, base.petProgress);
