@@ -168,3 +168,26 @@ TEST_F(Inventory, SlowArtNeverReplacesALaterChoice) {
         RewardsMenuWindowScript::instance->GetObject().Require("RewardItem/ThumbSkeleton").Get<SkeletonView>();
     EXPECT_EQ(view->GetSkeleton().Data()->name, "rewards/chest");
 }
+
+TEST_F(Inventory, ARewardThatTheGameDoesNotKnowIsListedPlainly) {
+    using enum Common::RewardType;
+    using Category = Common::RewardCategory;
+    Arrange(1);
+    Enter();
+    // No art and no hero of that id, and tiers beyond the five that the tiles know.
+    const Reward unknown[] = {
+        {.type = SpineSkin, .id = 4242, .name = "Lost Skin", .category = Category::Building, .tier = 9},
+        {.type = Head, .id = 4242, .name = "Lost Head", .category = Category::Avatar, .tier = -3},
+        {.type = NumTroops, .id = 4242, .name = "Lost Crew", .category = Category::Troop, .quantity = 2, .tier = 5},
+    };
+    for (const Reward& reward : unknown) DataBaseManager::AddRewards(MakeReward(reward)->GetSceneRewardData(), false);
+    Press("#Rewards");
+    for (const auto& [tab, name] :
+         {std::pair{"#AvatarTab", "Lost Head"}, {"#BuildingsTab", "Lost Skin"}, {"#TroopsTab", "Lost Crew"}}) {
+        Press(tab);
+        Press(name);
+        driver.Wait(1);
+        EXPECT_EQ(driver.TextOf("#RewardItem/ItemName"), name);
+        EXPECT_EQ(Object::Root().Require("RewardItem").Get<Element>()->GetNumber("tier"), 0) << name;
+    }
+}

@@ -111,7 +111,8 @@ Card {
             Caption {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: parent.text
-                size: 36
+                // A long count ("160 / 200") leaves room for the build time beside it.
+                size: parent.text.length > 7 ? 28 : 36
                 color: card.note ? card.scarce : card.plenty
             }
         }
