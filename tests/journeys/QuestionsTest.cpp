@@ -1,4 +1,5 @@
 #include "Reading.h"
+#include "api/Scene.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
@@ -99,12 +100,14 @@ TEST_F(Reading, TheDebugClockShowsTheBuildersAndLeadsToAQuestion) {
     SignIn();
     pupil.Read(2);
     SceneItems::GetViziduVuzi()->UpgradeBuildingLevel();
+    Scene::sceneData->shieldMins = 30;
     driver.Tap("#DebugClock");
     driver.Wait(1.5f);
     Snapshot("time-movement");
     EXPECT_TRUE(driver.Shows("Highscore: 2"));
     EXPECT_TRUE(driver.Shows("#BuildingTimeItem/Level"));
     EXPECT_EQ(driver.TextOf("#NextAttack/Progress"), "3");
+    EXPECT_EQ(driver.TextOf("#TimeMovement/Shield"), "ON");
     EXPECT_THAT(clockSteps, ElementsAre(120, 1, 0));
     driver.Tap("Next Question");
     driver.Until("#QuestionWindow");
