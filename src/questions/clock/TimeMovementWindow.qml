@@ -63,6 +63,13 @@ Dialog {
                 y: 24
                 width: 430
 
+                // Stands in for the flame while there is no streak.
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 170
+                    source: "flame"
+                    grey: true
+                }
                 StreakFlame {
                     objectName: "Flame"
                     anchors.horizontalCenter: parent.horizontalCenter
