@@ -6,7 +6,9 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
+#include "net/BrimwoldError.h"
 #include "net/Masking.h"
 #include "net/QuillhavenResponseProxy.h"
 #include "questions/service/EducationAPI.h"
@@ -18,6 +20,10 @@ namespace {
 
 void LogFailure(const Error& error) {
     Log::Error("[QW] {}", MaskSecrets(error.what()));
+}
+
+bool IsConnectionFailure(const Error& error) {
+    return error.Find("Result") == EnumName(RequestResult::ConnectionError);
 }
 
 } // namespace
@@ -66,6 +72,7 @@ void QuestionWindowCreator::ForceClose() {
     if (!backdrop) return;
     internalLogger.Log("Destroying loading background.");
     fetching.Stop();
+    windowShownInRun = false;
     backdrop->Destroy();
     OnBackToGame.Raise();
 }
@@ -116,7 +123,10 @@ Routine QuestionWindowCreator::FetchQuestion(WindowOptions options) {
     } catch (const Error& error) {
         if (!question) {
             internalLogger.Log("Failed to retrieve question.");
-            Slackbot::Send(Slackbot::QuestionErrors, Describe("Couldn't Retrieve Question from Backend. ", error));
+            Slackbot::Send(Slackbot::QuestionErrors,
+                           IsConnectionFailure(error)
+                               ? educationId + " Failed to load a question due internet connection issues"
+                               : Describe("Couldn't Retrieve Question from Backend. ", error));
         }
         FailRetrieval("Couldn't Instantiate the Question Window. ", error);
     }
@@ -144,6 +154,7 @@ QuestionWindow& QuestionWindowCreator::CreateWindow(const Question& question, Wi
     internalLogger.Log("Showing new question window");
     backdrop->GetObject().Require("Waiting").SetActive(false);
     currentQuestionWindow = Templates::Create<QuestionWindow>("QuestionWindow", &backdrop->GetObject());
+    windowShownInRun = true;
     QuestionWindow& window = *currentQuestionWindow;
     window.OnBackToGame.Add(this, &QuestionWindowCreator::ForceClose);
     window.OnTTSButtonClicked.Add(this, [this] { OnTTSButtonClicked.Raise(); });
@@ -155,8 +166,9 @@ QuestionWindow& QuestionWindowCreator::CreateWindow(const Question& question, Wi
 void QuestionWindowCreator::FailRetrieval(std::string_view report, const Error& error) {
     Slackbot::Send(Slackbot::QuestionErrors, Describe(report, error));
     LogFailure(error);
+    const RetrievalFailure failure{.firstOfRun = !windowShownInRun, .noConnection = IsConnectionFailure(error)};
     ForceClose();
-    OnQuestionRetrievalError.Raise();
+    OnQuestionRetrievalError.Raise(failure);
 }
 
 Routine QuestionWindowCreator::Submit(Ref<QuestionWindow> asker, AnswerQuestionData data, bool isCorrect) {

@@ -23,6 +23,14 @@ struct AnswerOutcome {
     Ref<QuestionWindow> window;
 };
 
+/// Why no question could be shown.
+struct RetrievalFailure {
+    /// The child was waiting for the first question of a run, and not for the next one.
+    bool firstOfRun = true;
+    /// No answer came at all, so the service could not be reached.
+    bool noConnection = false;
+};
+
 /// Owns the question on screen: fetches it, builds its window, submits the answer and reports what goes wrong. It knows
 /// nothing of rewards; QuestionSession listens to it for those.
 ///
@@ -40,7 +48,7 @@ public:
     /// Once for each run, however it ends.
     Event<> OnBackToGame;
     /// These two follow the OnBackToGame of the run that they ended.
-    Event<> OnQuestionRetrievalError;
+    Event<const RetrievalFailure&> OnQuestionRetrievalError;
     Event<> OnSubmissionError;
 
     void Initialize(const std::string& educationUserId);
@@ -75,6 +83,7 @@ private:
     RoutineHandle updatingStreak;
     std::string userId;
     std::string educationId;
+    bool windowShownInRun = false;
     int streak = 0;
     int totalCorrectAnswers = 0;
     /// Submissions are numbered, so that a reply which was overtaken cannot put the streak back.

@@ -1,6 +1,7 @@
 #include "Reading.h"
 #include "core/media/SoundManager.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/Url.h"
 
 #include <thread>
 
@@ -13,7 +14,8 @@ using testing::Not;
 using Reply = ScriptedPeer::Reply;
 
 TEST_F(Reading, AFetchThatFailsIsReportedAndTheButtonStillWorks) {
-    constexpr auto Alert = "Cannot load the next question";
+    constexpr auto Reported = "The problem has been reported to Support.";
+    constexpr auto Offline = "Network issue detected. Please check your internet connection";
     Play();
     const std::vector<std::pair<Reply, int>> repliesAndReports{
         {{.status = 500}, 2},
@@ -27,17 +29,29 @@ TEST_F(Reading, AFetchThatFailsIsReportedAndTheButtonStillWorks) {
         const int reportsBefore = network.Count(Chat);
         network.Once(Fetch, reply);
         driver.Tap("#Read");
-        driver.Until(Alert, 1);
-        driver.UntilGone(Alert);
+        driver.Until(Reported, 1);
+        driver.UntilGone(Reported);
         EXPECT_EQ(network.Count(Chat) - reportsBefore, reports);
     }
+    // A connection that is lost before the answer is tried again once, so every try is lost here.
+    network.On(Fetch, Reply::Drop());
+    driver.Tap("#Read");
+    driver.Until(Offline, 1);
+    Snapshot("offline");
+    driver.UntilGone(Offline);
+    network.On(Fetch, Reply::Forward());
+    const auto offline = [](const ScriptedPeer::Request& report) {
+        return PercentDecode(report.body).find("internet connection issues") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(network.Requests(Chat), offline), 1) << "only the lost connection is called one";
 
     network.On("GET /v2.1/user/*", {.status = 500});
     pupil.Open();
     pupil.Answer();
     network.Once(Fetch, {.status = 503});
     driver.Tap("#Button-Next");
-    driver.Until(Alert, 1);
+    driver.Until("Cannot load the next question", 1);
+    EXPECT_FALSE(driver.Shows(Reported));
     EXPECT_THAT(clockSteps, ElementsAre(60)) << "what the run had earned is kept";
 }
 

@@ -1,4 +1,5 @@
 #include "Reading.h"
+#include "api/Scene.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
@@ -99,12 +100,14 @@ TEST_F(Reading, TheDebugClockShowsTheBuildersAndLeadsToAQuestion) {
     SignIn();
     pupil.Read(2);
     SceneItems::GetViziduVuzi()->UpgradeBuildingLevel();
+    Scene::sceneData->shieldMins = 30;
     driver.Tap("#DebugClock");
     driver.Wait(1.5f);
     Snapshot("time-movement");
     EXPECT_TRUE(driver.Shows("Highscore: 2"));
     EXPECT_TRUE(driver.Shows("#BuildingTimeItem/Level"));
     EXPECT_EQ(driver.TextOf("#NextAttack/Progress"), "3");
+    EXPECT_EQ(driver.TextOf("#TimeMovement/Shield"), "ON");
     EXPECT_THAT(clockSteps, ElementsAre(120, 1, 0));
     driver.Tap("Next Question");
     driver.Until("#QuestionWindow");
@@ -258,8 +261,8 @@ TEST_F(Reading, ATutorialQuestionIsTriedAgainAndNeverSubmitted) {
 TEST_F(Reading, ACampaignQuestionEarnsAnHourAndAFailedOneSpoilsNothing) {
     Play();
     QuestionSession::ShowSinglePlayerQuestionWindow(12);
-    driver.Until("Cannot load the next question");
-    driver.UntilGone("Cannot load the next question");
+    driver.Until("Error getting question. The problem has been reported to Support.");
+    driver.UntilGone("Error getting question.");
 
     Json question = Served("Open-Ended", {}, "");
     question["question"]["text"] = "Why a stone?";

@@ -53,6 +53,15 @@ void TimeMovementWindow::Start() {
     UpdateValues();
 }
 
+void TimeMovementWindow::Update() {
+    const bool active = Time::Now() < SceneState::shieldEndTime;
+    if (shieldShown == active) return;
+    shieldShown = active;
+    shield->SetText(active ? "ON" : "OFF");
+    shield->SetToolTip(active ? "Shield is active! Your shards are protected." : "Shield is not active.");
+    shield->Set("active", active);
+}
+
 void TimeMovementWindow::Close() {
     NotifAlertController::PlayQueue();
     SceneManager::SetTimeBoostUI();

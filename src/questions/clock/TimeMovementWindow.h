@@ -8,7 +8,7 @@
 class BaseItemScript;
 
 /// Applies the game minutes that are pending, and shows what they did: to the clock, the building sites, the mines, the
-/// attacks and the army. Only the debug clock button opens it.
+/// attacks, the shield and the army. Only the debug clock button opens it.
 class TimeMovementWindow : public WindowScript {
 public:
     static inline Ref<TimeMovementWindow> instance;
@@ -20,6 +20,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void NextQuestion();
     void ShowClock();
     void ShowStreak();
@@ -32,6 +33,7 @@ private:
     int goldBefore = 0;
     int elixirBefore = 0;
     int troopCountBefore = 0;
+    std::optional<bool> shieldShown;
 
     Child<Element> clock{this, "Clock"};
     Child<Label> timeText{this, "Time"};
@@ -41,4 +43,5 @@ private:
     Child<ProgressPanelScript> attackProgress{this, "Attacks/Progress"};
     Child<ProgressPanelScript> timeTillAttack{this, "NextAttack/Progress"};
     Child<Button> nextQuestion{this, "NextQuestion"};
+    Child<Button> shield{this, "Shield"};
 };

@@ -7,6 +7,8 @@ Dialog {
     component Gauge: RowLayout {
         property alias icon: picture.source
         property alias tone: bar.tone
+        // A row that gains nothing may put something else at its end.
+        property bool gains: true
 
         spacing: 16
 
@@ -23,6 +25,7 @@ Dialog {
         }
         Label {
             objectName: "AddValueLabel"
+            visible: gains
             Layout.preferredWidth: 160
         }
     }
@@ -60,6 +63,13 @@ Dialog {
                 y: 24
                 width: 430
 
+                // Stands in for the flame while there is no streak.
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 170
+                    source: "flame"
+                    grey: true
+                }
                 StreakFlame {
                     objectName: "Flame"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -106,6 +116,11 @@ Dialog {
                 objectName: "Attacks"
                 icon: "sword"
                 tone: Theme.close
+                gains: false
+
+                ShieldBadge {
+                    objectName: "Shield"
+                }
             }
             Gauge {
                 objectName: "NextAttack"
