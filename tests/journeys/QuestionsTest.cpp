@@ -275,7 +275,7 @@ TEST_F(Reading, ACampaignQuestionEarnsAnHourAndAFailedOneSpoilsNothing) {
     driver.Type("To crack clams");
     pupil.Check();
     driver.UntilGone("#QuestionWindow", 4);
-    EXPECT_EQ(ParseJson(network.Requests("POST /v2.1/single/12").at(0).body).at("answer"), Json::array());
+    EXPECT_EQ(ParseJson(network.Requests("POST /v2.1/single/12").at(0).body).at("answer"), Json::array({0}));
 
     pupil.Read();
     EXPECT_THAT(clockSteps, ElementsAre(60, 60));

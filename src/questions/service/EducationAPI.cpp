@@ -105,8 +105,9 @@ Promise<AnswerResult> EducationAPI::AnswerQuestion(const AnswerQuestionData& dat
 Promise<SinglePlayerAnswerResult> EducationAPI::AnswerSinglePlayerQuestion(int passageId, const std::string& userId,
                                                                            const AnswerQuestionData& data) const {
     Json body = Timings(data, JsonFloat);
-    // This route takes option indices only.
-    body["answer"] = std::holds_alternative<OptionIndices>(data.answer) ? AnswerList(data.answer) : Json::array();
+    // This route takes option indices only. A written answer stands for the one option of its question, which the
+    // device has marked right; an empty list would be marked wrong there, and end the streak.
+    body["answer"] = std::holds_alternative<OptionIndices>(data.answer) ? AnswerList(data.answer) : Json::array({0});
     Http::Headers headers = AnswerHeaders();
     headers["userid"] = userId;
     const Promise<SinglePlayerAnswerResult> promise;
