@@ -90,6 +90,33 @@ TEST_F(Economy, TrainedTroopsWaitForALargerCamp) {
     EXPECT_EQ(SavedBase().at("troops").at(0).at("quantity"), room + 3);
 }
 
+TEST_F(Economy, TrainingIsPaidOnlyWithRoomAndAWholeEntryIsPaidBack) {
+    Enter();
+    const auto* ko = Items::GetTroop(Ko);
+    const int price = int(ko->GetCorrectLevel(0).trainingCost);
+    ASSERT_EQ(ko->ResourceCost, Resource::Elixir);
+    const int elixir = SceneState::numberOfElixirInStorage;
+    for (int unit = 0; unit < 3; ++unit) ASSERT_TRUE(TrainingScript::Train(Ko, "default"));
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, elixir - 3 * price);
+    SceneTimeManager::AdvanceGameClock(ko->GetTrainTime() - 1);
+    TrainingScript::Cancel(0);
+    EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, elixir) << "the time spent on the first one is not charged";
+
+    ASSERT_TRUE(Spend(Resource::Elixir, elixir - price + 1));
+    EXPECT_FALSE(TrainingScript::Train(Ko, "default"));
+    driver.Until(TrainingScript::CannotPayAlert);
+    EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
+
+    SceneManager::CollectResource(Resource::Elixir, INT_MAX);
+    while (SceneState::CanAddTroopsToQueue()) ASSERT_TRUE(TrainingScript::Train(Ko, "default"));
+    EXPECT_EQ(SceneState::totalTroopCount + SceneState::totalTroopQueued, 2 * SceneState::troopCapacity);
+    const int full = SceneState::numberOfElixirInStorage;
+    EXPECT_FALSE(TrainingScript::Train(Ko, "default"));
+    driver.Until(TrainingScript::QueueFullAlert);
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, full);
+}
+
 TEST_F(Economy, AGiftedDecorationThatIsNotPlacedMakesNothingElseFree) {
     Enter();
     SceneManager::CollectResource(Resource::Gold, -10'000);
