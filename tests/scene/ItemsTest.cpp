@@ -237,3 +237,17 @@ TEST_F(BaseItems, TheAvatarDancesWhenStillAndWearsTheLastThingItWasGiven) {
     driver.Wait(1);
     EXPECT_EQ(head.GetTexture(), usual);
 }
+
+TEST_F(BaseItems, ABoxOpensOnceHoweverOftenItIsAsked) {
+    Arrange(2, {{.itemId = dayBoxId, .posX = 26, .posZ = 15}});
+    Enter();
+    const Item box = Find(dayBoxId);
+    box->OpenReward();
+    driver.Wait(0.5f);
+    box->OpenReward();
+    driver.Until("#RewardWindow");
+    driver.Wait(3);
+    box->OpenReward();
+    driver.Wait(3);
+    EXPECT_EQ(network.Count("GET /rewardbox"), 1);
+}
