@@ -117,6 +117,45 @@ TEST_F(Economy, TrainingIsPaidOnlyWithRoomAndAWholeEntryIsPaidBack) {
     EXPECT_EQ(SceneState::numberOfElixirInStorage, full);
 }
 
+TEST_F(Economy, OnlyTheFirstLimitThatIsReachedIsShownAndWallsNeedNoRoom) {
+    Enter();
+    const std::string messages[] = {"All Taleweavers are busy!", Constants::maxBuildingsMsg,
+                                    Constants::maxKeyBuildingsMsg, "Answer questions now!"};
+    const auto refused = [&](int itemId, const std::string& words) {
+        EXPECT_FALSE(SceneItems::AttemptAddItem(itemId, false)) << words;
+        EXPECT_FALSE(SceneItems::previewedItem) << words;
+        driver.Until(words);
+        for (const std::string& other : messages) EXPECT_EQ(driver.Shows(other), other == words) << other;
+        UIManager::CloseAllWindows();
+        driver.Wait(1);
+    };
+    const auto stock = [](Resource resource) {
+        return resource == Resource::Gold ? SceneState::numberOfGoldInStorage : SceneState::numberOfElixirInStorage;
+    };
+    const auto tree = Find(ZodevTreeId);
+    const auto price = tree->fullItemData->GetLevel(1);
+    tree->UpgradeBuildingLevel();
+    ASSERT_FALSE(SceneManager::GetFreeBuilder());
+    ASSERT_TRUE(Spend(price.costResource, stock(price.costResource)));
+    SceneState::buildingMaxes[ZodevTreeId] = SceneState::GetCurrentBuildingAmount(ZodevTreeId);
+    SceneState::totalBuildingCount = SceneState::buildingCapacity;
+    refused(ZodevTreeId, "All Taleweavers are busy!");
+
+    SceneTimeManager::AdvanceGameClock(60'000);
+    for (const Resource resource : {Resource::Gold, Resource::Elixir}) SceneManager::CollectResource(resource, INT_MAX);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(SceneManager::GetFreeBuilder()); }));
+    EXPECT_TRUE(SceneItems::AttemptAddItem(WallId, false));
+    SceneItems::DeselectSelected();
+    refused(ZodevTreeId, Constants::maxBuildingsMsg);
+
+    --SceneState::totalBuildingCount;
+    refused(ZodevTreeId, Constants::maxKeyBuildingsMsg);
+
+    ++SceneState::buildingMaxes[ZodevTreeId];
+    ASSERT_TRUE(Spend(price.costResource, stock(price.costResource) - price.buildCost + 1));
+    refused(ZodevTreeId, "Answer questions now!");
+}
+
 TEST_F(Economy, AGiftedDecorationThatIsNotPlacedMakesNothingElseFree) {
     Enter();
     SceneManager::CollectResource(Resource::Gold, -10'000);
