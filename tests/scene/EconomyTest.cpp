@@ -90,6 +90,72 @@ TEST_F(Economy, TrainedTroopsWaitForALargerCamp) {
     EXPECT_EQ(SavedBase().at("troops").at(0).at("quantity"), room + 3);
 }
 
+TEST_F(Economy, TrainingIsPaidOnlyWithRoomAndAWholeEntryIsPaidBack) {
+    Enter();
+    const auto* ko = Items::GetTroop(Ko);
+    const int price = int(ko->GetCorrectLevel(0).trainingCost);
+    ASSERT_EQ(ko->ResourceCost, Resource::Elixir);
+    const int elixir = SceneState::numberOfElixirInStorage;
+    for (int unit = 0; unit < 3; ++unit) ASSERT_TRUE(TrainingScript::Train(Ko, "default"));
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, elixir - 3 * price);
+    SceneTimeManager::AdvanceGameClock(ko->GetTrainTime() - 1);
+    TrainingScript::Cancel(0);
+    EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, elixir) << "the time spent on the first one is not charged";
+
+    ASSERT_TRUE(Spend(Resource::Elixir, elixir - price + 1));
+    EXPECT_FALSE(TrainingScript::Train(Ko, "default"));
+    driver.Until(TrainingScript::CannotPayAlert);
+    EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
+
+    SceneManager::CollectResource(Resource::Elixir, INT_MAX);
+    while (SceneState::CanAddTroopsToQueue()) ASSERT_TRUE(TrainingScript::Train(Ko, "default"));
+    EXPECT_EQ(SceneState::totalTroopCount + SceneState::totalTroopQueued, 2 * SceneState::troopCapacity);
+    const int full = SceneState::numberOfElixirInStorage;
+    EXPECT_FALSE(TrainingScript::Train(Ko, "default"));
+    driver.Until(TrainingScript::QueueFullAlert);
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, full);
+}
+
+TEST_F(Economy, OnlyTheFirstLimitThatIsReachedIsShownAndWallsNeedNoRoom) {
+    Enter();
+    const std::string messages[] = {"All Taleweavers are busy!", Constants::maxBuildingsMsg,
+                                    Constants::maxKeyBuildingsMsg, "Answer questions now!"};
+    const auto refused = [&](int itemId, const std::string& words) {
+        EXPECT_FALSE(SceneItems::AttemptAddItem(itemId, false)) << words;
+        EXPECT_FALSE(SceneItems::previewedItem) << words;
+        driver.Until(words);
+        for (const std::string& other : messages) EXPECT_EQ(driver.Shows(other), other == words) << other;
+        UIManager::CloseAllWindows();
+        driver.Wait(1);
+    };
+    const auto stock = [](Resource resource) {
+        return resource == Resource::Gold ? SceneState::numberOfGoldInStorage : SceneState::numberOfElixirInStorage;
+    };
+    const auto tree = Find(ZodevTreeId);
+    const auto price = tree->fullItemData->GetLevel(1);
+    tree->UpgradeBuildingLevel();
+    ASSERT_FALSE(SceneManager::GetFreeBuilder());
+    ASSERT_TRUE(Spend(price.costResource, stock(price.costResource)));
+    SceneState::buildingMaxes[ZodevTreeId] = SceneState::GetCurrentBuildingAmount(ZodevTreeId);
+    SceneState::totalBuildingCount = SceneState::buildingCapacity;
+    refused(ZodevTreeId, "All Taleweavers are busy!");
+
+    SceneTimeManager::AdvanceGameClock(60'000);
+    for (const Resource resource : {Resource::Gold, Resource::Elixir}) SceneManager::CollectResource(resource, INT_MAX);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(SceneManager::GetFreeBuilder()); }));
+    EXPECT_TRUE(SceneItems::AttemptAddItem(WallId, false));
+    SceneItems::DeselectSelected();
+    refused(ZodevTreeId, Constants::maxBuildingsMsg);
+
+    --SceneState::totalBuildingCount;
+    refused(ZodevTreeId, Constants::maxKeyBuildingsMsg);
+
+    ++SceneState::buildingMaxes[ZodevTreeId];
+    ASSERT_TRUE(Spend(price.costResource, stock(price.costResource) - price.buildCost + 1));
+    refused(ZodevTreeId, "Answer questions now!");
+}
+
 TEST_F(Economy, AGiftedDecorationThatIsNotPlacedMakesNothingElseFree) {
     Enter();
     SceneManager::CollectResource(Resource::Gold, -10'000);

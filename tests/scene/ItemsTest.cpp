@@ -1,4 +1,6 @@
+#include "engine/runtime/Time.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/DateTime.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Renderers.h"
 #include "scene/SceneTimeManager.h"
@@ -236,4 +238,59 @@ TEST_F(BaseItems, TheAvatarDancesWhenStillAndWearsTheLastThingItWasGiven) {
     avatar->ChangeAvatar();
     driver.Wait(1);
     EXPECT_EQ(head.GetTexture(), usual);
+}
+
+TEST_F(BaseItems, ABoxOpensOnceHoweverOftenItIsAsked) {
+    Arrange(2, {{.itemId = dayBoxId, .posX = 26, .posZ = 15}});
+    Enter();
+    const Item box = Find(dayBoxId);
+    box->OpenReward();
+    driver.Wait(0.5f);
+    box->OpenReward();
+    driver.Until("#RewardWindow");
+    driver.Wait(3);
+    box->OpenReward();
+    driver.Wait(3);
+    EXPECT_EQ(network.Count("GET /rewardbox"), 1);
+}
+
+TEST_F(BaseItems, EachDailyBoxOpensOnlyInItsHoursAndTakesOnlyItselfAway) {
+    Arrange(2, {{.itemId = dayBoxId, .posX = 26, .posZ = 15}, {.itemId = nightBoxId, .posX = 30, .posZ = 15}});
+    Enter();
+    const auto at = [](int hour, int minute) {
+        CivilTime today = DateTime(Time::Wall()).Local();
+        today.hour = hour;
+        today.minute = minute;
+        Time::SetVirtualWall(DateTime::FromLocal(today).TimePoint());
+    };
+    const struct {
+        int box;
+        int hour, minute;
+        const char* refusal;
+    } tries[] = {
+        {dayBoxId, 16, 0, "Oops, too late for today. Try tomorrow before 4PM."},
+        {nightBoxId, 6, 0, "You're too early. Try again after 4PM."},
+        {nightBoxId, 5, 59, nullptr},
+        {dayBoxId, 15, 59, nullptr},
+    };
+    int draws = 0;
+    for (const auto& [box, hour, minute, refusal] : tries) {
+        SCOPED_TRACE(fmt::format("box {} at {}:{:02}", box, hour, minute));
+        at(hour, minute);
+        ASSERT_TRUE(Find(box));
+        Find(box)->OpenReward();
+        if (refusal) {
+            driver.Until(refusal);
+            driver.UntilGone(refusal);
+            EXPECT_TRUE(Find(box));
+        } else {
+            driver.Until("#RewardWindow");
+            driver.Wait(5);
+            driver.Tap("#RewardWindow/Close");
+            EXPECT_TRUE(driver.WaitUntil([&] { return !Find(box); }));
+            EXPECT_EQ(bool(Find(dayBoxId)), box == nightBoxId) << "the other box stays";
+            ++draws;
+        }
+        EXPECT_EQ(network.Count("GET /rewardbox"), draws);
+    }
 }

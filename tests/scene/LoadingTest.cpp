@@ -85,6 +85,20 @@ TEST_F(Loading, AnAmountTooLargeToCountFillsTheStorageOnce) {
     EXPECT_EQ(SceneState::numberOfGoldInStorage, 2000);
 }
 
+TEST_F(Loading, ABaseWithoutAQueueOrAttacksStandsWithTheirDefaults) {
+    AddPlayer();
+    Json base = StoredBase();
+    base.erase("troopQueue");
+    base["attackData"] = nullptr;
+    network.Once("GET /scene/default", {.body = ToText(base)});
+    Enter();
+    EXPECT_TRUE(SceneItems::GetViziduVuzi());
+    EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
+    EXPECT_EQ(SceneState::totalTroopQueued, 0);
+    SceneTimeManager::AdvanceGameClock(60);
+    EXPECT_TRUE(SavedBase().at("troopQueue").is_array());
+}
+
 struct Failure {
     const char* name;
     const char* route;

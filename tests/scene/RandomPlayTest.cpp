@@ -126,9 +126,7 @@ protected:
         case 7: return SceneItems::CollectAllResources(Roll(2) ? Resource::Gold : Resource::Elixir);
         case 8: return SceneTimeManager::AdvanceGameClock(60 * Roll(11));
         case 9: SceneManager::AddRewardResourcePercent(50); return;
-        case 10:
-            if (SceneState::CanAddTroopsToQueue()) TrainingScript::AddToTrainingQueue(1 + Roll(4), "default");
-            return;
+        case 10: TrainingScript::Train(1 + Roll(4), "default"); return;
         default: return SceneItems::DeselectSelected();
         }
     }

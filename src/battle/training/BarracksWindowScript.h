@@ -3,7 +3,8 @@
 #include "core/windows/WindowScript.h"
 
 /// The window in which figments are trained.
-// TODO(battle): the troop cards, the queue and the army.
+// TODO(battle): the troop cards, which train through TrainingScript::Train, the queue, whose rows cancel through
+// TrainingScript::Cancel, and the army.
 class BarracksWindowScript : public WindowScript {
 public:
     static inline Ref<BarracksWindowScript> instance;

@@ -11,12 +11,45 @@
 
 namespace {
 
+/// The price of one unit, and what it is paid in.
+std::pair<int, Common::Resource> PriceOf(const TroopCollection::ItemData& troop) {
+    return {int(troop.GetCorrectLevel(0).trainingCost), troop.ResourceCost};
+}
+
 Routine WalkToCamp(Ref<BaseItemScript> unit, Ref<BaseItemScript> camp) {
     co_await WaitWhile([] { return bool(UIManager::Find("TimeMovement")); });
     if (camp) unit->WalkRandom(camp);
 }
 
 } // namespace
+
+bool TrainingScript::Train(int troopId, const std::string& skin) {
+    const auto* troop = Items::GetTroop(troopId);
+    if (!troop) return false;
+    if (!SceneState::CanAddTroopsToQueue()) {
+        UIManager::ShowAlert(QueueFullAlert, 3);
+        return false;
+    }
+    const auto [price, resource] = PriceOf(*troop);
+    if (!SceneManager::ConsumeResource(resource, price, AnalyticsController::ResourceSourceTypes::Gameplay,
+                                       AnalyticsController::ResourceItemID::TrainTroop)) {
+        UIManager::ShowAlert(CannotPayAlert, 3);
+        return false;
+    }
+    AddToTrainingQueue(troopId, skin);
+    return true;
+}
+
+void TrainingScript::Cancel(int index) {
+    const std::vector<TroopData>& queue = DataBaseManager::GetTroopQueue();
+    if (index < 0 || index >= std::ssize(queue)) return;
+    const TroopData entry = queue[size_t(index)];
+    RemoveFromTrainingQueue(index);
+    if (const auto* troop = Items::GetTroop(entry.itemId)) {
+        const auto [price, resource] = PriceOf(*troop);
+        SceneManager::CollectResource(resource, entry.quantity * price);
+    }
+}
 
 void TrainingScript::AddToTrainingQueue(int troopId, const std::string& skin) {
     QHEventManger::QueueTroop(troopId);

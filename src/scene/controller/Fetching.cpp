@@ -175,8 +175,16 @@ void SceneManager::HandleTutorialSceneLoad(std::shared_ptr<SceneData> tutScene) 
         return Logout(false, "Error Loading Tutorial Scene. Please try again.");
     }
     Scene::sceneData = tutScene;
+    UIController::SetLoadingText("Entering Vuzad's haven 1...");
+    // Without its music the haven is still worth entering.
+    try {
+        SoundManager::StopAllSounds();
+        UIController::SetLoadingText(fmt::format("Entering Vuzad's haven 2... {}", SoundCollection::LoadScreen));
+        SoundManager::PlayMusic(SoundCollection::LoadScreen, true, 0.1f);
+    } catch (const std::exception& error) {
+        UIController::SetLoadingErrorText(error.what());
+    }
     UIController::SetLoadingText("Entering Vuzad's haven 3...");
-    PlayLoadingMusic();
     LoadFromSceneData(std::move(tutScene));
     AnalyticsController::AttemptLogin(true);
 }
