@@ -140,6 +140,25 @@ TEST_F(SigningIn, AnExpiredTokenGivesOneDialogAndIsThenForgotten) {
     EXPECT_FALSE(driver.Shows(Expired));
 }
 
+TEST_F(SigningIn, TheSaveAtLogoutStillGoesWithTheTokenThatLogoutForgets) {
+    constexpr auto SaveRoute = "PUT /scene/*";
+    Launch();
+    SignIn();
+    const int saves = network.Count(SaveRoute);
+    network.Once(SaveRoute, ScriptedPeer::Reply::Late());
+    SceneManager::Logout(true);
+    ASSERT_TRUE(driver.WaitUntil([&] { return network.Held() == 1; }));
+    EXPECT_EQ(network.Count(SaveRoute), saves + 1);
+    EXPECT_THAT(network.Requests(SaveRoute).back().Header("Authorization"), testing::Optional(HasSubstr(TokenStart)));
+    EXPECT_FALSE(Credentials::Has("auth_token"));
+    network.Release();
+    AwaitForm();
+    const Json sent = ParseJson(network.Requests(SaveRoute).back().body);
+    ASSERT_FALSE(sent.empty());
+    const Json stored = StoredBase();
+    for (const auto& [member, value] : sent.items()) EXPECT_EQ(stored.value(member, Json()), value) << member;
+}
+
 TEST_F(SigningIn, ARememberedSignInServesItsOwnerAlone) {
     server->AddPlayer({.username = "LittleSister10", .password = Password});
     PlayRemembered();

@@ -97,6 +97,7 @@ Landscape {
         MessageBubble {
             objectName: "message"
             anchors.horizontalCenter: parent.horizontalCenter
+            textWidth: 800
             y: Math.min(forms.y + forms.height + 16, stage.height - height - 8)
             visible: false
         }

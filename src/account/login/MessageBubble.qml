@@ -6,6 +6,8 @@ Plate {
     id: bubble
 
     property bool notice: false
+    // Beyond this a message wraps, so that no line is too long to follow.
+    property real textWidth: 1380
 
     width: words.x + words.width + 36
     height: Math.max(96, words.height + 28) + depth
@@ -34,8 +36,8 @@ Plate {
         objectName: "Error-Message"
         x: 112
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, 1380)
+        width: Math.min(implicitWidth, bubble.textWidth)
         size: 34
-        maximumLineCount: 3
+        maximumLineCount: 4
     }
 }

@@ -15,15 +15,28 @@ Item {
             spacing: Theme.gap
 
             Plate {
-                width: Math.max(560, words.width + 96)
-                height: words.height + 56 + depth
+                width: Math.max(560, (trouble.visible ? trouble.width + 24 : 0) + words.width + 96)
+                height: Math.max(trouble.visible ? trouble.height : 0, words.height) + 56 + depth
                 radius: 44
                 visible: status.text !== ""
+
+                // A child who cannot read the message yet still sees what is wrong: a cloud that is cut off, or an
+                // arrow down to a new version.
+                Picture {
+                    id: trouble
+
+                    x: 48
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: retry.visible || download.visible
+                    source: download.visible ? "download" : "offline"
+                    size: 112
+                }
 
                 Column {
                     id: words
 
-                    anchors.centerIn: parent
+                    x: trouble.visible ? trouble.x + trouble.width + 24 : (parent.width - width) / 2
+                    anchors.verticalCenter: parent.verticalCenter
 
                     ReadingText {
                         id: status
@@ -53,6 +66,8 @@ Item {
             }
 
             Button {
+                id: retry
+
                 objectName: "Retry"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: false
@@ -63,6 +78,8 @@ Item {
             }
 
             Button {
+                id: download
+
                 objectName: "Download"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: false
