@@ -103,6 +103,13 @@ TEST(Pack, RefusesRewardsSeasonsAndBasesThatDoNotAddUp) {
         {"bases/default.jsonc", "66....\",\n    \"...................", "66....\",\n    \"..................#",
          "(18, 18) must be free"},
     });
+    // Amulets are what a tier is bought with, never what it pays.
+    const ContentCopy copy;
+    copy.Edit(copy.folders.content / "rewards.jsonc", "\"consumables\": [",
+              "\"consumables\": [{\"name\": \"Amulet Bag\", \"type\": \"SeasonAmulets\", \"id\": 1, \"tier\": 1},");
+    copy.Edit(copy.folders.content / "season.jsonc", "\"Pouch of VUviro\"]", "\"Amulet Bag\"]");
+    EXPECT_THAT(Refusal([&] { PackData(copy.folders); }),
+                AllOf(StartsWith("season.jsonc"), HasSubstr("a tier cannot pay amulets")));
 }
 
 TEST(Pack, RefusesAnEntryWhoseArtIsMissing) {
