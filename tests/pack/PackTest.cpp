@@ -42,6 +42,12 @@ TEST(Pack, RefusesBuildingsThatTheGameWouldTripOver) {
         {file, "\"coins\"", "\"jingle\"", "no sound \"jingle\""},
         {file, "\"buildCost\": 400,", "\"buildCost\": 501,", "at most 500"},
         {file, "\"name\": \"Figment Pool\"", "\"name\": \"Pond\"", "Figment Pool"},
+        {file, "\"Story Ship\", \"gridSize\": 4", "\"Story Ship\", \"gridSize\": 6", "the size is 1 to 5"},
+        {file, "\"RewardBox\", \"gridSize\": 1", "\"RewardBox\", \"gridSize\": 2", "a box has size 1"},
+        {file, "[2, 2, 3, 3, 3, 4, 4, 4, 5, 5]", "[2, 2, 3, 3, 3, 4, 4, 4, 5, 6]", "one level for each hut"},
+        {file, "\"showInShopVersion\": 1", "\"showInShopVersion\": 2", "the shop version is 1"},
+        {file, "\"buildCost\": 400, \"buildPoints\": 120", "\"buildCost\": 400, \"buildPoints\": 121", "two answers"},
+        {file, "\"productionRate\": {\"from\": 250", "\"productionRate\": {\"from\": 240", "at least 250 an hour"},
     });
 }
 
@@ -64,6 +70,9 @@ TEST(Pack, RefusesTroopsAndHeroesThatCouldNotFight) {
         {"troops.jsonc", ", \"splashRange\": 2", "", "Fizz: needs splashRange"},
         {"troops.jsonc", "\"ink\", \"bulletSpeed\": 9", "\"ink\", \"bulletSpeed\": 2", "Blot: its projectile"},
         {"troops.jsonc", "\"from\": 20,", "\"from\": 26,", "Ko costs at most 25"},
+        {"troops.jsonc", "\"trainTime\": 10,", "\"trainTime\": 61,", "Ko trains within one answer"},
+        {"troops.jsonc", "\"trainTime\": 10,", "\"trainTime\": 10, \"housingSpace\": 2,", "ten of Ko must fit"},
+        {"troops.jsonc", "\"ResourceCost\": \"Elixir\"", "\"ResourceCost\": \"Gold\"", "troops cost elixir"},
         {"pets.jsonc", "\"spellType\": \"None\"", "\"spellType\": \"Lightning\"", "only heroes cast"},
         {"pets.jsonc", "\"stories\": [", "\"stories\": [\"One too many.\",", "a story for each stage"},
         {"heroes.jsonc", "\"id\": 9,", "\"id\": 10,", "would burrow"},
@@ -87,7 +96,20 @@ TEST(Pack, RefusesRewardsSeasonsAndBasesThatDoNotAddUp) {
         {"bases/starter.jsonc", "HHHH", "HHH.", "does not fill"},
         {"bases/starter.jsonc", "\"Ko\": 5", "\"Ko\": 50", "does not fit"},
         {"bases/default.jsonc", "\"..", "\"b.", "more of item 2112 than its hall allows"},
+        {"bases/default.jsonc", "\"............................................\",\n    \"..",
+         "\"uu..........................................\",\n    \"uu",
+         "the first Taleweaver is the player's to build"},
+        // The row of (18, 18) follows the second row of the obstacle "66".
+        {"bases/default.jsonc", "66....\",\n    \"...................", "66....\",\n    \"..................#",
+         "(18, 18) must be free"},
     });
+    // Amulets are what a tier is bought with, never what it pays.
+    const ContentCopy copy;
+    copy.Edit(copy.folders.content / "rewards.jsonc", "\"consumables\": [",
+              "\"consumables\": [{\"name\": \"Amulet Bag\", \"type\": \"SeasonAmulets\", \"id\": 1, \"tier\": 1},");
+    copy.Edit(copy.folders.content / "season.jsonc", "\"Pouch of VUviro\"]", "\"Amulet Bag\"]");
+    EXPECT_THAT(Refusal([&] { PackData(copy.folders); }),
+                AllOf(StartsWith("season.jsonc"), HasSubstr("a tier cannot pay amulets")));
 }
 
 TEST(Pack, RefusesAnEntryWhoseArtIsMissing) {

@@ -30,6 +30,13 @@ protected:
                 {"Api-Key", ada->configuration["log_key"]}};
     }
 
+    /// The client takes anything but exactly 200 (201 for the audit trail), or an empty body, for a failure.
+    static void ExpectSuccess(const Reply& reply, const Route& route) {
+        EXPECT_EQ(reply.status, route.path.starts_with("audit") && route.method == "POST" ? 201 : 200)
+            << route.method << ' ' << route.path << ": " << reply.body;
+        EXPECT_THAT(reply.body, AllOf(Not(testing::IsEmpty()), testing::Ne("null"))) << route.path;
+    }
+
     static void ExpectError(const Reply& reply, testing::Matcher<int> status) {
         EXPECT_THAT(reply.status, status);
         const Json error = reply.Document();
@@ -169,7 +176,31 @@ TEST_F(ServerHostileClient, AMemberOfTheWrongTypeStoresNothing) {
         }
         EXPECT_EQ(Dump(), before) << route.path;
         if (route.path.starts_with("audit")) body["details"] = Json::object();
-        EXPECT_LT(send(body).status, 300) << route.path;
+        ExpectSuccess(send(body), route);
+    }
+}
+
+TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
+    const std::string code = running->AddClass({"Owls"});
+    ASSERT_EQ(ada->AsPlayer("PUT", "player/" + ada->playerId + "/class", {{"classCode", code}}).status, 200);
+    // Addresses of the routes that need more than the caller's ids.
+    const std::map<std::string_view, std::string> addresses{
+        {"rewardbox", "rewardbox?rewardBoxId=5"},
+        {"rewardbox/full", "rewardbox/full?multi=true&category=4&"},
+        {"class/nicknames", R"(class/nicknames?classCodes=[")" + code + "\"]"},
+        {"class/{code}", "class/" + code},
+        {"api/sw/class/{code}", "api/sw/class/" + code},
+        {"asset/id/{id}", "asset/id/building-2496"},
+        {"asset/{type}/{id}", "asset/building/2496"},
+        {"asset/{type}/{id}/{skin}", "asset/building/2496/default"},
+        {"bundles/*", "bundles/Android/Android"},
+        {"images/*", "images/seasonicons/lanterns.svg"},
+    };
+    for (const Route& route : AllRoutes()) {
+        if (route.method != "GET" || route.path.starts_with("realtime/socket.io")) continue;
+        const auto address = addresses.find(route.path);
+        const std::string path = address == addresses.end() ? PathFor(route, *ada) : address->second;
+        ExpectSuccess(ada->Send("GET", path, "", Credentials(route)), route);
     }
 }
 

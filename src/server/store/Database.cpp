@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include <condition_variable>
+
 #include <sqlite3.h>
 
 #include "server/store/DataFolder.h"
@@ -8,6 +10,7 @@ namespace server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+constexpr auto CheckpointInterval = std::chrono::milliseconds(250);
 
 /// Entry n takes the schema from version n to n + 1. Append; never edit one that has been released.
 constexpr std::array Migrations{R"(
@@ -43,6 +46,24 @@ std::string Prepared(const std::filesystem::path& file) {
     return file;
 }
 
+/// Writers go on appending to the log while it is copied, and the next writer after a complete copy starts it afresh.
+void Checkpoint(const std::filesystem::path& file, const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    try {
+        SQLite::Database connection(file, SQLite::OPEN_READWRITE);
+        for (;;) {
+            wake.wait_for(lock, stop, CheckpointInterval, [] { return false; });
+            if (stop.stop_requested()) return;
+            // A busy or full disk is told by the next request that writes; the log keeps it all meanwhile.
+            connection.tryExec("PRAGMA wal_checkpoint(PASSIVE)");
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Server: the log of {} is not copied into it: {}\n", file.filename().string(), error.what());
+    }
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) try
@@ -50,6 +71,9 @@ Database::Database(const std::filesystem::path& file) try
     // NORMAL survives any crash of the program. FULL would make every child wait for every other's flush of the disk.
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     Transact([this] { Migrate(); });
+    // Left to the committing request, a copy would make every child wait for its flush of the disk.
+    connection.exec("PRAGMA wal_autocheckpoint = 0");
+    checkpointer = std::jthread([file](const std::stop_token& stop) { Checkpoint(file, stop); });
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -48,6 +49,8 @@ private:
 
     std::mutex mutex;
     SQLite::Database connection;
+    /// Copies the log into the file on a connection of its own, so that no request waits while the disk flushes.
+    std::jthread checkpointer;
 };
 
 } // namespace server
