@@ -54,7 +54,7 @@ TEST_F(EndedBySignal, NothingThatThePlayerWasShownIsLost) {
     game->Do({"tap #Read", "until #QuestionWindow", "answer right"});
     for (int answer = 2; answer <= 3; ++answer)
         game->Do({"tap #Button-Next", "until #QuestionWindow", "wait 0.2", "answer right"});
-    // The tree has grown for three hours, and is harvested.
+    // The starter base's Zodev Tree has grown for three hours, and is harvested.
     game->Do({"tap #Button-Close", "wait 1", "tap-cell 12 24", "wait 2"});
     const std::string gold = game->Control("Zodev").at("text");
     EXPECT_NE(gold, FormatN0(start.at("resources").at("intGold").get<int>()));

@@ -20,13 +20,6 @@ protected:
         throw Driver::Failure(fmt::format("nothing stands at {}, {}", cell.x, cell.z));
     }
 
-    /// A tap on a mine collects from every mine of its kind, and shows what the building is.
-    void TapItem(const Item& item) {
-        const Vector3 middle = item->GetCenterPosition();
-        driver.TapAt(driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f));
-        driver.Wait(1);
-    }
-
     /// The HUD's counters run up to a new amount.
     std::string Counter(const std::string& name) {
         driver.Wait(2);
@@ -77,7 +70,8 @@ TEST_F(MainRoad, EverythingOfAFirstSessionIsThereAfterARestart) {
         const Item tree = Find(ZodevTreeId);
         const int grown = tree->resourcesToCollect;
         EXPECT_EQ(grown, 3 * int(tree->itemData->productionRate)) << "three hours of growth";
-        TapItem(tree);
+        // A tap on a mine collects from every mine of its kind.
+        Select(tree);
         EXPECT_EQ(Counter("#Zodev"), FormatN0(1000 + grown));
         Show("collected");
 
@@ -109,7 +103,7 @@ TEST_F(MainRoad, EverythingOfAFirstSessionIsThereAfterARestart) {
     EXPECT_EQ(driver.TextOf("#Username"), player);
     EXPECT_EQ(Counter("#Zodev"), FormatN0(stocks[0].get<int>()));
     EXPECT_EQ(Counter("#Ridiravurev"), FormatN0(stocks[1].get<int>()));
-    TapItem(At({first.at("site")[0], 0, first.at("site")[1]}));
+    Select(At({first.at("site")[0], 0, first.at("site")[1]}));
     EXPECT_EQ(driver.TextOf("#ItemName"), "Zodev Tree (Level 1)");
 }
 
@@ -121,7 +115,7 @@ TEST_F(MainRoad, WhatIsDoneWhileTheServerIsDownReachesItWhenItIsBack) {
     EXPECT_FALSE(pupil.SeesQuestion());
     EXPECT_EQ(SceneState::gameClock, clock + 120) << "the answers that were taken still count";
 
-    TapItem(Find(ZodevTreeId));
+    Select(Find(ZodevTreeId));
     BuyAndPlace("Zodev Tree");
     driver.Until("No Internet");
     driver.Tap("Try Again");
