@@ -12,34 +12,6 @@ constexpr auto PlayerRoute = "POST /api/sw/player/registeruser";
 struct Registration : AccountJourney {
     Registration() { typed = {"Wilhelmina", "mum@home.test", "OWLS42"}; }
 
-    void Choose(const std::string& place) {
-        driver.Until("#SignIn");
-        driver.UntilGone("#LoadingScreen");
-        driver.Tap("New Player");
-        Show("account-type");
-        driver.Tap(place);
-    }
-
-    void GiveNameAndPassword() {
-        driver.Fill("#input-firstname", "Wilhelmina");
-        driver.Fill("#input-initial", "Kay");
-        Show("name");
-        driver.Tap("Next");
-        driver.Fill("#new-password", Password);
-        driver.Fill("#confirm-password", Password);
-        Show("password");
-        driver.Tap("Next");
-    }
-
-    void FillInAtHome() {
-        Choose("At Home");
-        driver.Fill("#input-parent-email", "mum@home.test");
-        Show("parent-email");
-        driver.Tap("Next");
-        GiveNameAndPassword();
-        driver.Tap("#grade-3");
-    }
-
     Json SentPlayer() { return ParseJson(network.Requests(PlayerRoute).back().body); }
 };
 
@@ -77,7 +49,7 @@ TEST_F(Registration, OnlyTheCodeOfAnOpenClassLeadsOnAndIntoThatClass) {
     server->AddClass({.nickname = "Full", .code = "FULL01", .seats = 1});
     server->AddPlayer({.username = "FirstFox10", .password = Password, .classCode = "FULL01"});
     Launch();
-    Choose("With My Class");
+    StartRegistration("With My Class");
     for (const auto& [code, refusal] : {std::pair{"nosuch", "Invalid Class Code. Please try again."},
                                         {"full01", "You cannot join the class because it is full."},
                                         {"locked", "You cannot join the class because your teacher has locked it."}}) {
@@ -112,7 +84,7 @@ TEST_F(Registration, OnlyTheCodeOfAnOpenClassLeadsOnAndIntoThatClass) {
 TEST_F(Registration, ASchoolMayLetChildrenRegisterWithTheCodeOfALockedClass) {
     server->AddClass({.nickname = "Owls", .code = "OWLS42", .locked = true});
     Start({{"register_without_seat", "yes"}});
-    Choose("With My Class");
+    StartRegistration("With My Class");
     driver.Fill("#input-classcode", "OWLS42");
     EXPECT_THAT(Message(),
                 StartsWith("Your account will be created but you won't join the class because it is locked"));
@@ -126,7 +98,7 @@ TEST_F(Registration, ASchoolMayLetChildrenRegisterWithTheCodeOfALockedClass) {
 
 TEST_F(Registration, TheKeyboardLeadsOnAndGoingBackUndoesAStep) {
     Launch();
-    Choose("At Home");
+    StartRegistration("At Home");
     const auto enter = [&](const std::string& text) {
         driver.Type(text);
         driver.Key("Return");

@@ -14,27 +14,6 @@ using Common::Resource;
 
 namespace {
 
-/// Everything that a reload must give back. Instance ids are left out: an unfinished building gets a new one.
-Json Summary() {
-    std::multiset<std::string> buildings;
-    for (const auto& item : SceneItems::itemInstances.Values()) {
-        const ItemData record = item->ToItemData();
-        // A hut's level is only its number among the huts.
-        const int level = item->Is(KeyBuildingType::BuildingHut) ? 0 : record.level;
-        buildings.insert(fmt::format("{} at {},{} level {} to go {} holds {}", record.itemId, record.posX, record.posZ,
-                                     level, record.buildPointsRemaining, record.resourcesToCollect));
-    }
-    auto amounts = SceneState::buildingAmounts;
-    std::erase_if(amounts, [](const auto& entry) { return entry.second == 0; });
-    using S = SceneState;
-    return {{"buildings", buildings},
-            {"amounts", amounts},
-            {"stocks", {S::numberOfGoldInStorage, S::numberOfElixirInStorage, S::gameClock}},
-            {"counts", {S::totalBuildingCount, S::totalWallCount, S::barracksCount, S::labCount}},
-            {"army", {S::totalTroopCount, S::totalTroopQuantity, S::totalTroopQueued}},
-            {"capacities", {S::goldStorageCapacity, S::elixirStorageCapacity, S::troopCapacity}}};
-}
-
 testing::AssertionResult IsSound() {
     std::map<std::pair<int, int>, int> taken;
     for (const ItemData& record : DataBaseManager::GetSceneData()->buildings) {

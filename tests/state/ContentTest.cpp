@@ -5,6 +5,7 @@
 #include "state/ServedTest.h"
 #include "state/assets/AssetController.h"
 #include "state/heroes/HeroManager.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -62,12 +63,7 @@ TEST_F(Content, EachPieceOfArtIsDownloadedOnce) {
 TEST_F(Content, ArtIsNotDownloadedAgainAfterARestart) {
     constexpr auto Variable = "QUILLHAVEN_TEST_FIRST_RUN";
     const char* firstRunFolder = std::getenv(Variable);
-    if (!firstRunFolder) {
-        const auto command =
-            fmt::format("{}='{}' '{}' --gtest_filter=Content.ArtIsNotDownloadedAgainAfterARestart", Variable,
-                        (folder / "game").string(), std::filesystem::read_symlink("/proc/self/exe").string());
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    if (!firstRunFolder) ASSERT_EQ(RunThisTestAgain({fmt::format("{}={}", Variable, (folder / "game").string())}), 0);
     DataFolder::Open(firstRunFolder ? firstRunFolder : folder / "game");
     AskForHall(1);
     Settle();

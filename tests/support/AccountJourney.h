@@ -16,11 +16,6 @@ protected:
         return driver.TextOf("#Error-Message");
     }
 
-    void Show(const std::string& name) {
-        driver.Wait(0.3f);
-        Snapshot(name);
-    }
-
     void TearDown() override {
         std::vector<std::string> records = log.messages;
         for (const char* route : {"/events/*", "/collect/*", "/log/*", "/api/chat*"})

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/windows/UIManager.h"
+#include "engine/json/Records.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+#include "state/records/SceneData.h"
 #include "support/Journey.h"
 
 /// A journey on a base that the test lays out itself, with nothing in the way of the first tap.
@@ -48,6 +51,35 @@ protected:
 
     static Item Find(int itemId) { return SceneItems::FindOneItemById(itemId); }
 
+    /// Everything that a reload must give back. Instance ids are left out: an unfinished building gets a new one.
+    static Json Summary() {
+        std::multiset<std::string> buildings;
+        for (const auto& item : SceneItems::itemInstances.Values()) buildings.insert(Describe(item->ToItemData()));
+        auto amounts = SceneState::buildingAmounts;
+        std::erase_if(amounts, [](const auto& entry) { return entry.second == 0; });
+        using S = SceneState;
+        return {{"buildings", buildings},
+                {"amounts", amounts},
+                {"stocks", {S::numberOfGoldInStorage, S::numberOfElixirInStorage, S::gameClock}},
+                {"counts", {S::totalBuildingCount, S::totalWallCount, S::barracksCount, S::labCount}},
+                {"army", {S::totalTroopCount, S::totalTroopQuantity, S::totalTroopQueued}},
+                {"capacities", {S::goldStorageCapacity, S::elixirStorageCapacity, S::troopCapacity}}};
+    }
+
+    /// The buildings and stocks of a record of the base, in the form of the Summary's.
+    static Json Holdings(const SceneData& base) {
+        std::multiset<std::string> buildings;
+        for (const ItemData& record : base.buildings) buildings.insert(Describe(record));
+        return {{"buildings", buildings}, {"stocks", {base.GetGold(), base.GetElixir(), base.gameClock}}};
+    }
+
+    /// The Holdings() of the server's copy of the base.
+    Json StoredHoldings() const {
+        const auto base = ReadTyped<SceneData>(ToText(StoredBase()), true);
+        if (!base) throw Driver::Failure("the server's copy of the base cannot be read");
+        return Holdings(*base);
+    }
+
     /// The server's records of one kind of building, after a save.
     std::vector<Json> Saved(int itemId) {
         bool answered = false;
@@ -63,5 +95,13 @@ protected:
         std::vector<std::pair<int, int>> cells;
         for (const Json& record : Saved(itemId)) cells.emplace_back(record.at("posX"), record.at("posZ"));
         return cells;
+    }
+
+private:
+    static std::string Describe(const ItemData& record) {
+        // A hut's level is only its number among the huts.
+        const bool hut = Items::GetKeyBuildingType(record.itemId) == Common::KeyBuildingType::BuildingHut;
+        return fmt::format("{} at {},{} level {} to go {} holds {}", record.itemId, record.posX, record.posZ,
+                           hut ? 0 : record.level, record.buildPointsRemaining, record.resourcesToCollect);
     }
 };

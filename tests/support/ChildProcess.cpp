@@ -1,15 +1,19 @@
 #include "support/ChildProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::optional<std::string>& input) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::optional<std::string>& input,
+                           bool sharedOutput) {
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
@@ -23,7 +27,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::o
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
+        if (!sharedOutput) dup2(out[1], STDOUT_FILENO);
         execvp(arguments.front(), arguments.data());
         _exit(127);
     }
@@ -61,4 +65,14 @@ int ChildProcess::Wait() {
     int status = 0;
     if (id <= 0 || waitpid(std::exchange(id, 0), &status, 0) < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunThisTestAgain(const std::vector<std::string>& variables) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::vector<std::string> command{"env"};
+    command.insert(command.end(), variables.begin(), variables.end());
+    command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
+    command.push_back(std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name());
+    std::fflush(stdout);
+    return ChildProcess(command, "", true).Wait();
 }

@@ -6,8 +6,17 @@
 #include "engine/http/Http.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "support/ChildProcess.h"
 
 namespace {
+
+/// Set in the first run of a test that runs twice, to the folder of the second.
+constexpr auto FirstRunFolder = "QUILLHAVEN_FIRST_RUN";
+
+TempFolder FolderOfThisRun() {
+    if (const char* borrowed = std::getenv(FirstRunFolder)) return TempFolder(std::filesystem::path(borrowed));
+    return TempFolder();
+}
 
 const Driver::Options& OnAWeekdayMorning(const Driver::Options& options) {
     std::tm morning{.tm_hour = 10, .tm_mday = 10, .tm_mon = 2, .tm_year = 127, .tm_isdst = -1};
@@ -18,7 +27,8 @@ const Driver::Options& OnAWeekdayMorning(const Driver::Options& options) {
 } // namespace
 
 Journey::Journey(const Driver::Options& options)
-    : server(std::make_unique<server::Server>(server::Options{.dataDir = folder / "server"})),
+    : folder(FolderOfThisRun()),
+      server(std::make_unique<server::Server>(server::Options{.dataDir = folder / "server"})),
       network(server->Port()),
       port(server->Port()),
       driver(OnAWeekdayMorning(options)) {
@@ -82,6 +92,43 @@ void Journey::Play() {
     SignIn();
 }
 
+void Journey::StartRegistration(const std::string& place) {
+    driver.Until("#SignIn");
+    driver.UntilGone("#LoadingScreen");
+    driver.Tap("New Player");
+    Show("account-type");
+    driver.Tap(place);
+}
+
+void Journey::GiveNameAndPassword() {
+    driver.Fill("#input-firstname", "Wilhelmina");
+    driver.Fill("#input-initial", "Kay");
+    Show("name");
+    driver.Tap("Next");
+    driver.Fill("#new-password", Password);
+    driver.Fill("#confirm-password", Password);
+    Show("password");
+    driver.Tap("Next");
+}
+
+void Journey::FillInAtHome() {
+    StartRegistration("At Home");
+    driver.Fill("#input-parent-email", "mum@home.test");
+    Show("parent-email");
+    driver.Tap("Next");
+    GiveNameAndPassword();
+    driver.Tap("#grade-3");
+}
+
+bool Journey::InFirstRun() {
+    if (std::getenv(FirstRunFolder)) return true;
+    StopServer();
+    if (RunThisTestAgain({fmt::format("{}={}", FirstRunFolder, folder.Path().string())}) != 0)
+        throw Driver::Failure("the first run failed");
+    StartServer();
+    return false;
+}
+
 Json Journey::Send(const std::string& method, const std::string& path, const std::string& credential,
                    const Json& body) {
     Http::Request request{.method = method, .url = fmt::format("http://127.0.0.1:{}/{}", port, path)};
@@ -102,7 +149,7 @@ std::string Journey::FetchToken(const std::string& username, const std::string& 
 }
 
 Json Journey::AskServer(const std::string& method, const std::string& path, const Json& body) {
-    if (token.empty()) token = FetchToken(Username, Password);
+    if (token.empty()) token = FetchToken(player, Password);
     return Send(method, path, token, body);
 }
 
@@ -111,12 +158,17 @@ void Journey::ChangeStoredBase(const Json& members) {
 }
 
 Json Journey::StoredBase() const {
-    return ParseJson(server->StoredBase(Username));
+    return ParseJson(server->StoredBase(player));
 }
 
 Json Journey::SavedBase() {
     driver.Wait(float(Constants::secondsBetweenSaves) + 1);
     return StoredBase();
+}
+
+void Journey::Show(const std::string& name) {
+    driver.Wait(0.3f);
+    Snapshot(name);
 }
 
 void Journey::Snapshot(const std::string& name) {

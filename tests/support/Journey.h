@@ -37,6 +37,18 @@ protected:
     /// Launches and signs in, as a player with the starter base unless one was added.
     void Play();
 
+    /// From the sign-in view to the first form for a child who plays "At Home" or "With My Class".
+    void StartRegistration(const std::string& place);
+    /// The forms for Wilhelmina K.'s name and the password.
+    void GiveNameAndPassword();
+    /// From the sign-in view through the forms of a child at home, to the choice of grade 3.
+    void FillInAtHome();
+
+    /// For what must outlast a restart: whether this is the first of two runs of the test, each in a process of its own
+    /// on the same folder, so that nothing but the folder is left of the first. The second starts the first, with its
+    /// server stopped meanwhile, and throws when that one fails.
+    bool InFirstRun();
+
     /// Asks the server as the player, behind the game's back, to arrange or to check what it holds.
     Json AskServer(const std::string& method, const std::string& path, const Json& body = nullptr);
     /// Replaces these members of the base on the server.
@@ -51,8 +63,12 @@ protected:
 
     /// Writes NAME.png to the folder that QUILLHAVEN_SHOTS names; without that variable it does nothing.
     void Snapshot(const std::string& name);
+    /// Lets the screen settle, and takes a Snapshot.
+    void Show(const std::string& name);
 
     TempFolder folder;
+    /// Whose base AskServer() and StoredBase() are about.
+    std::string player = Username;
     std::unique_ptr<server::Server> server;
     ScriptedPeer network;
 

@@ -11,10 +11,12 @@ public:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         path = pattern;
     }
+    /// The folder of another process, which that one removes.
+    explicit TempFolder(std::filesystem::path borrowed) : path(std::move(borrowed)), owned(false) {}
     TempFolder(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        if (owned) std::filesystem::remove_all(path, ignored);
     }
 
     const std::filesystem::path& Path() const { return path; }
@@ -22,4 +24,5 @@ public:
 
 private:
     std::filesystem::path path;
+    bool owned = true;
 };
