@@ -270,10 +270,14 @@ void Growth(benchmark::State& state) {
         questions(200);
         state.counters["questions_resident_growth_mb"] = ResidentMegabytes() - resident;
         state.counters["questions_heap_growth_mb"] = HeapMegabytes() - heap;
-        const double residentBefore = ResidentMegabytes(), heapBefore = HeapMegabytes();
-        signInsAgain(20);
-        state.counters["sign_ins_resident_growth_mb"] = ResidentMegabytes() - residentBefore;
-        state.counters["sign_ins_heap_growth_mb"] = HeapMegabytes() - heapBefore;
+        // In halves, to tell what is still settling from what piles up.
+        for (const char* half : {"first", "second"}) {
+            const double residentBefore = ResidentMegabytes(), heapBefore = HeapMegabytes();
+            signInsAgain(10);
+            state.counters[fmt::format("sign_ins_{}_10_resident_growth_mb", half)] =
+                ResidentMegabytes() - residentBefore;
+            state.counters[fmt::format("sign_ins_{}_10_heap_growth_mb", half)] = HeapMegabytes() - heapBefore;
+        }
         state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
         state.counters["heap_growth_mb"] = HeapMegabytes() - heap;
     }
