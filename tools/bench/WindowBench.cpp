@@ -267,17 +267,17 @@ void Growth(benchmark::State& state) {
         questions(10);
         signInsAgain(2);
         const double resident = ResidentMegabytes(), heap = HeapMegabytes();
-        questions(200);
-        state.counters["questions_resident_growth_mb"] = ResidentMegabytes() - resident;
-        state.counters["questions_heap_growth_mb"] = HeapMegabytes() - heap;
         // In halves, to tell what is still settling from what piles up.
-        for (const char* half : {"first", "second"}) {
+        const auto measure = [&](const std::string& name, const std::function<void()>& play) {
             const double residentBefore = ResidentMegabytes(), heapBefore = HeapMegabytes();
-            signInsAgain(10);
-            state.counters[fmt::format("sign_ins_{}_10_resident_growth_mb", half)] =
-                ResidentMegabytes() - residentBefore;
-            state.counters[fmt::format("sign_ins_{}_10_heap_growth_mb", half)] = HeapMegabytes() - heapBefore;
-        }
+            play();
+            state.counters[name + "_resident_growth_mb"] = ResidentMegabytes() - residentBefore;
+            state.counters[name + "_heap_growth_mb"] = HeapMegabytes() - heapBefore;
+        };
+        for (const char* half : {"first", "second"})
+            measure(fmt::format("questions_{}_100", half), [&] { questions(100); });
+        for (const char* half : {"first", "second"})
+            measure(fmt::format("sign_ins_{}_10", half), [&] { signInsAgain(10); });
         state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
         state.counters["heap_growth_mb"] = HeapMegabytes() - heap;
     }
