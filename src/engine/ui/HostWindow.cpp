@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <malloc.h>
 
 #if __has_feature(address_sanitizer)
 /// What the system libraries behind a window allocate once and never give back.
@@ -71,6 +72,9 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 std::unique_ptr<QGuiApplication> StartQt(bool headless) {
+    // Pictures come and go in blocks of some hundred kB. Once the first of them is freed, glibc would raise this
+    // threshold and keep the later ones in its heap, which it seldom gives back: 6 MB more at the sign-in form.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

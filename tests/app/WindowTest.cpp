@@ -1,0 +1,219 @@
+// The real program in a real X window, played with that display's own pointer and keyboard. Where to click comes from
+// the driver, which lays out the same screen at the same size; when the form can be used is seen on the screen itself.
+
+#include "support/DrivenGame.h"
+#include "support/TempFolder.h"
+
+#include <QImage>
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <stop_token>
+#include <thread>
+
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string Username = "Ada";
+const std::string Password = "flat-stone-7";
+constexpr int Width = 1280, Height = 720;
+
+/// The program's exit code; -1 when it was killed for taking longer than `patience`.
+int WaitAtMost(ChildProcess& process, std::chrono::seconds patience) {
+    const std::jthread watchdog([&](std::stop_token ended) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, ended, patience, [&] { return ended.stop_requested(); });
+        if (!ended.stop_requested()) process.Signal(SIGKILL);
+    });
+    return process.Wait();
+}
+
+/// Whether `condition` came true before `patience` ran out, asking it ten times a second.
+bool Within(std::chrono::seconds patience, const std::function<bool()>& condition) {
+    for (const auto limit = Clock::now() + patience; !condition(); std::this_thread::sleep_for(100ms))
+        if (Clock::now() > limit) return false;
+    return true;
+}
+
+/// An X server of its own, on the first free display number, with no window manager.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : server(
+              {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", fmt::format("{}x{}x24", Width, Height)}),
+          name(":" + server.ReadLine()),
+          connection(XOpenDisplay(name.c_str())) {
+        if (!connection) throw std::runtime_error("Xvfb did not start");
+        // By default an error ends the program; a window that has just gone only makes a picture come out black.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        if (connection) XCloseDisplay(connection);
+        // Ended gently, it takes its socket and lock file with it.
+        server.Signal(SIGTERM);
+        WaitAtMost(server, 10s);
+    }
+
+    /// A program on this display, with the rest of the environment as it is.
+    std::vector<std::string> On(std::vector<std::string> command) const {
+        command.insert(command.begin(), {"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + name, "QT_QPA_PLATFORM=xcb",
+                                         "LIBGL_ALWAYS_SOFTWARE=1"});
+        return command;
+    }
+
+    void Xdotool(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess tool(On(command));
+        if (tool.Wait() != 0) throw std::runtime_error(fmt::format("xdotool {} failed", fmt::join(arguments, " ")));
+    }
+
+    /// The game's main window, once it is mapped.
+    Window FindWindow() const {
+        ChildProcess search(
+            On({"timeout", "180", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quillhaven$"}));
+        const std::string id = search.ReadLine();
+        return id.empty() ? None : std::stoul(id);
+    }
+
+    /// What the window shows in `rect` ({x, y, width, height} from its top left).
+    QImage Grab(Window window, const std::array<int, 4>& rect) const {
+        const auto [x, y, width, height] = rect;
+        XImage* pixels = XGetImage(connection, window, x, y, width, height, AllPlanes, ZPixmap);
+        QImage picture(width, height, QImage::Format_RGB32);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                picture.setPixel(column, row, 0xff000000 | (pixels ? XGetPixel(pixels, column, row) : 0));
+        if (pixels) XDestroyImage(pixels);
+        return picture;
+    }
+
+    /// What a window manager sends when the window's close button is pressed.
+    void AskToClose(Window window) const {
+        XEvent event{};
+        event.xclient = {.type = ClientMessage,
+                         .window = window,
+                         .message_type = XInternAtom(connection, "WM_PROTOCOLS", False),
+                         .format = 32};
+        event.xclient.data.l[0] = long(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(connection, window, False, NoEventMask, &event);
+        XFlush(connection);
+    }
+
+private:
+    ChildProcess server;
+    std::string name;
+    Display* connection;
+};
+
+/// The sign-in form as the driver lays it out in a window of the same size, once it has settled.
+struct SignInForm {
+    static SignInForm Settled(const std::filesystem::path& scratch) {
+        DrivenGame game({"--data-dir", scratch.string(), "--size", fmt::format("{}x{}", Width, Height)});
+        game.Do({"until #SignIn"});
+        // It is covered while the splash fades, and grows into place.
+        SignInForm form, before;
+        for (int frame = 0; frame == 0 || form.covered || form.rects != before.rects; ++frame) {
+            if (frame == 240) throw std::runtime_error("the sign-in form never settled");
+            before = std::exchange(form, {});
+            game.Do({"wait 0.25"});
+            for (const auto& name : {"Username", "Password", "SignIn"}) {
+                const Json control = game.Control(name);
+                form.rects[name] = control.at("rect").get<std::array<int, 4>>();
+                form.covered = form.covered || control.at("covered").get<bool>();
+            }
+        }
+        game.Do({"shot " + (scratch / "form.png").string(), "quit"});
+        form.picture.load(QString::fromStdString((scratch / "form.png").string()));
+        return form;
+    }
+
+    static std::string Centre(const std::array<int, 4>& rect, int axis) {
+        return std::to_string(rect[axis] + rect[axis + 2] / 2);
+    }
+
+    /// Whether nearly every pixel of the form's parts looks as the driver drew it.
+    bool IsOn(const VirtualDisplay& display, Window window) const {
+        int alike = 0, all = 0;
+        for (const auto& [name, rect] : rects) {
+            const QImage shown = display.Grab(window, rect);
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor want = picture.pixelColor(rect[0] + x, rect[1] + y), got = shown.pixelColor(x, y);
+                    alike += std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) +
+                                 std::abs(want.blue() - got.blue()) <
+                             48;
+                    ++all;
+                }
+        }
+        return alike > all * 9 / 10;
+    }
+
+    std::map<std::string, std::array<int, 4>> rects;
+    bool covered = false;
+    QImage picture;
+};
+
+/// The player's base as the server holds it, read beside the running server.
+std::string StoredBase(const std::filesystem::path& serverFolder) {
+    SQLite::Database database(serverFolder / "quillhaven.db", SQLite::OPEN_READONLY);
+    SQLite::Statement rows(database, "SELECT name, json FROM base_members JOIN players ON player = id "
+                                     "WHERE username = ? ORDER BY name");
+    rows.bind(1, Username);
+    std::string base;
+    while (rows.executeStep()) base += rows.getColumn(0).getString() + '=' + rows.getColumn(1).getString() + '\n';
+    return base;
+}
+
+TEST(RealWindow, APlayerSignsInWithThePointerReachesTheBaseAndClosesTheGame) {
+    const TempFolder folder;
+    const SignInForm form = SignInForm::Settled(folder / "driver");
+    ASSERT_FALSE(form.picture.isNull());
+
+    const auto serverFolder = folder / "game" / "server";
+    ChildProcess addPlayer({Program("quillhaven-server"), "add-player", "--data-dir", serverFolder.string(), "--name",
+                            Username, "--grade", "2"},
+                           Password + "\n");
+    ASSERT_EQ(addPlayer.Wait(), 0);
+    const std::string newBase = StoredBase(serverFolder);
+    ASSERT_NE(newBase, "");
+
+    const VirtualDisplay display;
+    // Mesa unloads its driver before the leak check, which then cannot tell what the driver kept from what we lost.
+    // The game's own leaks are looked for headless, in every other test.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ChildProcess game(display.On({"ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0",
+                                  Program("quillhaven"), "--data-dir", (folder / "game").string()}));
+    const Window window = display.FindWindow();
+    ASSERT_NE(window, None) << "no window came";
+    // A slow start under the sanitizers shows the splash for a long while.
+    ASSERT_TRUE(Within(180s, [&] { return form.IsOn(display, window); })) << "the sign-in form never came";
+
+    const auto click = [&](const char* name) {
+        const auto& rect = form.rects.at(name);
+        display.Xdotool({"mousemove", "--window", std::to_string(window), SignInForm::Centre(rect, 0),
+                         SignInForm::Centre(rect, 1), "click", "1"});
+    };
+    click("Username");
+    display.Xdotool({"type", Username});
+    click("Password");
+    display.Xdotool({"type", Password});
+    click("SignIn");
+
+    // The game saves the base that it has just shown, with the day's first sign-in in it.
+    EXPECT_TRUE(Within(180s, [&] { return StoredBase(serverFolder) != newBase; })) << "the base was never reached";
+    display.AskToClose(window);
+    EXPECT_EQ(WaitAtMost(game, 60s), 0);
+}
+
+} // namespace

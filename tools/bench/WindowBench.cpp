@@ -1,0 +1,290 @@
+// The game as a player meets it: started on a new data folder with its own server, in a window of 1280 x 720, stepped
+// by the wall clock as the program's own loop steps it. Run under a display; each of these wants a process of its own,
+// since what it measures starts with the process and includes all that it holds:
+//
+//     quillhaven-bench --benchmark_filter=Window/starter
+
+#include "app/Game.h"
+#include "bench/Timing.h"
+#include "core/boot/UIController.h"
+#include "driver/Driver.h"
+#include "driver/Pupil.h"
+#include "engine/runtime/Loop.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/detail/Host.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "scene/items/WalkerScript.h"
+#include "server/Server.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto Username = "Bench";
+constexpr auto Password = "flat-stone-7";
+constexpr int Width = 1280, Height = 720;
+
+/// Seconds since this process began.
+double ProcessAge() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the program's name, which may hold spaces, start at the third; its start is the twenty-second.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapMegabytes() {
+    return double(mallinfo2().uordblks) / (1 << 20);
+}
+
+/// Drives the game by the wall clock, as HostWindow::Run does: 60 steps a second, and after a slow frame up to six at
+/// once to catch up. Every picture that reaches the window is counted and timed.
+class RealPace {
+public:
+    explicit RealPace(Driver& driver) : driver(driver) {
+        QQuickWindow* window = &Host::Window();
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &watcher, [this] { drawStart = Clock::now(); });
+        QObject::connect(window, &QQuickWindow::beforeRendering, &watcher, [this] { renderStart = Clock::now(); });
+        QObject::connect(window, &QQuickWindow::afterRendering, &watcher, [this] {
+            renders.push_back(MillisecondsSince(renderStart));
+            renderEnd = Clock::now();
+        });
+        QObject::connect(window, &QQuickWindow::frameSwapped, &watcher, [this] {
+            swaps.push_back(MillisecondsSince(renderEnd));
+            ++pictures;
+            draws.push_back(MillisecondsSince(drawStart));
+            drawn += draws.back();
+        });
+        clock.start();
+    }
+
+    /// False when `done` still does not hold after `seconds`.
+    bool Until(const std::function<bool()>& done, double seconds = 60) {
+        const qint64 end = clock.nsecsElapsed() + qint64(seconds * 1e9);
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        bool met = false;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            constexpr qint64 MaxCatchUpFrames = 6;
+            const qint64 due = clock.nsecsElapsed() / FrameNanoseconds;
+            const auto start = Clock::now();
+            const double drawnBefore = drawn;
+            for (stepped = std::max(stepped, due - MaxCatchUpFrames); stepped < due; ++stepped) {
+                driver.Step();
+                ++steppedSinceReset;
+            }
+            // A picture may be drawn inside a step, when it lets the window system deliver its events.
+            steps.push_back(MillisecondsSince(start) - (drawn - drawnBefore));
+            if ((met = done()) || clock.nsecsElapsed() > end) return loop.quit();
+            const qint64 wait = std::max<qint64>(0, (stepped + 1) * FrameNanoseconds - clock.nsecsElapsed());
+            timer.start(int(wait / 1'000'000) + 1);
+        });
+        timer.start(0);
+        loop.exec();
+        return met;
+    }
+
+    void For(double seconds) {
+        (void)Until([] { return false; }, seconds);
+    }
+
+    /// Until the window has shown what the game holds now.
+    void UntilDrawn() {
+        const int before = pictures;
+        Until([&] { return pictures > before; }, 5);
+    }
+
+    void Reset() {
+        pictures = 0;
+        steppedSinceReset = 0;
+        for (auto* times : {&steps, &draws, &renders, &swaps}) times->clear();
+    }
+
+    static constexpr qint64 FrameNanoseconds = 1'000'000'000 / Time::FramesPerSecond;
+    Driver& driver;
+    QObject watcher;
+    QElapsedTimer clock;
+    qint64 stepped = 0, steppedSinceReset = 0;
+    Clock::time_point drawStart, renderStart, renderEnd;
+    int pictures = 0;
+    double drawn = 0;
+    /// Of each picture: the whole of it, the scene graph's rendering, and handing it to the window system.
+    std::vector<double> steps, draws, renders, swaps;
+};
+
+bool FormIsUsable(const Driver& driver) {
+    if (UIController::current() != "MainMenu") return false;
+    int usable = 0;
+    for (const Driver::Control& control : driver.Controls())
+        usable += (control.name == "Username" || control.name == "Password" || control.name == "SignIn") &&
+                  control.enabled && !control.covered;
+    return usable == 3;
+}
+
+bool BaseIsOnScreen(const Driver& driver) {
+    return UIController::current() == "MainScene" && driver.Shows("#Read") && !driver.Shows("#LoadingScreen") &&
+           !driver.Shows("#SceneEnteringWindow");
+}
+
+/// The game of a new player, launched as `quillhaven --data-dir` launches it.
+class LaunchedGame {
+public:
+    LaunchedGame() : game({.dataFolder = folder.path}), driver({.width = Width, .height = Height, .headless = false}) {}
+
+    struct Folder {
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / fmt::format("quillhaven-window-bench-{}", getpid());
+    };
+
+    void SignIn() {
+        driver.Fill("#Username", Username);
+        driver.Fill("#Password", Password);
+        driver.Tap("#SignIn");
+    }
+
+    Folder folder;
+    Game game;
+    Driver driver;
+};
+
+void Window(benchmark::State& state, server::BaseKind base) {
+    static bool launched = false;
+    if (std::exchange(launched, true)) return state.SkipWithError("each of these needs a process of its own");
+    for (auto _ : state) {
+        LaunchedGame launch;
+        RealPace pace(launch.driver);
+        launch.game.Start();
+        if (!pace.Until([&] { return pace.pictures > 0; })) return state.SkipWithError("nothing was drawn");
+        state.counters["launch_to_picture_s"] = ProcessAge();
+        if (!pace.Until([&] { return FormIsUsable(launch.driver); })) return state.SkipWithError("no sign-in form");
+        state.counters["launch_to_form_s"] = ProcessAge();
+        state.counters["form_resident_mb"] = ResidentMegabytes();
+
+        // Made now, so that the launch does not wait for its password to be hashed.
+        server::AddPlayer({.dataDir = launch.folder.path / "server"}, {Username, Password, "2", base});
+        launch.SignIn();
+        const auto signedIn = Clock::now();
+        if (!pace.Until([&] { return BaseIsOnScreen(launch.driver); })) return state.SkipWithError("no base");
+        pace.UntilDrawn();
+        state.counters["sign_in_to_base_s"] = MillisecondsSince(signedIn) / 1000;
+        pace.For(3);
+        state.counters["base_resident_mb"] = ResidentMegabytes();
+
+        // Every unit walks to and fro, and its building's flags wave.
+        Owner walking;
+        walking.Repeat(0, 2, [far = false]() mutable {
+            far = !far;
+            for (const auto& unit : SceneItems::troopInstances.Values())
+                unit->Walker->WalkToPosition(far ? Vector3{90, 0, 22} : Vector3{-46, 0, 22});
+        });
+        pace.For(1);
+        pace.Reset();
+        constexpr double Seconds = 10;
+        pace.For(Seconds);
+        state.counters["items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
+        state.counters["frames_a_second"] = pace.pictures / Seconds;
+        state.counters["step_ms"] = Percentile(pace.steps, 50);
+        state.counters["draw_ms"] = Percentile(pace.draws, 50);
+        state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
+        state.counters["render_ms"] = Percentile(pace.renders, 50);
+        state.counters["swap_ms"] = Percentile(pace.swaps, 50);
+        // What a second of the window costs the processor, shared out over the pictures it drew.
+        double busy = 0;
+        for (const double ms : pace.steps) busy += ms;
+        for (const double ms : pace.draws) busy += ms;
+        state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+
+        // Minimised, a window manager unmaps the window.
+        const auto window = std::to_string(Host::Window().winId());
+        if (std::system(("xdotool windowunmap --sync " + window).c_str()) != 0)
+            return state.SkipWithError("xdotool could not hide the window");
+        pace.For(0.5);
+        pace.Reset();
+        pace.For(3);
+        state.counters["minimised_frames"] = pace.pictures;
+        state.counters["minimised_steps_a_second"] = double(pace.steppedSinceReset) / 3;
+        (void)std::system(("xdotool windowmap --sync " + window).c_str());
+        pace.For(0.5);
+    }
+}
+
+/// Many question windows, and many sign-ins, on game time: what is left behind each time should not pile up.
+void Growth(benchmark::State& state) {
+    for (auto _ : state) {
+        LaunchedGame launch;
+        Driver& driver = launch.driver;
+        server::AddPlayer({.dataDir = launch.folder.path / "server"}, {Username, Password, "2"});
+        launch.game.Start();
+        const auto signIn = [&] {
+            if (!driver.WaitUntil([&] { return FormIsUsable(driver); })) throw std::runtime_error("no sign-in form");
+            launch.SignIn();
+            if (!driver.WaitUntil([&] { return BaseIsOnScreen(driver); })) throw std::runtime_error("no base");
+            driver.Wait(1);
+        };
+        const auto questions = [&](int count) {
+            for (int window = 0; window < count; ++window) {
+                Pupil pupil(driver);
+                pupil.Open();
+                driver.Wait(0.5f);
+                pupil.Leave();
+                driver.UntilGone("#QuestionWindow");
+                driver.Wait(0.5f);
+            }
+        };
+        const auto signInsAgain = [&](int count) {
+            for (int time = 0; time < count; ++time) {
+                SceneManager::Logout(true);
+                driver.UntilGone("#GameOverlayWindow");
+                signIn();
+            }
+        };
+        signIn();
+        // The first of each fills caches that are meant to stay.
+        questions(10);
+        signInsAgain(2);
+        const double resident = ResidentMegabytes(), heap = HeapMegabytes();
+        // In halves, to tell what is still settling from what piles up.
+        const auto measure = [&](const std::string& name, const std::function<void()>& play) {
+            const double residentBefore = ResidentMegabytes(), heapBefore = HeapMegabytes();
+            play();
+            state.counters[name + "_resident_growth_mb"] = ResidentMegabytes() - residentBefore;
+            state.counters[name + "_heap_growth_mb"] = HeapMegabytes() - heapBefore;
+        };
+        for (const char* half : {"first", "second"})
+            measure(fmt::format("questions_{}_100", half), [&] { questions(100); });
+        for (const char* half : {"first", "second"})
+            measure(fmt::format("sign_ins_{}_10", half), [&] { signInsAgain(10); });
+        state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
+        state.counters["heap_growth_mb"] = HeapMegabytes() - heap;
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Window, starter, server::BaseKind::Starter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Window, full, server::BaseKind::Full)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Growth)->Iterations(1)->Unit(benchmark::kMillisecond);
