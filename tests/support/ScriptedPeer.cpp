@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -199,10 +200,21 @@ struct ScriptedPeer::State {
     }
 
     void Accept() {
-        std::vector<std::jthread> workers;
+        struct Worker {
+            std::shared_ptr<std::atomic<bool>> done;
+            std::jthread thread;
+        };
+        std::vector<Worker> workers;
         while (WaitFor(listener.number)) {
             const int client = accept4(listener.number, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0) workers.emplace_back([this, client] { Serve(client); });
+            // A thread keeps its stack until it is joined, and a long run serves tens of thousands of connections.
+            std::erase_if(workers, [](const Worker& worker) { return worker.done->load(); });
+            if (client < 0) continue;
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            workers.push_back({done, std::jthread([this, client, done] {
+                                   Serve(client);
+                                   *done = true;
+                               })});
         }
     }
 };
