@@ -33,6 +33,14 @@ Routine Count(int* counter, int frames) {
     }
 }
 
+Routine DieAndGoOn(Ref<Object> object) {
+    co_await NextFrame();
+    object->Destroy();
+    calls.push_back(object->Name());
+    co_await NextFrame();
+    calls.push_back("too late");
+}
+
 } // namespace
 
 TEST(Lifecycle, AwakeRunsInsideCreationAndStartInCreationOrderUnlessDestroyed) {
@@ -97,15 +105,17 @@ TEST(Routine, RunsAtOnceAwaitsOthersAndStopsByItsHandle) {
 
 TEST(Routine, EndsWhenItsOwnerDiesInsideIt) {
     const auto object = Object::Create("mortal");
-    object->StartRoutine([object]() -> Routine {
-        co_await NextFrame();
-        object->Destroy();
-        calls.push_back(object->Name());
-        co_await NextFrame();
-        calls.push_back("too late");
+    object->StartRoutine(DieAndGoOn(object));
+    // Here the owner dies two routines deep, and the outer one is freed with the inner one that it awaits.
+    const auto window = Object::Create("window");
+    const auto script = window->Add<Probe>();
+    script->StartRoutine([script, window]() -> Routine {
+        co_await DieAndGoOn(window);
+        calls.push_back("outer too late");
     });
     StepFrames(4);
-    EXPECT_THAT(calls, ElementsAre("mortal"));
+    EXPECT_THAT(calls, ElementsAre("window.Awake", "window.OnEnable", "window.Start", "mortal", "window.OnDisable",
+                                   "window.OnDestroy", "window"));
 }
 
 TEST(Routine, WaitsAndRepeatsOnWholeFramesOfGameTime) {

@@ -1,9 +1,12 @@
 #include "engine/ui/Ui.h"
 #include "driver/Driver.h"
+#include "engine/http/Http.h"
+#include "engine/runtime/Loop.h"
 #include "engine/runtime/Promise.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Screen.h"
+#include "support/ScriptedPeer.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -42,10 +45,14 @@ struct Ui : testing::Test, Owner {
 } // namespace
 
 TEST_F(Ui, AWindowCanCloseInItsOwnHandlerTwiceWithAnAnswerOnItsWay) {
+    ScriptedPeer peer;
+    peer.On("/price", {.body = "120", .held = true});
+    driver.Watch(peer);
     const Promise<> answer;
     const Ref<Button> buy = Part<Button>("Buy");
     buy->OnClick.Add(buy.Get(), [&] {
         answer.Then(window->WhileAlive([] { ADD_FAILURE() << "a closed window was answered"; }));
+        Http::Get(peer.Url("price"), window->WhileAlive([](const Http::Response&) { ADD_FAILURE() << "too late"; }));
         window->Destroy();
         window->Destroy();
         buy->SetText("still usable");
@@ -54,7 +61,11 @@ TEST_F(Ui, AWindowCanCloseInItsOwnHandlerTwiceWithAnAnswerOnItsWay) {
     EXPECT_TRUE(Screen::IsOverUi({640, 360}));
     driver.Tap("Buy");
     answer.Resolve();
+    ASSERT_TRUE(driver.WaitUntil([&] { return peer.Held() == 1; }, 5));
+    EXPECT_THROW(buy->SetText("freed"), std::logic_error);
+    peer.Release();
     driver.Wait(0.1f);
+    EXPECT_EQ(Loop::Busy::Count(), 0) << "the answer never came";
     EXPECT_THAT(driver.Texts(), ElementsAre());
 }
 
