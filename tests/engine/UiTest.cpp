@@ -156,6 +156,8 @@ TEST_F(Ui, StyleClassesOffsetsAndSlidersReadBack) {
     EXPECT_LT(Distance(buy->CanvasRect().Center(), Vector2{300, 200}), 0.1);
     driver.Tap("#Volume");
     EXPECT_NEAR(Part<Slider>("Volume")->Value(), 0.5, 0.02);
+    buy->Set("selected", true);
+    EXPECT_TRUE(buy->GetBool("selected"));
     EXPECT_THROW(buy->Set("noSuchFlag", true), std::logic_error);
 }
 
