@@ -1,4 +1,5 @@
 #include "engine/runtime/Promise.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Templates.h"
@@ -225,4 +226,18 @@ TEST(Scenes, HoldActivationUnloadAndLeaveSurvivors) {
     StepFrames(3);
     EXPECT_FALSE(Scenes::Find("boot"));
     EXPECT_TRUE(Scenes::Find("base") && survivor);
+}
+
+TEST(Random, ASeedRepeatsItsDrawsWhichKeepToTheirRange) {
+    const auto draws = [](std::uint64_t seed) {
+        Random::Seed(seed);
+        std::multiset<int> drawn;
+        for (int draw = 0; draw < 200; ++draw) drawn.insert(Random::Range(-2, 3));
+        return drawn;
+    };
+    const auto first = draws(7);
+    EXPECT_EQ(draws(7), first);
+    EXPECT_NE(draws(8), first);
+    EXPECT_EQ(std::set(first.begin(), first.end()), (std::set{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(std::pair(Random::Range(4, 4), Random::Range(5, 1)), std::pair(4, 5));
 }
