@@ -223,3 +223,19 @@ TEST_F(WorldTest, AGroupFadesTintsAndGreysItsPartsAndAPartMovesToItsNewParent) {
     EXPECT_EQ(Picture().pixel(100, 100), Picture().pixel(100, 400));
     EXPECT_EQ(Picture().pixel(500, 100), Red) << "what left the group keeps its own look";
 }
+
+TEST_F(WorldTest, TheDriverReadsTheLabelsThatStandInView) {
+    const auto label = [](const char* text, Vector3 position) {
+        const Ref<Object> object = Object::Create(text);
+        object->position = position;
+        return object->Add<WorldLabel>(text);
+    };
+    label("Level 2", {});
+    label("Far away", {60, 0, 0});
+    label("Faded", {1, 0, 0})->tint.a = 0;
+    label("Hidden", {-1, 0, 0})->SetEnabled(false);
+    driver.Step();
+    EXPECT_THAT(driver.Texts(), ElementsAre("Level 2"));
+    EXPECT_TRUE(driver.Shows("Level"));
+    EXPECT_FALSE(driver.Shows("Far"));
+}
