@@ -69,6 +69,29 @@ TEST_F(Ui, AWindowCanCloseInItsOwnHandlerTwiceWithAnAnswerOnItsWay) {
     EXPECT_THAT(driver.Texts(), ElementsAre());
 }
 
+TEST_F(Ui, AWindowCanCloseWhenThePointerComesOrItsListScrolls) {
+    const auto cards = AddCards(10);
+    Part<ScrollView>("List")->OnScrolled.Add(this, [&] { window->Destroy(); });
+    driver.Drag(driver.Locate("Card 0"), driver.Locate("Card 0") - Vector2{0, 80}, true);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(window);
+
+    window = Templates::Create("Sampler", {});
+    std::vector<std::string> heard;
+    bool closes = false;
+    const Ref<Button> buy = Part<Button>("Buy");
+    buy->OnPointerEnter.Add(this, [&] {
+        heard.push_back("enter");
+        if (closes) window->Destroy();
+    });
+    buy->OnPointerExit.Add(this, [&] { heard.push_back("exit"); });
+    for (const char* target : {"#Buy", "#Locked"}) driver.MoveTo(driver.Locate(target));
+    closes = true;
+    driver.MoveTo(driver.Locate("#Buy"));
+    driver.Wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("enter", "exit", "enter"));
+}
+
 TEST_F(Ui, DisabledCoveredAndAbsentButtonsCannotBeTapped) {
     const Ref<Button> locked = Part<Button>("Locked");
     locked->OnClick.Add(this, [] { ADD_FAILURE(); });
