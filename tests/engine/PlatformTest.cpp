@@ -1,10 +1,12 @@
 #include "engine/platform/Platform.h"
 
+#include "driver/Driver.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/storage/DataFolder.h"
 #include "support/RealTime.h"
 #include "support/TempFolder.h"
 
+#include <QGuiApplication>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -35,4 +37,18 @@ TEST(DeepLinks, ReachTheGameThatHasTheDataFolder) {
     EXPECT_TRUE(DeepLinks::HandOver("quillhaven://login/google?token=JWT+a.b.c"));
     ASSERT_TRUE(time.Until([&] { return !links.empty(); }));
     EXPECT_THAT(links, ElementsAre("quillhaven://login/google?token=JWT+a.b.c"));
+}
+
+TEST(Platform, TellsOfEachChangeOfFocusOnceAndBetweenFrames) {
+    Driver driver;
+    Platform::StartWatching();
+    std::vector<bool> focus;
+    Platform::OnFocusChanged().AddForever([&](bool focused) { focus.push_back(focused); });
+    for (const auto state : {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden,
+                             Qt::ApplicationActive, Qt::ApplicationActive}) {
+        emit qGuiApp->applicationStateChanged(state);
+    }
+    EXPECT_THAT(focus, ElementsAre());
+    driver.Step();
+    EXPECT_THAT(focus, ElementsAre(false, true));
 }

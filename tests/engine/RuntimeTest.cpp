@@ -1,4 +1,5 @@
 #include "engine/runtime/Promise.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Templates.h"
@@ -31,6 +32,14 @@ Routine Count(int* counter, int frames) {
         ++*counter;
         co_await NextFrame();
     }
+}
+
+Routine DieAndGoOn(Ref<Object> object) {
+    co_await NextFrame();
+    object->Destroy();
+    calls.push_back(object->Name());
+    co_await NextFrame();
+    calls.push_back("too late");
 }
 
 } // namespace
@@ -97,15 +106,17 @@ TEST(Routine, RunsAtOnceAwaitsOthersAndStopsByItsHandle) {
 
 TEST(Routine, EndsWhenItsOwnerDiesInsideIt) {
     const auto object = Object::Create("mortal");
-    object->StartRoutine([object]() -> Routine {
-        co_await NextFrame();
-        object->Destroy();
-        calls.push_back(object->Name());
-        co_await NextFrame();
-        calls.push_back("too late");
+    object->StartRoutine(DieAndGoOn(object));
+    // Here the owner dies two routines deep, and the outer one is freed with the inner one that it awaits.
+    const auto window = Object::Create("window");
+    const auto script = window->Add<Probe>();
+    script->StartRoutine([script, window]() -> Routine {
+        co_await DieAndGoOn(window);
+        calls.push_back("outer too late");
     });
     StepFrames(4);
-    EXPECT_THAT(calls, ElementsAre("mortal"));
+    EXPECT_THAT(calls, ElementsAre("window.Awake", "window.OnEnable", "window.Start", "mortal", "window.OnDisable",
+                                   "window.OnDestroy", "window"));
 }
 
 TEST(Routine, WaitsAndRepeatsOnWholeFramesOfGameTime) {
@@ -215,4 +226,18 @@ TEST(Scenes, HoldActivationUnloadAndLeaveSurvivors) {
     StepFrames(3);
     EXPECT_FALSE(Scenes::Find("boot"));
     EXPECT_TRUE(Scenes::Find("base") && survivor);
+}
+
+TEST(Random, ASeedRepeatsItsDrawsWhichKeepToTheirRange) {
+    const auto draws = [](std::uint64_t seed) {
+        Random::Seed(seed);
+        std::multiset<int> drawn;
+        for (int draw = 0; draw < 200; ++draw) drawn.insert(Random::Range(-2, 3));
+        return drawn;
+    };
+    const auto first = draws(7);
+    EXPECT_EQ(draws(7), first);
+    EXPECT_NE(draws(8), first);
+    EXPECT_EQ(std::set(first.begin(), first.end()), (std::set{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(std::pair(Random::Range(4, 4), Random::Range(5, 1)), std::pair(4, 5));
 }

@@ -1,9 +1,12 @@
 #include "engine/ui/Ui.h"
 #include "driver/Driver.h"
+#include "engine/http/Http.h"
+#include "engine/runtime/Loop.h"
 #include "engine/runtime/Promise.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Screen.h"
+#include "support/ScriptedPeer.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -42,10 +45,14 @@ struct Ui : testing::Test, Owner {
 } // namespace
 
 TEST_F(Ui, AWindowCanCloseInItsOwnHandlerTwiceWithAnAnswerOnItsWay) {
+    ScriptedPeer peer;
+    peer.On("/price", {.body = "120", .held = true});
+    driver.Watch(peer);
     const Promise<> answer;
     const Ref<Button> buy = Part<Button>("Buy");
     buy->OnClick.Add(buy.Get(), [&] {
         answer.Then(window->WhileAlive([] { ADD_FAILURE() << "a closed window was answered"; }));
+        Http::Get(peer.Url("price"), window->WhileAlive([](const Http::Response&) { ADD_FAILURE() << "too late"; }));
         window->Destroy();
         window->Destroy();
         buy->SetText("still usable");
@@ -54,8 +61,35 @@ TEST_F(Ui, AWindowCanCloseInItsOwnHandlerTwiceWithAnAnswerOnItsWay) {
     EXPECT_TRUE(Screen::IsOverUi({640, 360}));
     driver.Tap("Buy");
     answer.Resolve();
+    ASSERT_TRUE(driver.WaitUntil([&] { return peer.Held() == 1; }, 5));
+    EXPECT_THROW(buy->SetText("freed"), std::logic_error);
+    peer.Release();
     driver.Wait(0.1f);
+    EXPECT_EQ(Loop::Busy::Count(), 0) << "the answer never came";
     EXPECT_THAT(driver.Texts(), ElementsAre());
+}
+
+TEST_F(Ui, AWindowCanCloseWhenThePointerComesOrItsListScrolls) {
+    const auto cards = AddCards(10);
+    Part<ScrollView>("List")->OnScrolled.Add(this, [&] { window->Destroy(); });
+    driver.Drag(driver.Locate("Card 0"), driver.Locate("Card 0") - Vector2{0, 80}, true);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(window);
+
+    window = Templates::Create("Sampler", {});
+    std::vector<std::string> heard;
+    bool closes = false;
+    const Ref<Button> buy = Part<Button>("Buy");
+    buy->OnPointerEnter.Add(this, [&] {
+        heard.push_back("enter");
+        if (closes) window->Destroy();
+    });
+    buy->OnPointerExit.Add(this, [&] { heard.push_back("exit"); });
+    for (const char* target : {"#Buy", "#Locked"}) driver.MoveTo(driver.Locate(target));
+    closes = true;
+    driver.MoveTo(driver.Locate("#Buy"));
+    driver.Wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("enter", "exit", "enter"));
 }
 
 TEST_F(Ui, DisabledCoveredAndAbsentButtonsCannotBeTapped) {
@@ -145,6 +179,8 @@ TEST_F(Ui, StyleClassesOffsetsAndSlidersReadBack) {
     EXPECT_LT(Distance(buy->CanvasRect().Center(), Vector2{300, 200}), 0.1);
     driver.Tap("#Volume");
     EXPECT_NEAR(Part<Slider>("Volume")->Value(), 0.5, 0.02);
+    buy->Set("selected", true);
+    EXPECT_TRUE(buy->GetBool("selected"));
     EXPECT_THROW(buy->Set("noSuchFlag", true), std::logic_error);
 }
 

@@ -195,3 +195,47 @@ TEST_F(WorldTest, WindowsFitSkeletonsAndSpritesIntoTheirFrames) {
     driver.Wait(0.5f);
     EXPECT_NE(Picture().pixel(100, 170), Red);
 }
+
+TEST_F(WorldTest, AGroupFadesTintsAndGreysItsPartsAndAPartMovesToItsNewParent) {
+    // The canvas is 1920 wide, so each frame is 200 pixels.
+    const Ref<Object> window = Layout(R"(Row {
+        Row { objectName: "Group"
+            Picture { objectName: "Blue"; size: 480 }
+            Picture { objectName: "Red"; size: 480 } }
+        Row { objectName: "Other"; Item { width: 480; height: 480 } } })");
+    for (const auto& [name, colour] : {std::pair{"Blue", "#00f"}, {"Red", "#f00"}})
+        window->Require(name).Add<Image>()->SetSprite(std::make_shared<Sprite>(Tower(colour)));
+    EXPECT_EQ(std::pair(Picture().pixel(100, 100), Picture().pixel(300, 100)), std::pair(Blue, Red));
+
+    window->Require("Red").SetParent(window->Find("Other"));
+    const QImage moved = Picture();
+    EXPECT_EQ(std::tuple(moved.pixel(100, 100), moved.pixel(300, 100), moved.pixel(500, 100)),
+              std::tuple(Blue, moved.pixel(300, 400), Red));
+
+    const auto group = window->Require("Group").Add<Element>();
+    group->SetTint(Color::Rgb(0x00ff00));
+    EXPECT_EQ(Picture().pixel(100, 100), 0xff000000);
+    group->SetTint(Color::Rgb(0xffffff));
+    group->SetGrey(true);
+    const QRgb grey = Picture().pixel(100, 100);
+    EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) && qRed(grey) > 0) << std::hex << grey;
+    group->SetAlpha(0);
+    EXPECT_EQ(Picture().pixel(100, 100), Picture().pixel(100, 400));
+    EXPECT_EQ(Picture().pixel(500, 100), Red) << "what left the group keeps its own look";
+}
+
+TEST_F(WorldTest, TheDriverReadsTheLabelsThatStandInView) {
+    const auto label = [](const char* text, Vector3 position) {
+        const Ref<Object> object = Object::Create(text);
+        object->position = position;
+        return object->Add<WorldLabel>(text);
+    };
+    label("Level 2", {});
+    label("Far away", {60, 0, 0});
+    label("Faded", {1, 0, 0})->tint.a = 0;
+    label("Hidden", {-1, 0, 0})->SetEnabled(false);
+    driver.Step();
+    EXPECT_THAT(driver.Texts(), ElementsAre("Level 2"));
+    EXPECT_TRUE(driver.Shows("Level"));
+    EXPECT_FALSE(driver.Shows("Far"));
+}

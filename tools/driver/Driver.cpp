@@ -7,10 +7,32 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/HostWindow.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/detail/Host.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Renderers.h"
 
 #include <QDeadlineTimer>
 #include <fmt/ranges.h>
+
+namespace {
+
+/// The labels that stand in the world where it is in view, such as a building's name or a timer.
+std::vector<std::string> WorldTexts() {
+    std::vector<std::string> texts;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return texts;
+    const Vector2 size = Screen::Size();
+    for (const WorldRenderer* renderer : WorldRenderer::Shown()) {
+        const auto* label = dynamic_cast<const WorldLabel*>(renderer);
+        if (!label || label->Text().empty() || label->tint.a <= 0) continue;
+        if (Rect{0, 0, size.x, size.y}.Contains(camera->WorldToScreen(label->GetObject().WorldPosition())))
+            texts.push_back(label->Text());
+    }
+    return texts;
+}
+
+} // namespace
 
 Driver::Driver(const Options& options) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -72,6 +94,7 @@ std::vector<std::string> Driver::Texts() const {
     std::vector<std::string> texts;
     for (const QQuickItem* item : Sight::VisibleItems())
         if (std::string text = Sight::DrawnText(*item); !text.empty()) texts.push_back(std::move(text));
+    std::ranges::move(WorldTexts(), std::back_inserter(texts));
     return texts;
 }
 
@@ -90,7 +113,9 @@ std::vector<Driver::Control> Driver::Controls() const {
 }
 
 bool Driver::Shows(const std::string& target) const {
-    return !Sight::Find(target, true).empty();
+    const auto inWorld = [&](const std::string& text) { return text.find(target) != text.npos; };
+    return !Sight::Find(target, true).empty() ||
+           (!target.starts_with('#') && std::ranges::any_of(WorldTexts(), inWorld));
 }
 
 std::string Driver::TextOf(const std::string& target) const {

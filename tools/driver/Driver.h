@@ -60,6 +60,7 @@ public:
         heldAnswers.push_back([&peer] { return peer.Held(); });
     }
 
+    /// Those of the windows, then the labels that stand in the world.
     std::vector<std::string> Texts() const;
     std::vector<Control> Controls() const;
     /// As Until() asks.

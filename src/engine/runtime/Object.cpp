@@ -57,6 +57,8 @@ void Object::Destroy() {
 void Object::MarkSubtreeDestroyed(std::vector<Component*>& affected) {
     MarkDestroyed();
     activeInHierarchy = false;
+    // A parent that still lives marks the top of what is destroyed; below that, only a parent without a visual of its
+    // own leaves the hiding to its children.
     if (visual && (parent || !parent->visual)) visual->Detach();
     for (const auto& component : components) {
         if (!component->IsAlive()) continue;

@@ -6,5 +6,8 @@ void Button::OnAttach() {
         OnAnyClick.Raise();
     });
     Listen("refused", [this] { OnDisabledClick.Raise(); });
-    Listen("hoveredChanged", [this] { (GetBool("hovered") ? OnPointerEnter : OnPointerExit).Raise(); });
+    ListenBeforeNextFrame("hoveredChanged", [this] {
+        if (const bool now = GetBool("hovered"); std::exchange(hovered, now) != now)
+            (now ? OnPointerEnter : OnPointerExit).Raise();
+    });
 }

@@ -25,4 +25,7 @@ public:
 
 protected:
     void OnAttach() override;
+
+private:
+    bool hovered = false;
 };

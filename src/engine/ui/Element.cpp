@@ -1,5 +1,6 @@
 #include "engine/ui/Element.h"
 
+#include "engine/runtime/Loop.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/SignalRelay.h"
@@ -188,6 +189,16 @@ void Element::Listen(const char* signal, std::function<void()> listener) {
         return;
     }
     throw std::logic_error(fmt::format("{} has no signal \"{}\"", GetObject().Name(), signal));
+}
+
+void Element::ListenBeforeNextFrame(const char* signal, std::function<void()> listener) {
+    Listen(signal, [this, listener = std::move(listener), posted = std::make_shared<bool>()] {
+        if (std::exchange(*posted, true)) return;
+        Loop::Post(WhileAlive([listener, posted] {
+            *posted = false;
+            listener();
+        }));
+    });
 }
 
 void Element::SetClass(const std::string& name, bool present) {

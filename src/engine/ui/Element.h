@@ -57,6 +57,9 @@ public:
     std::string GetText(const char* property) const;
     /// Hears a signal of the layout ("finished", "widthChanged") for as long as this element lives.
     void Listen(const char* signal, std::function<void()> listener);
+    /// The same, but once before the next frame however often it came. For a change that a listener may cause again
+    /// by closing the window, such as the pointer's arrival: Qt takes a change inside its own notice for a loop.
+    void ListenBeforeNextFrame(const char* signal, std::function<void()> listener);
 
     /// Style classes, which the layout reads from its `property list<string> classes`.
     void SetClass(const std::string& name, bool present);

@@ -3,7 +3,7 @@
 #include "engine/ui/detail/Host.h"
 
 void ScrollView::OnAttach() {
-    Listen("distanceChanged", [this] { OnScrolled.Raise(); });
+    ListenBeforeNextFrame("distanceChanged", [this] { OnScrolled.Raise(); });
 }
 
 float ScrollView::Position() const {
