@@ -2,8 +2,30 @@
 
 #include "engine/runtime/Loop.h"
 #include "engine/runtime/Templates.h"
+#include "engine/ui/detail/Host.h"
+
+#include <QQuickWindow>
+#include <malloc.h>
 
 namespace {
+
+/// A scene's objects are freed at the end of its last frame, and its nodes and textures when the scene graph next
+/// draws. What they leave behind stays with the process unless it is asked for: the scene graph keeps the vertex
+/// buffers of the batches it no longer draws, and glibc the free pages in the middle of its heap. Some frames after a
+/// scene goes, both are given back, which takes a few milliseconds.
+Routine GiveBackWhatTheSceneHeld() {
+    constexpr int FramesUntilFreed = 10;
+    for (int frame = 0; frame < FramesUntilFreed; ++frame) co_await NextFrame();
+    if (Host::Exists()) Host::Window().releaseResources();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void Destroyed(const Ref<Object>& scene) {
+    scene->Destroy();
+    Owner::Program().StartRoutine(GiveBackWhatTheSceneHeld());
+}
 
 std::vector<Ref<Object>>& Loaded() {
     static std::vector<Ref<Object>> loaded;
@@ -17,7 +39,7 @@ Routine RunLoad(std::string name, bool replaceAll, std::shared_ptr<SceneLoad> lo
     co_await NextFrame();
     co_await WaitUntil([&] { return load->allowActivation; });
     if (replaceAll)
-        for (const Ref<Object>& scene : std::exchange(Loaded(), {})) scene->Destroy();
+        for (const Ref<Object>& scene : std::exchange(Loaded(), {})) Destroyed(scene);
     const Ref<Object> scene = Templates::Create(name, {});
     Loaded().push_back(scene);
     load->progress = 1;
@@ -42,7 +64,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadAdditive(const std::string& name) {
 
 void Scenes::Unload(const std::string& name) {
     Loop::Post([scene = Find(name)] {
-        if (scene) scene->Destroy();
+        if (scene) Destroyed(scene);
     });
 }
 
