@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include "engine/runtime/Time.h"
 #include "engine/skeleton/detail/Strokes.h"
@@ -118,8 +119,16 @@ RasterCache::TilePtr RasterCache::Paint(const Request& request, float scale, QRe
     if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
 
     auto tile = std::make_shared<Tile>();
-    tile->texture.reset(window.createTextureFromImage(image, gutter == 0 ? QQuickWindow::TextureCanUseAtlas
-                                                                         : QQuickWindow::CreateTextureOptions()));
+    const auto options = gutter == 0 ? QQuickWindow::TextureCanUseAtlas : QQuickWindow::CreateTextureOptions();
+    tile->texture.reset(window.createTextureFromImage(image, options));
+    // A texture of its own is drawn in a batch of its own, which costs far more than painting again what nothing shows.
+    // The software backend has no atlas.
+    const bool wantsAtlas = gutter == 0 && window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+    if (wantsAtlas && !tile->texture->isAtlasTexture() && atlasFreedIn != frame) {
+        atlasFreedIn = frame;
+        if (FreeAtlas(frame) > 0) tile->texture.reset(window.createTextureFromImage(image, options));
+    }
+    tile->outsideAtlas = wantsAtlas && !tile->texture->isAtlasTexture();
     tile->place = QRectF(QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale);
     tile->source = QRectF(QPointF(gutter, gutter), pixels.size());
     tile->bytes = image.sizeInBytes();
@@ -128,11 +137,38 @@ RasterCache::TilePtr RasterCache::Paint(const Request& request, float scale, QRe
     return tile;
 }
 
+size_t RasterCache::FreeAtlas(uint64_t current) {
+    size_t freed = 0;
+    for (auto& [look, rasters] : looks) {
+        std::erase_if(rasters.tiles, [&](const auto& entry) {
+            const TilePtr& tile = entry.second;
+            if (tile.use_count() != 1 || tile->lastUse == current || !tile->texture->isAtlasTexture()) return false;
+            freed += tile->bytes;
+            return true;
+        });
+    }
+    bytes -= freed;
+    bytesAfterTrim = std::min(bytesAfterTrim, bytes);
+    return freed;
+}
+
 void RasterCache::EndFrame() {
     constexpr uint64_t FramesBetweenTrims = 120;
     const uint64_t ended = frame++;
     paintingTime = {};
     if (bytes < bytesAfterTrim + SpareBytes / 4 && frame % FramesBetweenTrims != 0) return;
+
+    // Those that found the atlas full are painted again once there is room in it. Otherwise what was painted while it
+    // held tiles that are shown no more would stay outside it, each drawn in a batch of its own, for good.
+    if (FreeAtlas(ended) > 0) {
+        for (auto& [look, rasters] : looks) {
+            std::erase_if(rasters.tiles, [&](const auto& entry) {
+                if (!entry.second->outsideAtlas) return false;
+                bytes -= entry.second->bytes;
+                return true;
+            });
+        }
+    }
 
     std::vector<TilePtr*> spare;
     for (auto& [look, rasters] : looks)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
         QRectF place, source;
         size_t bytes = 0;
         uint64_t lastUse = 0;
+        /// Small enough for the atlas, but it was full.
+        bool outsideAtlas = false;
     };
     using TilePtr = std::shared_ptr<Tile>;
 
@@ -70,11 +73,15 @@ private:
 
     bool Collect(Rasters& rasters, const Request& request, int step, bool mayGiveUp, std::vector<TilePtr>& tiles);
     TilePtr Paint(const Request& request, float scale, QRect pixels, int gutter);
+    /// Drops the tiles in the scene graph's atlas that nothing shows and `current` has not used, and tells their bytes.
+    size_t FreeAtlas(uint64_t current);
     void EndFrame();
 
     QQuickWindow& window;
     std::unordered_map<Look, Rasters, LookHash> looks;
     size_t bytes = 0, bytesAfterTrim = 0;
     uint64_t frame = 0;
+    /// The frame in which the atlas was last found full.
+    std::optional<uint64_t> atlasFreedIn;
     std::chrono::steady_clock::duration paintingTime{};
 };
