@@ -5,6 +5,7 @@
 #include "core/util/CollectionUtils.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/GiveBack.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
@@ -74,6 +75,9 @@ void QuestionWindowCreator::ForceClose() {
     fetching.Stop();
     windowShownInRun = false;
     backdrop->Destroy();
+    // The window's text, pictures and objects leave free pages in the heap. What the scene graph holds for drawing it
+    // stays: made again, it would hold up the next window by a frame or so.
+    GiveBack::FreePages();
     OnBackToGame.Raise();
 }
 

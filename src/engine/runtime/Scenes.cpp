@@ -1,30 +1,15 @@
 #include "engine/runtime/Scenes.h"
 
+#include "engine/runtime/GiveBack.h"
 #include "engine/runtime/Loop.h"
 #include "engine/runtime/Templates.h"
-#include "engine/ui/detail/Host.h"
-
-#include <QQuickWindow>
-#include <malloc.h>
 
 namespace {
 
-/// A scene's objects are freed at the end of its last frame, and its nodes and textures when the scene graph next
-/// draws. What they leave behind stays with the process unless it is asked for: the scene graph keeps the vertex
-/// buffers of the batches it no longer draws, and glibc the free pages in the middle of its heap. Some frames after a
-/// scene goes, both are given back, which takes a few milliseconds.
-Routine GiveBackWhatTheSceneHeld() {
-    constexpr int FramesUntilFreed = 10;
-    for (int frame = 0; frame < FramesUntilFreed; ++frame) co_await NextFrame();
-    if (Host::Exists()) Host::Window().releaseResources();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
+/// A scene is much of what the program holds, so what it leaves behind is given back once it has gone.
 void Destroyed(const Ref<Object>& scene) {
     scene->Destroy();
-    Owner::Program().StartRoutine(GiveBackWhatTheSceneHeld());
+    GiveBack::GraphicsAndFreePages();
 }
 
 std::vector<Ref<Object>>& Loaded() {
