@@ -104,6 +104,17 @@ TEST_F(ItemOptions, TheSelectedNameComesDownOutOfTheCountersAlongTheTop) {
     }
 }
 
+TEST_F(ItemOptions, TheBarGoesToTheOtherEndWhenTheBaseIsDraggedUnderIt) {
+    Arrange(1, {Tree});
+    Enter();
+    Select(Find(ZodevTreeId));
+    EXPECT_GT(driver.Locate("#Upgrade").y, 540) << "below an item in the upper half";
+    driver.Drag({300, 300}, {300, 800});
+    driver.Wait(0.5f);
+    ASSERT_EQ(SceneItems::selectedItem, Find(ZodevTreeId));
+    EXPECT_LT(driver.Locate("#Upgrade").y, 540) << "above it once it has been dragged low";
+}
+
 TEST_F(ItemOptions, AnUpgradeIsPaidForAndThenTheBuilderIsBusy) {
     Json stock = Stock(1000, 1000);
     stock.erase("queues");
