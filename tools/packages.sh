@@ -30,11 +30,13 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures a preset the first time, and builds the given targets, or all.
+# Configures a preset the first time, and builds the given targets, or all. Only news reaches the terminal: the
+# progress of a build that has work to do, and every warning and error; a build with nothing to do prints nothing.
 build() {
     local preset=$1
     shift
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     [ -e compile_commands.json ] || ln -sf "build/$preset/compile_commands.json" .
-    ninja -C "build/$preset" "$@"
+    ninja -C "build/$preset" "$@" |
+        sed -u -e '/^ninja: Entering directory/d' -e '/^ninja: no work to do\.$/d' -e '/Re-checking globbed directories/d'
 }

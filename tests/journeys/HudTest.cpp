@@ -5,6 +5,7 @@
 #include "hud/overlay/ResourceOverlay.h"
 #include "net/SocketIOWrapper.h"
 #include "scene/SceneTimeManager.h"
+#include "state/QueuesController.h"
 #include "tutorial/gates/FeatureGateButton.h"
 
 using namespace Constants;
@@ -108,4 +109,23 @@ TEST_F(Hud, AGatedButtonOpensOnlyWhenTheUpgradeHasFinished) {
     driver.Until("Unlock this at Vizidu Vuzi Level 4!", 1);
     SceneTimeManager::AdvanceGameClock(600);
     EXPECT_TRUE(driver.IsEnabled("#TimeBoost"));
+}
+
+TEST_F(Hud, TheNoInternetWindowHidesTheHintBelowItUntilItGoes) {
+    Arrange(1, {});
+    Enter();
+    QueuesController::OnHelpDue.Raise(Common::StepSets::BuildBuildings);
+    driver.Until("DRAG IT TO A SPOT AND TAP BUILD");
+    UIManager::ShowInternetWindow();
+    driver.Until("No Internet");
+    EXPECT_FALSE(driver.Shows("Building")) << "the hint's ribbon would stand above the smaller dialog's";
+    EXPECT_FALSE(driver.Shows("Got it!"));
+
+    driver.Tap("Try Again");
+    driver.Until("Keep Playing");
+    driver.Tap("Keep Playing");
+    driver.UntilGone("No Internet");
+    EXPECT_TRUE(driver.Shows("Building"));
+    driver.Tap("Got it!");
+    EXPECT_FALSE(UIManager::menuOpen);
 }

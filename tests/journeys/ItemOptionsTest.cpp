@@ -1,4 +1,6 @@
 #include "HudJourney.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Camera.h"
 #include "hud/options/ItemOption.h"
 #include "scene/SceneTimeManager.h"
 #include "state/catalogue/Items.h"
@@ -72,6 +74,45 @@ TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
 
     SceneState::townHallLvl = 3;
     EXPECT_THAT(OptionsFor(*Find(TaleWeaverId)), ElementsAre(Skins, Info));
+}
+
+TEST_F(ItemOptions, TheSelectedNameComesDownOutOfTheCountersAlongTheTop) {
+    Arrange(1, {Tree});
+    Enter();
+    // Past the toast of the day's login reward, which would cover the name as well.
+    driver.Wait(8);
+    const Item tree = Find(ZodevTreeId);
+    Select(tree);
+    // Drag the base until the tree stands so close below the builders' counter that its name would be under it. A drag
+    // loses its first steps before the base follows, so a second one makes up the rest.
+    const Vector3 middle = tree->GetCenterPosition();
+    const Vector2 counter = driver.Locate("#Builders");
+    for (int drag = 0; drag < 2; ++drag) {
+        const Vector2 foot = driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f);
+        const Vector2 from{300, 600};
+        driver.Drag(from, from + Vector2{counter.x - foot.x, counter.y + 150 - foot.y});
+    }
+    driver.Wait(0.5f);
+    ASSERT_EQ(SceneItems::selectedItem, tree);
+    ASSERT_NEAR(driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f).y, counter.y + 170, 40);
+
+    const Ref<Camera> camera = Camera::Main();
+    for (const char* part : {"NameLabel", "LevelLabel"}) {
+        const Vector2 drawn = camera->WorldToScreen(tree->GetObject().Require(part).WorldPosition());
+        EXPECT_LT(drawn.y, Screen::Size().y) << part;
+        EXPECT_FALSE(Screen::IsOverUi(drawn)) << part << " is under a window";
+    }
+}
+
+TEST_F(ItemOptions, TheBarGoesToTheOtherEndWhenTheBaseIsDraggedUnderIt) {
+    Arrange(1, {Tree});
+    Enter();
+    Select(Find(ZodevTreeId));
+    EXPECT_GT(driver.Locate("#Upgrade").y, 540) << "below an item in the upper half";
+    driver.Drag({300, 300}, {300, 800});
+    driver.Wait(0.5f);
+    ASSERT_EQ(SceneItems::selectedItem, Find(ZodevTreeId));
+    EXPECT_LT(driver.Locate("#Upgrade").y, 540) << "above it once it has been dragged low";
 }
 
 TEST_F(ItemOptions, AnUpgradeIsPaidForAndThenTheBuilderIsBusy) {

@@ -11,6 +11,19 @@ void InternetConnectionWindowScript::Awake() {
     ShowOutcome(false);
     okButton->OnClick.Add(this, &InternetConnectionWindowScript::Retry);
     closeButton->OnClick.Add(this, &InternetConnectionWindowScript::Close);
+    // A menu below would show its ribbon and its buttons around this smaller dialog, as if they were its own. It waits,
+    // hidden but open, until this one goes.
+    for (const Ref<Object>& other : GetObject().Parent()->Children()) {
+        const Ref<WindowScript> window = other->Get<WindowScript>();
+        if (!window || window.Get() == this || !window->isMenu || !other->IsActiveInHierarchy()) continue;
+        other->GetOrAdd<Element>()->Set("visible", false);
+        covered.push_back(other);
+    }
+}
+
+void InternetConnectionWindowScript::OnDestroy() {
+    for (const Ref<Object>& window : covered)
+        if (window) window->GetOrAdd<Element>()->Set("visible", true);
 }
 
 void InternetConnectionWindowScript::Retry() {

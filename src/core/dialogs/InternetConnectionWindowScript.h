@@ -11,6 +11,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void Retry();
     void ShowOutcome(bool saved);
 
@@ -18,4 +19,6 @@ private:
     Child<Label> message{this, "Message"};
     Child<Button> okButton{this, "OKButton"};
     Child<Button> closeButton{this, "CloseButton"};
+    /// The menus that were open below, hidden while this one is up.
+    std::vector<Ref<Object>> covered;
 };

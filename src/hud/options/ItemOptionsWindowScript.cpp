@@ -71,6 +71,11 @@ void ItemOptionsWindowScript::ShowOptions() {
     showRoutine = StartRoutine(Reveal(options));
 }
 
+void ItemOptionsWindowScript::LateUpdate() {
+    // A pan or a zoom can bring the item under the bar, which then goes to the other end of the screen.
+    if (item && !item->isPreview) KeepClearOfItem();
+}
+
 void ItemOptionsWindowScript::KeepClearOfItem() {
     // In canvas units from the bottom: where the bar ends when it is not at the top.
     constexpr float BarTop = 430;

@@ -26,6 +26,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     Routine Reveal(std::vector<ItemOption> options);
     void KeepClearOfItem();
     void Dress(ItemOption option);

@@ -82,8 +82,8 @@ void QuestionWindow::ShowPassage(bool show) {
 }
 
 void QuestionWindow::RefreshAnswerButton() {
-    sideBar->SetButtonBottomText(key.kind == QuestionKind::OpenEnded && IsAnswerPartShown() ? "SUBMIT ANSWER"
-                                                                                            : "CHECK ANSWER");
+    sideBar->SetButtonBottomText(key.kind == QuestionKind::OpenEnded && IsAnswerPartShown() ? "SUBMIT\nANSWER"
+                                                                                            : "CHECK\nANSWER");
     sideBar->SetBtnBottomActive(!answered && IsAnswerPartShown() && questionRenderer->HasAnswer());
 }
 

@@ -117,7 +117,8 @@ Panel {
             objectName: "Button-Answer"
             anchors.fill: parent
             stacked: true
-            size: 32
+            iconSize: 64
+            size: 36
         }
         Button {
             id: next
@@ -126,10 +127,12 @@ Panel {
             anchors.fill: parent
             visible: false
             stacked: true
-            size: 32
+            iconSize: 64
+            size: 36
             tone: Theme.gold
             icon: "arrow-right"
-            text: "NEXT QUESTION"
+            // Two short lines read at this size; one long one shrinks until the words run together.
+            text: "NEXT\nQUESTION"
 
             // It starts small, so that a double tap on the answer button seldom skips the verdict.
             NumberAnimation on scale  {

@@ -15,7 +15,8 @@ void BaseItemProgressUIScript::ChangeProgressBar() {
     const int remaining = baseItem->buildPointsRemaining;
     if (remaining <= 0) return Destroy();
     const int total = baseItem->Is(Common::KeyBuildingType::Obstacle) ? 0 : baseItem->nextItemData->buildPoints;
-    SetFill(total > 0 ? float(total - remaining) / float(total) : 0, Color::Rgb(0x8be07a));
+    // The middle tone, not the light one: the white hours stand on the fill's rounded end.
+    SetFill(total > 0 ? float(total - remaining) / float(total) : 0, Color::Rgb(0x2f9e55));
     const int hours = (remaining - 1) / 60 + 1;
     timerLabel->SetText(std::to_string(hours));
 }

@@ -38,6 +38,10 @@ private:
     void OnAttach() override;
     /// Stacks the overlays, and keeps them readable at the present zoom.
     void LateUpdate() override;
+    /// Stacks the overlays from that height up, and gives the height of the top.
+    float Stack(float height) const;
+    /// Whether the stack's upper edge is above the window, or a window covers its middle or its ends.
+    bool IsUnderWindows(float top) const;
 
     Ref<BaseItemScript> baseItem;
     Ref<GuidanceArrow> arrowInstance;
