@@ -50,9 +50,10 @@ TEST(AssetConfig, NamesBundlesByLevelAndSideAndStaysOnTheBundleHost) {
 }
 
 TEST_F(Content, EachPieceOfArtIsDownloadedOnce) {
-    for (const int level : {1, 1, 2}) AskForHall(level);
+    // Levels 3 to 5 of the hall share one stage of its art.
+    for (const int level : {3, 3, 4}) AskForHall(level);
     Settle();
-    AskForHall(1);
+    AskForHall(5);
     EXPECT_THAT(got, testing::AllOf(testing::SizeIs(4), testing::Each(got.at(0))));
     EXPECT_NE(got[0], AssetController::LoadingAsset());
     EXPECT_EQ(peer.Count("GET /asset/*"), 1);
