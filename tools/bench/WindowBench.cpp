@@ -20,6 +20,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
@@ -69,6 +71,23 @@ public:
         QObject::connect(window, &QQuickWindow::afterRendering, &watcher, [this] {
             renders.push_back(MillisecondsSince(renderStart));
             renderEnd = Clock::now();
+        });
+        // On OpenGL and while asked, the pixels that each picture draws, hidden ones left out. Waiting for the count
+        // changes what the rasteriser holds and how it overlaps with the game, so the times are taken without it.
+        QObject::connect(window, &QQuickWindow::beforeFrameBegin, &watcher, [this] {
+            QOpenGLContext* context = QOpenGLContext::currentContext();
+            if (!countPixels || !context || context->isOpenGLES()) return;
+            if (!pixelQuery) context->extraFunctions()->glGenQueries(1, &pixelQuery);
+            context->extraFunctions()->glBeginQuery(GL_SAMPLES_PASSED, pixelQuery);
+            counting = true;
+        });
+        QObject::connect(window, &QQuickWindow::afterFrameEnd, &watcher, [this] {
+            if (!std::exchange(counting, false)) return;
+            QOpenGLExtraFunctions& gl = *QOpenGLContext::currentContext()->extraFunctions();
+            gl.glEndQuery(GL_SAMPLES_PASSED);
+            GLuint drawn = 0;
+            gl.glGetQueryObjectuiv(pixelQuery, GL_QUERY_RESULT, &drawn);
+            pixels.push_back(drawn);
         });
         QObject::connect(window, &QQuickWindow::frameSwapped, &watcher, [this] {
             swaps.push_back(MillisecondsSince(renderEnd));
@@ -120,7 +139,7 @@ public:
     void Reset() {
         pictures = 0;
         steppedSinceReset = 0;
-        for (auto* times : {&steps, &draws, &renders, &swaps}) times->clear();
+        for (auto* times : {&steps, &draws, &renders, &swaps, &pixels}) times->clear();
     }
 
     static constexpr qint64 FrameNanoseconds = 1'000'000'000 / Time::FramesPerSecond;
@@ -133,6 +152,10 @@ public:
     double drawn = 0;
     /// Of each picture: the whole of it, the scene graph's rendering, and handing it to the window system.
     std::vector<double> steps, draws, renders, swaps;
+    bool countPixels = false;
+    GLuint pixelQuery = 0;
+    bool counting = false;
+    std::vector<double> pixels;
 };
 
 bool FormIsUsable(const Driver& driver) {
@@ -217,6 +240,10 @@ void Window(benchmark::State& state, server::BaseKind base) {
         for (const double ms : pace.steps) busy += ms;
         for (const double ms : pace.draws) busy += ms;
         state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+        pace.countPixels = true;
+        pace.For(1);
+        pace.countPixels = false;
+        if (!pace.pixels.empty()) state.counters["pixels_drawn_m"] = Percentile(pace.pixels, 50) / 1e6;
 
         // Minimised, a window manager unmaps the window.
         const auto window = std::to_string(Host::Window().winId());
