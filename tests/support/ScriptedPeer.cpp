@@ -107,6 +107,8 @@ struct ScriptedPeer::State {
     std::vector<Rule> standing;
     std::vector<Rule> once;
     std::vector<Exchange> exchanges;
+    /// Where in `exchanges` the answers being held are, so that a long run need not look through all it has seen.
+    std::vector<std::size_t> heldExchanges;
     bool stopping = false;
 
     /// The socket that has something to read, or nothing when the peer is stopping.
@@ -186,6 +188,7 @@ struct ScriptedPeer::State {
         const Reply reply = TakeReply(*request);
         const std::size_t index = exchanges.size();
         exchanges.push_back({*request, reply.held});
+        if (reply.held) heldExchanges.push_back(index);
         lock.unlock();
 
         std::string answer = reply.forwarded ? Forward(*request, socket) : Format(reply);
@@ -280,15 +283,18 @@ void ScriptedPeer::ClearRules() {
 
 void ScriptedPeer::Release(std::string_view route) {
     const std::lock_guard lock(state->mutex);
-    for (auto& exchange : state->exchanges) {
-        if (Matches(route, exchange.request)) exchange.held = false;
-    }
+    std::erase_if(state->heldExchanges, [&](std::size_t index) {
+        State::Exchange& exchange = state->exchanges[index];
+        if (!Matches(route, exchange.request)) return false;
+        exchange.held = false;
+        return true;
+    });
     state->released.notify_all();
 }
 
 int ScriptedPeer::Held() const {
     const std::lock_guard lock(state->mutex);
-    return static_cast<int>(std::ranges::count(state->exchanges, true, &State::Exchange::held));
+    return static_cast<int>(state->heldExchanges.size());
 }
 
 std::vector<Request> ScriptedPeer::Requests(std::string_view route) const {
