@@ -1,4 +1,5 @@
 #include "engine/runtime/Loop.h"
+#include "engine/ui/HostWindow.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     });
     const int result = RUN_ALL_TESTS();
     Loop::Shutdown();
+    HostWindow::EndProcess();
     return result;
 }

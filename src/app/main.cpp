@@ -11,6 +11,10 @@ namespace {
 
 void Play(const Game::Options& options) {
     Game game(options);
+    // Qt ends after the window and before the game, whichever way the game ends.
+    const struct EndQt {
+        ~EndQt() { HostWindow::EndProcess(); }
+    } endQt;
     HostWindow window({});
     if (!DeepLinks::Listen()) throw std::runtime_error("the game is already running on this data folder");
     if (Config::Get("google") || Config::Get("apple") || Config::Get("clever")) DeepLinks::RegisterScheme("quillhaven");

@@ -29,20 +29,29 @@ std::string Level(std::int16_t level, double seconds) {
 }
 
 struct Hearing : testing::Test {
+    /// The sound card opens once a program, so its tests share one recording, each hearing only what came after it
+    /// began.
+    static const std::filesystem::path& Recording() {
+        static const TempFolder folder;
+        static const std::filesystem::path recording = folder / "heard.raw";
+        return recording;
+    }
+
     Hearing() {
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", Recording().c_str(), 1);
     }
 
     std::set<int> LevelsHeard() const {
-        const std::string bytes = ReadFile(recording).value_or("");
+        const std::string bytes = ReadFile(Recording()).value_or("").substr(std::min(heardBefore, Heard()));
         std::vector<std::int16_t> samples(bytes.size() / 2);
         if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return {samples.begin(), samples.end()};
     }
 
-    TempFolder folder;
-    std::filesystem::path recording = folder.Path() / "heard.raw";
+    static std::size_t Heard() { return ReadFile(Recording()).value_or("").size() / 4 * 4; }
+
+    const std::size_t heardBefore = Heard();
     RealTime time;
 };
 
@@ -74,18 +83,28 @@ TEST_F(Hearing, DeviceSpeechIsHeardUnlessItIsSilenced) {
     DeviceSpeech::Speak("<b>Owl</b> 🦉");
     EXPECT_TRUE(DeviceSpeech::IsSpeaking());
     ASSERT_TRUE(time.Until([] { return !DeviceSpeech::IsSpeaking(); }));
-    EXPECT_GT(*LevelsHeard().rbegin(), 2000);
+    const std::set<int> heard = LevelsHeard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_GT(*heard.rbegin(), 2000);
 }
 
+// The sound card opens once a program, so this starts the program afresh, in which none has opened yet.
 TEST(Audio, WithoutASoundCardClipsStillTakeTheirTime) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    Time::SetVirtualWall({});
-    AudioSource source;
-    source.Play(AudioClip::Decode(Level(1000, 2)));
-    StepSeconds(1.9f);
-    EXPECT_TRUE(source.IsPlaying());
-    StepSeconds(0.2f);
-    EXPECT_FALSE(source.IsPlaying());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            Time::SetVirtualWall({});
+            AudioSource source;
+            source.Play(AudioClip::Decode(Level(1000, 2)));
+            StepSeconds(1.9f);
+            EXPECT_TRUE(source.IsPlaying());
+            StepSeconds(0.2f);
+            EXPECT_FALSE(source.IsPlaying());
+            std::fflush(stdout);
+            _exit(testing::Test::HasFailure());
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Audio, DecodesMp3AndRefusesWhatIsNoSound) {

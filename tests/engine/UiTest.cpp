@@ -6,7 +6,10 @@
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/detail/Host.h"
 #include "support/ScriptedPeer.h"
+
+#include <QQuickWindow>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -193,4 +196,19 @@ TEST_F(Ui, OnlyOurOwnTagsAreMarkupAndOnlyWhenAsked) {
     EXPECT_EQ(driver.TextOf("#Story"), "Hi you <img src=\"http://x/\">");
     story->SetText(text);
     EXPECT_EQ(driver.TextOf("#Story"), text);
+}
+
+TEST(Windows, OneProgramOpensThemOneAfterAnotherAllHeadlessOrAllReal) {
+    for (const int size : {640, 800}) {
+        SCOPED_TRACE(size);
+        Driver driver{{.width = size, .height = size / 2}};
+        Templates::Register("Sampler", "../test-layouts/Sampler.qml");
+        const Ref<Button> buy = Templates::Create("Sampler", {})->Require("Buy").GetOrAdd<Button>();
+        int clicks = 0;
+        buy->OnClick.Add(buy.Get(), [&] { ++clicks; });
+        driver.Tap("Buy");
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(Host::Window().grabWindow().size(), QSize(size, size / 2) * 2);
+    }
+    EXPECT_THROW(Driver({.headless = false}), std::logic_error);
 }

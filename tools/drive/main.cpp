@@ -3,6 +3,7 @@
 #include "driver/Pupil.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/HostWindow.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -118,6 +119,9 @@ int main(int argc, char** argv) try {
         return commandLine.exit(done);
     }
     Game running(game);
+    const struct EndQt {
+        ~EndQt() { HostWindow::EndProcess(); }
+    } endQt;
     Driver driver(WithSize(options, size));
     running.Start();
     Serve(driver);

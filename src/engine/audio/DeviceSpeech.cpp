@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/runtime/Loop.h"
+#include "engine/ui/detail/Host.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -29,7 +30,7 @@ AudioSource& Mouth() {
 QThreadPool& Worker() {
     static QPointer<QThreadPool> pool;
     if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
+        pool = new QThreadPool(Host::Owner());
         pool->setMaxThreadCount(1);
     }
     return *pool;
@@ -71,7 +72,7 @@ std::string Pronounceable(std::string_view text) {
 
 void DeviceSpeech::Speak(std::string_view text) {
     Silence();
-    if (!QCoreApplication::instance()) return;
+    if (!Host::Owner()) return;
     synthesising = true;
     QThreadPool* worker = &Worker();
     worker->start([worker, words = Pronounceable(text), myTurn = turn.load(), busy = Loop::Busy()] {

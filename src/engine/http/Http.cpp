@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Loop.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/detail/Host.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -35,7 +36,7 @@ QPointer<QNetworkAccessManager>& Manager() {
 }
 
 QNetworkAccessManager& Network() {
-    if (!Manager()) Manager() = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!Manager()) Manager() = new QNetworkAccessManager(Host::Owner());
     return *Manager();
 }
 
@@ -53,7 +54,7 @@ std::optional<std::string> ReasonToRefuse(const Request& request, const QUrl& ur
     for (const auto& [name, value] : request.headers) {
         if ((name + value).find_first_of("\r\n") != std::string::npos) return "A header holds a line break";
     }
-    if (!QCoreApplication::instance()) return "The network is not running";
+    if (!Host::Owner()) return "The network is not running";
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Loop.h"
 #include "engine/text/Numbers.h"
+#include "engine/ui/detail/Host.h"
 
 #include <QCoreApplication>
 #include <QNetworkRequest>
@@ -77,7 +78,7 @@ public:
 
     void Open(QNetworkRequest request) {
         Close();
-        if (!QCoreApplication::instance()) return;
+        if (!Host::Owner()) return;
         handshake = std::move(request);
         retryPause = firstRetry;
         Attempt();
@@ -116,7 +117,7 @@ private:
     void Attempt() {
         DropSocket();
         attempt = std::make_shared<int>();
-        socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, QCoreApplication::instance());
+        socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, Host::Owner());
         QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
                          [this](const QString& text) { OnFrame(text.toStdString()); });
         // Queued, because the socket also reports this from inside calls made to it.

@@ -3,6 +3,7 @@
 #include "engine/runtime/Loop.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/detail/Host.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
@@ -60,7 +61,7 @@ bool DeepLinks::Listen() {
 
     const QString path = QString::fromStdString(SocketPath(folder));
     QLocalServer::removeServer(path);
-    auto* server = new QLocalServer(QCoreApplication::instance());
+    auto* server = new QLocalServer(Host::Owner());
     QObject::connect(server, &QLocalServer::newConnection, server, [server] {
         while (QLocalSocket* sender = server->nextPendingConnection()) Receive(sender);
     });

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Loop.h"
+#include "engine/ui/detail/Host.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -77,15 +78,15 @@ Event<>& Platform::OnLowMemory() {
 }
 
 void Platform::StartWatching() {
+    // The timer goes with the window, and the watch on the focus with it.
+    auto* timer = new QTimer(Host::Owner());
     // The game counts as focused from the start, so listeners always see a loss before a gain.
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, qGuiApp,
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, timer,
                      [hadFocus = true](Qt::ApplicationState state) mutable {
                          const bool hasFocus = state == Qt::ApplicationActive;
                          if (std::exchange(hadFocus, hasFocus) == hasFocus) return;
                          Loop::Post([hasFocus] { OnFocusChanged().Raise(hasFocus); });
                      });
-
-    auto* timer = new QTimer(qGuiApp);
     timer->callOnTimeout([wasLow = false]() mutable {
         const bool isLow = IsMemoryLow();
         if (!std::exchange(wasLow, isLow) && isLow) Loop::Post([] { OnLowMemory().Raise(); });

@@ -4,6 +4,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Loop.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/detail/Host.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,7 +25,7 @@ std::optional<QString> keyringService;
 /// All secrets of a data folder are one entry of the keyring.
 template <class Job>
 Job* NewJob(const QString& service) {
-    auto* job = new Job(service, QCoreApplication::instance());
+    auto* job = new Job(service, Host::Owner());
     job->setKey(QString::fromStdString(DataFolder::Path().string()));
     return job;
 }

@@ -71,7 +71,22 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Log::Write(ours ? Log::Level::Exception : Log::Level::Info, message.toStdString());
 }
 
-std::unique_ptr<QGuiApplication> StartQt(bool headless) {
+/// What the windows of a process share. Qt makes its application once: a second one, after the first has gone, finds
+/// the scene graph that the first took with it.
+struct SharedQt {
+    bool headless = false;
+    std::unique_ptr<QGuiApplication> application;
+};
+
+/// Never freed by a static destructor, which could run after what the application's end still calls on.
+SharedQt* qt = nullptr;
+
+QGuiApplication& StartQt(bool headless) {
+    if (qt) {
+        if (qt->headless != headless)
+            throw std::logic_error("A program's windows are either all headless or all real: Qt picks one platform");
+        return *qt->application;
+    }
     // Pictures come and go in blocks of some hundred kB. Once the first of them is freed, glibc would raise this
     // threshold and keep the later ones in its heap, which it seldom gives back: 6 MB more at the sign-in form.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
@@ -88,12 +103,15 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
     static int argc = 1;
     static char name[] = "quillhaven";
     static char* argv[] = {name, nullptr};
-    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qt = new SharedQt{headless, std::make_unique<QGuiApplication>(argc, argv)};
     // Qt 6.4 loses the release of a finger's second tap when it takes that for a double click, and children tap fast.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     // Qt adopts the user's locale, in which the C library would write decimal commas.
     std::setlocale(LC_NUMERIC, "C");
-    return application;
+    qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
+    qmlRegisterType<SkeletonItem>("Kit.Native", 1, 0, "SkeletonItem");
+    qmlRegisterType<CaptionItem>("Kit.Native", 1, 0, "CaptionItem");
+    return *qt->application;
 }
 
 struct Stage {
@@ -112,7 +130,8 @@ struct Stage {
         Screen::OnResized().Raise();
     }
 
-    std::unique_ptr<QGuiApplication> application;
+    QGuiApplication& application;
+    QObject owner;
     GameTimeAnimations animations;
     QuitOnClose quitOnClose;
     QImage unusedTarget{1, 1, QImage::Format_RGB32};
@@ -153,9 +172,6 @@ struct HostWindow::Parts : Stage {
 HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(options)) {
     stage = parts.get();
     stage->animations.install();
-    qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
-    qmlRegisterType<SkeletonItem>("Kit.Native", 1, 0, "SkeletonItem");
-    qmlRegisterType<CaptionItem>("Kit.Native", 1, 0, "CaptionItem");
     const auto shared = QString::fromStdString(Application::SharedFolder());
     stage->engine.addImportPath(shared + "/layouts/engine/ui");
     stage->canvas->setTransformOrigin(QQuickItem::TopLeft);
@@ -190,6 +206,13 @@ HostWindow::~HostWindow() {
     Loop::Shutdown();
     parts.reset();
     stage = nullptr;
+    // Qt's application stays for the next window: what was left to it to delete goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void HostWindow::EndProcess() noexcept {
+    // A window that is still open holds on to Qt, which the system then ends with the process.
+    if (!stage) delete std::exchange(qt, nullptr);
 }
 
 void HostWindow::Step() {
@@ -228,6 +251,10 @@ void HostWindow::Run() {
 
 bool Host::Exists() {
     return stage != nullptr;
+}
+
+QObject* Host::Owner() {
+    return stage ? &stage->owner : nullptr;
 }
 
 QQuickWindow& Host::Window() {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-/// The one window of the program, and the clock that steps the game in it. It must exist before any layout is created
-/// or any device is used; when it goes, every object goes with it.
+/// The window of the program, and the clock that steps the game in it; one at a time. It must exist before any layout
+/// is created or any device is used; when it goes, every object goes with it.
 class HostWindow {
 public:
     struct Options {
@@ -27,6 +27,10 @@ public:
     void Step();
     /// Lets devices and the window system deliver what they have.
     void ProcessEvents();
+
+    /// Ends what the program's windows share, Qt's application above all, which Qt cannot make again once it has gone.
+    /// A program calls it after its last window, on its way out; one that does not leaves Qt running to the end.
+    static void EndProcess() noexcept;
 
 private:
     struct Parts;

@@ -12,6 +12,8 @@ class Object;
 namespace Host {
 
 bool Exists();
+/// The parent of the Qt objects that the devices make for the game, which go with the window; null without one.
+QObject* Owner();
 QQuickWindow& Window();
 QQmlEngine& Engine();
 /// Below all windows, in pixels. It gets the pointer events that no window takes.
