@@ -26,6 +26,8 @@ protected:
             if (recent.size() > 25) recent.pop_front();
             if (action % 20 == 0 && driver.Shows("#SignIn")) ReturnToBase();
             if (action % 500 == 0 || action == last) ExpectAPlayableGame();
+            // A long run says how far it has got.
+            if (action % 10000 == 0) fmt::print(stderr, "monkey: {} actions, no failure\n", action);
         }
         if (!HasFailure()) return;
         Snapshot(fmt::format("monkey-{}", seed));
