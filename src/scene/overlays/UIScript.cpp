@@ -37,10 +37,12 @@ void UIScript::ShowUI(Ref<Overlay>& overlay, bool isTrue, Args... args) {
     LateUpdate();
 }
 
+std::array<Ref<ItemOverlay>, 5> UIScript::Overlays() const {
+    return {energyBarUIInstance, progressUIInstance, collectNotificationUIInstance, selectionUIInstance, arrowInstance};
+}
+
 float UIScript::Stack(float height) const {
-    const Ref<ItemOverlay> stack[] = {energyBarUIInstance, progressUIInstance, collectNotificationUIInstance,
-                                      selectionUIInstance, arrowInstance};
-    for (const auto& overlay : stack)
+    for (const auto& overlay : Overlays())
         if (overlay) height = overlay->StackAt(height);
     return height;
 }
@@ -63,9 +65,7 @@ bool UIScript::IsUnderWindows(float top) const {
 
 void UIScript::LateUpdate() {
     // Most items have no overlay for most of the time, and then cost nothing.
-    if (!energyBarUIInstance && !progressUIInstance && !collectNotificationUIInstance && !selectionUIInstance &&
-        !arrowInstance)
-        return SetEnabled(false);
+    if (std::ranges::none_of(Overlays(), [](const auto& overlay) { return bool(overlay); })) return SetEnabled(false);
     // A little below the tip, so that the stack belongs to this item and not to the one behind it.
     float base = baseItem->ArtHeight() * (baseItem->isTroop || progressUIInstance ? 1 : 0.85f);
     float top = Stack(base);

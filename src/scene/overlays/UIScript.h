@@ -4,12 +4,15 @@
 #include "engine/math/Color.h"
 #include "engine/runtime/Component.h"
 
+#include <array>
+
 class BaseItemCollectNotificationUIScript;
 class BaseItemEnergyBarUIScript;
 class BaseItemProgressUIScript;
 class BaseItemScript;
 class BaseItemSelectionUIScript;
 class GuidanceArrow;
+class ItemOverlay;
 
 /// The overlays of one item: its selection, progress bar, health bar, bubble and guidance arrow. Each is made when it
 /// is first wanted and destroyed when it no longer is. They are drawn in the world, stacked above the item's art.
@@ -38,6 +41,8 @@ private:
     void OnAttach() override;
     /// Stacks the overlays, and keeps them readable at the present zoom.
     void LateUpdate() override;
+    /// The overlays that can be shown over the item, from the lowest up.
+    std::array<Ref<ItemOverlay>, 5> Overlays() const;
     /// Stacks the overlays from that height up, and gives the height of the top.
     float Stack(float height) const;
     /// Whether the stack's upper edge is above the window, or a window covers its middle or its ends.
