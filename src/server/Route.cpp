@@ -14,8 +14,9 @@ Backend::Backend(const Options& options)
       clock(options.clock) {}
 
 std::optional<Account> Backend::FindBearer(std::string_view token) {
-    const auto playerId = VerifyToken(token, keys.session, clock());
-    return playerId ? FindAccount(database, *playerId) : std::nullopt;
+    const auto session = VerifyToken(token, keys.session, clock());
+    if (!session || !IsCurrentSession(database, *session, token)) return std::nullopt;
+    return FindAccount(database, session->playerId);
 }
 
 int Call::IntParam(const char* name) const {

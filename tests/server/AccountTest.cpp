@@ -6,15 +6,18 @@ namespace {
 
 class ServerAccount : public ServerTest {
 protected:
-    Reply Register(const Json& changes = Json::object()) {
-        const Json learner = ada->AsClient("POST", "v2.1/user/", {{"grade", "6+"}}).Document();
+    Reply Register(const Json& changes = Json::object(), const std::string& address = "127.0.0.1") {
+        Bot client = Stranger(address);
+        const Json learner = client.AsClient("POST", "v2.1/user/", {{"grade", "6+"}}).Document();
         Json form{{"firstname", "Marisol"}, {"lastname", "Q"},
                   {"password", Password},   {"grade", "6+"},
                   {"classCode", nullptr},   {"parentEmail", nullptr},
                   {"source", "test"},       {"educationUserId", learner["userId"].dump()}};
         form.update(changes);
-        return ada->AsClient("POST", "api/sw/player/registeruser", form);
+        return client.AsClient("POST", "api/sw/player/registeruser", form);
     }
+
+    int FreeSeats(const std::string& code) { return Stranger().Get("class/" + code)["seatsAvailable"]; }
 
     Bot RegisterAndSignIn(const Json& changes) {
         Bot child = Stranger();
@@ -80,6 +83,37 @@ TEST_F(ServerAccount, AClassTakesChildrenUntilItIsFull) {
     EXPECT_EQ(ada->Get("player")["classNickname"], "Wrens");
 }
 
+TEST_F(ServerAccount, RegistrationsAreLimitedByAddressAndByClassEachHour) {
+    running->AddClass({.nickname = "Owls", .code = "OWLS24", .seats = 100});
+    const auto join = [&] {
+        return ada->AsPlayer("PUT", "player/" + ada->playerId + "/class", {{"classCode", "OWLS24"}}).status;
+    };
+    // Two classes can enrol together from one address, one of them into its class.
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(Register({{"classCode", "OWLS24"}}, "127.0.0.4").status, 200);
+    EXPECT_EQ(FreeSeats("OWLS24"), 60);
+    EXPECT_EQ(Register({{"classCode", "OWLS24"}}, "127.0.0.5").status, 200);
+    EXPECT_EQ(FreeSeats("OWLS24"), 60) << "the next child of the hour gets an account but no seat";
+    EXPECT_EQ(join(), 429);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(Register(Json::object(), "127.0.0.4").status, 200);
+    EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 429);
+    EXPECT_EQ(Register(Json::object(), "127.0.0.6").status, 200);
+
+    Pass(1h);
+    EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 200);
+    EXPECT_EQ(join(), 200);
+    EXPECT_EQ(FreeSeats("OWLS24"), 59);
+}
+
+TEST_F(ServerAccount, ClassCodesCannotBeWalked) {
+    const std::string code = running->AddClass({"Owls"});
+    Bot walker = Stranger("127.0.0.7");
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(walker.Send("GET", fmt::format("class/ZZZ{:03}", i), "").status, 404);
+    EXPECT_EQ(walker.Send("GET", "api/sw/class/" + code, "").status, 429);
+    EXPECT_EQ(FreeSeats(code), 40) << "other computers are not slowed";
+    Pass(61s);
+    EXPECT_EQ(walker.Send("GET", "class/" + code, "").status, 200);
+}
+
 TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
     Bot guesser = Stranger();
     EXPECT_EQ(guesser.SignIn("' OR 1=1 --", Password).status, 401);
@@ -94,10 +128,45 @@ TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
     EXPECT_EQ(guesser.SignIn("ada", Password).status, 200);
 }
 
+TEST_F(ServerAccount, AClassmateElsewhereCannotLockAChildOut) {
+    Bot classmate = Stranger("127.0.0.2");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(classmate.SignIn("Ada", "wrong").status, i < 8 ? 401 : 429);
+    EXPECT_EQ(classmate.SignIn("Ada", Password).status, 429);
+    EXPECT_EQ(Stranger().SignIn("Ada", Password).status, 200);
+}
+
+TEST_F(ServerAccount, AnAddressThatFailsOftenIsSlowedButNotShutOut) {
+    Join({"Ben", Password});
+    Bot guesser = Stranger("127.0.0.3");
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(guesser.SignIn(fmt::format("Kid{}", i), "wrong").status, 401);
+    EXPECT_EQ(guesser.SignIn("Kid0", "wrong").status, 429) << "each name from there has one try a minute";
+    EXPECT_EQ(Stranger("127.0.0.3").SignIn("Ben", Password).status, 200) << "a classmate there still signs in";
+    EXPECT_EQ(guesser.SignIn("Kid0", "wrong").status, 401) << "and that success forgets the address's failures";
+}
+
 TEST_F(ServerAccount, AChangedPasswordReplacesTheOldOne) {
     ASSERT_EQ(ada->AsPlayer("PUT", "player/id/" + ada->playerId, {{"data", {{"password", "new-one"}}}}).status, 200);
     EXPECT_EQ(ada->SignIn("Ada", Password).status, 401);
     EXPECT_EQ(ada->SignIn("Ada", "new-one").status, 200);
+}
+
+TEST_F(ServerAccount, AChangedPasswordEndsTheOtherSessions) {
+    const auto change = [](Bot& bot, const char* password) {
+        return bot.AsPlayer("PUT", "player/id/" + bot.playerId, {{"data", {{"password", password}}}}).status;
+    };
+    Bot elsewhere = Stranger("127.0.0.8");
+    ASSERT_EQ(elsewhere.SignIn("Ada", Password).status, 200);
+    Pass(1s);
+    ASSERT_EQ(change(*ada, "new-one"), 200);
+    EXPECT_EQ(elsewhere.AsPlayer("GET", "player").status, 401);
+    EXPECT_EQ(ada->AsPlayer("GET", "player").status, 200) << "the session that made the change goes on";
+
+    Pass(1s);
+    ASSERT_EQ(elsewhere.SignIn("Ada", "new-one").status, 200);
+    Pass(1s);
+    ASSERT_EQ(change(elsewhere, "newer-one"), 200);
+    EXPECT_EQ(ada->AsPlayer("GET", "player").status, 401);
+    EXPECT_EQ(elsewhere.AsPlayer("GET", "player").status, 200);
 }
 
 TEST_F(ServerAccount, NoFileHoldsAPasswordTokenOrNameAndNoneIsReadableByOthers) {

@@ -16,7 +16,8 @@ struct Reply {
 /// One loopback connection, on which anything at all can be sent.
 class Wire {
 public:
-    explicit Wire(std::uint16_t port);
+    /// From `from`, which may be any loopback address, so that a test can play several computers.
+    explicit Wire(std::uint16_t port, const std::string& from = "127.0.0.1");
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
     ~Wire();
@@ -60,6 +61,8 @@ public:
 
     Json configuration;
     std::uint16_t port;
+    /// The loopback address that this child's computer has.
+    std::string address = "127.0.0.1";
     std::string token;
     std::string playerId;
     std::string sceneId;

@@ -2,6 +2,7 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
+#include "server/auth/Secrets.h"
 #include "server/http/Message.h"
 
 namespace server {
@@ -25,11 +26,13 @@ std::string IssueToken(const std::string& playerId, int learnerId, std::string_v
                       {"userType", "Player"},
                       {"educationUserId", learnerId},
                       {"iat", UnixSeconds(now)},
+                      // Makes every token its own, so that one session can be told from another of the same second.
+                      {"jti", RandomHex(8)},
                       {"exp", UnixSeconds(now + TokenLifetime)}};
     return std::string(Prefix) + Signed(Header() + Base64UrlEncode(claims.dump()), key);
 }
 
-std::optional<std::string> VerifyToken(std::string_view token, std::string_view key, Instant now) {
+std::optional<Session> VerifyToken(std::string_view token, std::string_view key, Instant now) {
     if (token.starts_with(Prefix)) token.remove_prefix(Prefix.size());
     const std::string header = Header();
     const std::string_view signedPart = token.substr(0, token.rfind('.'));
@@ -37,7 +40,7 @@ std::optional<std::string> VerifyToken(std::string_view token, std::string_view 
 
     const Json claims = Json::parse(Base64Decode(signedPart.substr(header.size())).value_or(""), nullptr, false);
     if (!claims.is_object() || claims.value("exp", std::int64_t{0}) <= UnixSeconds(now)) return std::nullopt;
-    return claims.value("_id", "");
+    return Session{claims.value("_id", ""), claims.value("iat", std::int64_t{0})};
 }
 
 } // namespace server

@@ -9,6 +9,8 @@ namespace server {
 namespace {
 
 constexpr Admission Hashing{.lane = Lane::Passwords};
+constexpr int NameFreeFailures = 8;
+constexpr int PeerFreeFailures = 100;
 
 /// Short and easy to spell, because a seven-year-old has to type the result.
 constexpr std::array Qualities{"Bold",  "Brave", "Calm",  "Cozy",  "Glad",  "Gold", "Grand", "Happy",
@@ -29,8 +31,27 @@ std::string InventUsername(Database& database, const std::string& surname) {
     }
 }
 
+/// Walking the codes from one address is slowed to a crawl. 404 for a code that does not exist.
+SchoolClass LookUpClass(Call& call, const std::string& code) {
+    Quota& unknown = call.backend.unknownClassesByPeer;
+    if (!unknown.Allows(call.request.peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "Too many class codes were tried. Please wait a minute and try again.");
+    }
+    try {
+        return LoadClass(call.database, code);
+    } catch (const Refusal& refusal) {
+        if (refusal.status == Status::NotFound) unknown.Count(call.request.peer, call.now);
+        throw;
+    }
+}
+
 /// The child's name is not stored: nothing in the game shows it.
 Response Register(Call& call) {
+    Backend& backend = call.backend;
+    const std::string& peer = call.request.peer;
+    if (!backend.registrationsByPeer.Allows(peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "Too many new players from here. Please try again in an hour.");
+    }
     const Json body = call.Body();
     const std::string surname = ReadOptionalText(body, "lastname");
     const std::string grade = CheckedGrade(ReadText(body, "grade"));
@@ -48,13 +69,18 @@ Response Register(Call& call) {
         learner.grade = grade;
         SaveLearner(call.database, learner);
         if (!classCode.empty()) {
-            // A class that is full or locked costs the child a seat, not the account.
-            const SchoolClass schoolClass = LoadClass(call.database, classCode);
-            if (schoolClass.IsOpen()) enrolment.classCode = schoolClass.code;
+            // A class that is full or locked, or has taken many children this hour, costs the child a seat, not
+            // the account.
+            const SchoolClass schoolClass = LookUpClass(call, classCode);
+            if (schoolClass.IsOpen() && backend.registrationsByClass.Allows(schoolClass.code, call.now)) {
+                enrolment.classCode = schoolClass.code;
+            }
         }
         enrolment.username = InventUsername(call.database, surname);
         CreateAccount(call.database, enrolment, base, call.now);
     });
+    backend.registrationsByPeer.Count(peer, call.now);
+    if (!enrolment.classCode.empty()) backend.registrationsByClass.Count(enrolment.classCode, call.now);
     return Json{{"username", enrolment.username}, {"parentEmail", enrolment.parentEmail}, {"grade", grade}};
 }
 
@@ -76,17 +102,21 @@ Response SignIn(Call& call) {
     const std::string username = ToLower(ReadText(body, "username"));
     const std::string password = ReadText(body, "password");
     Backend& backend = call.backend;
-    if (!backend.failuresByName.Allows(username, call.now) ||
-        !backend.failuresByPeer.Allows(call.request.peer, call.now)) {
+    const std::string& peer = call.request.peer;
+    const std::string nameAtPeer = username + '@' + peer;
+    // An address that has failed often only slows down: each of its names then gets no free failures.
+    const bool isSuspect = backend.failuresByPeer.Failures(peer, call.now) >= PeerFreeFailures;
+    if (!backend.failuresByNameAtPeer.Allows(nameAtPeer, call.now, isSuspect ? 0 : NameFreeFailures)) {
         throw Refusal(Status::TooManyRequests, "Too many tries. Please wait a minute and try again.");
     }
     const auto account = CheckCredentials(call.database, username, password);
     if (!account) {
-        backend.failuresByName.CountFailure(username, call.now);
-        backend.failuresByPeer.CountFailure(call.request.peer, call.now);
+        backend.failuresByNameAtPeer.CountFailure(nameAtPeer, call.now);
+        backend.failuresByPeer.CountFailure(peer, call.now);
         throw Refusal(Status::Unauthorized, "Incorrect username or password.");
     }
-    backend.failuresByName.Forget(username);
+    backend.failuresByNameAtPeer.Forget(nameAtPeer);
+    backend.failuresByPeer.Forget(peer);
     return Json{{"token", IssueToken(account->id, account->learnerId, backend.keys.session, call.now)}};
 }
 
@@ -99,13 +129,15 @@ Response UpdateAccount(Call& call) {
     call.database.Transact([&] {
         if (!grade.empty())
             call.database.Run("UPDATE learners SET grade = ? WHERE id = ?", grade, call.player.learnerId);
-        if (!hash.empty()) call.database.Run("UPDATE players SET password_hash = ? WHERE id = ?", hash, call.player.id);
+        if (hash.empty()) return;
+        call.database.Run("UPDATE players SET password_hash = ? WHERE id = ?", hash, call.player.id);
+        EndOtherSessions(call.database, call.player.id, call.request.Header("authorization"), call.now);
     });
     return Done();
 }
 
 Response CheckClass(Call& call) {
-    const SchoolClass schoolClass = LoadClass(call.database, call.Param("code"));
+    const SchoolClass schoolClass = LookUpClass(call, call.Param("code"));
     return Json{{"status", "Active"},
                 {"code", schoolClass.code},
                 {"isLocked", schoolClass.locked},
@@ -117,7 +149,7 @@ Response GetClassNicknames(Call& call) {
     if (!HasShape(codes, Json::array({""}))) RefuseMember("classCodes");
     Json classes = Json::array();
     for (const Json& code : codes) {
-        const SchoolClass schoolClass = LoadClass(call.database, code);
+        const SchoolClass schoolClass = LookUpClass(call, code);
         call.RequireOwn(schoolClass.code, call.player.classCode);
         classes.push_back({{"code", schoolClass.code}, {"nickname", schoolClass.nickname}});
     }
@@ -126,11 +158,15 @@ Response GetClassNicknames(Call& call) {
 
 Response JoinClass(Call& call) {
     call.RequireOwn(call.Param("player"), call.player.id);
-    const SchoolClass schoolClass = LoadClass(call.database, ReadText(call.Body(), "classCode"));
-    if (schoolClass.code != call.player.classCode && !schoolClass.IsOpen()) {
-        throw Refusal(Status::Forbidden, "That class is not taking new players.");
+    const SchoolClass schoolClass = LookUpClass(call, ReadText(call.Body(), "classCode"));
+    if (schoolClass.code == call.player.classCode) return Done();
+    if (!schoolClass.IsOpen()) throw Refusal(Status::Forbidden, "That class is not taking new players.");
+    Quota& joined = call.backend.registrationsByClass;
+    if (!joined.Allows(schoolClass.code, call.now)) {
+        throw Refusal(Status::TooManyRequests, "That class has taken many new players. Please try again in an hour.");
     }
     call.database.Run("UPDATE players SET class = ? WHERE id = ?", schoolClass.code, call.player.id);
+    joined.Count(schoolClass.code, call.now);
     return Done();
 }
 

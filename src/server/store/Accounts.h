@@ -5,6 +5,7 @@
 
 #include "server/Calendar.h"
 #include "server/Server.h"
+#include "server/auth/Token.h"
 #include "server/http/Message.h"
 
 /// Players, their classes, and the learners that stand for them in the education service. All of this
@@ -61,6 +62,11 @@ std::optional<Account> FindAccount(Database& database, const std::string& id);
 std::optional<Account> FindAccountByName(Database& database, const std::string& username);
 std::optional<Account> FindAccountOfLearner(Database& database, int learnerId);
 Account CreateAccount(Database& database, const Enrolment& enrolment, const Json& base, Instant now);
+
+/// False for a token issued before its player's password last changed, unless it made that change.
+bool IsCurrentSession(Database& database, const Session& session, std::string_view token);
+/// Ends every session of the player but the one of `keptToken`.
+void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken, Instant now);
 
 int CreateLearner(Database& database, const std::string& grade);
 /// 404 when there is none.

@@ -38,6 +38,10 @@ constexpr std::array Migrations{R"(
     CREATE TABLE audit_events (
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, event TEXT NOT NULL, details TEXT NOT NULL);
     CREATE INDEX audit_events_by_player ON audit_events (player, event);
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN sessions_since INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN kept_session TEXT NOT NULL DEFAULT '';
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
