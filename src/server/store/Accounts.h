@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/Calendar.h"
 #include "server/Server.h"
-#include "server/auth/Token.h"
 #include "server/http/Message.h"
 
 /// Players, their classes, and the learners that stand for them in the education service. All of this
@@ -64,7 +64,7 @@ std::optional<Account> FindAccountOfLearner(Database& database, int learnerId);
 Account CreateAccount(Database& database, const Enrolment& enrolment, const Json& base, Instant now);
 
 /// False for a token issued before its player's password last changed, unless it made that change.
-bool IsCurrentSession(Database& database, const Session& session, std::string_view token);
+bool IsCurrentSession(Database& database, const std::string& playerId, std::int64_t issued, std::string_view token);
 /// Ends every session of the player but the one of `keptToken`.
 void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken, Instant now);
 
@@ -72,6 +72,22 @@ int CreateLearner(Database& database, const std::string& grade);
 /// 404 when there is none.
 Learner LoadLearner(Database& database, int id);
 void SaveLearner(Database& database, const Learner& learner);
+
+/// Deletes the player and all that the account holds: the base, the documents, the points, the learner's answers.
+void RemoveAccount(Database& database, const std::string& username);
+/// Gives the player a new name, and has the game tell them so once.
+void RenameAccount(Database& database, const std::string& username, const std::string& newName);
+
+struct Teacher {
+    std::string id;
+    std::string username;
+};
+
+void CreateTeacher(Database& database, const std::string& username, const std::string& passwordHash,
+                   const std::vector<std::string>& classCodes);
+/// The teacher and the stored hash of their password.
+std::optional<std::pair<Teacher, std::string>> FindTeacherByName(Database& database, const std::string& username);
+std::vector<SchoolClass> LoadClassesOfTeacher(Database& database, const std::string& teacherId);
 
 std::string CreateClass(Database& database, const NewClass& schoolClass);
 /// Ignores case; 404 when there is none.
