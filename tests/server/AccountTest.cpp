@@ -315,5 +315,20 @@ TEST_F(ServerAccount, TheAuditTrailAnswersOnlyTheCallersEventsOfThatName) {
     EXPECT_EQ(events[0]["details"]["value"], "hers");
 }
 
+TEST_F(ServerAccount, TheAuditTrailOfAPlayerStaysSmall) {
+    const auto record = [&](int number, std::size_t padding) {
+        const Json details{{"value", number}, {"note", std::string(padding, 'a')}};
+        return ada->AsPlayer("POST", "audit-trail/players", {{"event", "TAG"}, {"details", details}}).status;
+    };
+    const std::string before = Dump();
+    EXPECT_EQ(record(0, 1100), 400);
+    EXPECT_EQ(Dump(), before);
+    for (int i = 1; i <= 150; ++i) ASSERT_EQ(record(i, 980), 201);
+    const Reply events = ada->AsPlayer("GET", "audit-trail/players?events=TAG");
+    EXPECT_LT(events.body.size(), 128 * 1024);
+    ASSERT_EQ(events.Document().size(), 100);
+    EXPECT_EQ(events.Document()[0]["details"]["value"], 51) << "the newest are kept";
+}
+
 } // namespace
 } // namespace server

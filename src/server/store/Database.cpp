@@ -39,7 +39,7 @@ constexpr std::array Migrations{R"(
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, event TEXT NOT NULL, details TEXT NOT NULL);
     CREATE INDEX audit_events_by_player ON audit_events (player, event);
 )",
-                                 R"(
+                                R"(
     ALTER TABLE players ADD COLUMN old_username TEXT NOT NULL DEFAULT '';
     ALTER TABLE players ADD COLUMN rename_told INTEGER NOT NULL DEFAULT 0;
     CREATE TABLE teachers (
@@ -47,7 +47,8 @@ constexpr std::array Migrations{R"(
     CREATE TABLE teacher_classes (
         teacher TEXT NOT NULL REFERENCES teachers, class TEXT NOT NULL REFERENCES classes,
         PRIMARY KEY (teacher, class)) WITHOUT ROWID;
-)", R"(
+)",
+                                R"(
     ALTER TABLE players ADD COLUMN sessions_since INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE players ADD COLUMN kept_session TEXT NOT NULL DEFAULT '';
 )"};
@@ -112,7 +113,7 @@ void Database::Transact(const std::function<void()>& work) try {
     }
 } catch (const SQLite::Exception& error) {
     if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR) throw;
-    throw Refusal(Status::DiskFull, "The server's disk is full or cannot be written. Nothing was saved.");
+    throw DiskFullRefusal();
 }
 
 Json Database::LoadDocument(const std::string& playerId, const std::string& name, Json whenMissing) {
