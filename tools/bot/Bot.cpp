@@ -75,6 +75,18 @@ void Wire::ReadMore() {
     unread.append(bytes.data(), size);
 }
 
+std::deque<Wire> Crowd(std::uint16_t port, const std::string& from, int count) {
+    std::deque<Wire> crowd;
+    for (int i = 0; i < count; ++i) {
+        const Wire& wire = crowd.emplace_back(port, from);
+        if (i % 2 == 0) wire.WriteRequest("GET", "version", "", {});
+    }
+    // The last one asks, and its answer shows that the server has met them all.
+    crowd.emplace_back(port, from).WriteRequest("GET", "version", "", {});
+    crowd.back().ReadReply();
+    return crowd;
+}
+
 Bot::Bot(std::string_view text)
     : configuration(Json::parse(text)), port(std::stoi(Split(configuration["api"].get<std::string>(), ':').back())) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "server/http/Message.h"
 
 /// A client of the server with no game around it, for the server's tests and its benchmark. Everything blocks, and
@@ -34,6 +36,11 @@ private:
     int descriptor;
     std::string unread;
 };
+
+/// Opens that many connections from one address, as a client that wants to crowd out the others: every second one
+/// asks for something once and then reads nothing and says nothing more, the others never ask. Returns once the
+/// server has taken them all in.
+std::deque<Wire> Crowd(std::uint16_t port, const std::string& from, int count);
 
 /// Plays one child. Paths have no leading "/".
 class Bot {
