@@ -32,7 +32,7 @@ void Authorize(Access access, Call& call) {
 Routes AllRoutes() {
     Routes all;
     for (const auto service :
-         {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, HeroRoutes, RewardRoutes, SeasonRoutes,
+         {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, AttackRoutes, HeroRoutes, RewardRoutes, SeasonRoutes,
           EducationRoutes, SpeechRoutes, AssetRoutes, RealtimeRoutes, TelemetryRoutes, UpcomingRoutes}) {
         std::ranges::copy(service(), std::back_inserter(all));
     }

@@ -8,6 +8,7 @@ namespace server {
 Routes AllRoutes();
 
 Routes AssetRoutes();
+Routes AttackRoutes();
 Routes DirectoryRoutes();
 Routes EducationRoutes();
 Routes HeroRoutes();
