@@ -38,6 +38,15 @@ constexpr std::array Migrations{R"(
     CREATE TABLE audit_events (
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, event TEXT NOT NULL, details TEXT NOT NULL);
     CREATE INDEX audit_events_by_player ON audit_events (player, event);
+)",
+                                 R"(
+    ALTER TABLE players ADD COLUMN old_username TEXT NOT NULL DEFAULT '';
+    ALTER TABLE players ADD COLUMN rename_told INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE teachers (
+        id TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
+    CREATE TABLE teacher_classes (
+        teacher TEXT NOT NULL REFERENCES teachers, class TEXT NOT NULL REFERENCES classes,
+        PRIMARY KEY (teacher, class)) WITHOUT ROWID;
 )", R"(
     ALTER TABLE players ADD COLUMN shards INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE players ADD COLUMN shield_until INTEGER NOT NULL DEFAULT 0;
@@ -50,7 +59,7 @@ constexpr std::array Migrations{R"(
         defender TEXT REFERENCES players ON DELETE CASCADE, kind TEXT NOT NULL, name TEXT NOT NULL,
         gold INTEGER NOT NULL, elixir INTEGER NOT NULL, shards_to_earn INTEGER NOT NULL, shards_to_lose INTEGER NOT NULL,
         attacker_shards INTEGER NOT NULL, defender_shards INTEGER NOT NULL, buildings TEXT NOT NULL,
-        revenge_of INTEGER, created INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
+        revenge_of INTEGER, created INTEGER NOT NULL);
     CREATE INDEX offers_by_attacker ON offers (attacker, id);
     CREATE TABLE attacks (
         id INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, attacker TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
