@@ -59,7 +59,7 @@ struct Offer {
 const Json& RecordShape() {
     static const Json shape = [] {
         Json record = R"({
-            "attackerUsername": "", "defenderUsername": "", "attackerTotalShards": 0, "defenderTotalShards": 0,
+            "_id": "", "seen": false, "revengeTaken": false, "attackerUsername": "", "defenderUsername": "", "attackerTotalShards": 0, "defenderTotalShards": 0,
             "secondsToAttack": 0, "secondsAttacked": 0.5, "goldAvailable": 0, "goldGained": 0, "elixirAvailable": 0,
             "elixirGained": 0, "goldToAdd": 0, "elixirToAdd": 0, "shardsAvailable": 0, "shardsToLose": 0,
             "defenderShards": 0, "attackerShards": 0, "troopsPlaced": 0, "troopsAvailable": 0, "troopsKilled": 0,
@@ -96,8 +96,10 @@ Json Known(const Json& value, const Json& shape) {
     Json kept = Json::object();
     for (const auto& [name, member] : value.items()) {
         const auto example = shape.find(name);
-        if (example != shape.end()) kept[name] = Known(member, *example);
-        else if (shape.contains("*")) kept[name] = Known(member, shape["*"]);
+        if (example != shape.end())
+            kept[name] = Known(member, *example);
+        else if (shape.contains("*"))
+            kept[name] = Known(member, shape["*"]);
     }
     return kept;
 }
@@ -229,8 +231,8 @@ Offer PracticeOffer(Call& call, int difficulty, int hall) {
 }
 
 std::optional<Json> LoadMember(Call& call, const char* name) {
-    const auto text = call.database.Value<std::string>(
-        "SELECT json FROM base_members WHERE player = ? AND name = ?", call.player.id, name);
+    const auto text = call.database.Value<std::string>("SELECT json FROM base_members WHERE player = ? AND name = ?",
+                                                       call.player.id, name);
     return text ? std::optional(Json::parse(*text)) : std::nullopt;
 }
 
@@ -239,8 +241,8 @@ std::optional<Json> LoadMember(Call& call, const char* name) {
 bool IsOpponentsTurn(Call& call) {
     const auto attackData = LoadMember(call, "attackData");
     const int saved = attackData ? attackData->value("enemiesSeen", 0) : 0;
-    const int offered = call.database.Value<int>("SELECT enemies_offered FROM players WHERE id = ?", call.player.id)
-                            .value_or(0);
+    const int offered =
+        call.database.Value<int>("SELECT enemies_offered FROM players WHERE id = ?", call.player.id).value_or(0);
     const int count = std::max(saved, offered) + 1;
     call.database.Run("UPDATE players SET enemies_offered = ? WHERE id = ?", count, call.player.id);
     return count % OpponentEvery == 0;
@@ -263,11 +265,12 @@ Response GetEnemy(Call& call) {
 Response GetNamedEnemy(Call& call) {
     const std::string username = ReadText(call.Body(), "username");
     const auto attacker = FindAccountByName(call.database, username);
-    const auto attack = attacker ? call.database.Value<std::int64_t>(
-                                       "SELECT id FROM attacks WHERE defender = ? AND attacker = ? AND revenge_taken = 0"
-                                       " ORDER BY id DESC LIMIT 1",
-                                       call.player.id, attacker->id)
-                                 : std::nullopt;
+    const auto attack = attacker
+                            ? call.database.Value<std::int64_t>(
+                                  "SELECT id FROM attacks WHERE defender = ? AND attacker = ? AND revenge_taken = 0"
+                                  " ORDER BY id DESC LIMIT 1",
+                                  call.player.id, attacker->id)
+                            : std::nullopt;
     if (!attack) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
     Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
     offer.revengeOf = attack;
@@ -394,7 +397,8 @@ void BoundPlacements(Json& record, const Catalogue& catalogue, Clamp& clamp) {
         placement["level"] = std::clamp(placement.value("level", 1), 1, *highest);
         for (const char* axis : {"posX", "posZ"})
             placement[axis] = std::clamp(placement.value(axis, 0.0F), LowestCell, HighestCell);
-        placement["secondsWhenPlaced"] = std::clamp(placement.value("secondsWhenPlaced", 0.0), 0.0, LongestRecordSeconds);
+        placement["secondsWhenPlaced"] =
+            std::clamp(placement.value("secondsWhenPlaced", 0.0), 0.0, LongestRecordSeconds);
         if (placement != before) clamp.Note("troopPlacements");
         kept.push_back(std::move(placement));
     }
@@ -501,7 +505,8 @@ void PruneLog(Call& call, const std::string& player) {
     call.database.Run(
         "DELETE FROM attacks WHERE id IN (SELECT a.id FROM attacks a WHERE (a.attacker = ?1 OR a.defender = ?1)"
         " AND (SELECT count(*) FROM attacks b WHERE b.attacker = a.attacker AND b.id > a.id) >= ?2"
-        " AND (a.defender IS NULL OR (SELECT count(*) FROM attacks c WHERE c.defender = a.defender AND c.id > a.id) >= ?2))",
+        " AND (a.defender IS NULL OR (SELECT count(*) FROM attacks c WHERE c.defender = a.defender AND c.id > a.id) >= "
+        "?2))",
         player, LogLength);
 }
 
@@ -510,6 +515,7 @@ Response SendAttack(Call& call) {
     if (!HasShape(body, RecordShape())) RefuseMember("record");
     RequireShortTexts(body);
     Json record = Known(body, RecordShape());
+    for (const char* server : {"_id", "seen", "revengeTaken"}) record.erase(server);
     // A client that lost the answer sends the same record again, and it must not count twice.
     const std::string digest = HexEncode(Sha256(record.dump()));
     if (call.database.Value<int>("SELECT 1 FROM attacks WHERE attacker = ? AND digest = ?", call.player.id, digest))
@@ -572,10 +578,10 @@ Response GetAttackLog(Call& call) {
     const std::string& me = call.player.id;
     const std::string last = call.Query("lastdef");
     const std::int64_t after =
-        last.empty() ? 0
-                     : call.database.Value<std::int64_t>("SELECT id FROM attacks WHERE code = ? AND defender = ?",
-                                                         last, me)
-                           .value_or(std::numeric_limits<std::int64_t>::max());
+        last.empty()
+            ? 0
+            : call.database.Value<std::int64_t>("SELECT id FROM attacks WHERE code = ? AND defender = ?", last, me)
+                  .value_or(std::numeric_limits<std::int64_t>::max());
     return Json{{"attacks", ListAttacks(call, "attacker = ?", me)},
                 {"defenses", ListAttacks(call, "defender = ? AND id > ?", me, after)}};
 }

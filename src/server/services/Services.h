@@ -9,6 +9,7 @@ Routes AllRoutes();
 
 Routes AssetRoutes();
 Routes AttackRoutes();
+Routes CampaignRoutes();
 Routes DirectoryRoutes();
 Routes EducationRoutes();
 Routes HeroRoutes();

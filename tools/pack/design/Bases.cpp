@@ -1,5 +1,6 @@
 #include "engine/text/Strings.h"
 #include "pack/design/Design.h"
+#include "pack/questions/Passage.h"
 
 namespace pack {
 namespace {
@@ -26,7 +27,8 @@ int LevelFor(const Json& building, const Json& source) {
     Require(hall >= 1 && hall <= HallLevels, "the level of a base is 1 to {}", HallLevels);
     if (building.at("id") == HallId) return hall;
     int level = 1;
-    while (level < LevelCount(building) && IntField(LevelOf(building, level + 1), "townHallRequired", 1) <= hall) ++level;
+    while (level < LevelCount(building) && IntField(LevelOf(building, level + 1), "townHallRequired", 1) <= hall)
+        ++level;
     return level;
 }
 
@@ -178,7 +180,7 @@ void LoadCampaign(Design& design, const fs::path& folder, const Json& legend) {
     Json source = Within(file, [&] { return ReadSource(folder / file); });
     Within(file, [&] {
         RequireKnownFields(source, "name description halfBadges allBadges levels");
-        Require(source.at("levels").size() == CampaignLevels, "the world has {} levels", CampaignLevels);
+        Require(std::ssize(source.at("levels")) == CampaignLevels, "the world has {} levels", CampaignLevels);
     });
     const auto prize = [&](const Json& names) {
         Json rewards;
@@ -215,7 +217,8 @@ void LoadCampaign(Design& design, const fs::path& folder, const Json& legend) {
 
 void LoadBases(Design& design, const fs::path& folder) {
     const Json legend = Within("bases/legend.jsonc", [&] { return ReadSource(folder / "bases/legend.jsonc"); });
-    for (const char* name : {"default", "starter", "full", "tutorial", "opponent"}) AddBase(design, folder, name, legend);
+    for (const char* name : {"default", "starter", "full", "tutorial", "opponent"})
+        AddBase(design, folder, name, legend);
     LoadPractice(design, folder, legend);
     LoadCampaign(design, folder, legend);
 }

@@ -22,7 +22,6 @@ constexpr int MinutesPerAnswer = 60;
 /// Of matchmaking, from easy to nightmare.
 constexpr int Difficulties = 4;
 constexpr std::size_t MinPracticeBases = 6;
-constexpr std::size_t CampaignLevels = 24;
 
 struct Design {
     Json buildings;
