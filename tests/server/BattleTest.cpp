@@ -201,6 +201,29 @@ TEST_F(ServerBattle, ContentBasesLoseNothingAndAttackNobody) {
         EXPECT_EQ(Stored(StoredBase(child), "gold"), child[0] == 'B' ? 1000 : 320000);
 }
 
+TEST_F(ServerBattle, HeroesCountTheirBattlesAndHeroXpIsBoundedByTheCatalogue) {
+    ASSERT_EQ(ada->AsPlayer("PUT", "hero/lvl/2", {{"lvl", 3}}).status, 200);
+    Json record = ada->RecordOf(ada->Get("scene/tutorial/2-5"), 3, 1);
+    record["troopsExpended"].push_back({{"quantity", 1},
+                                        {"itemId", 100},
+                                        {"spineSkin", "2"},
+                                        {"level", 3},
+                                        {"buildPointsRemaining", 0},
+                                        {"numComplete", 0},
+                                        {"heroId", 2}});
+    ASSERT_EQ(ada->AsPlayer("POST", "attack", record).status, 200);
+    const Json progress = ada->Get("scene/default")["heroProgress"];
+    ASSERT_THAT(progress, SizeIs(1));
+    EXPECT_EQ(progress[0]["id"], 2);
+    EXPECT_EQ(progress[0]["lvl"], 3);
+    EXPECT_EQ(progress[0]["battlesWon"], 1);
+
+    const Json account =
+        ada->AsPlayer("PUT", "hero/player", {{"action", 1}, {"value", 5'000'000}, {"choice", -1}}).Document();
+    EXPECT_GT(account["currentXp"], 1000);
+    EXPECT_LT(account["currentXp"], 10'000);
+}
+
 /// Three levels of passages in each band, beside the packed content. Ada is in grade 3; Dot in grade 1 and Eve in
 /// grade 5 read the other bands.
 class ServerCampaign : public ServerTest {
