@@ -39,7 +39,7 @@ constexpr std::array Migrations{R"(
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, event TEXT NOT NULL, details TEXT NOT NULL);
     CREATE INDEX audit_events_by_player ON audit_events (player, event);
 )",
-                                 R"(
+                                R"(
     ALTER TABLE players ADD COLUMN old_username TEXT NOT NULL DEFAULT '';
     ALTER TABLE players ADD COLUMN rename_told INTEGER NOT NULL DEFAULT 0;
     CREATE TABLE teachers (
@@ -47,7 +47,8 @@ constexpr std::array Migrations{R"(
     CREATE TABLE teacher_classes (
         teacher TEXT NOT NULL REFERENCES teachers, class TEXT NOT NULL REFERENCES classes,
         PRIMARY KEY (teacher, class)) WITHOUT ROWID;
-)", R"(
+)",
+                                R"(
     ALTER TABLE players ADD COLUMN shards INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE players ADD COLUMN shield_until INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE players ADD COLUMN last_seen INTEGER NOT NULL DEFAULT 0;
