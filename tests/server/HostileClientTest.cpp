@@ -46,10 +46,24 @@ protected:
 };
 
 TEST_F(ServerHostileClient, OnlyRoutesThatKnowNoPlayerAreOpenToAnyone) {
-    const std::array open{
-        "version",  "remote-config", "loginchallenge", "rewardbox/full",          "class/{code}",       "api/sw/class/",
-        "asset/",   "bundles/",      "images/",        "player/achievement/all/", "realtime/socket.io", "events/",
-        "collect/", "log/",          "api/chat."};
+    const std::array open{"version",
+                          "remote-config",
+                          "loginchallenge",
+                          "rewardbox/full",
+                          "class/{code}",
+                          "api/sw/class/",
+                          "asset/",
+                          "bundles/",
+                          "images/",
+                          "player/achievement/all/",
+                          "realtime/socket.io",
+                          "events/",
+                          "collect/",
+                          "log/",
+                          "api/chat.",
+                          "pages/",
+                          "api/user/",
+                          "class/user/"};
     for (const Route& route : AllRoutes()) {
         const bool listed = std::ranges::any_of(open, [&](const char* start) { return route.path.starts_with(start); });
         EXPECT_EQ(route.access == Access::Anyone, listed) << route.path;
@@ -195,9 +209,12 @@ TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
         {"asset/{type}/{id}/{skin}", "asset/building/2496/default"},
         {"bundles/*", "bundles/Android/Android"},
         {"images/*", "images/seasonicons/lanterns.svg"},
+        {"pages/{page}", "pages/terms"},
     };
     for (const Route& route : AllRoutes()) {
         if (route.method != "GET" || route.path.starts_with("realtime/socket.io")) continue;
+        // Only a teacher's token reads a teacher's classes; the account tests try it.
+        if (route.path == "class/user/{teacher}") continue;
         const auto address = addresses.find(route.path);
         const std::string path = address == addresses.end() ? PathFor(route, *ada) : address->second;
         ExpectSuccess(ada->Send("GET", path, "", Credentials(route)), route);

@@ -3,8 +3,7 @@
 #include "core/windows/WindowScript.h"
 
 /// The window in which figments are trained.
-// TODO(battle): the troop cards, which train through TrainingScript::Train, the queue, whose rows cancel through
-// TrainingScript::Cancel, and the army.
+// TODO(battle): the troop cards, the queue, whose rows cancel through TrainingScript::Cancel, and the army.
 class BarracksWindowScript : public WindowScript {
 public:
     static inline Ref<BarracksWindowScript> instance;
@@ -12,4 +11,6 @@ public:
     static inline int SelectedTroopID = 0;
 
     void ShowArmyContainer() {}
+    /// Pays for one unit and queues it; the price is the card's.
+    void AddToTrainingQueue(int troopId, int cost, const std::string& skin);
 };

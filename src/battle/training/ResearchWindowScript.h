@@ -8,5 +8,7 @@ class ResearchWindowScript : public WindowScript {
 public:
     static inline Ref<ResearchWindowScript> instance;
 
+    /// Describes the figment with its next level, from which the research is started.
+    void SelectTroop(int troopId);
     void ConfirmUpgradeTroop() {}
 };

@@ -47,6 +47,13 @@ Json DescribeProfile(Call& call, bool countsAsVisit) {
         profile["classCode"] = player.classCode;
         profile["classNickname"] = LoadClass(call.database, player.classCode).nickname;
     }
+    const std::string oldUsername = row.getColumn("old_username");
+    if (!oldUsername.empty()) {
+        const bool told = row.getColumn("rename_told").getInt() != 0;
+        profile["usernameChanged"] = {{"isUsernameChanged", true}, {"isPopupSeen", told}, {"oldUsername", oldUsername}};
+        // Served once, the notice counts as seen: the game shows it from this answer.
+        if (countsAsVisit && !told) call.database.Run("UPDATE players SET rename_told = 1 WHERE id = ?", player.id);
+    }
     if (countsAsVisit && isNewDay) {
         call.database.Run("UPDATE players SET last_day = ?, days_in_a_row = ? WHERE id = ?", today, daysInARow,
                           player.id);

@@ -38,6 +38,15 @@ constexpr std::array Migrations{R"(
     CREATE TABLE audit_events (
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, event TEXT NOT NULL, details TEXT NOT NULL);
     CREATE INDEX audit_events_by_player ON audit_events (player, event);
+)",
+                                 R"(
+    ALTER TABLE players ADD COLUMN old_username TEXT NOT NULL DEFAULT '';
+    ALTER TABLE players ADD COLUMN rename_told INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE teachers (
+        id TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
+    CREATE TABLE teacher_classes (
+        teacher TEXT NOT NULL REFERENCES teachers, class TEXT NOT NULL REFERENCES classes,
+        PRIMARY KEY (teacher, class)) WITHOUT ROWID;
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
