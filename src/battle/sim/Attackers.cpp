@@ -117,17 +117,7 @@ void Stepper::WalkToPosition(int index, Vector3 position, bool startsAttack) {
     mind.path.clear();
     const Vector3 from = unit.position;
 
-    constexpr float Last = CellMap<int>::Side - 1;
-    Vector3 edge{from.x, 0, from.z};
-    if (from.x < 0)
-        edge.x = 0;
-    else if (from.z < 0)
-        edge.z = 0;
-    else if (from.x > Last)
-        edge.x = Last;
-    else if (from.z > Last)
-        edge.z = Last;
-    if (edge != Vector3{from.x, 0, from.z}) return MoveToPosition(index, edge, true);
+    if (const std::optional<Vector3> edge = ItemRules::EdgeOfGrid(from)) return MoveToPosition(index, *edge, true);
     if (IgnoresWalls(unit)) return MoveToPosition(index, position, false);
 
     std::vector<Vector3> through = Path(from, position, false);
