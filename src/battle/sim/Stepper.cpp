@@ -244,7 +244,7 @@ void Stepper::Emit(Event event) {
 
 void Stepper::Step() {
     events.clear();
-    if (over) return;
+    if (over) return void(++tick);
     for (auto order = orders.begin(); order != orders.end() && order->first <= tick;) {
         const Placement placement = order->second;
         order = orders.erase(order);
