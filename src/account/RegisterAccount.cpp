@@ -1,6 +1,7 @@
 #include "account/RegisterAccount.h"
 
 #include "account/login/LoginModule.h"
+#include "account/menu/PlayerMenu.h"
 #include "account/settings/ParentalGate.h"
 #include "account/settings/SettingsWindowView.h"
 #include "engine/runtime/Templates.h"
@@ -9,4 +10,13 @@ void RegisterAccount() {
     Templates::Register<LoginModule>("MainMenu", "account/login/MainMenu.qml");
     Templates::Register<SettingsWindowView>("SettingsWindow", "account/settings/SettingsWindow.qml");
     Templates::Register<ParentGate>("ParentGate", "account/settings/ParentGate.qml");
+    Templates::Register<PlayerMenuController>("PlayerMenu", "account/menu/PlayerMenu.qml");
+    Templates::Register<HomeScreenController>("PlayerMenuHome", "account/menu/HomeScreen.qml");
+    Templates::Register<ChallengeScreenController>("PlayerMenuChallenges", "account/menu/ChallengeScreen.qml");
+    Templates::Register<LoginChallengeScreenController>("PlayerMenuLoginReward",
+                                                        "account/menu/LoginChallengeScreen.qml");
+    Templates::Register<ChallengeController>("ChallengeEntry", "account/menu/ChallengeEntry.qml");
+    Templates::Register<AccountWindowScript>("AccountWindow", "account/menu/AccountWindow.qml");
+    Templates::Register<SelectGradeController>("SelectGradeWindow", "account/menu/SelectGradeWindow.qml");
+    Templates::Register<UsernameFixWindow>("UsernameFixWindow", "account/menu/UsernameFixWindow.qml");
 }

@@ -2,9 +2,9 @@
 
 #include "api/platform/ClassAPI.h"
 #include "core/Config.h"
+#include "engine/json/Records.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Strings.h"
-#include "engine/json/Records.h"
 #include "net/Masking.h"
 
 namespace Brimwold::Authentication {

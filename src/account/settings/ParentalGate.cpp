@@ -28,8 +28,10 @@ GateQuestion GateQuestion::Draw() {
 
 ParentalGateController::ParentalGateController(std::function<void()> onSuccessCallback,
                                                std::function<void()> onFailedCallback)
-    : onSuccessCallback(std::move(onSuccessCallback)), onFailedCallback(std::move(onFailedCallback)),
-      question(GateQuestion::Draw()), questionText(question.Text()) {}
+    : onSuccessCallback(std::move(onSuccessCallback)),
+      onFailedCallback(std::move(onFailedCallback)),
+      question(GateQuestion::Draw()),
+      questionText(question.Text()) {}
 
 void ParentalGateController::OnAnswer(int userChoice) {
     const bool passed = userChoice == question.Answer();

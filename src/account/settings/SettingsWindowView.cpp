@@ -106,9 +106,9 @@ void SettingsAccountView::OnSubmitPasswordButton() {
         ->LoginByFlag(Player::GetUsername(), current)
         .Then(WhileAlive([this, current, wanted, changed] {
             Marrowbright::API::UserAPI::UpdatePassword(current, wanted, WhileAlive([this, changed](bool success) {
-                submitPasswordButton->SetInteractable(true);
-                changed(success);
-            }));
+                                                           submitPasswordButton->SetInteractable(true);
+                                                           changed(success);
+                                                       }));
         }))
         .Catch(WhileAlive([this](const Error& error) {
             submitPasswordButton->SetInteractable(true);
@@ -187,20 +187,20 @@ void SettingsClassView::SubmitCode() {
 
 void SettingsClassView::Join(const std::string& code) {
     Marrowbright::API::UserAPI::JoinClass(code, WhileAlive([this, code](int status, const Json&) {
-                                               submitCodeButton->SetInteractable(true);
-                                               if (status != 200) {
-                                                   AnalyticsController::JoinedClass(code, false, true);
-                                                   errorContainer->SetActive(true);
-                                                   return toggleErrorBorder(true);
-                                               }
-                                               AnalyticsController::JoinedClass(code, true, true);
-                                               Player::classCode = code;
-                                               if (Player::playerResponse) Player::playerResponse->classCode = code;
-                                               codeInputField->SetTextWithoutNotify("");
-                                               redeemCodeContainer->SetActive(false);
-                                               successContainer->SetActive(true);
-                                               Player::UpdateClassNickname();
-                                           }));
+                                              submitCodeButton->SetInteractable(true);
+                                              if (status != 200) {
+                                                  AnalyticsController::JoinedClass(code, false, true);
+                                                  errorContainer->SetActive(true);
+                                                  return toggleErrorBorder(true);
+                                              }
+                                              AnalyticsController::JoinedClass(code, true, true);
+                                              Player::classCode = code;
+                                              if (Player::playerResponse) Player::playerResponse->classCode = code;
+                                              codeInputField->SetTextWithoutNotify("");
+                                              redeemCodeContainer->SetActive(false);
+                                              successContainer->SetActive(true);
+                                              Player::UpdateClassNickname();
+                                          }));
 }
 
 void SettingsClassView::Continue() {
@@ -222,9 +222,8 @@ void SettingsSupportView::Awake() {
             ShowParentalGate([page, key] {
                 if (key) Track(key);
                 if (std::string_view(page) == "feedback") AnalyticsController::ClickGiveFeedback();
-                OutsidePages::Open(page, std::string_view(page) == "feedback"
-                                             ? GetFeedbackSurveyLink(Player::playerID)
-                                             : std::string());
+                OutsidePages::Open(page, std::string_view(page) == "feedback" ? GetFeedbackSurveyLink(Player::playerID)
+                                                                              : std::string());
                 SoundManager::PlaySFX(SoundCollection::Menu_Bounce, false, 0.1f);
             });
         });
@@ -243,12 +242,11 @@ void SettingsSupportView::Show() {
 void SettingsSupportView::ShowParentalGate(std::function<void()> successCallback) {
     // A child may not leave the game alone: every link asks first.
     supportContainer->SetActive(false);
-    parentalGateView->Setup(
-        WhileAlive([this, successCallback = std::move(successCallback)] {
-            CloseParentalGate();
-            successCallback();
-        }),
-        WhileAlive([this] { CloseParentalGate(); }));
+    parentalGateView->Setup(WhileAlive([this, successCallback = std::move(successCallback)] {
+                                CloseParentalGate();
+                                successCallback();
+                            }),
+                            WhileAlive([this] { CloseParentalGate(); }));
 }
 
 void SettingsSupportView::CloseParentalGate() {
