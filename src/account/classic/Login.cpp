@@ -333,7 +333,7 @@ void Login::Authenticate(const std::string& username, const std::string& passwor
         ->LoginByFlag(username, password)
         .Then(WhileAlive([this, password](const AuthenticationAPI::LoginResponse& answer) {
             if (rememberMeToggle->IsOn())
-                Credentials::Set(RememberedPassword, password);
+                Credentials::Remember(RememberedPassword, password);
             else
                 Credentials::Delete(RememberedPassword);
             Player::loggedInWithGoogle = Player::loggedInWithApple = Player::loggedInWithClever = false;
