@@ -28,7 +28,7 @@ Json DescribeProfile(Call& call, bool countsAsVisit) {
         {"username", player.username},
         {"educationUserId", learner.id},
         {"grade", learner.grade},
-        {"numOfShards", 0}, // TODO(battle): shards are won in attacks.
+        {"numOfShards", row.getColumn("shards").getInt()},
         {"numOfQuestions", learner.attempts},
         {"numOfCorrect", learner.correct},
         {"firstDailyLogin", isNewDay},

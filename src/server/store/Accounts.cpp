@@ -123,7 +123,9 @@ void RemoveAccount(Database& database, const std::string& username) {
         database.Run(fmt::format("DELETE FROM {} WHERE player = ?", table).c_str(), account.id);
     }
     database.Run("DELETE FROM players WHERE id = ?", account.id);
-    database.Run("DELETE FROM served_questions WHERE learner = ?", account.learnerId);
+    for (const char* table : {"served_questions", "campaign_questions", "campaign_streaks"}) {
+        database.Run(fmt::format("DELETE FROM {} WHERE learner = ?", table).c_str(), account.learnerId);
+    }
     database.Run("DELETE FROM learners WHERE id = ?", account.learnerId);
 }
 
