@@ -156,7 +156,11 @@ TEST_F(SigningIn, TheSaveAtLogoutStillGoesWithTheTokenThatLogoutForgets) {
     const Json sent = ParseJson(network.Requests(SaveRoute).back().body);
     ASSERT_FALSE(sent.empty());
     const Json stored = StoredBase();
-    for (const auto& [member, value] : sent.items()) EXPECT_EQ(stored.value(member, Json()), value) << member;
+    // The shield and the heroes' progress travel in every save, but are the server's to keep.
+    for (const auto& [member, value] : sent.items()) {
+        if (member != "shieldMins" && member != "heroProgress")
+            EXPECT_EQ(stored.value(member, Json()), value) << member;
+    }
 }
 
 TEST_F(SigningIn, ARememberedSignInServesItsOwnerAlone) {

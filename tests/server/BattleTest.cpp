@@ -153,6 +153,7 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     EXPECT_LT(stored["troopPlacements"][0]["level"], 99);
     EXPECT_EQ(stored["troopPlacements"][0]["posX"], 49);
     EXPECT_EQ(stored["buildings"][0]["spineSkin"], "3");
+    EXPECT_EQ(stored["seed"], record["seed"]) << "A replay starts its random source from the seed.";
     EXPECT_EQ(stored["buildings"].size(), enemy["buildings"].size());
     EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
     EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
