@@ -153,14 +153,12 @@ TEST_F(SigningIn, TheSaveAtLogoutStillGoesWithTheTokenThatLogoutForgets) {
     EXPECT_FALSE(Credentials::Has("auth_token"));
     network.Release();
     AwaitForm();
-    const Json sent = ParseJson(network.Requests(SaveRoute).back().body);
+    Json sent = ParseJson(network.Requests(SaveRoute).back().body);
     ASSERT_FALSE(sent.empty());
     const Json stored = StoredBase();
-    // The shield and the heroes' progress travel in every save, but are the server's to keep.
-    for (const auto& [member, value] : sent.items()) {
-        if (member != "shieldMins" && member != "heroProgress")
-            EXPECT_EQ(stored.value(member, Json()), value) << member;
-    }
+    // Shields and heroes' battles come from attacks, which the server keeps; a save cannot change them.
+    for (const char* ownedByTheServer : {"shieldMins", "heroProgress"}) sent.erase(ownedByTheServer);
+    for (const auto& [member, value] : sent.items()) EXPECT_EQ(stored.value(member, Json()), value) << member;
 }
 
 TEST_F(SigningIn, ARememberedSignInServesItsOwnerAlone) {

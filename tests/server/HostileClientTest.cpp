@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "ServerTest.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/Strings.h"
@@ -282,6 +284,34 @@ TEST_F(ServerHostileClient, StalledRequestsTimeOutWhileOthersAreServed) {
     EXPECT_NO_THROW(Stranger().Get("version"));
     for (Wire& wire : stalled) ExpectError(wire.ReadReply(), 408);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ServerHostileClient, OneAddressCannotCrowdOutANewClient) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 2000) GTEST_SKIP() << "this process may not open enough files";
+
+    // More than the server would take from all addresses together.
+    const auto start = std::chrono::steady_clock::now();
+    const std::deque<Wire> crowd = Crowd(ada->port, "127.0.0.2", 900);
+    for (const char* address : {"127.0.0.3", "127.0.0.2"}) {
+        std::vector<double> times;
+        const auto timed = [&](auto request) {
+            const auto begin = std::chrono::steady_clock::now();
+            EXPECT_EQ(request().status, 200);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        };
+        for (int i = 0; i < 10; ++i) {
+            Bot child = Stranger(address);
+            timed([&] { return child.SignIn("Ada", Password); });
+            timed([&] { return child.Save({{"xp", i}}); });
+        }
+        EXPECT_LT(std::ranges::max(times), 100) << "from " << address << ": " << testing::PrintToString(times);
+    }
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 4s) << "the crowd may have been let go as idle meanwhile";
 }
 
 TEST_F(ServerHostileClient, TelemetryCannotFillTheDisk) {
