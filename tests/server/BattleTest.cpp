@@ -175,6 +175,8 @@ TEST_F(ServerBattle, OnlyItsTwoPartiesSeeAnAttack) {
     EXPECT_TRUE(ben->Get(path)["seen"]);
     // Only newer defences come after the one that the game holds.
     EXPECT_THAT(ben->Get("attack?lastdef=" + sent["_id"].get<std::string>())["defenses"], testing::IsEmpty());
+    EXPECT_THAT(ben->Get("attack?lastdef=%27%20OR%20%271%27%3D%271")["defenses"], testing::IsEmpty());
+    EXPECT_THAT(ben->Get("attack")["defenses"], SizeIs(1));
 }
 
 TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {
