@@ -58,6 +58,15 @@ TEST_F(ServerBattle, OpponentsFitTheDifficultyAndHaveNoShield) {
     EXPECT_NE(practice["username"], "Ben");
     EXPECT_EQ(practice["shardsToLose"], 0);
     EXPECT_THAT(practice["buildings"], Not(testing::IsEmpty()));
+    Pass(std::chrono::hours(13));
+    EXPECT_EQ(Enemy(*ada, 2)["username"], "Ben") << "The shield is down again.";
+}
+
+TEST_F(ServerBattle, AnOfferLastsADay) {
+    const Json enemy = Enemy(*ada, 2);
+    Pass(std::chrono::hours(25));
+    EXPECT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(enemy, 1, 1)).status, 409);
+    EXPECT_THAT(ben->Get("attack")["defenses"], testing::IsEmpty());
 }
 
 TEST_F(ServerBattle, EveryTenthOpponentIsTheOneOfTheContent) {
