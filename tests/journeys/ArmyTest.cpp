@@ -69,6 +69,17 @@ TEST_F(Army, FigmentsOfTwoKindsAreQueuedAndARowComesBackWhole) {
     EXPECT_TRUE(driver.Shows("#HelpfulAlertWindow")) << "a locked figment asks for a higher Hatch";
 }
 
+TEST_F(Army, ARowCountsWhatIsLeftOfItsFirstFigmentAndTheOthersWhole) {
+    // Ten Fizz of 30 minutes each, the first with 5 minutes to go: 275 minutes, or 5 answers.
+    Json stock = Stock(1000, 1000);
+    stock["troopQueue"] = {{{"quantity", 10}, {"itemId", 5}, {"spineSkin", "default"}, {"buildPointsRemaining", 5}}};
+    Arrange(3, {Hatch, Pool}, stock);
+    Enter();
+    OpenHatch();
+    EXPECT_EQ(driver.TextOf("#QueueRow0/CountText"), "10x");
+    EXPECT_EQ(driver.TextOf("#QueueRow0/TimeText"), "5");
+}
+
 TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
     Arrange(3, {Hatch, Pool}, Stock(1000, 1000));
     Enter();

@@ -185,7 +185,7 @@ void HeroStatsUI::LevelUp(bool withXp) {
     const int heroId = currentLvl->heroId;
     const int price = withXp ? xpCost : rArozCost;
     SetUpgradeButtonsEnabled(false);
-    Track(fmt::format("ClickBtn:{}:{}", withXp ? "LevelUpXP" : "LevelUpVUviro", currentStats->name));
+    Track((withXp ? "ClickBtn:LevelUpXP:" : "ClickBtn:LevelUpVUviro:") + currentStats->name);
     const bool short_ = withXp ? !HeroManager::HasEnoughXp(price) : !PlayerVUviro::HasEnoughVUviro(price);
     if (short_) {
         UIManager::ShowAlert(withXp ? "Not enough XP. Earn more by challenging other Havens!"
@@ -295,9 +295,9 @@ void HeroStatsUI::OnCLickUnequip() {
 
 void SelectedHeroesGrid::OnAttach() {
     for (int slot = 1; slot <= 4; ++slot) {
-        slots[size_t(slot - 1)] = GetObject().Require(fmt::format("Slot{}", slot)).GetOrAdd<HeroGridItem>();
-        slots[size_t(slot - 1)]->isSelectedHeroGrid = true;
-        slots[size_t(slot - 1)]->heroSelectedNum = slot;
+        slotTiles[size_t(slot - 1)] = GetObject().Require(fmt::format("Slot{}", slot)).GetOrAdd<HeroGridItem>();
+        slotTiles[size_t(slot - 1)]->isSelectedHeroGrid = true;
+        slotTiles[size_t(slot - 1)]->heroSelectedNum = slot;
     }
 }
 
@@ -312,7 +312,7 @@ void SelectedHeroesGrid::SetSelectedHeroes() {
         UnequipUnowned(account);
         for (int slot = 1; slot <= 4; ++slot) {
             const int heroId = account.Slots()[size_t(slot - 1)];
-            const auto& tile = slots[size_t(slot - 1)];
+            const auto& tile = slotTiles[size_t(slot - 1)];
             if (slot <= 2) {
                 tile->SetInfoById(heroId);
                 continue;

@@ -88,5 +88,5 @@ protected:
     void Start() override;
 
 private:
-    std::array<Ref<HeroGridItem>, 4> slots;
+    std::array<Ref<HeroGridItem>, 4> slotTiles;
 };
