@@ -48,16 +48,6 @@ protected:
         driver.Wait(1.5f);
     }
 
-    void Snapshots(const std::string& name) {
-        if (!std::getenv("QUILLHAVEN_SHOTS")) return;
-        Snapshot(name);
-        driver.Resize(1024, 600);
-        driver.Wait(0.1f);
-        Snapshot(name + "-small");
-        driver.Resize(1920, 1080);
-        driver.Wait(0.1f);
-    }
-
     int ServerLevel(int heroId) { return AskServer("GET", fmt::format("hero/lvl/{}", heroId)).at("lvl"); }
     int ServerXp() { return AskServer("GET", "hero/player").at("currentXp"); }
     int ServerVUviro() { return AskServer("GET", "player/vuviro").at("numOfCoins"); }
@@ -76,7 +66,7 @@ TEST_F(HeroHubJourney, OneHeroRisesWithXpAndAnotherWithVUviro) {
     EXPECT_EQ(driver.TextOf("#LevelText"), "LEVEL 1");
     EXPECT_EQ(driver.TextOf("#LvlUpXp"), "35");
     EXPECT_EQ(driver.TextOf("#LvlUpRAroz"), "4");
-    Snapshots("hero-hub");
+    Snapshots("hero-hub", 600);
 
     Press("#UpgradeWithXPBtn");
     driver.Wait(0.5f);
@@ -105,7 +95,7 @@ TEST_F(HeroHubJourney, AHalfOwnedHeroIsCompletedForVUviro) {
     EXPECT_FALSE(driver.Shows("#UpgradeWithXPBtn")) << "a half-owned hero cannot be levelled";
     EXPECT_FALSE(driver.IsEnabled("#EquipButton"));
     EXPECT_EQ(driver.TextOf("#CompletePrice"), "270");
-    Snapshots("hero-half");
+    Snapshots("hero-half", 600);
     Press("#CompleteHeroButton");
     Press("#Yes");
     driver.Wait(1);
@@ -126,7 +116,7 @@ TEST_F(HeroHubJourney, TheThirdSlotOpensWithTheHall) {
     driver.TapAt(driver.Locate("#Slot3"));
     driver.Wait(0.3f);
     EXPECT_TRUE(driver.Shows("Unlock this Hero Slot at Vizidu Vuzi Level 4!"));
-    Snapshots("hero-slots-locked");
+    Snapshots("hero-slots-locked", 600);
     Press("#Close");
 
     Json buildings = StoredBase().at("buildings");
@@ -140,7 +130,7 @@ TEST_F(HeroHubJourney, TheThirdSlotOpensWithTheHall) {
     Press("#Hero2");
     Press("#EquipButton");
     ASSERT_TRUE(driver.Shows("#ConfirmSlotPopup"));
-    Snapshots("hero-choose-slot");
+    Snapshots("hero-choose-slot", 600);
     Press("#ChooseSlot3");
     driver.Wait(1.5f);
     EXPECT_EQ(AskServer("GET", "hero/player").at("selectedHero3"), Amara);
