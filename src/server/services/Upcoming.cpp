@@ -10,25 +10,12 @@ Response GetAchievements(Call&) {
     return Json{{"achievements", Json::array()}};
 }
 
-// TODO(social): friend requests.
-Response GetFriendRequests(Call&) {
-    return Json{{"received", Json::array()}, {"sent", Json::array()}};
-}
-
-// TODO(social): the mailbox.
-Response GetMail(Call& call) {
-    call.RequireOwn(call.Param("learner"), std::to_string(call.player.learnerId));
-    return Json::array();
-}
-
 } // namespace
 
 Routes UpcomingRoutes() {
     return {
         {"GET", "player/achievement", Access::Player, GetAchievements},
         {"GET", "player/achievement/all/{version}", Access::Anyone, GetAchievements},
-        {"GET", "friend", Access::Player, GetFriendRequests},
-        {"GET", "realtime/mailboxes/{learner}/{game}", Access::Player, GetMail},
     };
 }
 
