@@ -74,6 +74,28 @@ TEST_F(PlayerMenu, AChangedGradeChoosesTheNextQuestion) {
     EXPECT_THAT(titles, Contains(driver.TextOf("#Panel-Passage/Title")));
 }
 
+TEST_F(PlayerMenu, TheAccountWindowChangesThePasswordOnlyEarlyInASession) {
+    constexpr auto NewPassword = "tall-tree-9";
+    Play();
+    OpenMenu();
+    driver.Tap("#AccountButton");
+    driver.Until("#ShowResetPassword");
+    driver.Tap("#ShowResetPassword");
+    driver.Fill("#pass1", NewPassword);
+    driver.Fill("#pass2", "tall-tree-8");
+    driver.Tap("#ConfirmResetPassword");
+    driver.Until("Passwords do not match.");
+    driver.Fill("#pass2", NewPassword);
+    driver.Tap("#ConfirmResetPassword");
+    driver.Until("Password Updated Successfully!");
+    EXPECT_NE(FetchToken(Username, NewPassword), "");
+
+    driver.Wait(300);
+    driver.Tap("#ShowResetPassword");
+    driver.Until("You have to do this in your first 5 minutes of a session. Logout and Login to change your password!");
+    EXPECT_FALSE(driver.Shows("#pass1"));
+}
+
 TEST_F(PlayerMenu, EveryWayOutOfTheGameAsksAGrownUp) {
     Play();
     driver.Tap("#Settings");
