@@ -30,7 +30,7 @@ void Track(const char* key) {
 } // namespace
 
 void AlertPopupView::Awake() {
-    SetActive(false);
+    // Hidden by its layout; this runs when it first shows.
     alertOkButton->OnClick.Add(this, [this] { SetActive(false); });
 }
 
