@@ -1,6 +1,7 @@
 #include "battle/fight/FightView.h"
 #include "battle/fight/Shots.h"
 #include "engine/runtime/Loop.h"
+#include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "support/BaseJourney.h"
 
@@ -53,6 +54,7 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
         view->Draw();
         shotsSeen += int(std::ranges::count_if(fight.Shots(), &battle::Shot::flying));
     });
+    CameraManager::ZoomOnPosition({12, 0, 10}, 8, 1, true);
     driver.Wait(6);
     Show("battle");
 

@@ -47,14 +47,24 @@ void ProjectileController::Impact(Vector3 point, bool splash) {
 
 void SpellController::PlaySpell(SpellType type) {
     spellType = type;
-    const Ref<SkeletonRenderer> drop = GetObject().Add<SkeletonRenderer>(Art::Skeleton("effects/spell-drop"));
-    drop->skeleton.SetSkin(std::to_string(int(type)));
-    drop->skeleton.Play("drop", false);
+    switch (type) {
+    case SpellType::Lightning: return PlayLightning();
+    case SpellType::Fire: return PlayFire();
+    case SpellType::Rage: return PlayRage();
+    case SpellType::Freeze: return PlayFreeze();
+    default: return;
+    }
+}
+
+void SpellController::PlayDrop(const std::string& skin) {
+    if (!spellDrop) spellDrop = GetObject().Add<SkeletonRenderer>(Art::Skeleton("effects/spell-drop"));
+    spellDrop->skeleton.SetSkin(skin);
+    spellDrop->skeleton.Play("drop", false);
 }
 
 void SpellController::StartEffect() {
-    if (spellType != SpellType::Lightning) return;
-    GetObject().Get<SkeletonRenderer>()->skeleton.Play("LV-2", false);
+    if (spellType != SpellType::Lightning || !spellDrop) return;
+    spellDrop->skeleton.Play("LV-2", false);
     After(2, [this] { SetActive(false); });
 }
 

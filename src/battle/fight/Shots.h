@@ -3,6 +3,7 @@
 #include "battle/sim/Records.h"
 #include "engine/runtime/Component.h"
 
+class SkeletonRenderer;
 class SpriteRenderer;
 
 /// A projectile on screen: its picture spins as it flies where the battle says, grows on the way up and shrinks on
@@ -20,14 +21,20 @@ private:
     float spin = 0;
 };
 
-/// A spell falling and its effect, on screen. The drop skins are the spells' numbers.
+/// A spell falling and its effect, on screen. The drop's skins are the spells' numbers. The battle says when it lands.
 class SpellController : public Component {
 public:
     void PlaySpell(Common::SpellType type);
-    /// The lightning's strike shows over the drop; the others only land.
+    void PlayDrop(const std::string& skin);
+    void PlayLightning() { PlayDrop("0"); }
+    void PlayFire() { PlayDrop("1"); }
+    void PlayRage() { PlayDrop("2"); }
+    void PlayFreeze() { PlayDrop("3"); }
+    /// The lightning's strike shows over the drop, which then goes; the others stay where they fell.
     void StartEffect();
 
 private:
+    Ref<SkeletonRenderer> spellDrop;
     Common::SpellType spellType = Common::SpellType::None;
 };
 
