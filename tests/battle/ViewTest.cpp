@@ -77,3 +77,23 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
     SceneManager::ClearScene();
     EXPECT_EQ(SpellManager::instance->GetObject().ChildCount(), 0) << "no shot or drop outlives the scene";
 }
+
+TEST_F(View, AWonBattleEndsInADance) {
+    Arrange(5, {{.itemId = 3001, .posX = 6, .posZ = 6}});
+    Enter();
+    battle::Setup setup = EnemyBase();
+    std::erase_if(setup.buildings, [](const ItemData& item) { return item.itemId != 3001; });
+    battle::Battle fight(std::move(setup));
+    FightView view(fight);
+    for (int unit = 0; unit < 3; ++unit)
+        fight.Deploy({.troopId = Ko, .spineSkin = "default", .level = 1, .posX = -2, .posZ = 6.f + float(unit)}, 0);
+    auto stepper = std::make_unique<Owner>();
+    Loop::BeforeFrame().Add(stepper.get(), [&] {
+        fight.Step();
+        view.Draw();
+    });
+    ASSERT_TRUE(driver.WaitUntil([&] { return fight.IsEverythingDestroyed(); }));
+    driver.Wait(0.5f);
+    for (const battle::Unit& unit : fight.Units()) EXPECT_EQ(view.UnitOf(unit.id)->state, Common::State::DANCING);
+    stepper.reset();
+}

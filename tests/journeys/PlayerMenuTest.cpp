@@ -9,6 +9,9 @@ using testing::Contains;
 
 namespace {
 
+/// Joining a class, and nothing else, changes a player with PUT.
+constexpr auto JoinRoute = "PUT /player/*";
+
 struct PlayerMenu : Reading {
     void OpenMenu() {
         driver.Tap("#PlayerMenu");
@@ -49,6 +52,23 @@ TEST_F(PlayerMenu, OpensFromTheAvatarPlateWithItsPages) {
     driver.Until("#JoinClassButton");
     driver.Tap("#Close");
     driver.UntilGone("#HomeBtn");
+}
+
+TEST_F(PlayerMenu, TheHomePageJoinsAClassByItsCode) {
+    server->AddClass({.nickname = "Owls", .code = "OWLS42"});
+    Play();
+    OpenMenu();
+    driver.Tap("#JoinClassButton");
+    driver.Fill("#UpdateClassField", "owls4");
+    driver.Tap("#UpdateConfirm");
+    EXPECT_EQ(driver.TextOf("#UpdateClassErrorText"), "Class Code Incorrect");
+    EXPECT_EQ(network.Count("GET /api/sw/class/*"), 0);
+    driver.Fill("#UpdateClassField", "owls42");
+    driver.Tap("#UpdateConfirm");
+    driver.Until("You joined the class!");
+    ASSERT_EQ(network.Count(JoinRoute), 1);
+    EXPECT_THAT(network.Requests(JoinRoute).back().body, testing::HasSubstr("OWLS42"));
+    EXPECT_EQ(Player::GetClassCode(), "OWLS42");
 }
 
 TEST_F(PlayerMenu, AChangedGradeChoosesTheNextQuestion) {

@@ -61,7 +61,8 @@ struct Hub {
     std::list<Connection*> idle;
     asio::io_context io{1};
     asio::thread_pool passwordLane{2};
-    asio::thread_pool speechLane{1};
+    /// Mostly waiting for their turn at the synthesiser.
+    asio::thread_pool speechLane{32};
     std::array<asio::thread_pool, 4> sessionLanes{1, 1, 1, 1};
 };
 
