@@ -3,6 +3,7 @@
 #include "engine/runtime/Loop.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
+#include "scene/overlays/UIScript.h"
 #include "support/BaseJourney.h"
 
 namespace {
@@ -96,4 +97,19 @@ TEST_F(View, AWonBattleEndsInADance) {
     driver.Wait(0.5f);
     for (const battle::Unit& unit : fight.Units()) EXPECT_EQ(view.UnitOf(unit.id)->state, Common::State::DANCING);
     stepper.reset();
+}
+
+TEST_F(View, AHitShowsOnTheBarWithAtMostFourSpurts) {
+    Arrange(5);
+    Enter();
+    const Item hall = Find(Constants::ViziduVuziId);
+    for (int hit = 0; hit < 5; ++hit) hall->ShowHit(10);
+    const auto spurts = hall->GetObject().Children();
+    const auto container = std::ranges::find(spurts, "DamageSpurts", [](const auto& child) { return child->Name(); });
+    ASSERT_NE(container, spurts.end());
+    EXPECT_EQ((*container)->ChildCount(), 4);
+    EXPECT_TRUE(hall->UI->energyBarUIInstance);
+    hall->DestroyItem(true);
+    EXPECT_EQ((*container)->ChildCount(), 0);
+    EXPECT_EQ(hall->state, Common::State::DESTROYED);
 }
