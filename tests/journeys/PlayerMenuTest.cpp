@@ -54,6 +54,17 @@ TEST_F(PlayerMenu, OpensFromTheAvatarPlateWithItsPages) {
     driver.UntilGone("#HomeBtn");
 }
 
+TEST_F(PlayerMenu, WithoutASeasonThePagesStayEmpty) {
+    for (const char* route : {"GET /season*", "GET /api/sw/season*"}) network.On(route, {.status = 500});
+    Play();
+    OpenMenu();
+    EXPECT_FALSE(driver.Shows("#SeasonProgress"));
+    driver.Tap("#ObjectivesBtn");
+    driver.Until("There are no challenges right now. Come back when the next season begins!");
+    EXPECT_FALSE(driver.Shows("Daily Challenges"));
+    Show("player-menu-no-season");
+}
+
 TEST_F(PlayerMenu, TheHomePageJoinsAClassByItsCode) {
     server->AddClass({.nickname = "Owls", .code = "OWLS42"});
     Play();
