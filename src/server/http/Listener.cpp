@@ -46,6 +46,12 @@ struct Hub {
     /// Makes room by closing the connection that has waited longest for a request, of that address or of any when it
     /// is empty. False when none is waiting.
     bool CloseLongestIdle(const std::string& peer);
+    /// Of the address that holds the most connections.
+    bool CloseLongestIdleOfTheGreediest() {
+        const auto greediest =
+            std::ranges::max_element(connectionsByPeer, {}, [](const auto& entry) { return entry.second; });
+        return greediest != connectionsByPeer.end() && CloseLongestIdle(greediest->first);
+    }
 
     asio::thread_pool& PoolFor(Lane lane, const Request& request) {
         if (lane == Lane::Passwords) return passwordLane;
@@ -309,7 +315,7 @@ awaitable<void> Accept(Hub& hub, tcp::acceptor& acceptor) {
         // Room is made by closing the connection that has been idle longest. Failing that, further clients wait in
         // the system's queue.
         for (bool full = error.failed(); full || hub.connections >= MaxConnections; full = false) {
-            if (hub.CloseLongestIdle("")) continue;
+            if (hub.CloseLongestIdleOfTheGreediest() || hub.CloseLongestIdle("")) continue;
             pause.expires_after(50ms);
             co_await pause.async_wait(use_awaitable);
         }
