@@ -34,8 +34,6 @@ constexpr int MaxConnections = 800;
 constexpr int MaxConnectionsPerPeer = 256;
 constexpr std::size_t MaxUnsentMessages = 256;
 constexpr std::size_t ReadBytes = 64 * 1024;
-/// How long a connection may wait for its next request, or its first. The game asks again within a few seconds.
-constexpr auto IdleTime = 5s;
 constexpr auto SendTime = 2min;
 constexpr auto Never = asio::steady_timer::time_point::max();
 
@@ -60,6 +58,7 @@ struct Hub {
     }
 
     std::chrono::milliseconds patience;
+    std::chrono::milliseconds idleTime;
     Site* site = nullptr;
     int connections = 0;
     std::map<std::string, int, std::less<>> connectionsByPeer;
@@ -205,7 +204,7 @@ private:
 
     /// Meanwhile the connection may be closed to make room.
     awaitable<void> WaitForRequest() {
-        Allow(IdleTime);
+        Allow(hub.idleTime);
         idleSpot = hub.idle.insert(hub.idle.end(), this);
         const auto [error] = co_await socket.async_wait(tcp::socket::wait_read, WithError);
         StopWaiting();
@@ -331,9 +330,11 @@ struct Listener::Network {
     std::jthread thread;
 };
 
-Listener::Listener(const std::string& address, std::uint16_t port, std::chrono::milliseconds patience)
+Listener::Listener(const std::string& address, std::uint16_t port, std::chrono::milliseconds patience,
+                   std::chrono::milliseconds idleTime)
     : network(std::make_unique<Network>()) {
     network->hub.patience = patience;
+    network->hub.idleTime = idleTime;
     try {
         network->acceptor = tcp::acceptor(network->hub.io, {asio::ip::make_address(address), port});
     } catch (const boost::system::system_error& error) {
