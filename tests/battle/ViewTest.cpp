@@ -3,6 +3,7 @@
 #include "engine/runtime/Loop.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
+#include "scene/overlays/UIScript.h"
 #include "support/BaseJourney.h"
 
 namespace {
@@ -76,4 +77,39 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
     view.reset();
     SceneManager::ClearScene();
     EXPECT_EQ(SpellManager::instance->GetObject().ChildCount(), 0) << "no shot or drop outlives the scene";
+}
+
+TEST_F(View, AWonBattleEndsInADance) {
+    Arrange(5, {{.itemId = 3001, .posX = 6, .posZ = 6}});
+    Enter();
+    battle::Setup setup = EnemyBase();
+    std::erase_if(setup.buildings, [](const ItemData& item) { return item.itemId != 3001; });
+    battle::Battle fight(std::move(setup));
+    FightView view(fight);
+    for (int unit = 0; unit < 3; ++unit)
+        fight.Deploy({.troopId = Ko, .spineSkin = "default", .level = 1, .posX = -2, .posZ = 6.f + float(unit)}, 0);
+    auto stepper = std::make_unique<Owner>();
+    Loop::BeforeFrame().Add(stepper.get(), [&] {
+        fight.Step();
+        view.Draw();
+    });
+    ASSERT_TRUE(driver.WaitUntil([&] { return fight.IsEverythingDestroyed(); }));
+    driver.Wait(0.5f);
+    for (const battle::Unit& unit : fight.Units()) EXPECT_EQ(view.UnitOf(unit.id)->state, Common::State::DANCING);
+    stepper.reset();
+}
+
+TEST_F(View, AHitShowsOnTheBarWithAtMostFourSpurts) {
+    Arrange(5);
+    Enter();
+    const Item hall = Find(Constants::ViziduVuziId);
+    for (int hit = 0; hit < 5; ++hit) hall->ShowHit(10);
+    const auto spurts = hall->GetObject().Children();
+    const auto container = std::ranges::find(spurts, "DamageSpurts", [](const auto& child) { return child->Name(); });
+    ASSERT_NE(container, spurts.end());
+    EXPECT_EQ((*container)->ChildCount(), 4);
+    EXPECT_TRUE(hall->UI->energyBarUIInstance);
+    hall->DestroyItem(true);
+    EXPECT_EQ((*container)->ChildCount(), 0);
+    EXPECT_EQ(hall->state, Common::State::DESTROYED);
 }

@@ -138,6 +138,22 @@ TEST_F(HeroHubJourney, TheThirdSlotOpensWithTheHall) {
     EXPECT_TRUE(driver.Shows("#EquippedHero2")) << "the section of equipped heroes";
 }
 
+TEST_F(HeroHubJourney, WithEverySlotEmptyTheFirstEquipBringsTheEquippedSection) {
+    Arrange(4, 0, 0);
+    // As though the starting heroes had been taken out of their slots.
+    ChangeStoredBase({{"queues", {{"build_help", 1}, {"upgradebuilding_help", 1}, {"has_selected_heroes", 1}}}});
+    Enter();
+    OpenHub();
+    EXPECT_FALSE(driver.Shows("#SectionEQUIPPED"));
+    EXPECT_EQ(driver.TextOf("#HeroName"), "Explorer") << "with no hero in a slot, hero 0 is shown";
+    Press("#Hero2");
+    Press("#EquipButton");
+    Press("#ChooseSlot1");
+    driver.Wait(1.5f);
+    ASSERT_TRUE(driver.Shows("#EquippedHero2"));
+    EXPECT_EQ(Object::Root().Require("Content").Children().front()->Name(), "SectionEQUIPPED") << "it comes first";
+}
+
 class FailedRaise : public HeroHubJourney, public testing::WithParamInterface<bool> {};
 
 TEST_P(FailedRaise, GivesThePriceBackOnceEvenWithTheWindowClosed) {

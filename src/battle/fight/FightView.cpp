@@ -7,6 +7,7 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
+#include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/Effects.h"
 #include "scene/drawing/SpineRendererScript.h"
 #include "scene/items/BaseItemScript.h"
@@ -60,8 +61,9 @@ const battle::Unit* FightView::FindUnit(int unitId) const {
 
 void FightView::Draw() {
     for (const battle::Event& event : battle.Events()) Handle(event);
+    if (!celebrating && battle.IsEverythingDestroyed()) Celebrate();
     for (const battle::Unit& unit : battle.Units())
-        if (const Ref<BaseItemScript> item = UnitOf(unit.id))
+        if (const Ref<BaseItemScript> item = UnitOf(unit.id); item && !celebrating)
             if (const auto attacker = item->GetObject().Get<AttackerScript>()) attacker->Draw(unit);
     for (auto& [index, defence] : defences)
         if (defence) defence->Draw(battle.Structures()[index]);
@@ -117,6 +119,7 @@ void FightView::Handle(const battle::Event& event) {
         return;
     case Kind::UnitDied: return Died(event.unit);
     case Kind::SpellDropped:
+        CastBy(event.heroId);
         if (SpellManager::instance) drops[event.drop] = SpellManager::instance->DropSpell(event.spell, event.point);
         return;
     case Kind::SpellLanded:
@@ -149,6 +152,24 @@ void FightView::Deployed(const battle::Event& event) {
     }
     item->GetObject().Add<AttackerScript>(item, unit->id);
     units[unit->id] = item;
+}
+
+void FightView::Celebrate() {
+    celebrating = true;
+    for (const battle::Unit& unit : battle.Units()) {
+        const Ref<BaseItemScript> item = UnitOf(unit.id);
+        if (!item || unit.destroyed) continue;
+        item->SetDirection(Common::Direction::BOTTOM);
+        item->SetState(Common::State::DANCING);
+    }
+}
+
+void FightView::CastBy(int heroId) {
+    for (const battle::Unit& unit : battle.Units()) {
+        const Ref<BaseItemScript> item = UnitOf(unit.id);
+        if (unit.heroId != heroId || unit.destroyed || !item || !item->AvatarRenderer) continue;
+        item->AvatarRenderer->SetAnimation(item->heroStats.GetSpellAnimation(), false);
+    }
 }
 
 void FightView::Fell(int structure) {
