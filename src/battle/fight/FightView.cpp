@@ -67,6 +67,9 @@ void FightView::Draw() {
             if (const auto attacker = item->GetObject().Get<AttackerScript>()) attacker->Draw(unit);
     for (auto& [index, defence] : defences)
         if (defence) defence->Draw(battle.Structures()[index]);
+    // A drop's mark on the ground goes when its spell is over.
+    for (const battle::Drop& drop : battle.Drops())
+        if (drop.finished && drops[drop.id] && drops[drop.id]->IsActive()) drops[drop.id]->SetActive(false);
     for (const battle::Shot& shot : battle.Shots()) {
         Ref<ProjectileController>& drawn = shots[shot.id];
         if (!drawn && shot.flying && SpellManager::instance) drawn = SpellManager::instance->NewProjectile();
