@@ -4,6 +4,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Numbers.h"
 #include "scene/SceneManager.h"
+#include "support/GateAnswers.h"
 
 using testing::Contains;
 
@@ -13,22 +14,12 @@ namespace {
 constexpr auto JoinRoute = "PUT /player/*";
 
 struct PlayerMenu : Reading {
+    void AnswerGate(bool rightly) { ::AnswerGate(driver, rightly); }
+
     void OpenMenu() {
         driver.Tap("#PlayerMenu");
         driver.Until("#HomeBtn");
         driver.Wait(0.4f);
-    }
-
-    /// Answers the parental gate on screen, rightly or wrongly.
-    void AnswerGate(bool rightly) {
-        driver.Until("#answer-buttons");
-        const std::string question = driver.TextOf("#Question");
-        int one = 0;
-        int two = 0;
-        ASSERT_EQ(std::sscanf(question.c_str(), "WHAT IS %d + %d?", &one, &two), 2) << question;
-        const int sum = one + two;
-        driver.Tap(fmt::format("#answer-{}", rightly ? sum : sum == 8 ? 1 : sum + 1));
-        driver.Wait(0.2f);
     }
 
     std::string Page(const char* name) const {
