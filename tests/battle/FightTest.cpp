@@ -311,3 +311,17 @@ TEST(Defences, InTheTutorialEveryShotDealsSeven) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Defences, APlainBulletHopsToWhereTheUnitStoodAndHitsItWhereverItIs) {
+    World world;
+    world.items.list[3].defenseConfig.ProjectilePrefab.clear();
+    Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Bruiser, 1)}));
+    fight.Deploy(Place(Bruiser, 10, 4), 0);
+    const std::vector<Event> events = RunCollecting(fight, 6);
+    EXPECT_GE(std::ranges::count(events, Kind::UnitHit, &Event::kind), 3);
+    EXPECT_EQ(fight.Shots().size(), 1u) << "one bullet, used again once it has landed";
+}
+
+} // namespace

@@ -30,10 +30,9 @@ void ProjectileController::OnAttach() {
     sprite->order = OverlayOrder::Effects;
 }
 
-void ProjectileController::Draw(const battle::Shot& shot) {
+void ProjectileController::Draw(const battle::Shot& shot, const std::string& picture) {
     SetActive(shot.flying);
     if (!shot.flying) return;
-    const std::string picture = shot.projectile.empty() ? "projectiles/pebble" : "projectiles/" + shot.projectile;
     if (picture != shown) sprite->SetSprite(Art::Picture(shown = picture));
     GetObject().position = shot.position;
     GetObject().scale = {shot.scale, shot.scale, 1};

@@ -10,7 +10,8 @@ class SpriteRenderer;
 /// the way down, and bursts where it lands.
 class ProjectileController : public Component {
 public:
-    void Draw(const battle::Shot& shot);
+    /// `picture` names the art of what flies.
+    void Draw(const battle::Shot& shot, const std::string& picture);
     void Impact(Vector3 point, bool splash);
 
 private:
