@@ -90,8 +90,7 @@ TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
         return std::ranges::count_if(SceneItems::troopInstances.Values(), atPool) == 2;
     })) << "both walk to the pool";
 
-    UIManager::ShowTrainTroopsWindow(false);
-    driver.Wait(0.5f);
+    OpenHatch();
     Press("#ArmyButton");
     EXPECT_EQ(driver.TextOf("#TroopInfo"), "2 / 15");
     EXPECT_TRUE(driver.Shows("#CardKo"));
