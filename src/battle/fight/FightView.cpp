@@ -132,7 +132,7 @@ void FightView::Handle(const battle::Event& event) {
     case Kind::UnitDied: return Died(event.unit);
     case Kind::SpellDropped:
         CastBy(event.heroId);
-        if (SpellManager::instance) drops[event.drop] = SpellManager::instance->DropSpell(event.spell, event.point);
+        if (SpellManager::instance) drops[event.drop] = SpellManager::instance->ShowDrop(event.spell, event.point);
         return;
     case Kind::SpellLanded:
         if (drops[event.drop]) drops[event.drop]->StartEffect();
