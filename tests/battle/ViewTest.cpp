@@ -138,7 +138,9 @@ TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
     ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "5", .level = 20, .posX = 10, .posZ = -2}, 0), 0);
     ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "9", .level = 20, .posX = -2, .posZ = 10}, 0), 0);
     fight.CastSpell(5, {13, 0, 13}, 90);
-    fight.CastSpell(9, {9, 0, 15}, 100);
+    const auto priya = battle::Setup::ForBase({}, {}, 0).heroRecords(9, 20);
+    ASSERT_TRUE(priya);
+    EXPECT_GE(SpellManager::DropSpell(fight, Common::SpellType::Fire, {9, 0, 15}, *priya), 0);
     auto stepper = std::make_unique<Owner>();
     Loop::BeforeFrame().Add(stepper.get(), [&] {
         fight.Step();
