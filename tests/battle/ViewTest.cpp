@@ -1,6 +1,7 @@
 #include "battle/fight/FightView.h"
 #include "battle/fight/Shots.h"
 #include "engine/runtime/Loop.h"
+#include "engine/world/Renderers.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/overlays/UIScript.h"
@@ -158,4 +159,16 @@ TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
     driver.Wait(4);
     Show("battle-spells-later");
     stepper.reset();
+}
+
+TEST_F(View, AFigureFadesOutAndThenSaysSo) {
+    Arrange(5);
+    Enter();
+    const Item ko = SceneItems::AddTroop(Ko, "default", 10, 10);
+    bool faded = false;
+    ko->DoFadeOut(0.5f, 1, [&] { faded = true; });
+    driver.Wait(1);
+    EXPECT_FALSE(faded);
+    ASSERT_TRUE(driver.WaitUntil([&] { return faded; }));
+    for (const auto& renderer : ko->GetObject().GetAllInChildren<WorldRenderer>()) EXPECT_FLOAT_EQ(renderer->tint.a, 0);
 }
