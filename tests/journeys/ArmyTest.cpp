@@ -81,12 +81,16 @@ TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
     pupil.Answer();
     pupil.Leave();
     ASSERT_TRUE(driver.WaitUntil([] { return SceneState::totalTroopCount == 2; }));
-    EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
-                                    [](const Item& unit) { return unit->fullTroopData->id == Ko; }),
-              2);
+    const auto atPool = [](const Item& unit) {
+        const Vector3 at = unit->GetPosition();
+        return unit->fullTroopData->id == Ko && at.x >= Pool.posX - 1 && at.x <= Pool.posX + 5 &&
+               at.z >= Pool.posZ - 1 && at.z <= Pool.posZ + 5;
+    };
+    EXPECT_TRUE(driver.WaitUntil([&] {
+        return std::ranges::count_if(SceneItems::troopInstances.Values(), atPool) == 2;
+    })) << "both walk to the pool";
 
-    UIManager::ShowTrainTroopsWindow(false);
-    driver.Wait(0.5f);
+    OpenHatch();
     Press("#ArmyButton");
     EXPECT_EQ(driver.TextOf("#TroopInfo"), "2 / 15");
     EXPECT_TRUE(driver.Shows("#CardKo"));

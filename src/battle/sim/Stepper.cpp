@@ -48,7 +48,8 @@ std::optional<int> ParseId(std::string_view text) {
 
 } // namespace
 
-Dice::Dice(std::uint64_t seed) : state(seed) {}
+// Only the low 32 bits count, so that a seed kept as a signed number in a record starts the same dice.
+Dice::Dice(std::uint64_t seed) : state(seed & 0xFFFFFFFFu) {}
 
 std::uint32_t Dice::Next() {
     // splitmix64: small, fast and the same everywhere.
