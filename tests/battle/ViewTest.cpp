@@ -186,3 +186,16 @@ TEST_F(View, TheBattleAndTheSceneAgreeWhereUnitsMayLand) {
             ASSERT_EQ(fight.CanDeployAt({x, 0, z}), GroundManager::instance->IsTroopPlaceable({x, 0, z}, 1, 1))
                 << x << ", " << z;
 }
+
+TEST_F(View, NeitherABattleNorItsReplayHasObstacles) {
+    Arrange(5);
+    Enter();
+    for (const auto mode : {Common::GameMode::ATTACK, Common::GameMode::REPLAY}) {
+        SceneState::gameMode = mode;
+        ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
+        EXPECT_FALSE(SceneItems::AddItem(thicket, true, false));
+    }
+    SceneState::gameMode = Common::GameMode::NORMAL;
+    ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
+    EXPECT_TRUE(SceneItems::AddItem(thicket, true, false)) << "the own base keeps them";
+}
