@@ -263,7 +263,9 @@ Response GetEnemy(Call& call) {
     if (!difficulty || *difficulty < 1 || *difficulty > 4) RefuseMember("difficulty");
     const int hall = HallLevel(call.database, call.player.id);
     if (IsOpponentsTurn(call)) {
-        return Serve(call, ContentOffer(call, Kind::Opponent, "bases/opponent.json", OpponentName, 25));
+        // The opponent has a base for each third of the halls' levels.
+        const std::string base = fmt::format("bases/opponent/{}.json", hall <= 3 ? 1 : hall <= 6 ? 2 : 3);
+        return Serve(call, ContentOffer(call, Kind::Opponent, base, OpponentName, 25));
     }
     if (const auto defender = FindOpponent(call, *difficulty, hall))
         return Serve(call, PlayerOffer(call, *defender, Kind::Player));
