@@ -75,10 +75,12 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
         EXPECT_EQ(view->ItemOf(index)->isDestroyed, fight.Structures()[index].destroyed) << index;
     EXPECT_GT(fight.GetScore().destroyedHitPoints, 0);
 
+    // The scene goes home while the battle's shots are still drawn: they go with it.
     stepper.reset();
-    view.reset();
+    EXPECT_GT(SpellManager::instance->GetObject().ChildCount(), 0);
     SceneManager::ClearScene();
     EXPECT_EQ(SpellManager::instance->GetObject().ChildCount(), 0) << "no shot or drop outlives the scene";
+    view.reset();
 }
 
 TEST_F(View, AWonBattleEndsInADance) {
