@@ -85,6 +85,9 @@ constexpr std::array Migrations{R"(
     ALTER TABLE attacks ADD COLUMN scored INTEGER NOT NULL DEFAULT 0;
 )",
                                 R"(
+    ALTER TABLE attacks ADD COLUMN summary TEXT NOT NULL DEFAULT '';
+)",
+                                R"(
     CREATE TABLE mail (
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, title TEXT NOT NULL,
         sender TEXT NOT NULL, body TEXT NOT NULL, game TEXT NOT NULL, sent INTEGER NOT NULL,
