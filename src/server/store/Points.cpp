@@ -15,19 +15,29 @@ Standing LoadStanding(Database& database, const std::string& playerId, Instant n
     return {score, ahead + 1};
 }
 
-std::vector<BoardRow> LoadBoard(Database& database, int fortnight, int top) {
-    SQLite::Statement rows = database.Query(
-        "SELECT p.id, p.username, p.learner, coalesce(p.class, ''), pt.score FROM points pt JOIN players p ON p.id = "
-        "pt.player WHERE pt.fortnight = ? AND pt.score > 0 ORDER BY pt.score DESC, p.username LIMIT ?",
-        fortnight, top);
-    std::vector<BoardRow> board;
+namespace {
+
+/// Reads the rows in their order, with places from 1; equal scores share a place.
+template <class Row, int Columns>
+std::vector<Row> Ranked(SQLite::Statement& rows) {
+    std::vector<Row> board;
     while (rows.executeStep()) {
-        BoardRow row = rows.getColumns<BoardRow, 5>();
+        Row row = rows.getColumns<Row, Columns>();
         row.position = board.empty() || board.back().score != row.score ? static_cast<int>(board.size()) + 1
                                                                         : board.back().position;
         board.push_back(std::move(row));
     }
     return board;
+}
+
+} // namespace
+
+std::vector<BoardRow> LoadBoard(Database& database, int fortnight, int top) {
+    SQLite::Statement rows = database.Query(
+        "SELECT p.id, p.username, coalesce(p.class, ''), pt.score FROM points pt JOIN players p ON p.id = "
+        "pt.player WHERE pt.fortnight = ? AND pt.score > 0 ORDER BY pt.score DESC, p.username LIMIT ?",
+        fortnight, top);
+    return Ranked<BoardRow, 4>(rows);
 }
 
 std::vector<ClassRow> LoadClassBoard(Database& database, int fortnight, int top) {
@@ -36,14 +46,7 @@ std::vector<ClassRow> LoadClassBoard(Database& database, int fortnight, int top)
         " JOIN players p ON p.class = c.code LEFT JOIN points pt ON pt.player = p.id AND pt.fortnight = ?"
         " GROUP BY c.code ORDER BY mean DESC, c.nickname LIMIT ?",
         fortnight, top);
-    std::vector<ClassRow> board;
-    while (rows.executeStep()) {
-        ClassRow row = rows.getColumns<ClassRow, 3>();
-        row.position = board.empty() || board.back().score != row.score ? static_cast<int>(board.size()) + 1
-                                                                        : board.back().position;
-        board.push_back(std::move(row));
-    }
-    return board;
+    return Ranked<ClassRow, 3>(rows);
 }
 
 std::pair<std::chrono::local_days, std::chrono::local_days> FortnightDays(int fortnight) {

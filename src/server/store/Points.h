@@ -26,7 +26,6 @@ void AddPoints(Database& database, const std::string& playerId, int points, Inst
 struct BoardRow {
     std::string playerId;
     std::string username;
-    int learnerId = 0;
     std::string classCode;
     int score = 0;
     int position = 1;
