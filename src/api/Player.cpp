@@ -201,6 +201,7 @@ void Player::AdjustShards(int change) {
     AnalyticsController::ShardsUpdated(change);
     Log::Info("Player Adjust Shards: {}", change);
     playerResponse->numOfShards = std::max(playerResponse->numOfShards + change, 0);
+    if (change > 0) QHEventManger::EarnShards();
 }
 
 void Player::SetExperimentGroups() {

@@ -5,6 +5,10 @@
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/achievements/AchievementObjController.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "progression/achievements/AchievementWindowController.h"
 #include "progression/banner/AchievementNotificationScript.h"
 #include "progression/season/Season.h"
 #include "progression/shop/ShopWindowScript.h"
@@ -40,6 +44,9 @@ void RegisterProgression() {
     Register("ShopRewardCard", "progression/shop/ShopRewardCard.qml");
     Register<AchievementNotificationScript>("PointsBanner", "progression/banner/PointsBanner.qml");
     Register("FlyingPoints", "progression/banner/FlyingPoints.qml");
+    Register<AchievementWindowController>("AchievementWindow", "progression/achievements/AchievementWindow.qml");
+    Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
+    Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");
 
     static CurrentSeasonCalendar calendar;
     SeasonCalendar::instance = &calendar;
@@ -49,4 +56,7 @@ void RegisterProgression() {
         if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
     });
     Player::OnLogout.AddForever(Season::Reset);
+    Player::OnLogout.AddForever([] {
+        if (AchievementManager::instance) AchievementManager::instance->Reset();
+    });
 }

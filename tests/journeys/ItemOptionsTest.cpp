@@ -89,7 +89,7 @@ TEST_F(ItemOptions, TheSelectedNameComesDownOutOfTheCountersAlongTheTop) {
     const Vector2 counter = driver.Locate("#Builders");
     for (int drag = 0; drag < 2; ++drag) {
         const Vector2 foot = driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f);
-        const Vector2 from{300, 600};
+        const Vector2 from{1200, 420};
         driver.Drag(from, from + Vector2{counter.x - foot.x, counter.y + 150 - foot.y});
     }
     driver.Wait(0.5f);
@@ -109,7 +109,7 @@ TEST_F(ItemOptions, TheBarGoesToTheOtherEndWhenTheBaseIsDraggedUnderIt) {
     Enter();
     Select(Find(ZodevTreeId));
     EXPECT_GT(driver.Locate("#Upgrade").y, 540) << "below an item in the upper half";
-    driver.Drag({300, 300}, {300, 800});
+    driver.Drag({1500, 300}, {1500, 800});
     driver.Wait(0.5f);
     ASSERT_EQ(SceneItems::selectedItem, Find(ZodevTreeId));
     EXPECT_LT(driver.Locate("#Upgrade").y, 540) << "above it once it has been dragged low";

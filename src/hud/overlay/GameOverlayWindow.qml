@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../progression/achievements"
 
 // Everything hugs an edge, so that the middle of the base stays clear.
 Item {
@@ -72,10 +73,9 @@ Item {
             text: "Friends"
         }
     }
-    // TODO(progression): the strip of achievements goes in here.
-    Item {
+    AchievementStrip {
         objectName: "AchievementOverlay"
-        x: 170
+        x: 158
         y: 250
         visible: false
     }
@@ -167,7 +167,7 @@ Item {
 
     // For the game's makers.
     Column {
-        x: 170
+        x: 158
         y: 420
         spacing: 20
 

@@ -5,6 +5,7 @@
 #include "core/windows/ITrackableWindow.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
+#include "progression/achievements/AchievementOverlay.h"
 
 class RewardsMenuWindowScript;
 
@@ -108,6 +109,7 @@ private:
     Child<Label> challengeAlert{this, "Challenge/Count"};
     Child<NotifBadge> friendReqAlert{this, "Friends/Count"};
     Child<NotifBadge> seasonClaimAlert{this, "Season/Count"};
+    Child<AchievementOverlay> achievementOverlay{this, "AchievementOverlay"};
     Child<Label> mailAlert{this, "Mailbox/Count"};
     Child<Object> defenseAlert{this, "AttackLog/Count"};
 };

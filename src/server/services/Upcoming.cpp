@@ -10,11 +10,6 @@ Response GetAttackLog(Call&) {
     return Json{{"attacks", Json::array()}, {"defenses", Json::array()}};
 }
 
-// TODO(progression): the catalogue of achievements, and the player's progress on them.
-Response GetAchievements(Call&) {
-    return Json{{"achievements", Json::array()}};
-}
-
 // TODO(social): friend requests.
 Response GetFriendRequests(Call&) {
     return Json{{"received", Json::array()}, {"sent", Json::array()}};
@@ -31,8 +26,6 @@ Response GetMail(Call& call) {
 Routes UpcomingRoutes() {
     return {
         {"GET", "attack", Access::Player, GetAttackLog},
-        {"GET", "player/achievement", Access::Player, GetAchievements},
-        {"GET", "player/achievement/all/{version}", Access::Anyone, GetAchievements},
         {"GET", "friend", Access::Player, GetFriendRequests},
         {"GET", "realtime/mailboxes/{learner}/{game}", Access::Player, GetMail},
     };
