@@ -20,7 +20,7 @@ function(add_packing name)
 endfunction()
 
 find_files(design_sources *.jsonc content)
-find_files(text_sources * content/questions content/images)
+find_files(text_sources * content/questions content/campaign content/images)
 find_files(sound_sources *.txt content/sounds)
 add_packing(content ARGUMENTS data
     SOURCES ${design_sources} ${text_sources} ${sound_sources} ${ART_DIR}/index.json)

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "account/RegisterAccount.h"
+#include "battle/RegisterBattle.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
 #include "engine/platform/Platform.h"
@@ -35,6 +36,7 @@ void RegisterTemplates() {
     RegisterAccount();
     RegisterScene();
     RegisterQuestions();
+    RegisterBattle();
     RegisterHud();
     RegisterRewards();
     RegisterProgression();

@@ -38,6 +38,11 @@ std::string OpenClass(Database& database, const NewClass& schoolClass) {
     return code;
 }
 
+void Enrol(Database& database, const NewTeacher& teacher) {
+    const std::string hash = HashPassword(CheckedPassword(teacher.password));
+    database.Transact([&] { CreateTeacher(database, teacher.username, hash, teacher.classCodes); });
+}
+
 } // namespace
 
 struct Server::Parts {
@@ -79,13 +84,27 @@ std::string Server::AddClass(const NewClass& schoolClass) {
     return OpenClass(parts->backend.database, schoolClass);
 }
 
+void Server::AddTeacher(const NewTeacher& teacher) {
+    Enrol(parts->backend.database, teacher);
+}
+
+void Server::RemovePlayer(const std::string& username) {
+    Database& database = parts->backend.database;
+    database.Transact([&] { RemoveAccount(database, username); });
+}
+
+void Server::RenamePlayer(const std::string& username, const std::string& newName) {
+    Database& database = parts->backend.database;
+    database.Transact([&] { RenameAccount(database, username, newName); });
+}
+
 std::string Server::StoredBase(const std::string& username) {
     Database& database = parts->backend.database;
     std::string text;
     database.Transact([&] {
         const auto account = FindAccountByName(database, username);
         if (!account) throw std::runtime_error("There is no such player.");
-        text = LoadBaseText(database, *account);
+        text = LoadBaseText(database, *account, parts->backend.clock());
     });
     return text;
 }
@@ -99,6 +118,21 @@ void AddPlayer(const Options& options, const NewPlayer& player) {
 std::string AddClass(const Options& options, const NewClass& schoolClass) {
     Database database(options.dataDir / Database::FileName);
     return OpenClass(database, schoolClass);
+}
+
+void AddTeacher(const Options& options, const NewTeacher& teacher) {
+    Database database(options.dataDir / Database::FileName);
+    Enrol(database, teacher);
+}
+
+void RemovePlayer(const Options& options, const std::string& username) {
+    Database database(options.dataDir / Database::FileName);
+    database.Transact([&] { RemoveAccount(database, username); });
+}
+
+void RenamePlayer(const Options& options, const std::string& username, const std::string& newName) {
+    Database database(options.dataDir / Database::FileName);
+    database.Transact([&] { RenameAccount(database, username, newName); });
 }
 
 } // namespace server

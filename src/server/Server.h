@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 /// Every service that the game talks to, over HTTP and Socket.IO on one port, with its state in one SQLite file. The
 /// game runs one in its own process; `quillhaven-server` runs one for several devices. See docs/server.md.
@@ -48,6 +49,13 @@ struct NewClass {
     bool locked = false;
 };
 
+struct NewTeacher {
+    std::string username;
+    std::string password;
+    /// The classes whose children the teacher may sign up.
+    std::vector<std::string> classCodes;
+};
+
 /// Serves on threads of its own from construction to destruction. Every operation throws an exception with a message
 /// fit for the user when it cannot be done: a port or folder in use, a full disk, a name that is taken.
 class Server {
@@ -64,6 +72,11 @@ public:
     void AddPlayer(const NewPlayer& player);
     /// Returns the class code.
     std::string AddClass(const NewClass& schoolClass);
+    void AddTeacher(const NewTeacher& teacher);
+    /// Deletes the account and everything that it holds.
+    void RemovePlayer(const std::string& username);
+    /// Mends a username; the player is told the new one at the next sign-in.
+    void RenamePlayer(const std::string& username, const std::string& newName);
     /// The JSON text of the player's base as last saved.
     std::string StoredBase(const std::string& username);
 
@@ -72,8 +85,11 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
-/// These two work on a data folder whether or not a server is running on it.
+/// These work on a data folder whether or not a server is running on it.
 void AddPlayer(const Options& options, const NewPlayer& player);
 std::string AddClass(const Options& options, const NewClass& schoolClass);
+void AddTeacher(const Options& options, const NewTeacher& teacher);
+void RemovePlayer(const Options& options, const std::string& username);
+void RenamePlayer(const Options& options, const std::string& username, const std::string& newName);
 
 } // namespace server

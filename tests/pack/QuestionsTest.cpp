@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace pack;
 using namespace testing;
 
@@ -72,6 +74,54 @@ TEST(Passage, AMistakeIsRefusedWithItsLine) {
     for (const auto& [source, reason] : cases) EXPECT_THAT(Refusal([&] { Parse(source); }), StartsWith(reason));
 }
 
+TEST(Campaign, RefusesABandThatMissesALevelOrHasOneTwice) {
+    const char* first = "campaign/1-2/01-pack-a-bag.txt";
+    const std::pair<const char*, const char*> cases[] = {
+        {"campaign/1-2/01-twice.txt", "campaign/1-2: has level 1 twice"},
+        {"campaign/1-2/pack-a-bag.txt", "campaign/1-2/pack-a-bag.txt: the name starts with its level"},
+        {"campaign/1-2/25-pack-a-bag.txt", "campaign/1-2/25-pack-a-bag.txt: the name starts with its level, 01 to 24"},
+        {"campaign/1-2/00-pack-a-bag.txt", "campaign/1-2/00-pack-a-bag.txt: the name starts with its level"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const ContentCopy copy;
+        fs::copy(copy.folders.content / first, copy.folders.content / file);
+        EXPECT_THAT(Refusal([&] { PackData(copy.folders); }), StartsWith(reason));
+    }
+    // A band that misses a level is refused, and so is one that misses its last.
+    const std::pair<const char*, const char*> gaps[] = {
+        {first, "campaign/1-2: has no level 1"},
+        {"campaign/5-6/24-new-eyes.txt", "campaign/5-6: has no level 24"},
+    };
+    for (const auto& [file, reason] : gaps) {
+        const ContentCopy copy;
+        fs::remove(copy.folders.content / file);
+        EXPECT_THAT(Refusal([&] { PackData(copy.folders); }), StartsWith(reason));
+    }
+}
+
+TEST(Campaign, EachBandIsPackedInLevelOrderWithIdsOfItsOwn) {
+    const Folders folders = BuildFolders();
+    std::set<int> ids;
+    for (const auto& [grade, passages] : LoadBank(folders.content))
+        for (const Passage& passage : passages) ids.insert(passage.id);
+    for (std::string_view band : Bands) {
+        SCOPED_TRACE(band);
+        const Json passages = ParseJson(ReadFile(folders.output / fmt::format("campaign/{}.json", band)));
+        ASSERT_FALSE(passages.empty());
+        for (size_t at = 0; at < passages.size(); ++at) {
+            const Json& passage = passages[at];
+            EXPECT_EQ(passage.at("level"), at + 1);
+            EXPECT_TRUE(ids.insert(passage.at("id").get<int>()).second) << passage.at("name");
+            EXPECT_GE(passage.at("questions").size(), 3);
+            const std::string picture = passage.at("picture");
+            if (!picture.empty()) {
+                EXPECT_THAT(picture, StartsWith(fmt::format("passages/campaign/{}/", band)));
+                EXPECT_TRUE(fs::is_regular_file(folders.output / "images" / picture)) << picture;
+            }
+        }
+    }
+}
+
 TEST(BankReport, CountsWordsSentencesAndSyllables) {
     const Readability counted = MeasureReadability("\"Stop!\" said Mr. Lee. The little dog didn't make 1,000 holes.");
     EXPECT_EQ(counted.words, 11);
@@ -95,8 +145,10 @@ TEST(BankReport, SeesThroughKeysThatCanBeGuessed) {
                               "grade 3: the mean reading level is not within 1.5 of the grade"}));
 }
 
-TEST(BankReport, TheBankHasNoShortfall) {
-    EXPECT_THAT(Shortfalls(LoadBank(BuildFolders().content)), IsEmpty());
+TEST(BankReport, TheBankAndTheCampaignHaveNoShortfall) {
+    const Bank bank = LoadBank(BuildFolders().content);
+    EXPECT_THAT(Shortfalls(bank), IsEmpty());
+    EXPECT_THAT(Shortfalls(LoadCampaign(BuildFolders().content, bank)), IsEmpty());
 }
 
 } // namespace

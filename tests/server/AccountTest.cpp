@@ -1,4 +1,6 @@
 #include "ServerTest.h"
+#include "engine/crypto/Base64.h"
+#include "engine/text/Strings.h"
 #include "server/store/DataFolder.h"
 
 namespace server {
@@ -92,6 +94,87 @@ TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
     EXPECT_EQ(guesser.SignIn("Ada", "wrong").status, 429);
     Pass(61s);
     EXPECT_EQ(guesser.SignIn("ada", Password).status, 200);
+}
+
+TEST_F(ServerAccount, APasswordChangesOnlyWithTheCurrentOneOrJustAfterSigningIn) {
+    const auto change = [&](Json data) {
+        data["password"] = "new-one";
+        return ada->AsPlayer("PUT", "player/id/" + ada->playerId, {{"data", data}}).status;
+    };
+    Pass(299s);
+    EXPECT_EQ(change(Json::object()), 200);
+    Pass(1s);
+    EXPECT_EQ(change(Json::object()), 403);
+    EXPECT_EQ(change({{"currentPassword", Password}}), 403);
+    EXPECT_EQ(change({{"currentPassword", "new-one"}}), 200);
+    EXPECT_EQ(ada->AsPlayer("PUT", "player/id/" + ada->playerId, {{"data", {{"grade", "5"}}}}).status, 200);
+    EXPECT_EQ(ada->Get("player")["grade"], "5");
+}
+
+TEST_F(ServerAccount, ATeacherSeesOnlyTheirOwnClassesWithTheirOwnToken) {
+    const std::string owls = running->AddClass({.nickname = "Owls"});
+    const std::string larks = running->AddClass({.nickname = "Larks"});
+    running->AddTeacher({"Ms.Reed", Password, {owls}});
+    running->AddTeacher({"Mr.Hale", Password, {larks}});
+    Bot teacher = Stranger();
+    const auto signIn = [&](const char* name, const char* password) {
+        return teacher.Send("POST", "api/user/authenticate", Json{{"username", name}, {"password", password}}.dump());
+    };
+    EXPECT_EQ(signIn("Ms.Reed", "plum-jam-43").status, 401);
+    EXPECT_EQ(signIn("Ada", Password).status, 401);
+    const Json answer = signIn("ms.reed", Password).Document();
+    ASSERT_EQ(answer["status"], 200);
+    const std::string token = answer["token"];
+    const Json claims = Json::parse(Base64Decode(Split(token, '.')[1]).value_or(""));
+    EXPECT_EQ(claims["userType"], "Teacher");
+    const std::string id = claims["_id"];
+
+    const auto classes = [&](const std::string& of, const std::string& credential) {
+        return teacher.Send("GET", "class/user/" + of, "", {{"Authorization", credential}});
+    };
+    EXPECT_EQ(classes(id, token).Document(), Json::parse(R"([{"name": "Owls", "code": ")" + owls + R"("}])"));
+    EXPECT_EQ(classes(id, ada->token).status, 403);
+    EXPECT_EQ(classes(ada->playerId, ada->token).status, 403);
+    EXPECT_EQ(classes("someone-else", token).status, 403);
+    EXPECT_EQ(teacher.Send("GET", "player", "", {{"Authorization", token}}).status, 401);
+}
+
+TEST_F(ServerAccount, RemovingAPlayerLeavesNothingOfThem) {
+    Bot ben = Join({"Ben", Password});
+    ASSERT_EQ(ben.Save({{"gold", 7}}).status, 200);
+    ben.NextQuestion();
+    const std::string before = Dump();
+    running->RemovePlayer("ben");
+    EXPECT_EQ(ben.AsPlayer("GET", "player").status, 401);
+    EXPECT_EQ(Stranger().SignIn("Ben", Password).status, 401);
+    const std::string after = Dump();
+    EXPECT_THAT(before, HasSubstr(ben.playerId));
+    EXPECT_THAT(after, AllOf(Not(HasSubstr(ben.playerId)), Not(HasSubstr(std::to_string(ben.learnerId)))));
+    EXPECT_EQ(ada->Get("player")["username"], "Ada");
+    EXPECT_THROW(running->RemovePlayer("ben"), std::exception);
+}
+
+TEST_F(ServerAccount, ARenamedPlayerIsToldOnce) {
+    EXPECT_FALSE(ada->Get("player").contains("usernameChanged"));
+    running->RenamePlayer("Ada", "WiseOwl12");
+    EXPECT_EQ(ada->Get("core/api/player")["usernameChanged"]["isPopupSeen"], false);
+    const Json told = ada->Get("player")["usernameChanged"];
+    EXPECT_EQ(told, Json::parse(R"({"isUsernameChanged": true, "isPopupSeen": false, "oldUsername": "Ada"})"));
+    EXPECT_EQ(ada->Get("player")["usernameChanged"]["isPopupSeen"], true);
+    EXPECT_EQ(Stranger().SignIn("WiseOwl12", Password).status, 200);
+}
+
+TEST_F(ServerAccount, ThePagesForGrownUpsAreServed) {
+    const Json configuration = Json::parse(running->ClientConfiguration());
+    for (const char* page : {"page_terms", "page_privacy", "page_deletion", "page_feedback", "page_newsletter"}) {
+        const std::string url = configuration.at(page);
+        const std::string path = url.substr(running->Url().size());
+        const Reply reply = Stranger().Send("GET", path + (path.ends_with('=') ? "abc" : ""), "");
+        EXPECT_EQ(reply.status, 200) << page;
+        EXPECT_THAT(reply.body, HasSubstr("<h1>")) << page;
+    }
+    EXPECT_THAT(Stranger().Send("GET", "pages/deletion", "").body, HasSubstr("remove-player"));
+    EXPECT_EQ(Stranger().Send("GET", "pages/other", "").status, 404);
 }
 
 TEST_F(ServerAccount, AChangedPasswordReplacesTheOldOne) {

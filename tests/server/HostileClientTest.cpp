@@ -17,6 +17,10 @@ protected:
             {"{scene}", child.sceneId},
             {"{learner}", std::to_string(child.learnerId)},
             {"{id}", "10000"},
+            {"{worldId}", "1"},
+            {"{levelId}", "1"},
+            {"{passageId}", "1"},
+            {"{step}", "2-5"},
             {"{project}", child.configuration["analytics_project"]},
         };
         std::string path(route.path);
@@ -27,7 +31,14 @@ protected:
     Fields Credentials(const Route& route) {
         const std::string key = ada->configuration["platform_key"];
         return {{"Authorization", route.access == Access::Key ? key : ada->token},
-                {"Api-Key", ada->configuration["log_key"]}};
+                {"Api-Key", ada->configuration["log_key"]},
+                {"userid", std::to_string(ada->learnerId)}};
+    }
+
+    /// Opens the campaign's first level for Ada, by reading its passage right.
+    void OpenFirstLevel() {
+        const Json question = ada->ReadPassage(1).Document();
+        ASSERT_EQ(ada->AnswerPassage(1, Bot::RightAnswer(question)).status, 200);
     }
 
     /// The client takes anything but exactly 200 (201 for the audit trail), or an empty body, for a failure.
@@ -46,10 +57,24 @@ protected:
 };
 
 TEST_F(ServerHostileClient, OnlyRoutesThatKnowNoPlayerAreOpenToAnyone) {
-    const std::array open{
-        "version",  "remote-config", "loginchallenge", "rewardbox/full",          "class/{code}",       "api/sw/class/",
-        "asset/",   "bundles/",      "images/",        "player/achievement/all/", "realtime/socket.io", "events/",
-        "collect/", "log/",          "api/chat."};
+    const std::array open{"version",
+                          "remote-config",
+                          "loginchallenge",
+                          "rewardbox/full",
+                          "class/{code}",
+                          "api/sw/class/",
+                          "asset/",
+                          "bundles/",
+                          "images/",
+                          "player/achievement/all/",
+                          "realtime/socket.io",
+                          "events/",
+                          "collect/",
+                          "log/",
+                          "api/chat.",
+                          "pages/",
+                          "api/user/",
+                          "class/user/"};
     for (const Route& route : AllRoutes()) {
         const bool listed = std::ranges::any_of(open, [&](const char* start) { return route.path.starts_with(start); });
         EXPECT_EQ(route.access == Access::Anyone, listed) << route.path;
@@ -156,6 +181,13 @@ TEST_F(ServerHostileClient, AMemberOfTheWrongTypeStoresNothing) {
     good["api-gateway/auth/player"]["password"] = Password;
     good["player/{player}/class"]["classCode"] = running->AddClass({"Owls"});
     good["season/challenge"]["progress"][0]["challengeId"] = challenge["challengeId"];
+    good["attack"] = ada->RecordOf(ada->Get("scene/enemy?difficulty=1"), 1, 0.5F);
+    good["world/{worldId}"] = R"({"levelId": 1, "passageId": 1, "correctInARow": 1, "unlocked": true})"_json;
+    good["world/attempt/{worldId}"] =
+        R"({"levelId": 1, "win": true, "badgesEarned": 2, "goldEarned": 10, "elixirEarned": 10})"_json;
+    good["v2.1/single/{passageId}"] =
+        R"({"passageTime": 12.5, "lessonTime": 0.1, "questionTime": 3.5, "clicks": 2, "answer": [0]})"_json;
+    OpenFirstLevel();
 
     for (const Route& route : AllRoutes()) {
         if (route.method == "GET" || !good.contains(route.path)) continue;
@@ -183,6 +215,9 @@ TEST_F(ServerHostileClient, AMemberOfTheWrongTypeStoresNothing) {
 TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
     const std::string code = running->AddClass({"Owls"});
     ASSERT_EQ(ada->AsPlayer("PUT", "player/" + ada->playerId + "/class", {{"classCode", code}}).status, 200);
+    OpenFirstLevel();
+    const Json attack =
+        ada->AsPlayer("POST", "attack", ada->RecordOf(ada->Get("scene/enemy?difficulty=1"), 2, 1)).Document();
     // Addresses of the routes that need more than the caller's ids.
     const std::map<std::string_view, std::string> addresses{
         {"rewardbox", "rewardbox?rewardBoxId=5"},
@@ -195,9 +230,14 @@ TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
         {"asset/{type}/{id}/{skin}", "asset/building/2496/default"},
         {"bundles/*", "bundles/Android/Android"},
         {"images/*", "images/seasonicons/lanterns.svg"},
+        {"pages/{page}", "pages/terms"},
+        {"scene/enemy", "scene/enemy?difficulty=2"},
+        {"attack/{id}", "attack/" + attack["_id"].get<std::string>()},
     };
     for (const Route& route : AllRoutes()) {
         if (route.method != "GET" || route.path.starts_with("realtime/socket.io")) continue;
+        // Only a teacher's token reads a teacher's classes; the account tests try it.
+        if (route.path == "class/user/{teacher}") continue;
         const auto address = addresses.find(route.path);
         const std::string path = address == addresses.end() ? PathFor(route, *ada) : address->second;
         ExpectSuccess(ada->Send("GET", path, "", Credentials(route)), route);

@@ -131,4 +131,77 @@ Json Bot::RightAnswer(const Json& question) {
     return Json::parse(Base64Decode(question["question"]["answers"]["correct"].get<std::string>()).value());
 }
 
+Reply Bot::ReadPassage(int level) {
+    return Send("GET", fmt::format("v2.1/single/{}", level), "",
+                {{"Authorization", configuration["education_key"]}, {"userid", std::to_string(learnerId)}});
+}
+
+Reply Bot::AnswerPassage(int level, const Json& answer) {
+    const Json body{
+        {"passageTime", 12.5}, {"lessonTime", 0.1}, {"questionTime", 4.5}, {"clicks", 3}, {"answer", answer}};
+    return Send("POST", fmt::format("v2.1/single/{}", level), body.dump(),
+                {{"Authorization", configuration["education_key"]}, {"userid", std::to_string(learnerId)}});
+}
+
+Json Bot::RecordOf(const Json& enemy, int stars, float loot) const {
+    const auto available = [&](const char* resource) {
+        return static_cast<int>(0.2F * static_cast<float>(enemy["resources"].value(resource, 0)));
+    };
+    const int gold = available("gold"), elixir = available("elixir");
+    const int percent = std::array{20, 55, 60, 100}.at(stars);
+    const int earn = enemy["shardsToEarn"], lose = enemy["shardsToLose"];
+    const int attackerShards = stars > 0 ? static_cast<int>(std::lround(stars / 3.0F * earn)) : -lose;
+    const int defenderShards = stars > 0 ? -static_cast<int>(std::lround(stars / 3.0F * lose)) : lose;
+    return {{"_id", ""},
+            {"attackerUsername", "someone"},
+            {"defenderUsername", enemy["username"]},
+            {"attackerTotalShards", enemy["attackerTotalShards"]},
+            {"defenderTotalShards", enemy["defenderTotalShards"]},
+            {"secondsToAttack", 180},
+            {"secondsAttacked", 61.5},
+            {"goldAvailable", gold},
+            {"goldGained", static_cast<int>(loot * static_cast<float>(gold))},
+            {"elixirAvailable", elixir},
+            {"elixirGained", static_cast<int>(loot * static_cast<float>(elixir))},
+            {"goldToAdd", 0},
+            {"elixirToAdd", 0},
+            {"shardsAvailable", earn},
+            {"shardsToLose", lose},
+            {"defenderShards", defenderShards},
+            {"attackerShards", attackerShards},
+            {"troopsPlaced", 1},
+            {"troopsAvailable", 5},
+            {"troopsKilled", 0},
+            {"revengeTaken", false},
+            {"seen", false},
+            {"troopPlacements",
+             {{{"troopId", 1},
+               {"skinId", 0},
+               {"spineSkin", "default"},
+               {"level", 1},
+               {"posX", 2.5},
+               {"posZ", -1.5},
+               {"isSpell", false},
+               {"secondsWhenPlaced", 31.25}}}},
+            {"troopsExpended",
+             {{{"quantity", 1},
+               {"itemId", 1},
+               {"spineSkin", "default"},
+               {"level", 1},
+               {"buildPointsRemaining", 0},
+               {"numComplete", 0},
+               {"heroId", -1}}}},
+            {"buildings", enemy["buildings"]},
+            {"percentDamage", percent},
+            {"totalHitPoints", 5000.5},
+            {"townHallDestroyed", stars >= 2},
+            {"numberOfStars", stars},
+            {"attackerVictory", stars > 0},
+            {"attackStartSeconds", 30.5},
+            {"attackerAvatarData", {{"head", "head 0"}, {"body", "body 0"}, {"lvl", 1}}},
+            {"defenderAvatarData", enemy.value("avatarData", Json::object())},
+            {"backgroundId", 0},
+            {"petProgress", Json::array()}};
+}
+
 } // namespace server

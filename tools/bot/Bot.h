@@ -58,6 +58,13 @@ public:
     /// What the game would accept for that question.
     static Json RightAnswer(const Json& question);
 
+    /// The next question on a campaign level's passage, and an answer to the last one asked.
+    Reply ReadPassage(int level);
+    Reply AnswerPassage(int level, const Json& answer);
+    /// The record that the game sends after attacking `enemy`, as the answer to scene/enemy gave it: it takes `loot`
+    /// of what could be looted and wins `stars`.
+    Json RecordOf(const Json& enemy, int stars, float loot) const;
+
     Json configuration;
     std::uint16_t port;
     std::string token;

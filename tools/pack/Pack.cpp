@@ -52,19 +52,27 @@ void WriteServedRecords(const Design& design, const fs::path& output) {
     WriteJson(output / "season.json", ToWire(design.season));
     WriteJson(output / "achievements.json", design.achievements);
     for (const auto& [name, base] : design.bases) WriteJson(output / "bases" / (name + ".json"), ToWire(base));
+    WriteJson(output / "bases" / "practice.json", design.practice);
+    WriteJson(output / "campaign" / "world.json", ToWire(design.world));
 }
 
-void WriteBank(const Bank& bank, const Folders& folders) {
-    for (const auto& [grade, passages] : bank) {
-        Json list = Json::array();
-        for (const Passage& passage : passages) {
-            list.push_back(PassageToWire(passage));
-            if (passage.picture.empty()) continue;
-            WriteFile(folders.output / "images" / PicturePath(passage),
-                      ReadFile(folders.content / passage.file.parent_path() / passage.picture));
-        }
-        WriteJson(folders.output / "questions" / fmt::format("{}.json", grade), list);
+/// Writes the passages as one array, and their pictures beside the others.
+void WritePassages(const std::vector<Passage>& passages, const Folders& folders, const fs::path& file) {
+    Json list = Json::array();
+    for (const Passage& passage : passages) {
+        list.push_back(PassageToWire(passage));
+        if (passage.picture.empty()) continue;
+        WriteFile(folders.output / "images" / PicturePath(passage),
+                  ReadFile(folders.content / passage.file.parent_path() / passage.picture));
     }
+    WriteJson(folders.output / file, list);
+}
+
+void WriteReading(const Bank& bank, const Campaign& campaign, const Folders& folders) {
+    for (const auto& [grade, passages] : bank)
+        WritePassages(passages, folders, fs::path("questions") / fmt::format("{}.json", grade));
+    for (const auto& [band, passages] : campaign)
+        WritePassages(passages, folders, fs::path("campaign") / fmt::format("{}.json", band));
 }
 
 void CheckSeasonPictures(const Json& season, const fs::path& content) {
@@ -82,6 +90,7 @@ void PackData(const Folders& folders) {
     CheckRules(design, NamesOf(LoadScores(folders.content)));
     CheckSeasonPictures(design.season, folders.content);
     const Bank bank = LoadBank(folders.content);
+    const Campaign campaign = LoadCampaign(folders.content, bank);
     const std::vector<std::string> missingArt = art.Missing(design);
     Require(missingArt.empty(), "{}", Join(missingArt, "\n"));
 
@@ -89,7 +98,7 @@ void PackData(const Folders& folders) {
     WriteBundles(WriteCatalogues(design, folders.output), folders);
     WriteJson(folders.output / "assets.json", art.Configs());
     WriteServedRecords(design, folders.output);
-    WriteBank(bank, folders);
+    WriteReading(bank, campaign, folders);
     for (const fs::path& picture : FilesBelow(folders.content / "images"))
         WriteFile(folders.output / picture.lexically_relative(folders.content), ReadFile(picture));
 }

@@ -65,6 +65,8 @@ int main(int argc, char** argv) try {
     server::Options options{.port = DefaultPort};
     server::NewPlayer player;
     server::NewClass schoolClass;
+    server::NewTeacher teacher;
+    std::string newName;
     std::string base = "starter";
 
     CLI::App app("The services that Quillhaven talks to.", "quillhaven-server");
@@ -93,6 +95,25 @@ int main(int argc, char** argv) try {
     addClass->add_option("--seats", schoolClass.seats)->check(CLI::NonNegativeNumber)->capture_default_str();
     addClass->add_flag("--locked", schoolClass.locked, "Children cannot join by themselves");
     addClass->callback([&] { std::cout << server::AddClass(options, schoolClass) << '\n'; });
+
+    CLI::App* addTeacher =
+        AddCommand(app, "add-teacher", "Add a teacher who signs up children; the password is read from stdin", options);
+    addTeacher->add_option("--name", teacher.username, "What the teacher signs in with")->required();
+    addTeacher->add_option("--class", teacher.classCodes, "The code of a class of theirs; may be repeated");
+    addTeacher->callback([&] {
+        teacher.password = ReadPassword();
+        server::AddTeacher(options, teacher);
+    });
+
+    CLI::App* removePlayer =
+        AddCommand(app, "remove-player", "Delete a player's account, with the base and all progress", options);
+    removePlayer->add_option("--name", player.username, "The username")->required();
+    removePlayer->callback([&] { server::RemovePlayer(options, player.username); });
+
+    CLI::App* renamePlayer = AddCommand(app, "rename-player", "Give a player a new username", options);
+    renamePlayer->add_option("--name", player.username, "The username")->required();
+    renamePlayer->add_option("--to", newName, "The new username")->required();
+    renamePlayer->callback([&] { server::RenamePlayer(options, player.username, newName); });
 
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -8,7 +8,8 @@ namespace Marrowbright::API {
 class ClassAPI {
 public:
     static void CheckClassCode(const std::string& classCode, JsonCallback callback);
-    static void GetClassByUserId(const std::string& userId, JsonCallback callback);
+    /// A teacher's classes, asked with the teacher's token.
+    static void GetClassByUserId(const std::string& userId, const std::string& token, JsonCallback callback);
     static void GetClassNickname(const std::string& classCode, TextCallback callback);
 };
 

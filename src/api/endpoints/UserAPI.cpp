@@ -48,12 +48,15 @@ void UserAPI::UpdatePassword(const std::string& password, Done callback) {
         .SendRaw(Reporting<std::string>("Adjusting Password", std::move(callback)));
 }
 
+void UserAPI::UpdatePassword(const std::string& currentPassword, const std::string& password, Done callback) {
+    ChangeAccount({{"password", password}, {"currentPassword", currentPassword}, {"passwordVisible", false}})
+        .Label("Player Update Password")
+        .SendRaw(Reporting<std::string>("Adjusting Password", std::move(callback)));
+}
+
 void UserAPI::AuthenticateWithDashboard(Json user, JsonCallback callback) {
     user["systemInfo"] = Utilities::GetSystemInfoObject();
-    Post(Address(GetDashboardEndpoint((Root() / "authenticate").Text(), false)), user)
-        .Anonymous()
-        .Label("Authenticate")
-        .Send(std::move(callback));
+    Post(ApiAddress("api/user/authenticate"), user).Anonymous().Label("Authenticate").Send(std::move(callback));
 }
 
 std::string UserAPI::GetDashboardEndpoint(const std::string& endpoint, bool keepPrefix) {

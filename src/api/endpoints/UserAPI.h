@@ -11,7 +11,10 @@ public:
 
     static void RegisterUser(const Json& user, JsonCallback callback);
     static void UpdateGrade(const std::string& newGrade, Done callback);
+    /// Only within minutes of signing in.
     static void UpdatePassword(const std::string& password, Done callback);
+    /// At any time, with the password that it replaces.
+    static void UpdatePassword(const std::string& currentPassword, const std::string& password, Done callback);
     /// The sign-in of teachers and parents.
     static void AuthenticateWithDashboard(Json user, JsonCallback callback);
     static std::string GetDashboardEndpoint(const std::string& endpoint, bool keepPrefix);

@@ -20,16 +20,13 @@ std::string Signed(std::string_view text, std::string_view key) {
 
 } // namespace
 
-std::string IssueToken(const std::string& playerId, int learnerId, std::string_view key, Instant now) {
-    const Json claims{{"_id", playerId},
-                      {"userType", "Player"},
-                      {"educationUserId", learnerId},
-                      {"iat", UnixSeconds(now)},
-                      {"exp", UnixSeconds(now + TokenLifetime)}};
+std::string IssueToken(const std::string& id, int learnerId, std::string_view key, Instant now, std::string_view role) {
+    Json claims{{"_id", id}, {"userType", role}, {"iat", UnixSeconds(now)}, {"exp", UnixSeconds(now + TokenLifetime)}};
+    if (role == PlayerRole) claims["educationUserId"] = learnerId;
     return std::string(Prefix) + Signed(Header() + Base64UrlEncode(claims.dump()), key);
 }
 
-std::optional<std::string> VerifyToken(std::string_view token, std::string_view key, Instant now) {
+std::optional<Json> VerifiedClaims(std::string_view token, std::string_view key, Instant now) {
     if (token.starts_with(Prefix)) token.remove_prefix(Prefix.size());
     const std::string header = Header();
     const std::string_view signedPart = token.substr(0, token.rfind('.'));
@@ -37,7 +34,15 @@ std::optional<std::string> VerifyToken(std::string_view token, std::string_view 
 
     const Json claims = Json::parse(Base64Decode(signedPart.substr(header.size())).value_or(""), nullptr, false);
     if (!claims.is_object() || claims.value("exp", std::int64_t{0}) <= UnixSeconds(now)) return std::nullopt;
-    return claims.value("_id", "");
+    return claims;
+}
+
+std::optional<std::string> VerifyToken(std::string_view token, std::string_view key, Instant now,
+                                       std::string_view role) {
+    const auto claims = VerifiedClaims(token, key, now);
+    // Tokens from before teachers had none of their own were all players'.
+    if (!claims || claims->value("userType", std::string(PlayerRole)) != role) return std::nullopt;
+    return claims->value("_id", "");
 }
 
 } // namespace server

@@ -46,6 +46,8 @@ enum class Status {
     Forbidden = 403,
     NotFound = 404,
     Timeout = 408,
+    /// The request does not fit what the server holds, as an attack on a base that it never offered.
+    Conflict = 409,
     TooLarge = 413,
     TooManyRequests = 429,
     Failed = 500,

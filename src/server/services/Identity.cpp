@@ -9,6 +9,8 @@ namespace server {
 namespace {
 
 constexpr Admission Hashing{.lane = Lane::Passwords};
+/// A password is changed with the current one, or within this long of signing in with it.
+constexpr std::chrono::seconds FreshSession{300};
 
 /// Short and easy to spell, because a seven-year-old has to type the result.
 constexpr std::array Qualities{"Bold",  "Brave", "Calm",  "Cozy",  "Glad",  "Gold", "Grand", "Happy",
@@ -71,29 +73,84 @@ std::optional<Account> CheckCredentials(Database& database, const std::string& u
     return std::nullopt;
 }
 
+void RefuseWhileThrottled(Call& call, const std::string& name) {
+    Backend& backend = call.backend;
+    if (!backend.failuresByName.Allows(name, call.now) || !backend.failuresByPeer.Allows(call.request.peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "Too many tries. Please wait a minute and try again.");
+    }
+}
+
+void CountFailure(Call& call, const std::string& name) {
+    call.backend.failuresByName.CountFailure(name, call.now);
+    call.backend.failuresByPeer.CountFailure(call.request.peer, call.now);
+}
+
 Response SignIn(Call& call) {
     const Json body = call.Body();
     const std::string username = ToLower(ReadText(body, "username"));
     const std::string password = ReadText(body, "password");
     Backend& backend = call.backend;
-    if (!backend.failuresByName.Allows(username, call.now) ||
-        !backend.failuresByPeer.Allows(call.request.peer, call.now)) {
-        throw Refusal(Status::TooManyRequests, "Too many tries. Please wait a minute and try again.");
-    }
+    RefuseWhileThrottled(call, username);
     const auto account = CheckCredentials(call.database, username, password);
     if (!account) {
-        backend.failuresByName.CountFailure(username, call.now);
-        backend.failuresByPeer.CountFailure(call.request.peer, call.now);
+        CountFailure(call, username);
         throw Refusal(Status::Unauthorized, "Incorrect username or password.");
     }
     backend.failuresByName.Forget(username);
     return Json{{"token", IssueToken(account->id, account->learnerId, backend.keys.session, call.now)}};
 }
 
+/// Teachers share the throttle of players, under a name that no player can have.
+Response SignInTeacher(Call& call) {
+    const Json body = call.Body();
+    const std::string username = ToLower(ReadText(body, "username"));
+    const std::string password = ReadText(body, "password");
+    const std::string throttled = "teacher " + username;
+    RefuseWhileThrottled(call, throttled);
+    std::optional<std::pair<Teacher, std::string>> teacher;
+    call.database.Transact([&] { teacher = FindTeacherByName(call.database, username); });
+    if (!teacher) HashPassword(password);
+    if (!teacher || !IsPasswordOf(teacher->second, password)) {
+        CountFailure(call, throttled);
+        throw Refusal(Status::Unauthorized, "Incorrect e-mail or password.");
+    }
+    call.backend.failuresByName.Forget(throttled);
+    const std::string token = IssueToken(teacher->first.id, 0, call.backend.keys.session, call.now, TeacherRole);
+    return Json{{"status", 200}, {"token", token}};
+}
+
+/// Only to the teacher, whose token it takes.
+Response GetClassesOfTeacher(Call& call) {
+    const auto teacherId =
+        VerifyToken(call.request.Header("authorization"), call.backend.keys.session, call.now, TeacherRole);
+    if (!teacherId) throw Refusal(Status::Forbidden, "Only the teacher may see their classes.");
+    Call::RequireOwn(call.Param("teacher"), *teacherId);
+    Json classes = Json::array();
+    for (const SchoolClass& schoolClass : LoadClassesOfTeacher(call.database, *teacherId)) {
+        classes.push_back({{"name", schoolClass.nickname}, {"code", schoolClass.code}});
+    }
+    return classes;
+}
+
+/// A new password needs the current one, or a session that began with it a moment ago.
+void CheckRightToChangePassword(Call& call, const Json& data) {
+    if (Has(data, "currentPassword")) {
+        const auto account = CheckCredentials(call.database, call.player.username, ReadText(data, "currentPassword"));
+        if (!account) throw Refusal(Status::Forbidden, "Incorrect current password.");
+        return;
+    }
+    const auto claims = VerifiedClaims(call.request.Header("authorization"), call.backend.keys.session, call.now);
+    const std::int64_t issued = claims ? claims->value("iat", std::int64_t{0}) : 0;
+    if (UnixSeconds(call.now) - issued >= FreshSession.count()) {
+        throw Refusal(Status::Forbidden, "Sign in again to change the password.");
+    }
+}
+
 Response UpdateAccount(Call& call) {
     call.RequireOwn(call.Param("player"), call.player.id);
     const Json data = ReadObject(call.Body(), "data");
     if (!Has(data, "grade") && !Has(data, "password")) RefuseMember("data");
+    if (Has(data, "password")) CheckRightToChangePassword(call, data);
     const std::string grade = Has(data, "grade") ? CheckedGrade(ReadText(data, "grade")) : "";
     const std::string hash = Has(data, "password") ? HashPassword(CheckedPassword(ReadText(data, "password"))) : "";
     call.database.Transact([&] {
@@ -141,6 +198,8 @@ Routes IdentityRoutes() {
         {"POST", "api/sw/player/registeruser", Access::Key, Register, Hashing},
         {"POST", "api/sw/player/authenticate", Access::Key, SignIn, Hashing},
         {"POST", "api-gateway/auth/player", Access::Key, SignIn, Hashing},
+        {"POST", "api/user/authenticate", Access::Anyone, SignInTeacher, Hashing},
+        {"GET", "class/user/{teacher}", Access::Anyone, GetClassesOfTeacher},
         {"PUT", "player/id/{player}", Access::Player, UpdateAccount, Hashing},
         {"PUT", "player/{player}/class", Access::Player, JoinClass},
         {"GET", "class/nicknames", Access::Player, GetClassNicknames},

@@ -28,7 +28,7 @@ Json DescribeProfile(Call& call, bool countsAsVisit) {
         {"username", player.username},
         {"educationUserId", learner.id},
         {"grade", learner.grade},
-        {"numOfShards", 0}, // TODO(battle): shards are won in attacks.
+        {"numOfShards", row.getColumn("shards").getInt()},
         {"numOfQuestions", learner.attempts},
         {"numOfCorrect", learner.correct},
         {"firstDailyLogin", isNewDay},
@@ -46,6 +46,13 @@ Json DescribeProfile(Call& call, bool countsAsVisit) {
     if (inClass) {
         profile["classCode"] = player.classCode;
         profile["classNickname"] = LoadClass(call.database, player.classCode).nickname;
+    }
+    const std::string oldUsername = row.getColumn("old_username");
+    if (!oldUsername.empty()) {
+        const bool told = row.getColumn("rename_told").getInt() != 0;
+        profile["usernameChanged"] = {{"isUsernameChanged", true}, {"isPopupSeen", told}, {"oldUsername", oldUsername}};
+        // Served once, the notice counts as seen: the game shows it from this answer.
+        if (countsAsVisit && !told) call.database.Run("UPDATE players SET rename_told = 1 WHERE id = ?", player.id);
     }
     if (countsAsVisit && isNewDay) {
         call.database.Run("UPDATE players SET last_day = ?, days_in_a_row = ? WHERE id = ?", today, daysInARow,

@@ -9,6 +9,8 @@ Routes AllRoutes();
 
 Routes AchievementRoutes();
 Routes AssetRoutes();
+Routes AttackRoutes();
+Routes CampaignRoutes();
 Routes DirectoryRoutes();
 Routes EducationRoutes();
 Routes HeroRoutes();

@@ -5,11 +5,6 @@
 namespace server {
 namespace {
 
-// TODO(battle): the attack and defence log.
-Response GetAttackLog(Call&) {
-    return Json{{"attacks", Json::array()}, {"defenses", Json::array()}};
-}
-
 // TODO(social): friend requests.
 Response GetFriendRequests(Call&) {
     return Json{{"received", Json::array()}, {"sent", Json::array()}};
@@ -25,7 +20,6 @@ Response GetMail(Call& call) {
 
 Routes UpcomingRoutes() {
     return {
-        {"GET", "attack", Access::Player, GetAttackLog},
         {"GET", "friend", Access::Player, GetFriendRequests},
         {"GET", "realtime/mailboxes/{learner}/{game}", Access::Player, GetMail},
     };

@@ -29,6 +29,19 @@ std::optional<Account> FindAccountWhere(Database& database, const char* conditio
     return row.getColumns<Account, 5>();
 }
 
+void CheckUsername(Database& database, const std::string& name) {
+    if (name.empty() || name.size() > MaxUsernameLength || !IsPlainWord(name, "._-")) {
+        throw Refusal(Status::BadRequest, "A username is 1 to 32 letters, digits, dots, hyphens or underscores.");
+    }
+    if (FindAccountByName(database, name)) throw Refusal(Status::BadRequest, "That username is taken.");
+}
+
+Account FindNamedAccount(Database& database, const std::string& username) {
+    auto account = FindAccountByName(database, username);
+    if (!account) throw Refusal(Status::NotFound, "There is no such player.");
+    return std::move(*account);
+}
+
 bool HasClass(Database& database, const std::string& code) {
     return database.Value<int>("SELECT 1 FROM classes WHERE code = upper(?)", code).has_value();
 }
@@ -73,10 +86,7 @@ std::optional<Account> FindAccountOfLearner(Database& database, int learnerId) {
 
 Account CreateAccount(Database& database, const Enrolment& enrolment, const Json& base, Instant now) {
     const std::string& name = enrolment.username;
-    if (name.empty() || name.size() > MaxUsernameLength || !IsPlainWord(name, "._-")) {
-        throw Refusal(Status::BadRequest, "A username is 1 to 32 letters, digits, dots, hyphens or underscores.");
-    }
-    if (FindAccountByName(database, name)) throw Refusal(Status::BadRequest, "That username is taken.");
+    CheckUsername(database, name);
 
     Account account{RandomHex(IdBytes), name, enrolment.learnerId, RandomHex(IdBytes), enrolment.classCode};
     database.Run("INSERT INTO players (id, username, password_hash, learner, scene, class, parent_email, created,"
@@ -105,6 +115,55 @@ Learner LoadLearner(Database& database, int id) {
 void SaveLearner(Database& database, const Learner& learner) {
     database.Run("UPDATE learners SET grade = ?, streak = ?, attempts = ?, correct = ? WHERE id = ?", learner.grade,
                  learner.streak, learner.attempts, learner.correct, learner.id);
+}
+
+void RemoveAccount(Database& database, const std::string& username) {
+    const Account account = FindNamedAccount(database, username);
+    for (const char* table : {"base_members", "documents", "points", "audit_events"}) {
+        database.Run(fmt::format("DELETE FROM {} WHERE player = ?", table).c_str(), account.id);
+    }
+    database.Run("DELETE FROM players WHERE id = ?", account.id);
+    for (const char* table : {"served_questions", "campaign_questions", "campaign_streaks"}) {
+        database.Run(fmt::format("DELETE FROM {} WHERE learner = ?", table).c_str(), account.learnerId);
+    }
+    database.Run("DELETE FROM learners WHERE id = ?", account.learnerId);
+}
+
+void RenameAccount(Database& database, const std::string& username, const std::string& newName) {
+    const Account account = FindNamedAccount(database, username);
+    CheckUsername(database, newName);
+    database.Run("UPDATE players SET username = ?, old_username = ?, rename_told = 0 WHERE id = ?", newName,
+                 account.username, account.id);
+}
+
+void CreateTeacher(Database& database, const std::string& username, const std::string& passwordHash,
+                   const std::vector<std::string>& classCodes) {
+    if (username.empty() || username.size() > MaxUsernameLength || !IsPlainWord(username, "._-@+")) {
+        throw Refusal(Status::BadRequest, "A teacher's name is 1 to 32 letters, digits or . _ - @ +.");
+    }
+    if (FindTeacherByName(database, username)) throw Refusal(Status::BadRequest, "That teacher's name is taken.");
+    const std::string id = RandomHex(IdBytes);
+    database.Run("INSERT INTO teachers (id, username, password_hash) VALUES (?, ?, ?)", id, username, passwordHash);
+    for (const std::string& code : classCodes) {
+        database.Run("INSERT OR IGNORE INTO teacher_classes VALUES (?, ?)", id, LoadClass(database, code).code);
+    }
+}
+
+std::optional<std::pair<Teacher, std::string>> FindTeacherByName(Database& database, const std::string& username) {
+    SQLite::Statement row =
+        database.Query("SELECT id, username, password_hash FROM teachers WHERE username = ?", username);
+    if (!row.executeStep()) return std::nullopt;
+    return std::pair{Teacher{row.getColumn(0), row.getColumn(1)}, row.getColumn(2).getString()};
+}
+
+std::vector<SchoolClass> LoadClassesOfTeacher(Database& database, const std::string& teacherId) {
+    std::vector<std::string> codes;
+    SQLite::Statement rows =
+        database.Query("SELECT class FROM teacher_classes WHERE teacher = ? ORDER BY class", teacherId);
+    while (rows.executeStep()) codes.push_back(rows.getColumn(0));
+    std::vector<SchoolClass> classes;
+    for (const std::string& code : codes) classes.push_back(LoadClass(database, code));
+    return classes;
 }
 
 std::string CreateClass(Database& database, const NewClass& schoolClass) {

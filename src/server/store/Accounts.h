@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/Calendar.h"
 #include "server/Server.h"
@@ -66,6 +67,22 @@ int CreateLearner(Database& database, const std::string& grade);
 /// 404 when there is none.
 Learner LoadLearner(Database& database, int id);
 void SaveLearner(Database& database, const Learner& learner);
+
+/// Deletes the player and all that the account holds: the base, the documents, the points, the learner's answers.
+void RemoveAccount(Database& database, const std::string& username);
+/// Gives the player a new name, and has the game tell them so once.
+void RenameAccount(Database& database, const std::string& username, const std::string& newName);
+
+struct Teacher {
+    std::string id;
+    std::string username;
+};
+
+void CreateTeacher(Database& database, const std::string& username, const std::string& passwordHash,
+                   const std::vector<std::string>& classCodes);
+/// The teacher and the stored hash of their password.
+std::optional<std::pair<Teacher, std::string>> FindTeacherByName(Database& database, const std::string& username);
+std::vector<SchoolClass> LoadClassesOfTeacher(Database& database, const std::string& teacherId);
 
 std::string CreateClass(Database& database, const NewClass& schoolClass);
 /// Ignores case; 404 when there is none.

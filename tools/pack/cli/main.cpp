@@ -17,30 +17,36 @@ void PrintPacing(const Folders& folders) {
         fmt::print("{:10}  {:7}  {}\n", level, answers, pacing.longestWait.at(level - 1));
 }
 
-void PrintGrade(int grade, GradeReport report) {
-    fmt::print("grade {}: {} passages, {} with a picture, {:.0f} words, reading level {:.1f}\n ", grade,
-               report.passages, report.pictures, report.meanWords, report.meanLevel);
+void PrintShelf(std::string_view name, const std::vector<Passage>& passages, bool detailed) {
+    GradeReport report = MeasureGrade(passages);
+    fmt::print("{}: {} passages, {} with a picture, {:.0f} words, reading level {:.1f}\n ", name, report.passages,
+               report.pictures, report.meanWords, report.meanLevel);
     for (const auto& type : QuestionTypes) fmt::print(" {} {};", report.byType[type.type], type.written);
     fmt::print("\n ");
     for (const auto& [skill, count] : report.bySkill) fmt::print(" {} {};", count, skill);
+    fmt::print("\n ");
+    for (const auto& [genre, count] : report.byGenre) fmt::print(" {} {};", count, genre);
     fmt::print("\n  the longest option scores {:.0f} %; {} true, {} false\n", 100 * report.longestOptionScore,
                report.trueAnswers, report.falseAnswers);
+    if (!detailed) return;
+    for (const Passage& passage : passages) {
+        const GradeReport one = MeasureGrade({passage});
+        fmt::print("  {:4.0f} words, level {:4.1f}, {} questions, longest {:3.0f} %  {}\n", one.meanWords,
+                   one.meanLevel, one.questions, 100 * one.longestOptionScore, passage.file.string());
+    }
 }
 
-void PrintBank(const Folders& folders, int detailedGrade) {
+void PrintBank(const Folders& folders, int detailedGrade, const std::string& detailedBand) {
     const Bank bank = LoadBank(folders.content);
-    for (const auto& [grade, passages] : bank) {
-        PrintGrade(grade, MeasureGrade(passages));
-        if (grade != detailedGrade) continue;
-        for (const Passage& passage : passages) {
-            const GradeReport report = MeasureGrade({passage});
-            fmt::print("  {:4.0f} words, level {:4.1f}, {} questions, longest {:3.0f} %  {}\n", report.meanWords,
-                       report.meanLevel, report.questions, 100 * report.longestOptionScore, passage.file.string());
-        }
-    }
-    const auto shortfalls = Shortfalls(bank);
+    const Campaign campaign = LoadCampaign(folders.content, bank);
+    for (const auto& [grade, passages] : bank)
+        PrintShelf(fmt::format("grade {}", grade), passages, grade == detailedGrade);
+    for (const auto& [band, passages] : campaign)
+        PrintShelf(fmt::format("campaign {}", band), passages, band == detailedBand);
+    std::vector<std::string> shortfalls = Shortfalls(bank);
+    std::ranges::move(Shortfalls(campaign), std::back_inserter(shortfalls));
     for (const std::string& shortfall : shortfalls) fmt::print("{}\n", shortfall);
-    Require(shortfalls.empty(), "the bank falls short in {} ways", shortfalls.size());
+    Require(shortfalls.empty(), "the bank and the campaign fall short in {} ways", shortfalls.size());
 }
 
 } // namespace
@@ -48,6 +54,7 @@ void PrintBank(const Folders& folders, int detailedGrade) {
 int main(int argc, char** argv) {
     Folders folders = BuildFolders();
     int grade = 0;
+    std::string band;
 
     CLI::App app("Checks Quillhaven's content and packs it for the game and its server.");
     app.require_subcommand(1)->fallthrough();
@@ -57,10 +64,13 @@ int main(int argc, char** argv) {
     app.add_subcommand("data", "Pack all but the sounds")->callback([&] { PackData(folders); });
     app.add_subcommand("sounds", "Render the sounds and the music")->callback([&] { PackSounds(folders); });
     app.add_subcommand("pacing", "Tell how fast a simulated child gets on")->callback([&] { PrintPacing(folders); });
-    app.add_subcommand("questions", "Report on the question bank")
-        ->callback([&] { PrintBank(folders, grade); })
-        ->add_option("--grade", grade, "List this grade's passages")
-        ->check(CLI::Range(1, TopGrade));
+    auto* questions =
+        app.add_subcommand("questions", "Report on the question bank and the campaign's passages")->callback([&] {
+            PrintBank(folders, grade, band);
+        });
+    questions->add_option("--grade", grade, "List this grade's passages")->check(CLI::Range(1, TopGrade));
+    questions->add_option("--band", band, "List this band's campaign passages")
+        ->check(CLI::IsMember(std::vector<std::string>(Bands.begin(), Bands.end())));
 
     try {
         app.parse(argc, argv);

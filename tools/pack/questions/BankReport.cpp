@@ -7,9 +7,29 @@
 namespace pack {
 namespace {
 
-constexpr int FewestPassages = 15;
-constexpr size_t FewestQuestions = 5;
 constexpr std::array<double, TopGrade> TypicalWords = {50, 100, 160, 220, 285, 350};
+/// Every grade of the bank and every band of the campaign has these.
+constexpr std::array<std::string_view, 3> CommonGenres = {"story", "non-fiction", "poem"};
+
+/// What a grade of the bank or a band of the campaign must come up to.
+struct Standard {
+    std::string name;
+    double grade;
+    double words;
+    int fewestPassages;
+    size_t fewestQuestions;
+};
+
+Standard GradeStandard(int grade) {
+    return {fmt::format("grade {}", grade), static_cast<double>(grade), TypicalWords.at(grade - 1), 15, 5};
+}
+
+/// A band is read at the level between its grades; a level's passage is read before a battle, so it asks less.
+Standard BandStandard(std::string_view band) {
+    const int first = band.front() - '0';
+    return {fmt::format("campaign {}", band), first + 0.5, (TypicalWords.at(first - 1) + TypicalWords.at(first)) / 2,
+            CampaignLevels, 3};
+}
 
 int CountMatches(const std::string& text, const std::regex& pattern) {
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), {}));
@@ -35,23 +55,23 @@ double LongestOptionChance(const Question& question) {
     return 1.0 / ties;
 }
 
-std::vector<std::string> GradeShortfalls(int grade, GradeReport report, double levelBelow) {
+std::vector<std::string> GradeShortfalls(const Standard& standard, GradeReport report, double levelBelow) {
     std::vector<std::string> found;
     const auto expect = [&](bool holds, std::string_view lack) {
-        if (!holds) found.push_back(fmt::format("grade {}: {}", grade, lack));
+        if (!holds) found.push_back(fmt::format("{}: {}", standard.name, lack));
     };
-    expect(report.passages >= FewestPassages, fmt::format("fewer than {} passages", FewestPassages));
+    expect(report.passages >= standard.fewestPassages, fmt::format("fewer than {} passages", standard.fewestPassages));
     expect(report.pictures > 0, "no passage has a picture");
-    for (auto genre : Genres) expect(report.byGenre.contains(genre), fmt::format("no {}", genre));
+    for (auto genre : CommonGenres) expect(report.byGenre.contains(genre), fmt::format("no {}", genre));
     for (auto skill : Skills) expect(report.bySkill.contains(skill), fmt::format("no question on {}", skill));
     for (auto type : QuestionTypes) expect(report.byType[type.type] > 0, fmt::format("no {} question", type.written));
 
-    const double words = TypicalWords.at(grade - 1);
+    const double words = standard.words;
     const double choices = static_cast<double>(report.byType[QuestionType::Choice]) / report.questions;
     const int judgements = report.trueAnswers + report.falseAnswers;
     expect(std::abs(report.meanWords / words - 1) <= 0.25, fmt::format("the mean length is not about {} words", words));
-    expect(std::abs(report.meanLevel - grade) <= 1.5, "the mean reading level is not within 1.5 of the grade");
-    expect(grade == 1 || report.meanLevel > levelBelow, "the mean reading level is not above the grade before");
+    expect(std::abs(report.meanLevel - standard.grade) <= 1.5, "the mean reading level is not within 1.5 of the grade");
+    expect(levelBelow == 0 || report.meanLevel > levelBelow, "the mean reading level is not above the grade before");
     expect(choices >= 0.4 && choices <= 0.6, "multiple choice is not about half of the questions");
     expect(report.longestOptionScore < 0.4, "the longest option is right too often");
     expect(std::abs(report.trueAnswers - report.falseAnswers) <= std::max(1, judgements / 5),
@@ -103,18 +123,33 @@ GradeReport MeasureGrade(const std::vector<Passage>& passages) {
     return report;
 }
 
-std::vector<std::string> Shortfalls(const Bank& bank) {
+namespace {
+
+template <class Shelves, class StandardOf>
+std::vector<std::string> ShelfShortfalls(const Shelves& shelves, StandardOf standardOf) {
     std::vector<std::string> found;
     double levelBelow = 0;
-    for (const auto& [grade, passages] : bank) {
+    for (const auto& [shelf, passages] : shelves) {
+        const Standard standard = standardOf(shelf);
         const GradeReport report = MeasureGrade(passages);
-        std::ranges::move(GradeShortfalls(grade, report, levelBelow), std::back_inserter(found));
+        std::ranges::move(GradeShortfalls(standard, report, levelBelow), std::back_inserter(found));
         levelBelow = report.meanLevel;
         for (const Passage& passage : passages)
-            if (passage.questions.size() < FewestQuestions)
-                found.push_back(fmt::format("{}: fewer than {} questions", passage.file.string(), FewestQuestions));
+            if (passage.questions.size() < standard.fewestQuestions)
+                found.push_back(
+                    fmt::format("{}: fewer than {} questions", passage.file.string(), standard.fewestQuestions));
     }
     return found;
+}
+
+} // namespace
+
+std::vector<std::string> Shortfalls(const Bank& bank) {
+    return ShelfShortfalls(bank, GradeStandard);
+}
+
+std::vector<std::string> Shortfalls(const Campaign& campaign) {
+    return ShelfShortfalls(campaign, BandStandard);
 }
 
 } // namespace pack

@@ -34,7 +34,8 @@ struct GradeReport {
 
 GradeReport MeasureGrade(const std::vector<Passage>& passages);
 
-/// A line for each way in which the bank falls short.
+/// A line for each way in which the bank, or the campaign, falls short.
 std::vector<std::string> Shortfalls(const Bank& bank);
+std::vector<std::string> Shortfalls(const Campaign& campaign);
 
 } // namespace pack

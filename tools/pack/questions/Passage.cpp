@@ -11,7 +11,12 @@ namespace {
 constexpr int QuestionIdsPerPassage = 100;
 constexpr unsigned PassageIds = 20'000'000;
 
-int PassageId(std::string_view name) {
+/// A bank passage is known by its file's name alone, so that it keeps its id when it moves to another grade. The
+/// campaign's bands share their levels' names, so there the folder counts too.
+int PassageId(const fs::path& file) {
+    const std::string name = file.begin()->string() == "questions"
+                                 ? file.stem().string()
+                                 : (file.parent_path() / file.stem()).generic_string();
     std::uint32_t hash = 2166136261;
     for (unsigned char letter : name) hash = (hash ^ letter) * 16777619;
     return static_cast<int>(1 + hash % PassageIds);
@@ -144,46 +149,97 @@ Passage ParsePassage(const fs::path& file, std::string_view source) {
     for (const Line& line : lines)
         AtLine(line, [&] { Require(!Contains(line.text, "<"), "the game would read \"<\" as markup"); });
 
-    Passage passage{.id = PassageId(file.stem().string()), .file = file};
+    Passage passage{.id = PassageId(file), .file = file};
     auto line = lines.begin();
     for (; line != lines.end() && !line->text.empty(); ++line)
         AtLine(*line, [&] { ReadHeaderLine(passage, line->text); });
     const auto firstQuestion = std::find_if(line, lines.end(), StartsQuestion);
-    passage.text = JoinText({line, firstQuestion}, passage.genre == "poem");
+    passage.text = JoinText({line, firstQuestion}, passage.genre == "poem" || passage.genre == "play");
     passage.questions = ReadQuestions({firstQuestion, lines.end()});
 
     Require(!passage.title.empty(), "needs a title");
-    Require(std::ranges::count(Genres, passage.genre) > 0, "the genre is story, non-fiction or poem");
+    Require(std::ranges::count(Genres, passage.genre) > 0, "the genre is story, non-fiction, poem or play");
     Require(!passage.text.empty(), "needs a text");
     Require(!passage.questions.empty() && passage.questions.size() < QuestionIdsPerPassage, "needs 1 to {} questions",
             QuestionIdsPerPassage - 1);
     return passage;
 }
 
+namespace {
+
+using FilesById = std::map<int, fs::path>;
+
+/// The passages of one folder, with their pictures checked and their ids unique among all that `files` holds.
+std::vector<Passage> LoadFolder(const fs::path& contentFolder, const fs::path& folder, FilesById& files) {
+    std::vector<Passage> passages;
+    for (const fs::path& path : FilesBelow(contentFolder / folder)) {
+        if (path.extension() != ".txt") continue;
+        const fs::path file = path.lexically_relative(contentFolder);
+        Within(file.string(), [&] {
+            const Passage& passage = passages.emplace_back(ParsePassage(file, ReadFile(path)));
+            const auto [other, isNew] = files.emplace(passage.id, file);
+            Require(isNew, "its name gives the same id as {}; rename it", other->second.string());
+            Require(passage.picture.empty() || fs::is_regular_file(path.parent_path() / passage.picture),
+                    "there is no picture {}", passage.picture);
+        });
+    }
+    Require(!passages.empty(), "{}: has no passage", folder.string());
+    return passages;
+}
+
+FilesById FilesOf(const Bank& bank) {
+    FilesById files;
+    for (const auto& [grade, passages] : bank)
+        for (const Passage& passage : passages) files.emplace(passage.id, passage.file);
+    return files;
+}
+
+/// A campaign file is named after its level: "07-the-river-crossing.txt".
+int LevelOfName(const std::string& name) {
+    const bool numbered = name.size() > 3 && std::isdigit(name[0]) && std::isdigit(name[1]) && name[2] == '-';
+    const int level = numbered ? std::stoi(name.substr(0, 2)) : 0;
+    Require(level >= 1 && level <= CampaignLevels, "the name starts with its level, 01 to {}, and \"-\"",
+            CampaignLevels);
+    return level;
+}
+
+} // namespace
+
 Bank LoadBank(const fs::path& contentFolder) {
     Bank bank;
-    std::map<int, std::string> filesById;
-    for (int grade = 1; grade <= TopGrade; ++grade) {
-        const fs::path folder = fs::path("questions") / std::to_string(grade);
-        for (const fs::path& path : FilesBelow(contentFolder / folder)) {
-            if (path.extension() != ".txt") continue;
-            const fs::path file = path.lexically_relative(contentFolder);
-            Within(file.string(), [&] {
-                const Passage& passage = bank[grade].emplace_back(ParsePassage(file, ReadFile(path)));
-                const auto [other, isNew] = filesById.emplace(passage.id, file);
-                Require(isNew, "its name gives the same id as {}; rename it", other->second);
-                Require(passage.picture.empty() || fs::is_regular_file(path.parent_path() / passage.picture),
-                        "there is no picture {}", passage.picture);
-            });
-        }
-        Require(bank.contains(grade), "{}: has no passage", folder.string());
-    }
+    FilesById files;
+    for (int grade = 1; grade <= TopGrade; ++grade)
+        bank[grade] = LoadFolder(contentFolder, fs::path("questions") / std::to_string(grade), files);
     return bank;
+}
+
+Campaign LoadCampaign(const fs::path& contentFolder, const Bank& bank) {
+    Campaign campaign;
+    FilesById files = FilesOf(bank);
+    for (std::string_view band : Bands) {
+        const fs::path folder = fs::path("campaign") / band;
+        std::vector<Passage> passages = LoadFolder(contentFolder, folder, files);
+        for (Passage& passage : passages)
+            passage.level = Within(passage.file.string(), [&] { return LevelOfName(passage.file.stem().string()); });
+        std::ranges::sort(passages, {}, &Passage::level);
+        for (int level = 1; level <= CampaignLevels; ++level) {
+            const auto at = static_cast<size_t>(level - 1);
+            Require(at < passages.size() && passages[at].level <= level, "{}: has no level {}", folder.string(), level);
+            Require(passages[at].level == level, "{}: has level {} twice", folder.string(), passages[at].level);
+        }
+        Require(passages.size() == CampaignLevels, "{}: has level {} twice", folder.string(), CampaignLevels);
+        campaign.emplace(band, std::move(passages));
+    }
+    return campaign;
 }
 
 std::string PicturePath(const Passage& passage) {
     if (passage.picture.empty()) return "";
-    return "passages/" + passage.file.stem().string() + fs::path(passage.picture).extension().string();
+    // The bank's pictures lie side by side; the campaign's bands each have their own folder.
+    const fs::path folder = passage.file.parent_path();
+    const fs::path below = folder.parent_path() == "questions" ? fs::path() : folder;
+    return (fs::path("passages") / below / passage.file.stem()).generic_string() +
+           fs::path(passage.picture).extension().string();
 }
 
 Json PassageToWire(const Passage& passage) {
@@ -196,8 +252,10 @@ Json PassageToWire(const Passage& passage) {
                              {"options", question.options},
                              {"correct", question.correct}});
     }
-    return {{"id", passage.id},       {"name", passage.title},           {"text", passage.text},  {"citation", ""},
-            {"genre", passage.genre}, {"picture", PicturePath(passage)}, {"questions", questions}};
+    Json wire = {{"id", passage.id},       {"name", passage.title},           {"text", passage.text},  {"citation", ""},
+                 {"genre", passage.genre}, {"picture", PicturePath(passage)}, {"questions", questions}};
+    if (passage.level > 0) wire["level"] = passage.level;
+    return wire;
 }
 
 } // namespace pack

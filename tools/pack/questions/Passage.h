@@ -27,8 +27,12 @@ constexpr std::array<QuestionTypeNames, 6> QuestionTypes = {{
 }};
 constexpr std::array<std::string_view, 6> Skills = {"detail",    "sequence",  "vocabulary",
                                                     "inference", "main idea", "purpose"};
-constexpr std::array<std::string_view, 3> Genres = {"story", "non-fiction", "poem"};
+/// A poem and a play keep their line breaks.
+constexpr std::array<std::string_view, 4> Genres = {"story", "non-fiction", "poem", "play"};
 constexpr int TopGrade = 6;
+/// The campaign has one passage a level for each band of readers.
+constexpr std::array<std::string_view, 3> Bands = {"1-2", "3-4", "5-6"};
+constexpr int CampaignLevels = 24;
 
 struct Question {
     QuestionType type;
@@ -48,13 +52,19 @@ struct Passage {
     std::string picture;
     std::string text;
     std::vector<Question> questions;
+    /// The campaign level that the passage opens; 0 in the bank.
+    int level = 0;
 };
 
 /// Passages by grade.
 using Bank = std::map<int, std::vector<Passage>>;
+/// Passages by band, in the order of their levels.
+using Campaign = std::map<std::string, std::vector<Passage>, std::less<>>;
 
 Passage ParsePassage(const fs::path& file, std::string_view source);
 Bank LoadBank(const fs::path& contentFolder);
+/// Refuses a band that misses a level or has one twice, and a passage whose id the bank already has.
+Campaign LoadCampaign(const fs::path& contentFolder, const Bank& bank);
 
 /// Where the passage's picture is served, below "images/"; empty when it has none.
 std::string PicturePath(const Passage& passage);

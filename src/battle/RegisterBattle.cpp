@@ -1,0 +1,16 @@
+#include "battle/RegisterBattle.h"
+
+#include "battle/cards/TroopTemplateScript.h"
+#include "battle/training/BarracksWindowScript.h"
+#include "battle/training/ResearchWindowScript.h"
+#include "engine/runtime/Templates.h"
+
+void RegisterBattle() {
+    using Templates::Register;
+    Register<TroopTemplateScript>("TroopCard", "battle/cards/TroopCard.qml");
+    Register<TroopTemplateScript>("HeroCard", "battle/cards/HeroCard.qml");
+    Register<BarracksWindowScript>("TrainTroopsWindow", "battle/training/BarracksWindow.qml");
+    Register<TrainingQueueTroopItemCtrl>("TrainingQueueItem", "battle/training/TrainingQueueItem.qml");
+    Register<FigmentUpgradeListItem>("FigmentRow", "battle/training/FigmentRow.qml");
+    Register<ResearchWindowScript>("ResearchWindow", "battle/training/ResearchWindow.qml");
+}
