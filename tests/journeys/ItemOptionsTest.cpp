@@ -327,7 +327,7 @@ TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {
 
 TEST_F(ItemOptions, EveryTappedBuildingSquashes) {
     Arrange(
-        2, {Tree, Storage, {.itemId = HatchId, .posX = 14, .posZ = 14}, {.itemId = FlowerBed, .posX = 10, .posZ = 30}});
+        2, {Tree, Storage, {.itemId = HatchId, .posX = 14, .posZ = 14}, {.itemId = FlowerBed, .posX = 28, .posZ = 16}});
     Enter();
     for (const int id : {ZodevTreeId, ZodevStorageId, HatchId, FlowerBed, ViziduVuziId}) {
         const Item item = Find(id);
