@@ -16,11 +16,13 @@ int Setting(const char* variable, int fallback) {
 /// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
 class MonkeyRun : public BaseJourney {
 protected:
-    void Run(server::BaseKind base, bool faultyNetwork) {
+    /// `openers`, when given, take turns to open a window every 40 actions, for the monkey to play in.
+    void Run(server::BaseKind base, bool faultyNetwork, const std::vector<std::function<void()>>& openers = {}) {
         AddPlayer(base, std::to_string(1 + seed % 5));
         Play();
         Monkey monkey(driver, seed);
         for (int action = 1, last = Setting("MONKEY_ACTIONS", 300); action <= last && !HasFailure(); ++action) {
+            if (!openers.empty() && action % 40 == 1 && ReturnToBase()) openers[size_t(action / 40) % openers.size()]();
             if (faultyNetwork) Sabotage();
             recent.push_back(monkey.Act());
             if (recent.size() > 25) recent.pop_front();
@@ -104,4 +106,9 @@ TEST_F(MonkeyRun, OnAFaultyNetwork) {
 
 TEST_F(MonkeyRun, OnTheFullBase) {
     Run(server::BaseKind::Full, true);
+}
+
+TEST_F(MonkeyRun, InTheArmysWindows) {
+    Run(server::BaseKind::Full, true,
+        {[] { UIManager::ShowTrainTroopsWindow(false); }, UIManager::ShowResearchWindow, UIManager::ShowHeroWindow});
 }

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "ServerTest.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/Strings.h"
@@ -6,6 +8,14 @@
 
 namespace server {
 namespace {
+
+/// Enough for the server's connections and as many of the client's.
+bool MayOpenManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    return setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= 2000;
+}
 
 /// Walks the server's own route table, so a new route is tried without being added here.
 class ServerHostileClient : public ServerTest {
@@ -46,6 +56,14 @@ protected:
         EXPECT_EQ(reply.status, route.path.starts_with("audit") && route.method == "POST" ? 201 : 200)
             << route.method << ' ' << route.path << ": " << reply.body;
         EXPECT_THAT(reply.body, AllOf(Not(testing::IsEmpty()), testing::Ne("null"))) << route.path;
+    }
+
+    /// So that a test on a busy machine knows that none is let go for having waited too long.
+    void HoldIdleConnections() {
+        options.idleTime = 1min;
+        running.emplace(options);
+        ada.emplace(Stranger());
+        ASSERT_EQ(ada->SignIn("Ada", Password).status, 200);
     }
 
     static void ExpectError(const Reply& reply, testing::Matcher<int> status) {
@@ -282,6 +300,47 @@ TEST_F(ServerHostileClient, StalledRequestsTimeOutWhileOthersAreServed) {
     EXPECT_NO_THROW(Stranger().Get("version"));
     for (Wire& wire : stalled) ExpectError(wire.ReadReply(), 408);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ServerHostileClient, OneAddressCannotCrowdOutANewClient) {
+    if (!MayOpenManyFiles()) GTEST_SKIP() << "this process may not open enough files";
+    HoldIdleConnections();
+    // More than the server would take from all addresses together.
+    const std::deque<Wire> crowd = Crowd(ada->port, "127.0.0.2", 900);
+    for (const char* address : {"127.0.0.3", "127.0.0.2"}) {
+        std::vector<double> times;
+        const auto timed = [&](auto request) {
+            const auto begin = std::chrono::steady_clock::now();
+            EXPECT_EQ(request().status, 200);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        };
+        for (int i = 0; i < 10; ++i) {
+            Bot child = Stranger(address);
+            timed([&] { return child.SignIn("Ada", Password); });
+            timed([&] { return child.Save({{"xp", i}}); });
+        }
+        // Well under 100 ms on a quiet machine, which `quillhaven-bench --benchmark_filter=ServerCrowded` measures.
+        EXPECT_LT(std::ranges::max(times), 1000) << "from " << address << ": " << testing::PrintToString(times);
+    }
+}
+
+TEST_F(ServerHostileClient, WhenTheServerIsFullTheGreediestAddressMakesRoom) {
+    if (!MayOpenManyFiles()) GTEST_SKIP() << "this process may not open enough files";
+    HoldIdleConnections();
+    std::deque<Wire> school = Crowd(ada->port, "127.0.0.5", 31);
+    std::vector<std::deque<Wire>> crowds;
+    for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+        crowds.push_back(Crowd(ada->port, address, 300));
+    EXPECT_EQ(Stranger("127.0.0.6").SignIn("Ada", Password).status, 200);
+    // The school's connections waited longest, yet they are all still open.
+    for (std::size_t i = 0; i < school.size(); ++i) {
+        Wire& wire = school[i];
+        wire.WriteRequest("GET", "version", "", {});
+        // Every second one has an answer waiting from before.
+        for (std::size_t answer = i % 2; answer < 2; ++answer)
+            EXPECT_NO_THROW(EXPECT_EQ(wire.ReadReply().status, 200)) << i;
+    }
 }
 
 TEST_F(ServerHostileClient, TelemetryCannotFillTheDisk) {

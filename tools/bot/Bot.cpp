@@ -20,10 +20,15 @@ Json Expect200(const Reply& reply) {
 
 } // namespace
 
-Wire::Wire(std::uint16_t port) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Wire::Wire(std::uint16_t port, const std::string& from) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &LongestWait, sizeof LongestWait);
+    sockaddr_in source{.sin_family = AF_INET};
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return;
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) == 1 &&
+        bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        return;
+    }
     close(descriptor);
     throw std::runtime_error("Cannot connect.");
 }
@@ -70,11 +75,23 @@ void Wire::ReadMore() {
     unread.append(bytes.data(), size);
 }
 
+std::deque<Wire> Crowd(std::uint16_t port, const std::string& from, int count) {
+    std::deque<Wire> crowd;
+    for (int i = 0; i < count; ++i) {
+        const Wire& wire = crowd.emplace_back(port, from);
+        if (i % 2 == 0) wire.WriteRequest("GET", "version", "", {});
+    }
+    // The last one asks, and its answer shows that the server has met them all.
+    crowd.emplace_back(port, from).WriteRequest("GET", "version", "", {});
+    crowd.back().ReadReply();
+    return crowd;
+}
+
 Bot::Bot(std::string_view text)
     : configuration(Json::parse(text)), port(std::stoi(Split(configuration["api"].get<std::string>(), ':').back())) {}
 
 Reply Bot::Send(std::string_view method, std::string_view path, std::string_view body, const Fields& headers) {
-    if (!wire) wire = std::make_unique<Wire>(port);
+    if (!wire) wire = std::make_unique<Wire>(port, address);
     wire->WriteRequest(method, path, body, headers);
     Reply reply = wire->ReadReply();
     // The server hangs up after some refusals.
@@ -201,7 +218,8 @@ Json Bot::RecordOf(const Json& enemy, int stars, float loot) const {
             {"attackerAvatarData", {{"head", "head 0"}, {"body", "body 0"}, {"lvl", 1}}},
             {"defenderAvatarData", enemy.value("avatarData", Json::object())},
             {"backgroundId", 0},
-            {"petProgress", Json::array()}};
+            {"petProgress", Json::array()},
+            {"seed", 20270106}};
 }
 
 } // namespace server

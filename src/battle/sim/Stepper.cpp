@@ -48,7 +48,8 @@ std::optional<int> ParseId(std::string_view text) {
 
 } // namespace
 
-Dice::Dice(std::uint64_t seed) : state(seed) {}
+// Only the low 32 bits count, so that a seed kept as a signed number in a record starts the same dice.
+Dice::Dice(std::uint64_t seed) : state(seed & 0xFFFFFFFFu) {}
 
 std::uint32_t Dice::Next() {
     // splitmix64: small, fast and the same everywhere.
@@ -93,7 +94,9 @@ void Stepper::BuildBase() {
         structure.instanceId = record.instanceId;
         structure.item = &item;
         structure.level = &level;
-        structure.position = {float(record.posX), 0, float(record.posZ)};
+        // A stored base may hold anything; what lies far off the grid is brought to its edge.
+        const auto near = [](int coordinate) { return float(std::clamp(coordinate, -Side, 2 * Side)); };
+        structure.position = {near(record.posX), 0, near(record.posZ)};
         structure.size = std::max(1, item.gridSize);
         structure.health = structure.fullHealth = level.hitPoints;
         structure.facing = structure.Centre() + Vector3{-1, 0, -1};

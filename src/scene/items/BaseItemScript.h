@@ -70,6 +70,10 @@ public:
     /// 1 for a mine that is full, else 0.
     float percentFull = 0;
     float healthPoints = 0;
+    /// A spell's hold on the item in a battle: on the time between a defence's shots, the damage a building takes, and
+    /// the damage it deals.
+    float speedMultiplier = 1;
+    float takeDamageMultiplier = 1;
     float attackMultiplier = 1;
 
     std::string spineSkin = "default";
@@ -94,6 +98,8 @@ public:
 
     /// The preview has been dragged to another cell; tells whether it may be built there.
     static inline Event<bool> OnPreviewMoved;
+    /// The item has fallen in a battle.
+    Event<Ref<BaseItemScript>> OnItemDestroy;
 
     // Script: set-up, place, facing and figures.
 
@@ -205,6 +211,17 @@ public:
     Vector3 GetRandomFrontCellPosition(bool back = false) const;
     std::vector<Vector3> GetOuterCells() const;
 
+    // Damage. In a battle the numbers are the battle's; the item shows them.
+
+    /// The health bar, the damage that flies off it, and a spurt of dust somewhere on the item.
+    void ShowHit(float damage);
+    /// Falls: it stays where it was, in its destroyed state, and frees its cells. In a battle a building shakes the
+    /// camera and a unit is heard to go.
+    void DestroyItem(bool inAttack);
+    /// Fades the avatar's figure out, after a wait, and then calls back.
+    Routine FadeOut(float startDelay, float timeToFade, std::function<void()> callback = {});
+    void DoFadeOut(float startDelay, float timeToFade, std::function<void()> callback = {});
+
     // Boxes.
 
     /// Opens a day or night box in its hours, and otherwise says when to come back.
@@ -236,6 +253,10 @@ private:
     void SnapBack();
     void CompleteBuilding();
     Routine OpenBox(int rewardBoxId, bool day);
+    /// At most four at a time: a fifth takes the place of the oldest.
+    void PlayRandomDamageSpurt();
+    Vector3 GetRandomSpurtLocation() const;
+    void DeleteAllSpurts();
     Routine LockBox(std::string alert, std::string boxName);
 
     /// Heroes have no catalogue entry to point to.
@@ -247,5 +268,9 @@ private:
     Vector3 oldPosition;
     Vector3 deltaDistance;
     Ref<BaseItemScript> randomWalkParentItem;
+    /// Holds the spurts that are playing.
+    Ref<Object> damageSpurtContainer;
+    /// The rigs that a spurt may be.
+    std::vector<std::string> damageSpurtOptions{"effects/impact", "effects/sparkles"};
     RoutineHandle walkPause;
 };

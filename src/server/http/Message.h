@@ -64,6 +64,9 @@ public:
     Status status;
 };
 
+/// For a disk that is full or cannot be written.
+Refusal DiskFullRefusal();
+
 /// Reads a query string or the body of a form.
 Fields ParseFields(std::string_view text);
 std::vector<std::string> SplitPath(std::string_view path);

@@ -75,6 +75,14 @@ constexpr std::array Migrations{R"(
     CREATE TABLE campaign_streaks (
         learner INTEGER NOT NULL REFERENCES learners, level INTEGER NOT NULL, correct_in_a_row INTEGER NOT NULL,
         PRIMARY KEY (learner, level)) WITHOUT ROWID;
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN sessions_since INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN kept_session TEXT NOT NULL DEFAULT '';
+    CREATE TABLE scored_upgrades (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, building INTEGER NOT NULL, level INTEGER NOT NULL,
+        PRIMARY KEY (player, building, level)) WITHOUT ROWID;
+    ALTER TABLE attacks ADD COLUMN scored INTEGER NOT NULL DEFAULT 0;
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
@@ -137,7 +145,7 @@ void Database::Transact(const std::function<void()>& work) try {
     }
 } catch (const SQLite::Exception& error) {
     if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR) throw;
-    throw Refusal(Status::DiskFull, "The server's disk is full or cannot be written. Nothing was saved.");
+    throw DiskFullRefusal();
 }
 
 Json Database::LoadDocument(const std::string& playerId, const std::string& name, Json whenMissing) {
