@@ -11,6 +11,7 @@
 #include "progression/achievements/AchievementWindowController.h"
 #include "progression/banner/AchievementNotificationScript.h"
 #include "progression/season/Season.h"
+#include "progression/season/SeasonMenuWindow.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
@@ -44,6 +45,11 @@ void RegisterProgression() {
     Register("ShopRewardCard", "progression/shop/ShopRewardCard.qml");
     Register<AchievementNotificationScript>("PointsBanner", "progression/banner/PointsBanner.qml");
     Register("FlyingPoints", "progression/banner/FlyingPoints.qml");
+    Register<SeasonMenuWindow>("SeasonMenuWindow", "progression/season/SeasonMenuWindow.qml");
+    Register<SeasonTier>("SeasonTierRow", "progression/season/SeasonTierRow.qml");
+    Register<SeasonTier>("SeasonLastTierRow", "progression/season/SeasonLastTierRow.qml");
+    Register<SeasonTierCard>("SeasonTierCard", "progression/season/SeasonTierCard.qml");
+    Register<SeasonTierCard>("SeasonLastTierCard", "progression/season/SeasonLastTierCard.qml");
     Register<AchievementWindowController>("AchievementWindow", "progression/achievements/AchievementWindow.qml");
     Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");

@@ -92,7 +92,7 @@ TEST_F(ItemOptions, TheSelectedNameComesDownOutOfTheCountersAlongTheTop) {
     const Vector2 counter = driver.Locate("#Builders");
     for (int drag = 0; drag < 2; ++drag) {
         const Vector2 foot = driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f);
-        const Vector2 from{1200, 420};
+        const Vector2 from{1300, 600};
         driver.Drag(from, from + Vector2{counter.x - foot.x, counter.y + 150 - foot.y});
     }
     driver.Wait(0.5f);

@@ -30,6 +30,46 @@ TEST_F(SeasonJourney, ThreeRightAnswersReachTheFirstTierWhichTheServerKeeps) {
     EXPECT_EQ(std::ranges::count(SavedRewards(), "Firefly Lantern"), 1);
 }
 
+TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
+    Arrange(1);
+    Enter();
+    driver.UntilGone("Login Reward Earned!");
+    Pupil(driver).Read(3);
+    driver.Wait(2);
+    Press("#Season");
+    driver.Until("#Tier30", 5);
+    Snapshots("season-window");
+    EXPECT_EQ(driver.TextOf("#TotalAmulets"), "6");
+    EXPECT_TRUE(driver.Shows("#RewardsToCollect"));
+    EXPECT_FALSE(driver.Shows("#Tier2/Claim")) << "tier 2 needs 8 amulets";
+
+    for (const char* card : {"#Tier1/Firefly Lantern", "#Tier1/Pouch of VUviro"}) {
+        Press(std::string(card) + "/Claim");
+        driver.Until("#RewardWindow", 5);
+        driver.Wait(1);
+        Press("#RewardWindow/Close");
+        driver.UntilGone("#RewardWindow", 5);
+        EXPECT_TRUE(driver.Shows(std::string(card) + "/ClaimedCheck")) << card;
+    }
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Shows("#RewardsToCollect"));
+    EXPECT_EQ(std::ranges::count(SavedRewards(), "Firefly Lantern"), 1);
+
+    Press("#SeasonMenuWindow/Close");
+    Press("#Season");
+    driver.Until("#Tier30", 5);
+    EXPECT_TRUE(driver.Shows("#Tier1/Firefly Lantern/ClaimedCheck"));
+    EXPECT_TRUE(driver.Shows("#Tier1/Pouch of VUviro/ClaimedCheck"));
+    EXPECT_FALSE(driver.Shows("#Tier1/Firefly Lantern/Claim"));
+
+    Press("#WatchTrailer");
+    EXPECT_EQ(driver.TextOf("#WatchTrailer"), "SEASON LIST");
+    Snapshots("season-story");
+    Press("#WatchTrailer");
+    Press("#ScrollToEnd");
+    Snapshots("season-end");
+}
+
 TEST_F(SeasonJourney, AnnouncementsTakeTurnsAndTheirPointsFlyIntoTheCounter) {
     Arrange(1);
     Enter();

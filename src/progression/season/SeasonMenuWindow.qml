@@ -98,12 +98,13 @@ Dialog {
                 anchors.fill: parent
                 anchors.leftMargin: 100
                 anchors.rightMargin: 100
+                anchors.bottomMargin: 78
                 horizontal: true
 
                 Row {
                     objectName: "Container"
                     y: 12
-                    height: 650
+                    height: 610
                     spacing: 24
                     leftPadding: 12
                     rightPadding: 12
@@ -188,8 +189,9 @@ Dialog {
             objectName: "RewardsToCollect"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
             width: notice.implicitWidth + 120
-            height: 72
+            height: 68
             tone: Theme.gold
             color: tone.middle
             depth: 6

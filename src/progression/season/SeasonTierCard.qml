@@ -11,7 +11,7 @@ Card {
     property bool last: false
 
     width: 228
-    height: 236
+    height: 212
     interactable: false
     color: cardState === "locked" ? Theme.stone.light : "white"
 
@@ -20,7 +20,7 @@ Card {
         x: 8
         y: 8
         width: parent.width - 16
-        height: 150
+        height: 136
         radius: Theme.radius - 8
         color: card.tierColor
         opacity: 0.55
@@ -41,12 +41,12 @@ Card {
         x: 24
         y: 14
         width: parent.width - 48
-        height: 136
+        height: 118
     }
     Caption {
         objectName: "Quantity"
-        x: parent.width - width - 16
-        y: 114
+        x: parent.width - width - 14
+        y: 8
         size: 34
         visible: false
     }
@@ -78,7 +78,7 @@ Card {
     Label {
         objectName: "LockedDate"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 160
+        y: 140
         width: parent.width - 20
         horizontalAlignment: Text.AlignHCenter
         size: 26
@@ -88,9 +88,9 @@ Card {
     Label {
         objectName: "Name"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 154
+        y: 138
         width: parent.width - 20
-        height: 70
+        height: 68
         horizontalAlignment: Text.AlignHCenter
         size: 26
         maximumLineCount: 2
@@ -102,7 +102,7 @@ Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height - 12
         width: parent.width - 24
-        height: 76
+        height: 64
         icon: "gift"
         iconSize: 44
         text: "CLAIM"

@@ -14,7 +14,7 @@ Item {
     property bool locked: false
 
     width: 248
-    height: 640
+    height: 600
 
     Plate {
         id: head
@@ -58,7 +58,7 @@ Item {
     Column {
         objectName: "Container"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: head.height + 70
-        spacing: 24
+        y: head.height + 66
+        spacing: 22
     }
 }
