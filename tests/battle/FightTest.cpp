@@ -325,3 +325,18 @@ TEST(Defences, APlainBulletHopsToWhereTheUnitStoodAndHitsItWhereverItIs) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Deploying, AUnitOrderedForLaterAndOneForNowEachGoesForItsOwnTarget) {
+    const World world;
+    Battle fight(world.SetupFor({At(Hut, 2, 30, 1), At(Hut, 30, 2, 2)}, {Card(Brawler, 2)}));
+    ASSERT_GE(fight.Deploy(Place(Brawler, -2, 30), 30), 0);
+    ASSERT_GE(fight.Deploy(Place(Brawler, 30, -2), 0), 0);
+    RunFor(fight, 1);
+    ASSERT_EQ(fight.Units().size(), 2u);
+    for (const battle::Unit& unit : fight.Units())
+        EXPECT_EQ(unit.goal, unit.position.x < 10 ? 0 : 1) << "unit " << unit.id;
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/overlays/UIScript.h"
+#include "state/heroes/HeroManager.h"
 #include "support/BaseJourney.h"
 
 namespace {
@@ -112,4 +113,49 @@ TEST_F(View, AHitShowsOnTheBarWithAtMostFourSpurts) {
     hall->DestroyItem(true);
     EXPECT_EQ((*container)->ChildCount(), 0);
     EXPECT_EQ(hall->state, Common::State::DESTROYED);
+}
+
+TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
+    std::vector<ItemData> base{{.itemId = Grumbol, .posX = 12, .posZ = 12, .level = 3},
+                               {.itemId = ZodevTree, .posX = 8, .posZ = 14},
+                               {.itemId = ZodevTree, .posX = 15, .posZ = 7}};
+    Arrange(5, base);
+    Enter();
+    bool rosterLoaded = false;
+    HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
+    ASSERT_TRUE(driver.WaitUntil([&] { return rosterLoaded; }));
+    battle::Setup setup = EnemyBase();
+    setup.heroRecords = battle::Setup::ForBase({}, {}, 0).heroRecords;
+    setup.army.clear();
+    for (const int hero : {5, 9}) {
+        TroopData card = TroopData::ForHero(Constants::baseHeroId, hero);
+        card.quantity = 1;
+        card.level = 20;
+        setup.army.push_back(card);
+    }
+    battle::Battle fight(std::move(setup));
+    FightView view(fight);
+    ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "5", .level = 20, .posX = 10, .posZ = -2}, 0), 0);
+    ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "9", .level = 20, .posX = -2, .posZ = 10}, 0), 0);
+    fight.CastSpell(5, {13, 0, 13}, 90);
+    const auto priya = battle::Setup::ForBase({}, {}, 0).heroRecords(9, 20);
+    ASSERT_TRUE(priya);
+    EXPECT_GE(SpellManager::DropSpell(fight, Common::SpellType::Fire, {9, 0, 15}, *priya), 0);
+    auto stepper = std::make_unique<Owner>();
+    Loop::BeforeFrame().Add(stepper.get(), [&] {
+        fight.Step();
+        view.Draw();
+    });
+    CameraManager::ZoomOnPosition({12, 0, 10}, 8, 1, true);
+    driver.Wait(2.5f);
+    Show("battle-spells");
+    for (const battle::Unit& unit : fight.Units()) {
+        ASSERT_TRUE(view.UnitOf(unit.id));
+        EXPECT_TRUE(view.UnitOf(unit.id)->isHero);
+    }
+    EXPECT_EQ(fight.Drops().size(), 2u);
+    EXPECT_TRUE(fight.Drops()[0].landed);
+    driver.Wait(4);
+    Show("battle-spells-later");
+    stepper.reset();
 }

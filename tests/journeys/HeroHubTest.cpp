@@ -91,6 +91,14 @@ TEST_F(HeroHubJourney, AHalfOwnedHeroIsCompletedForVUviro) {
     Enter();
     OpenHub();
     const int vuviro = ServerVUviro();
+    Press("#Hero7");
+    EXPECT_FALSE(driver.Shows("#CompleteHeroButton")) << "Mateo has no piece";
+    EXPECT_TRUE(driver.Shows("#UnlockTip"));
+    EXPECT_FALSE(driver.IsEnabled("#EquipButton"));
+    Press("#Hero2");
+    Press("#UpgradeWithXPBtn");
+    EXPECT_TRUE(driver.Shows("Not enough XP. Earn more by challenging other Havens!"));
+    EXPECT_EQ(ServerLevel(Amara), 1);
     Press("#Hero5");
     EXPECT_TRUE(driver.Shows("#CompleteHeroButton"));
     EXPECT_FALSE(driver.Shows("#UpgradeWithXPBtn")) << "a half-owned hero cannot be levelled";

@@ -101,6 +101,10 @@ TEST_F(ServerAccount, RegistrationsAreLimitedByAddressAndByClassEachHour) {
     for (int i = 0; i < 20; ++i) ASSERT_EQ(Register(Json::object(), "127.0.0.4").status, 200);
     EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 429);
     EXPECT_EQ(Register(Json::object(), "127.0.0.6").status, 200);
+    Bot learners = Stranger("127.0.0.6");
+    const auto newLearner = [&] { return learners.AsClient("POST", "v2.1/user", {{"grade", "2"}}).status; };
+    for (int i = 1; i < 120; ++i) ASSERT_EQ(newLearner(), 200);
+    EXPECT_EQ(newLearner(), 429) << "each registration makes a learner first, and a mistake may cost another";
 
     Pass(1h);
     EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 200);

@@ -67,6 +67,9 @@ void FightView::Draw() {
             if (const auto attacker = item->GetObject().Get<AttackerScript>()) attacker->Draw(unit);
     for (auto& [index, defence] : defences)
         if (defence) defence->Draw(battle.Structures()[index]);
+    // A drop's mark on the ground goes when its spell is over.
+    for (const battle::Drop& drop : battle.Drops())
+        if (drop.finished && drops[drop.id] && drops[drop.id]->IsActive()) drops[drop.id]->SetActive(false);
     for (const battle::Shot& shot : battle.Shots()) {
         Ref<ProjectileController>& drawn = shots[shot.id];
         if (!drawn && shot.flying && SpellManager::instance) drawn = SpellManager::instance->NewProjectile();
@@ -83,10 +86,11 @@ void FightView::Draw() {
 void FightView::Handle(const battle::Event& event) {
     const Ref<BaseItemScript> item = ItemOf(event.structure);
     const Ref<BaseItemScript> unit = UnitOf(event.unit);
+    const Ref<AttackerScript> attacker = unit ? unit->GetObject().Get<AttackerScript>() : Ref<AttackerScript>{};
     switch (event.kind) {
     case Kind::Deployed: return Deployed(event);
     case Kind::UnitStrikes:
-        if (unit) unit->GetObject().Get<AttackerScript>()->SetCorrectAttackAnimation(event.amount);
+        if (attacker) attacker->SetCorrectAttackAnimation(event.amount);
         return;
     case Kind::DefenceStrikes:
         if (defences.contains(event.structure) && defences[event.structure] && FindUnit(event.unit))
@@ -107,8 +111,7 @@ void FightView::Handle(const battle::Event& event) {
         }
         return;
     case Kind::UnitHit:
-        if (unit && FindUnit(event.unit))
-            unit->GetObject().Get<AttackerScript>()->ShowHit(*FindUnit(event.unit), event.amount);
+        if (attacker && FindUnit(event.unit)) attacker->ShowHit(*FindUnit(event.unit), event.amount);
         return;
     case Kind::Splashed:
         if (SpellManager::instance) {
@@ -129,7 +132,7 @@ void FightView::Handle(const battle::Event& event) {
     case Kind::UnitDied: return Died(event.unit);
     case Kind::SpellDropped:
         CastBy(event.heroId);
-        if (SpellManager::instance) drops[event.drop] = SpellManager::instance->DropSpell(event.spell, event.point);
+        if (SpellManager::instance) drops[event.drop] = SpellManager::instance->ShowDrop(event.spell, event.point);
         return;
     case Kind::SpellLanded:
         if (drops[event.drop]) drops[event.drop]->StartEffect();

@@ -232,7 +232,7 @@ void Stepper::Apply(const Placement& order) {
     UnitMind& mind = unitMinds.emplace_back();
     mind.speed = float(record->movementSpeed / 4);
     Emit({.kind = Event::Kind::Deployed, .unit = unit.id, .heroId = heroId, .point = point});
-    AttackNearestTarget(unit.id);
+    AttackNearestTarget(int(units.size()) - 1);
 }
 
 void Stepper::After(float seconds, std::function<void()> job) {

@@ -39,7 +39,6 @@ std::string NameOf(int troopId) {
 
 void BarracksWindowScript::Awake() {
     instance = this;
-    isMenu = true;
     trainTroopList->isBarracks = true;
     trainTroopList->heroTemplate.clear();
     figments->upgradePanel = upgradePanel;
