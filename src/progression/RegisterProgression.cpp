@@ -11,6 +11,7 @@
 #include "progression/achievements/AchievementWindowController.h"
 #include "progression/banner/AchievementNotificationScript.h"
 #include "progression/season/Season.h"
+#include "progression/season/SeasonMenuController.h"
 #include "progression/season/SeasonMenuWindow.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "questions/QuestionManager.h"
@@ -50,6 +51,9 @@ void RegisterProgression() {
     Register<SeasonTier>("SeasonLastTierRow", "progression/season/SeasonLastTierRow.qml");
     Register<SeasonTierCard>("SeasonTierCard", "progression/season/SeasonTierCard.qml");
     Register<SeasonTierCard>("SeasonLastTierCard", "progression/season/SeasonLastTierCard.qml");
+    Register<SeasonMenuController>("SeasonPassMenu", "progression/season/SeasonPassMenu.qml");
+    Register<SeasonTierContoller>("SeasonTierColumn", "progression/season/SeasonTierColumn.qml");
+    Register<SeasonTierRewardController>("SeasonTierReward", "progression/season/SeasonTierReward.qml");
     Register<AchievementWindowController>("AchievementWindow", "progression/achievements/AchievementWindow.qml");
     Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");

@@ -9,6 +9,7 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/Url.h"
 #include "progression/season/Season.h"
+#include "progression/season/SeasonMenuController.h"
 #include "state/QueuesController.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
@@ -37,6 +38,7 @@ void SeasonMenuWindow::Awake() {
     _videoPlayer->OnPrepared.Add(this, &SeasonMenuWindow::OnVideoPrepared);
     _videoPlayer->OnEnded.Add(this, &SeasonMenuWindow::StopVideo);
     _videoPlayer->OnFailed.Add(this, &SeasonMenuWindow::StopVideo);
+    SeasonMenuController::OnClosed.Add(this, &SeasonMenuWindow::Rebuild);
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::Season, false);
 }
 
@@ -65,18 +67,33 @@ void SeasonMenuWindow::Build(SeasonData season) {
     Season::SetSeasonIcon();
     _seasonTitle->SetText(fmt::format("SEASON {}:\n{}", current.seasonId, current.name));
 
+    BuildRows();
+    _panelBlockout->SetActive(false);
+    built = true;
+    if (shouldSnapToReward) SnapToMostRecentReward();
+}
+
+void SeasonMenuWindow::BuildRows() {
+    const SeasonData& current = *_currentSeason;
     _txtTotalQuestionsAnswered->SetText(FormatN0(current.progress.totalSeasonAmulets));
     for (const auto& tier : current.tiers) {
         const auto row =
             Templates::Create<SeasonTier>(tier.lastTier ? "SeasonLastTierRow" : "SeasonTierRow", &*_container);
         row->Init(tier, *this);
         rows.push_back(row);
-        if (current.progress.totalSeasonAmulets >= tier.amuletsRequired) _unlockedSeasonTiers.push_back(row);
+        if (row->IsReached()) _unlockedSeasonTiers.push_back(row);
     }
     AdjustRewardsToCollectLabel();
-    _panelBlockout->SetActive(false);
-    built = true;
-    if (shouldSnapToReward) SnapToMostRecentReward();
+}
+
+void SeasonMenuWindow::Rebuild() {
+    if (!built || Season::currentSeason != _currentSeason) return;
+    const float position = _scrollView->Position();
+    _container->DestroyChildren();
+    rows.clear();
+    _unlockedSeasonTiers.clear();
+    BuildRows();
+    After(0, [this, position] { _scrollView->SetPosition(position); });
 }
 
 void SeasonMenuWindow::LoadPicture(Image& image, const std::string& folder, const std::string& file,

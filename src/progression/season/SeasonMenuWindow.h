@@ -34,6 +34,9 @@ private:
     void OnDisable() override;
 
     void Build(SeasonData season);
+    void BuildRows();
+    /// After the season pass has closed, which may have sold tiers.
+    void Rebuild();
     void LoadPicture(Image& image, const std::string& folder, const std::string& file, const char* failure);
     void ClickClose();
     void ScrollBy(float distance, const char* event);

@@ -14,7 +14,8 @@ void SeasonTier::Init(const SeasonTierData& record, SeasonMenuWindow& window) {
     _isLast = tier.lastTier;
     const SeasonProgress& progress = *window.GetSeasonProgress();
     const bool current = tier.tierId == progress.currentTierId + 1;
-    const bool reached = progress.totalSeasonAmulets >= tier.amuletsRequired;
+    // A tier bought in the season pass is reached as well as one that the amulets have reached.
+    reached = progress.totalSeasonAmulets >= tier.amuletsRequired || tier.tierId <= progress.currentTierId;
     Rename(fmt::format("Tier{}", tier.tierId));
     Set("tier", std::to_string(tier.tierId));
     Set("current", current);

@@ -20,12 +20,14 @@ public:
     /// One claim covers the whole track, whose cards all show it.
     void ClaimTrack(bool bonus);
     const SeasonTierData& Tier() const { return tier; }
+    bool IsReached() const { return reached; }
 
 private:
     SeasonTierData tier;
     Ref<SeasonMenuWindow> _parentSeasonWindow;
     std::vector<Ref<SeasonTierCard>> cards;
     bool _isLast = false;
+    bool reached = false;
 
     Child<Label> _textQty{this, "Qty"};
     Child<Object> _container{this, "Container"};
