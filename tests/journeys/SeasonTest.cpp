@@ -37,6 +37,9 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
     driver.UntilGone("Login Reward Earned!");
     Pupil(driver).Read(3);
     driver.Wait(2);
+    EXPECT_TRUE(driver.Shows("#Season/ClaimButton")) << "tier 1 waits";
+    EXPECT_FALSE(driver.Shows("#Season/QuestionsAmount"));
+    Snapshots("season-button");
     Press("#Season");
     driver.Until("#Tier30", 5);
     Snapshots("season-window");
@@ -57,6 +60,7 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
     EXPECT_EQ(std::ranges::count(SavedRewards(), "Firefly Lantern"), 1);
 
     Press("#SeasonMenuWindow/Close");
+    EXPECT_EQ(driver.TextOf("#Season/QuestionsAmount"), "6/8") << "the next tier, once the first is claimed";
     Press("#Season");
     driver.Until("#Tier30", 5);
     EXPECT_TRUE(driver.Shows("#Tier1/Firefly Lantern/ClaimedCheck"));

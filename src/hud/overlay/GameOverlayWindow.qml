@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../progression/achievements"
+import "../../progression/season"
 
 // Everything hugs an edge, so that the middle of the base stays clear.
 Item {
@@ -50,13 +51,11 @@ Item {
         y: 250
         spacing: 20
 
-        HudButton {
+        SeasonButton {
             objectName: "Season"
             small: true
             arrowSide: Qt.RightEdge
             tone: Theme.violet
-            icon: "amulet"
-            text: "Season"
         }
         HudButton {
             objectName: "Achievements"

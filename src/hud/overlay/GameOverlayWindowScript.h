@@ -6,6 +6,7 @@
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "progression/achievements/AchievementOverlay.h"
+#include "progression/season/SeasonButton.h"
 
 class RewardsMenuWindowScript;
 
@@ -110,6 +111,7 @@ private:
     Child<NotifBadge> friendReqAlert{this, "Friends/Count"};
     Child<NotifBadge> seasonClaimAlert{this, "Season/Count"};
     Child<AchievementOverlay> achievementOverlay{this, "AchievementOverlay"};
+    Child<SeasonButton> seasonButton{this, "Season"};
     Child<Label> mailAlert{this, "Mailbox/Count"};
     Child<Object> defenseAlert{this, "AttackLog/Count"};
 };
