@@ -1,6 +1,7 @@
 #include "battle/fight/FightView.h"
 #include "battle/fight/Shots.h"
 #include "engine/runtime/Loop.h"
+#include "engine/world/Renderers.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/overlays/UIScript.h"
@@ -74,10 +75,12 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
         EXPECT_EQ(view->ItemOf(index)->isDestroyed, fight.Structures()[index].destroyed) << index;
     EXPECT_GT(fight.GetScore().destroyedHitPoints, 0);
 
+    // The scene goes home while the battle's shots are still drawn: they go with it.
     stepper.reset();
-    view.reset();
+    EXPECT_GT(SpellManager::instance->GetObject().ChildCount(), 0);
     SceneManager::ClearScene();
     EXPECT_EQ(SpellManager::instance->GetObject().ChildCount(), 0) << "no shot or drop outlives the scene";
+    view.reset();
 }
 
 TEST_F(View, AWonBattleEndsInADance) {
@@ -158,4 +161,43 @@ TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
     driver.Wait(4);
     Show("battle-spells-later");
     stepper.reset();
+}
+
+TEST_F(View, AFigureFadesOutAndThenSaysSo) {
+    Arrange(5);
+    Enter();
+    const Item ko = SceneItems::AddTroop(Ko, "default", 10, 10);
+    bool faded = false;
+    ko->DoFadeOut(0.5f, 1, [&] { faded = true; });
+    driver.Wait(1);
+    EXPECT_FALSE(faded);
+    ASSERT_TRUE(driver.WaitUntil([&] { return faded; }));
+    for (const auto& renderer : ko->GetObject().GetAllInChildren<WorldRenderer>()) EXPECT_FLOAT_EQ(renderer->tint.a, 0);
+}
+
+TEST_F(View, TheBattleAndTheSceneAgreeWhereUnitsMayLand) {
+    std::vector<ItemData> base{{.itemId = Grumbol, .posX = 12, .posZ = 12},
+                               {.itemId = ZodevTree, .posX = 0, .posZ = 5}};
+    for (int x = 10; x < 17; ++x) base.push_back({.itemId = Wall, .posX = x, .posZ = 9});
+    base.push_back({.itemId = 2112, .posX = 30, .posZ = 30});
+    Arrange(5, base);
+    Enter();
+    const battle::Battle fight(EnemyBase());
+    for (float x = -5; x <= 49; x += 0.5f)
+        for (float z = -5; z <= 49; z += 0.5f)
+            ASSERT_EQ(fight.CanDeployAt({x, 0, z}), GroundManager::instance->IsTroopPlaceable({x, 0, z}, 1, 1))
+                << x << ", " << z;
+}
+
+TEST_F(View, NeitherABattleNorItsReplayHasObstacles) {
+    Arrange(5);
+    Enter();
+    for (const auto mode : {Common::GameMode::ATTACK, Common::GameMode::REPLAY}) {
+        SceneState::gameMode = mode;
+        ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
+        EXPECT_FALSE(SceneItems::AddItem(thicket, true, false));
+    }
+    SceneState::gameMode = Common::GameMode::NORMAL;
+    ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
+    EXPECT_TRUE(SceneItems::AddItem(thicket, true, false)) << "the own base keeps them";
 }

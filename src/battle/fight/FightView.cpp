@@ -193,5 +193,6 @@ void FightView::Died(int unitId) {
     if (!item) return;
     item->DestroyItem(true);
     if (SpellManager::instance) SpellManager::instance->Burst("effects/defeat", item->GetPosition());
-    item->SpineRenderer->EnableItemRenderer(false);
+    // Gone in the puff, heroes and all; it stays counted where the battle counts it.
+    item->SetActive(false);
 }

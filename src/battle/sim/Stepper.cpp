@@ -137,7 +137,8 @@ void Stepper::BuildBase() {
 bool Stepper::CanDeployAt(Vector3 point) const {
     const Cell cell = Truncated(point);
     if (IsInDeploymentBand(cell.x) || IsInDeploymentBand(cell.z)) return true;
-    if (point.x < 0 || point.z < 0 || !CellMap<int>::Contains(cell)) return false;
+    // As the scene's grid sees a tap: the cell it falls in, counted toward zero.
+    if (!CellMap<int>::Contains(cell)) return false;
     return cells[cell] < 0 && !nonPlaceable[cell];
 }
 

@@ -5,7 +5,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/world/Renderers.h"
 #include "scene/camera/CameraManager.h"
-#include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/Effects.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/WalkerScript.h"
@@ -77,9 +76,9 @@ Routine BaseItemScript::FadeOut(float startDelay, float timeToFade, std::functio
     for (float t = 0; t < timeToFade;) {
         t += Time::Delta;
         const float faded = std::clamp(t / timeToFade, 0.f, 1.f);
-        if (AvatarRenderer)
-            for (const auto& renderer : AvatarRenderer->GetAllRenderers())
-                if (renderer) renderer->tint = {1, 1, 1, 1 - faded};
+        // The avatar's figure, or a creature's: everything drawn of the item.
+        for (const auto& renderer : GetObject().GetAllInChildren<WorldRenderer>())
+            if (renderer) renderer->tint = {1, 1, 1, 1 - faded};
         co_await NextFrame();
     }
     if (callback) callback();

@@ -218,7 +218,7 @@ public:
     /// Falls: it stays where it was, in its destroyed state, and frees its cells. In a battle a building shakes the
     /// camera and a unit is heard to go.
     void DestroyItem(bool inAttack);
-    /// Fades the avatar's figure out, after a wait, and then calls back.
+    /// Fades what is drawn of the item out, after a wait, and then calls back.
     Routine FadeOut(float startDelay, float timeToFade, std::function<void()> callback = {});
     void DoFadeOut(float startDelay, float timeToFade, std::function<void()> callback = {});
 

@@ -263,27 +263,27 @@ Response GetEnemy(Call& call) {
     if (!difficulty || *difficulty < 1 || *difficulty > 4) RefuseMember("difficulty");
     const int hall = HallLevel(call.database, call.player.id);
     if (IsOpponentsTurn(call)) {
-        return Serve(call, ContentOffer(call, Kind::Opponent, "bases/opponent.json", OpponentName, 25));
+        // The opponent has a base for each third of the halls' levels.
+        const std::string base = fmt::format("bases/opponent/{}.json", hall <= 3 ? 1 : hall <= 6 ? 2 : 3);
+        return Serve(call, ContentOffer(call, Kind::Opponent, base, OpponentName, 25));
     }
     if (const auto defender = FindOpponent(call, *difficulty, hall))
         return Serve(call, PlayerOffer(call, *defender, Kind::Player));
     return Serve(call, PracticeOffer(call, *difficulty, hall));
 }
 
-/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet. The shield does not
-/// stand in its way.
+/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet. The name is the one
+/// that the defence shows, which a later renaming leaves as it was. The shield does not stand in its way.
 Response GetNamedEnemy(Call& call) {
     const std::string username = ReadText(call.Body(), "username");
-    const auto attacker = FindAccountByName(call.database, username);
-    const auto attack = attacker
-                            ? call.database.Value<std::int64_t>(
-                                  "SELECT id FROM attacks WHERE defender = ? AND attacker = ? AND revenge_taken = 0"
-                                  " ORDER BY id DESC LIMIT 1",
-                                  call.player.id, attacker->id)
-                            : std::nullopt;
-    if (!attack) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
+    SQLite::Statement row = call.database.Query(
+        "SELECT id, attacker FROM attacks WHERE defender = ? AND revenge_taken = 0"
+        " AND json_extract(record, '$.attackerUsername') = ? COLLATE NOCASE ORDER BY id DESC LIMIT 1",
+        call.player.id, username);
+    const auto attacker = row.executeStep() ? FindAccount(call.database, row.getColumn(1).getString()) : std::nullopt;
+    if (!attacker) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
     Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
-    offer.revengeOf = attack;
+    offer.revengeOf = row.getColumn(0).getInt64();
     return Serve(call, std::move(offer));
 }
 
