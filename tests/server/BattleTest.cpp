@@ -157,6 +157,7 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     record["troopPlacements"].push_back(record["troopPlacements"][0]);
     record["troopPlacements"][1]["troopId"] = 4242;
     record["buildings"][0]["spineSkin"] = "3";
+    record["buildings"].erase(record["buildings"].size() - 1);
     const Reply sent = ada->AsPlayer("POST", "attack", record);
     ASSERT_EQ(sent.status, 200);
 
