@@ -36,8 +36,8 @@ Routes AllRoutes() {
     Routes all;
     for (const auto service :
          {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, AttackRoutes, CampaignRoutes, HeroRoutes,
-          RewardRoutes, SeasonRoutes, EducationRoutes, SpeechRoutes, AssetRoutes, RealtimeRoutes, MailboxRoutes,
-          FriendRoutes, LeaderboardRoutes, ClanRoutes, TelemetryRoutes, UpcomingRoutes}) {
+          RewardRoutes, SeasonRoutes, AchievementRoutes, EducationRoutes, SpeechRoutes, AssetRoutes, RealtimeRoutes,
+          MailboxRoutes, FriendRoutes, LeaderboardRoutes, ClanRoutes, TelemetryRoutes}) {
         std::ranges::copy(service(), std::back_inserter(all));
     }
     return all;

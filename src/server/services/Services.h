@@ -7,6 +7,7 @@ namespace server {
 
 Routes AllRoutes();
 
+Routes AchievementRoutes();
 Routes AssetRoutes();
 Routes AttackRoutes();
 Routes CampaignRoutes();
@@ -25,7 +26,9 @@ Routes SceneRoutes();
 Routes SeasonRoutes();
 Routes SpeechRoutes();
 Routes TelemetryRoutes();
-Routes UpcomingRoutes();
+
+/// For a child who starts with a base that is past the tutorial.
+void CompleteTutorialAchievements(Database& database, const std::string& playerId, Instant now);
 
 /// The client's configuration file.
 Json DescribeClient(const Backend& backend);
