@@ -26,7 +26,9 @@ void Enrol(Database& database, Content& content, const NewPlayer& player, Instan
     database.Transact([&] {
         enrolment.learnerId = CreateLearner(database, CheckedGrade(player.grade));
         if (!player.classCode.empty()) enrolment.classCode = LoadClass(database, player.classCode).code;
-        CreateAccount(database, enrolment, base, now);
+        const Account account = CreateAccount(database, enrolment, base, now);
+        // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
+        CompleteTutorialAchievements(database, account.id, now);
     });
 }
 
@@ -45,7 +47,7 @@ void Enrol(Database& database, const NewTeacher& teacher) {
 
 struct Server::Parts {
     explicit Parts(const Options& options)
-        : backend(options), listener(options.address, options.port, options.patience) {
+        : backend(options), listener(options.address, options.port, options.patience, options.idleTime) {
         backend.url = PublicUrl(options, listener.Port());
         listener.Serve(router);
     }
