@@ -1,4 +1,6 @@
+#include "battle/AttackManager.h"
 #include "battle/fight/FightView.h"
+#include "battle/fight/Fighters.h"
 #include "battle/fight/Shots.h"
 #include "engine/runtime/Loop.h"
 #include "engine/world/Renderers.h"
@@ -200,4 +202,55 @@ TEST_F(View, NeitherABattleNorItsReplayHasObstacles) {
     SceneState::gameMode = Common::GameMode::NORMAL;
     ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
     EXPECT_TRUE(SceneItems::AddItem(thicket, true, false)) << "the own base keeps them";
+}
+
+namespace {
+
+/// A controller as the game's could be: a tap deploys into the battle, and the unit that the scene puts down fights.
+struct TappedBattle final : Owner, AttackManager {
+    TappedBattle(battle::Battle& fight, FightView& view) : fight(fight), view(view) {}
+
+    bool PlaceTroop(const TroopData& troop, Vector3 position) override {
+        lastUnit = fight.Deploy(
+            {.troopId = troop.itemId, .spineSkin = troop.spineSkin, .level = 1, .posX = position.x, .posZ = position.z},
+            fight.Tick());
+        return lastUnit >= 0;
+    }
+    void SendIntoBattle(Ref<BaseItemScript> unit) override { view.Adopt(std::move(unit), lastUnit); }
+
+    battle::Battle& fight;
+    FightView& view;
+    int lastUnit = -1;
+};
+
+} // namespace
+
+TEST_F(View, ATapOnTheGroundDeploysIntoTheBattleAndTheUnitThatAppearsFights) {
+    Arrange(5, {{.itemId = ZodevTree, .posX = 14, .posZ = 22}});
+    Enter();
+    battle::Battle fight(EnemyBase());
+    FightView view(fight);
+    TappedBattle controller(fight, view);
+    AttackManager::instance = &controller;
+    SceneItems::selectedUnit = TroopData{.itemId = Ko, .spineSkin = "default"};
+    auto stepper = std::make_unique<Owner>();
+    Loop::BeforeFrame().Add(stepper.get(), [&] {
+        fight.Step();
+        view.Draw();
+    });
+    driver.TapCell(16, 26);
+    driver.Wait(1);
+    ASSERT_EQ(fight.Units().size(), 1u);
+    const Item drawn = view.UnitOf(fight.Units()[0].id);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
+                                    [](const Item& unit) { return bool(unit->GetObject().Get<AttackerScript>()); }),
+              1)
+        << "the view made no second unit for it";
+    EXPECT_EQ(drawn->GetPosition(), fight.Units()[0].position) << "the scene's own unit, moved by the battle";
+    driver.TapCell(21, 21);
+    driver.Wait(0.5f);
+    EXPECT_EQ(fight.Units().size(), 1u) << "not beside a building";
+    stepper.reset();
+    AttackManager::instance = {};
 }
