@@ -20,6 +20,7 @@ WindowRule RuleForWindow(std::string_view name) {
         {"InfoWindow", {.menu = true, .sound = true}},
         {"InternetWindow", {.menu = true, .once = true}},
         {"LeaderboardWindow", {.menu = true, .sound = true}},
+        {"MailboxWindow", {.menu = true, .sound = true}},
         {"MatchmakingWindow", {.menu = true, .sound = true}},
         {"NewItemWindow", {.sound = true}},
         {"NotificationWindow", {.sound = true}},
