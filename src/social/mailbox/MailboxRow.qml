@@ -4,6 +4,7 @@ import Kit
 // One message of the list: its title, whether it is read, and the state of its reward.
 Card {
     implicitWidth: 540
+    width: parent && parent.width > 0 ? parent.width : implicitWidth
     implicitHeight: 112
 
     Picture {
