@@ -66,6 +66,37 @@ TEST_F(Boards, ABoardThatCannotBeLoadedSaysSoAndCloses) {
     EXPECT_FALSE(driver.Shows("#YourPosition"));
 }
 
+TEST_F(Boards, TheOlderBoardIsChosenBySettingAndNumbersOnAcrossChunks) {
+    Arrange(1);
+    {
+        server::Database database(folder / "server" / server::Database::FileName);
+        database.Transact([&] {
+            for (int i = 1; i <= 50; ++i) {
+                const std::string id = fmt::format("reader{}", i);
+                database.Run("INSERT INTO learners (id, grade) VALUES (?, '3')", i);
+                database.Run("INSERT INTO players (id, username, password_hash, learner, scene, parent_email, created,"
+                             " tutorial_step, tutorial_version, shards) VALUES (?, ?, '', ?, ?, '', 0, 0, 2, ?)",
+                             id, fmt::format("Reader{:02}", i), i, id, 10 * (51 - i));
+            }
+        });
+    }
+    Start({{"leaderboard", "older"}});
+    SignIn();
+    driver.Until("#Open");
+    Snapshots("leaderboard-popup", 600);
+    Press("#Open");
+    driver.Until("Reader01");
+    EXPECT_TRUE(driver.Shows("#MoreButton"));
+    EXPECT_FALSE(driver.Shows("51")) << "the player, with no shards, comes fifty-first";
+    Press("#MoreButton");
+    driver.Until("51");
+    EXPECT_FALSE(driver.Shows("#MoreButton"));
+    Snapshots("leaderboard-older", 600);
+    Press("#ClassButton");
+    EXPECT_TRUE(driver.Shows("You do not belong to a class."));
+    EXPECT_FALSE(driver.Shows("Reader01"));
+}
+
 TEST(LeaderboardDates, TakeTheSuffixOfTheirDay) {
     const std::pair<const char*, const char*> cases[] = {
         {"2027-03-01T00:00:00", "March 1st"}, {"2027-03-02", "March 2nd"},     {"2027-03-03", "March 3rd"},
