@@ -1,10 +1,19 @@
 #include "battle/RegisterBattle.h"
 
 #include "battle/cards/TroopTemplateScript.h"
+#include "battle/hud/AttackOverlayWindowScript.h"
+#include "battle/intro/BattleIntroWindowScript.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/result/ResultWindowScript.h"
 #include "engine/runtime/Templates.h"
 
 void RegisterBattle() {
     using Templates::Register;
     Register<TroopTemplateScript>("TroopCard", "battle/cards/TroopCard.qml");
     Register<TroopTemplateScript>("HeroCard", "battle/cards/HeroCard.qml");
+    Register<MatchmakingWindowScript>("MatchmakingWindow", "battle/matchmaking/MatchmakingWindow.qml");
+    Register<LevelButton>("LevelButton", "battle/matchmaking/LevelButton.qml");
+    Register<AttackOverlayWindowScript>("AttackOverlayWindow", "battle/hud/AttackOverlayWindow.qml");
+    Register<BattleIntroWindowScript>("BattleIntroWindow", "battle/intro/BattleIntroWindow.qml");
+    Register<ResultWindowScript>("ResultWindow", "battle/result/ResultWindow.qml");
 }

@@ -1,5 +1,6 @@
 #include "scene/RegisterScene.h"
 
+#include "battle/AttackManager.h"
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
@@ -36,6 +37,7 @@ void BuildMainScene(Object& scene) {
     scene.Add<SceneManager>();
     scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
+    scene.Add<AttackManager>();
     scene.Add<Main>();
 }
 
