@@ -3,7 +3,9 @@
 #include "battle/cards/TroopTemplateScript.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
+#include "battle/log/AttackLogWindowScript.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/replay/ReplayOverlayScript.h"
 #include "battle/result/ResultWindowScript.h"
 #include "engine/runtime/Templates.h"
 
@@ -16,4 +18,7 @@ void RegisterBattle() {
     Register<AttackOverlayWindowScript>("AttackOverlayWindow", "battle/hud/AttackOverlayWindow.qml");
     Register<BattleIntroWindowScript>("BattleIntroWindow", "battle/intro/BattleIntroWindow.qml");
     Register<ResultWindowScript>("ResultWindow", "battle/result/ResultWindow.qml");
+    Register<AttackLogWindowScript>("AttackLogWindow", "battle/log/AttackLogWindow.qml");
+    Register<ReplayOverlayScript>("ReplayOverlayWindow", "battle/replay/ReplayOverlayWindow.qml");
+    Register<AttackLogItemCtrl>("AttackLogItem", "battle/log/AttackLogItem.qml");
 }

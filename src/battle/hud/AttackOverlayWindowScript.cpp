@@ -1,9 +1,11 @@
 #include "battle/hud/AttackOverlayWindowScript.h"
+#include "engine/text/Numbers.h"
 
 #include "api/Player.h"
 #include "api/World.h"
 #include "battle/AttackManager.h"
 #include "battle/intro/BattleIntroWindowScript.h"
+#include "battle/replay/ReplayOverlayScript.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "scene/camera/CameraManager.h"
@@ -33,12 +35,12 @@ std::string ClockText(int seconds) {
 void EnemyInfo::UpdateText() {
     if (!IsAlive()) return;
     usernameText->SetText(SceneState::isSinglePlayer && World::currentLevel ? World::currentLevel->name : username);
-    goldText->SetText(fmt::format("{:L}", goldCount));
-    elixirText->SetText(fmt::format("{:L}", elixirCount));
+    goldText->SetText(FormatN0(goldCount));
+    elixirText->SetText(FormatN0(elixirCount));
     shardText->SetText(std::to_string(shardCount));
     if (!isReplay) {
         if (AttackManager::instance)
-            totalPossibleXP->SetText(fmt::format("{:L}", AttackManager::instance->GetXPCalcPossible()));
+            totalPossibleXP->SetText(FormatN0(AttackManager::instance->GetXPCalcPossible()));
         defeatShardText->SetText(std::to_string(defeatShardCount));
         return;
     }
@@ -93,6 +95,7 @@ Routine BattleClock::Battle() {
         --secondsLeft;
         UpdateText();
         if (secondsLeft == 0 && AttackManager::instance) AttackManager::instance->EndAttack(false, true);
+        if (secondsLeft == 0 && ReplayOverlayScript::instance) ReplayOverlayScript::instance->ShowResult();
         co_await WaitSeconds(1);
     }
 }
@@ -198,7 +201,7 @@ int AttackOverlayWindowScript::GetSkipCost() const {
 }
 
 void AttackOverlayWindowScript::SetSkipCost() {
-    nextCost->SetText(fmt::format("{:L}", GetSkipCost()));
+    nextCost->SetText(FormatN0(GetSkipCost()));
 }
 
 void AttackOverlayWindowScript::OnClickNextButton() {

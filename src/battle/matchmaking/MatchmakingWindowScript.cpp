@@ -1,4 +1,5 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "engine/text/Numbers.h"
 
 #include "api/Attack.h"
 #include "api/Player.h"
@@ -129,8 +130,8 @@ void MatchmakingWindowScript::ShowMultiPage() {
     singlePage->SetActive(false);
     attackCount->SetText(fmt::format("{}/{}", SceneManager::GetNumAttacks(), Constants::maxAttacks));
     timeToAttack->SetValueByMinutes(DataBaseManager::GetAttackData().minsTillAttack);
-    numShards->SetText(fmt::format("{:L}", Player::GetShards()));
-    matchCost->SetText(fmt::format("{:L}", AttackManager::GetMatchCost()));
+    numShards->SetText(FormatN0(Player::GetShards()));
+    matchCost->SetText(FormatN0(AttackManager::GetMatchCost()));
 }
 
 void MatchmakingWindowScript::ShowSinglePage() {

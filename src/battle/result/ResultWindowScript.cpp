@@ -1,4 +1,5 @@
 #include "battle/result/ResultWindowScript.h"
+#include "engine/text/Numbers.h"
 
 #include "api/Player.h"
 #include "core/media/SoundManager.h"
@@ -39,9 +40,9 @@ void ResultWindowScript::SetData(int starCount, const std::vector<TroopData>& tr
     collectReward = starCount > 0;
     if (collectReward) homeButton->SetText(CollectText);
     for (int star = 0; star < int(stars.size()); ++star) stars[star]->SetIcon(starCount > star ? "star" : "star-empty");
-    goldAmount->SetText(fmt::format("{:L}", gold));
-    elixirAmount->SetText(fmt::format("{:L}", elixir));
-    xpAmount->SetText(fmt::format("{:L}", xp));
+    goldAmount->SetText(FormatN0(gold));
+    elixirAmount->SetText(FormatN0(elixir));
+    xpAmount->SetText(FormatN0(xp));
     if (!singlePlayer) shardsAmount->SetText(fmt::format("{:+}", shards));
     totalDamage->SetText(fmt::format("Total Damage:   {}%", damage));
     alreadyWon = levelwon;
