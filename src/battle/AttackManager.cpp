@@ -227,10 +227,15 @@ void AttackManager::ClickHomeButton() {
     SceneManager::EnterNormalMode();
 }
 
+void AttackManager::EndOnQuit() {
+    if (attackStarted && Counting()) EndAttack(true, false);
+}
+
 void AttackManager::OnTroopKilled(const BaseItemScript& unit) {
     if (!Counting()) return;
     ++attackData.troopsKilled;
-    SoundManager::PlaySFX(unit.fullTroopData->troopSounds.Defeated, false, 0.1f, unit.fullTroopData->troopSounds.Defeated);
+    SoundManager::PlaySFX(unit.fullTroopData->troopSounds.Defeated, false, 0.1f,
+                          unit.fullTroopData->troopSounds.Defeated);
     if (attackData.troopsKilled == attackData.troopsAvailable) EndAttack(false, true);
 }
 

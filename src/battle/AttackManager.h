@@ -51,6 +51,9 @@ public:
     /// Once per record, and only in an attack.
     void EndAttack(bool hasSurrender, bool sendAnalytics);
     void ClickHomeButton();
+    /// The program is ending in the middle of an attack: it is scored as a surrender, so that its record and what it
+    /// took go out with the last save. Before the start nothing has been spent, and nothing is sent.
+    void EndOnQuit();
     void OnTroopKilled(const BaseItemScript& unit);
     void OnEnemyItemDestroy(const BaseItemScript& item);
 

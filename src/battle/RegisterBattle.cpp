@@ -1,5 +1,6 @@
 #include "battle/RegisterBattle.h"
 
+#include "battle/AttackManager.h"
 #include "battle/cards/TroopTemplateScript.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
@@ -7,9 +8,14 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "battle/result/ResultWindowScript.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Templates.h"
 
 void RegisterBattle() {
+    // Added before any base is loaded, so that an attack ended by quitting is in the save that quitting makes.
+    Application::OnQuitting().AddForever([] {
+        if (AttackManager::instance) AttackManager::instance->EndOnQuit();
+    });
     using Templates::Register;
     Register<TroopTemplateScript>("TroopCard", "battle/cards/TroopCard.qml");
     Register<TroopTemplateScript>("HeroCard", "battle/cards/HeroCard.qml");

@@ -8,13 +8,13 @@
 #include "battle/replay/ReplayOverlayScript.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
-#include "scene/camera/CameraManager.h"
-#include "state/DataBaseManager.h"
-#include "state/heroes/HeroManager.h"
 #include "engine/math/Color.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneManager.h"
+#include "scene/camera/CameraManager.h"
+#include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialView.h"
 
@@ -39,8 +39,7 @@ void EnemyInfo::UpdateText() {
     elixirText->SetText(FormatN0(elixirCount));
     shardText->SetText(std::to_string(shardCount));
     if (!isReplay) {
-        if (AttackManager::instance)
-            totalPossibleXP->SetText(FormatN0(AttackManager::instance->GetXPCalcPossible()));
+        if (AttackManager::instance) totalPossibleXP->SetText(FormatN0(AttackManager::instance->GetXPCalcPossible()));
         defeatShardText->SetText(std::to_string(defeatShardCount));
         return;
     }

@@ -80,11 +80,13 @@ Routine BattleIntroWindowScript::EnemyIntro() {
 
 Routine BattleIntroWindowScript::PlayerIntro() {
     Log::Info("Showing player intro!");
-    const std::string name = InReplay()                  ? Attack::attackToReplay->attackerUsername
+    const std::string name = InReplay()                ? Attack::attackToReplay->attackerUsername
                              : AttackManager::instance ? AttackManager::instance->Record().attackerUsername
                                                        : "";
-    if (InReplay()) avatarData = Attack::attackToReplay->attackerAvatarData;
-    else if (avatarData.head.empty()) avatarData = DataBaseManager::GetAvatarData();
+    if (InReplay())
+        avatarData = Attack::attackToReplay->attackerAvatarData;
+    else if (avatarData.head.empty())
+        avatarData = DataBaseManager::GetAvatarData();
     Render(attacker, avatarData, name, true);
     attacker.bubble->SetActive(false);
     co_await WaitSeconds(0.5f);

@@ -73,8 +73,8 @@ void MatchmakingWindowScript::Start() {
     if (std::exchange(World::showRewards, false)) UIManager::Open("RewardPopup");
     UpdateAttackBadge();
     if (Player::IsInTutorial()) {
-        AnalyticsDispatcher::SendProgressionEvent(Brimwold::Analytics::ProgressionEventType::Completed, "Tutorial",
-                                                  "6", "Open_Challenge_Window");
+        AnalyticsDispatcher::SendProgressionEvent(Brimwold::Analytics::ProgressionEventType::Completed, "Tutorial", "6",
+                                                  "Open_Challenge_Window");
         PrepareTutorialScreen();
     } else {
         matchmakingArrow->SetActive(false);

@@ -25,8 +25,8 @@ void LevelButton::SetPassageUnlock() {
     // A level's passage opens once the level before it has been won.
     auto& world = World::currentWorld;
     auto* previous = world && levelConfig.level > 1 ? world->GetLevelProgress(levelConfig.level - 1) : nullptr;
-    const bool open = !Player::IsInTutorial() &&
-                      (levelConfig.level == 1 || (previous && previous->won) || Player::IsInternalAdmin());
+    const bool open =
+        !Player::IsInTutorial() && (levelConfig.level == 1 || (previous && previous->won) || Player::IsInternalAdmin());
     passageButton->SetInteractable(open);
     passageButton->Set("locked", !open);
     Set("read", levelProgress.unlocked || Player::IsInternalAdmin());
@@ -39,7 +39,8 @@ void LevelButton::SetStageUnlock() {
 }
 
 void LevelButton::SetBadges() {
-    for (int badge = 0; badge < int(badges.size()); ++badge) badges[badge]->SetActive(levelProgress.badgesEarned > badge);
+    for (int badge = 0; badge < int(badges.size()); ++badge)
+        badges[badge]->SetActive(levelProgress.badgesEarned > badge);
     Set("won", levelProgress.won);
 }
 
@@ -74,19 +75,19 @@ void WorldBuilder::Load() {
     const auto window = MatchmakingWindowScript::instance;
     if (window) window->ToggleLoadingOverlay(true);
     World::GetWorld(1, WhileAlive([this](int status, const std::string&) {
-        const auto window = MatchmakingWindowScript::instance;
-        // Only a world in hand can be drawn: a failed connection answers 0.
-        if (!World::currentWorld) {
-            Log::Error("Failed to get world 1 with status code: {}", status);
-            if (window) {
-                window->ShowMultiPage();
-                UIManager::ShowAlert("Failed to get world data. Please try again later.", 10);
-            }
-        } else if (window) {
-            GenerateWorldMap();
-        }
-        if (window) window->ToggleLoadingOverlay(false);
-    }));
+                        const auto window = MatchmakingWindowScript::instance;
+                        // Only a world in hand can be drawn: a failed connection answers 0.
+                        if (!World::currentWorld) {
+                            Log::Error("Failed to get world 1 with status code: {}", status);
+                            if (window) {
+                                window->ShowMultiPage();
+                                UIManager::ShowAlert("Failed to get world data. Please try again later.", 10);
+                            }
+                        } else if (window) {
+                            GenerateWorldMap();
+                        }
+                        if (window) window->ToggleLoadingOverlay(false);
+                    }));
 }
 
 void WorldBuilder::PopulateLevelButtons(size_t count) {

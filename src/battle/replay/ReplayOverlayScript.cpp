@@ -41,7 +41,8 @@ std::vector<TroopPlacement> ReplayOverlayScript::CheckedPlacements(const AttackR
         placement.posX = std::clamp(Finite(placement.posX), FieldMin, FieldMax);
         placement.posZ = std::clamp(Finite(placement.posZ), FieldMin, FieldMax);
         // In order, as they were recorded.
-        previous = placement.secondsWhenPlaced = std::clamp(Finite(placement.secondsWhenPlaced), previous, LongestRecord);
+        previous = placement.secondsWhenPlaced =
+            std::clamp(Finite(placement.secondsWhenPlaced), previous, LongestRecord);
         if (placement.spineSkin.empty()) placement.spineSkin = "default";
         checked.push_back(std::move(placement));
     }
@@ -106,7 +107,8 @@ Routine ReplayOverlayScript::PlaceTroops() {
     bool introduced = false;
     for (const TroopPlacement& placement : placements) {
         // At the very frame that the attack recorded, so that the simulation sees the same battle.
-        const auto due = startFrame + std::int64_t(std::llround(double(placement.secondsWhenPlaced) * Time::FramesPerSecond));
+        const auto due =
+            startFrame + std::int64_t(std::llround(double(placement.secondsWhenPlaced) * Time::FramesPerSecond));
         co_await WaitUntil([due] { return Time::Frame() >= due; });
         if (!std::exchange(introduced, true) && BattleIntroWindowScript::instance)
             BattleIntroWindowScript::instance->ShowPlayerIntro();

@@ -13,8 +13,8 @@ public:
     /// When the player leaves the tutorial's battle.
     static inline Event<> OnPlayerCompleteTutorialBattle;
 
-    void SetData(int stars, const std::vector<TroopData>& troopList, int gold, int elixir, int shards, int damage, int xp,
-                 bool levelwon);
+    void SetData(int stars, const std::vector<TroopData>& troopList, int gold, int elixir, int shards, int damage,
+                 int xp, bool levelwon);
     void OnClickReturnHomeButton();
 
 private:

@@ -8,6 +8,7 @@
 #include "api/Player.h"
 #include "api/World.h"
 #include "battle/AttackManager.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
@@ -73,6 +74,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
         HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return Log::Info("Can't Attack because of troop count or attack count.");
     }
+    MatchmakingWindowScript::DisableClose = false;
     GuidanceManager::EndCurrentGuidance();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
@@ -154,6 +156,7 @@ void SceneManager::StartLevel(int levelId) {
         if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     }
+    MatchmakingWindowScript::DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SceneState::isSinglePlayer = true;
     SaveThen([levelId] {
@@ -172,6 +175,7 @@ void SceneManager::StartLevel(int levelId) {
 }
 
 void SceneManager::EnterReplayMode(const std::string& attackId) {
+    MatchmakingWindowScript::DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SaveThen([attackId] {
         UIManager::CloseAllWindows();
@@ -185,7 +189,8 @@ void SceneManager::EnterReplayMode(const std::string& attackId) {
 
 void SceneManager::LoadSceneForReplay(const std::string& attackId) {
     ClearScene();
-    Attack::GetAttack(attackId, instance->WhileAlive([](bool success) { success ? StartReplay() : EnterNormalMode(); }));
+    Attack::GetAttack(attackId,
+                      instance->WhileAlive([](bool success) { success ? StartReplay() : EnterNormalMode(); }));
 }
 
 void SceneManager::StartReplay() {
