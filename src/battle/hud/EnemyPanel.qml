@@ -60,7 +60,6 @@ Plate {
             objectName: "Username"
             width: parent.width
             size: 38
-            elide: Text.ElideRight
         }
         Row {
             spacing: 28

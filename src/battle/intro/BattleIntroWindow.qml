@@ -50,7 +50,6 @@ Item {
             width: parent.width - 48
             horizontalAlignment: plate.fromLeft ? Text.AlignLeft : Text.AlignRight
             size: 40
-            elide: Text.ElideRight
         }
         Item {
             id: bubble
