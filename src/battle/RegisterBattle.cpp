@@ -8,6 +8,8 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "battle/result/ResultWindowScript.h"
+#include "battle/training/BarracksWindowScript.h"
+#include "battle/training/ResearchWindowScript.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Templates.h"
 
@@ -27,4 +29,8 @@ void RegisterBattle() {
     Register<AttackLogWindowScript>("AttackLogWindow", "battle/log/AttackLogWindow.qml");
     Register<ReplayOverlayScript>("ReplayOverlayWindow", "battle/replay/ReplayOverlayWindow.qml");
     Register<AttackLogItemCtrl>("AttackLogItem", "battle/log/AttackLogItem.qml");
+    Register<BarracksWindowScript>("TrainTroopsWindow", "battle/training/BarracksWindow.qml");
+    Register<TrainingQueueTroopItemCtrl>("TrainingQueueItem", "battle/training/TrainingQueueItem.qml");
+    Register<FigmentUpgradeListItem>("FigmentRow", "battle/training/FigmentRow.qml");
+    Register<ResearchWindowScript>("ResearchWindow", "battle/training/ResearchWindow.qml");
 }

@@ -35,15 +35,6 @@ namespace {
 
 constexpr float AlertSeconds = 10;
 
-/// A child who has just asked to read is told whether the connection or the service failed; one who was on to the
-/// next question keeps what the run earned, and is asked to try again.
-const char* RetrievalAlert(const Brimwold::Education::RetrievalFailure& failure) {
-    if (!failure.firstOfRun)
-        return "Error: Cannot load the next question. Please check your internet connection and try again.";
-    return failure.noConnection ? "Network issue detected. Please check your internet connection"
-                                : "Error getting question. The problem has been reported to Support.";
-}
-
 void CountAnswer(bool isCorrect) {
     PlayerMetrics::EducationData& session = PlayerMetrics::currentSession.educationData;
     PlayerMetrics::currentQuestion.correct = isCorrect;
@@ -65,8 +56,11 @@ void QuestionSession::Awake() {
     creator->OnGoToNextQuestionTutorial.Add(this, [this] { ShowTutorialQuestion(false); });
     creator->OnTTSButtonClicked.Add(this, [this] { ttsButtonClicked = true; });
     creator->OnBackToGame.Add(this, &QuestionSession::HandleOnQuestionWindowClosed);
-    creator->OnQuestionRetrievalError.Add(this, [](const Brimwold::Education::RetrievalFailure& failure) {
-        UIManager::ShowAlert(RetrievalAlert(failure), AlertSeconds);
+    // Whether it was the first question of a run or a later one, the child keeps what the run earned and is asked
+    // to try again.
+    creator->OnQuestionRetrievalError.Add(this, [] {
+        UIManager::ShowAlert(
+            "Error: Cannot load the next question. Please check your internet connection and try again.", AlertSeconds);
     });
     creator->OnSubmissionError.Add(this, [] {
         UIManager::ShowAlert("Your answer could not be sent. Please check your internet connection and try again.",

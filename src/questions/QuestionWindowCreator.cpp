@@ -7,9 +7,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GiveBack.h"
 #include "engine/runtime/Templates.h"
-#include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
-#include "net/BrimwoldError.h"
 #include "net/Masking.h"
 #include "net/QuillhavenResponseProxy.h"
 #include "questions/service/EducationAPI.h"
@@ -21,10 +19,6 @@ namespace {
 
 void LogFailure(const Error& error) {
     Log::Error("[QW] {}", MaskSecrets(error.what()));
-}
-
-bool IsConnectionFailure(const Error& error) {
-    return error.Find("Result") == EnumName(RequestResult::ConnectionError);
 }
 
 } // namespace
@@ -73,7 +67,6 @@ void QuestionWindowCreator::ForceClose() {
     if (!backdrop) return;
     internalLogger.Log("Destroying loading background.");
     fetching.Stop();
-    windowShownInRun = false;
     backdrop->Destroy();
     // The window's text, pictures and objects leave free pages in the heap. What the scene graph holds for drawing it
     // stays: made again, it would hold up the next window by a frame or so.
@@ -127,10 +120,7 @@ Routine QuestionWindowCreator::FetchQuestion(WindowOptions options) {
     } catch (const Error& error) {
         if (!question) {
             internalLogger.Log("Failed to retrieve question.");
-            Slackbot::Send(Slackbot::QuestionErrors,
-                           IsConnectionFailure(error)
-                               ? educationId + " Failed to load a question due internet connection issues"
-                               : Describe("Couldn't Retrieve Question from Backend. ", error));
+            Slackbot::Send(Slackbot::QuestionErrors, Describe("Couldn't Retrieve Question from Backend. ", error));
         }
         FailRetrieval("Couldn't Instantiate the Question Window. ", error);
     }
@@ -158,7 +148,6 @@ QuestionWindow& QuestionWindowCreator::CreateWindow(const Question& question, Wi
     internalLogger.Log("Showing new question window");
     backdrop->GetObject().Require("Waiting").SetActive(false);
     currentQuestionWindow = Templates::Create<QuestionWindow>("QuestionWindow", &backdrop->GetObject());
-    windowShownInRun = true;
     QuestionWindow& window = *currentQuestionWindow;
     window.OnBackToGame.Add(this, &QuestionWindowCreator::ForceClose);
     window.OnTTSButtonClicked.Add(this, [this] { OnTTSButtonClicked.Raise(); });
@@ -170,9 +159,8 @@ QuestionWindow& QuestionWindowCreator::CreateWindow(const Question& question, Wi
 void QuestionWindowCreator::FailRetrieval(std::string_view report, const Error& error) {
     Slackbot::Send(Slackbot::QuestionErrors, Describe(report, error));
     LogFailure(error);
-    const RetrievalFailure failure{.firstOfRun = !windowShownInRun, .noConnection = IsConnectionFailure(error)};
     ForceClose();
-    OnQuestionRetrievalError.Raise(failure);
+    OnQuestionRetrievalError.Raise();
 }
 
 Routine QuestionWindowCreator::Submit(Ref<QuestionWindow> asker, AnswerQuestionData data, bool isCorrect) {

@@ -23,14 +23,6 @@ struct AnswerOutcome {
     Ref<QuestionWindow> window;
 };
 
-/// Why no question could be shown.
-struct RetrievalFailure {
-    /// The child was waiting for the first question of a run, and not for the next one.
-    bool firstOfRun = true;
-    /// No answer came at all, so the service could not be reached.
-    bool noConnection = false;
-};
-
 /// Owns the question on screen: fetches it, builds its window, submits the answer and reports what goes wrong. It knows
 /// nothing of rewards; QuestionSession listens to it for those.
 ///
@@ -48,7 +40,7 @@ public:
     /// Once for each run, however it ends.
     Event<> OnBackToGame;
     /// These two follow the OnBackToGame of the run that they ended.
-    Event<const RetrievalFailure&> OnQuestionRetrievalError;
+    Event<> OnQuestionRetrievalError;
     Event<> OnSubmissionError;
 
     void Initialize(const std::string& educationUserId);
@@ -83,7 +75,6 @@ private:
     RoutineHandle updatingStreak;
     std::string userId;
     std::string educationId;
-    bool windowShownInRun = false;
     int streak = 0;
     int totalCorrectAnswers = 0;
     /// Submissions are numbered, so that a reply which was overtaken cannot put the streak back.

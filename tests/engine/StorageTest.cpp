@@ -89,22 +89,46 @@ TEST_F(Storage, WithoutAKeyringSecretsLastForTheRunAndReachNoFile) {
     ExpectNoFileHolds("open-sesame");
 }
 
-TEST_F(Storage, AKeyringKeepsSecretsUntilTheyAreDeleted) {
+TEST_F(Storage, AKeyringKeepsRememberedSecretsUntilTheyAreDeleted) {
     const Keyring keyring(home.Path());
     RunWithCredentials([] {
-        Credentials::Set("token", "open-sesame");
-        Credentials::Set("other", "kept");
+        Credentials::Remember("token", "open-sesame");
+        Credentials::Remember("other", "kept");
+        Credentials::Set("for now", "gone tomorrow");
     });
     ExpectNoFileHolds("open-sesame");
     RunWithCredentials([] {
         EXPECT_EQ(Credentials::Get("token"), "open-sesame");
+        EXPECT_FALSE(Credentials::Has("for now"));
         Credentials::Delete("token");
     });
     RunWithCredentials([] {
         EXPECT_FALSE(Credentials::Has("token"));
         EXPECT_EQ(Credentials::Get("other"), "kept");
+        Credentials::Set("other", "only for this run");
     });
+    RunWithCredentials([] { EXPECT_FALSE(Credentials::Has("other")); });
 
     data = home.Path() / "another";
     RunWithCredentials([] { EXPECT_FALSE(Credentials::Has("other")); });
+}
+
+TEST_F(Storage, TheKeyringIsAskedNothingUntilASecretIsRemembered) {
+    const Keyring keyring(home.Path());
+    // What the bus carries can hold the secrets, so it is heard outside the folders that must not hold them.
+    const TempFolder elsewhere;
+    const Keyring::Watch watch(elsewhere.Path() / "bus.log");
+    RunWithCredentials([] {
+        Credentials::Set("token", "open-sesame");
+        Credentials::Delete("token");
+        Credentials::Set("token", "again");
+    });
+    RunWithCredentials([] {});
+    EXPECT_EQ(watch.Calls(), 0);
+
+    RunWithCredentials([] { Credentials::Remember("token", "open-sesame"); });
+    const int remembering = watch.Calls();
+    EXPECT_GT(remembering, 0);
+    RunWithCredentials([] { EXPECT_EQ(Credentials::Get("token"), "open-sesame"); });
+    EXPECT_GT(watch.Calls(), remembering) << "a folder that remembered something reads it back";
 }

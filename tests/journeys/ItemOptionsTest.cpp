@@ -1,8 +1,10 @@
 #include "HudJourney.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
 #include "hud/options/ItemOption.h"
 #include "scene/SceneTimeManager.h"
+#include "scene/drawing/SpineRendererScript.h"
 #include "state/catalogue/Items.h"
 
 using namespace Constants;
@@ -321,4 +323,20 @@ TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {
     EXPECT_THAT(Saved(FlowerBed), SizeIs(1));
     EXPECT_THAT(inventory, SizeIs(owned));
     EXPECT_EQ(SceneState::numberOfGoldInStorage + SceneState::numberOfElixirInStorage, 2000);
+}
+
+TEST_F(ItemOptions, EveryTappedBuildingSquashes) {
+    Arrange(
+        2, {Tree, Storage, {.itemId = HatchId, .posX = 14, .posZ = 14}, {.itemId = FlowerBed, .posX = 10, .posZ = 30}});
+    Enter();
+    for (const int id : {ZodevTreeId, ZodevStorageId, HatchId, FlowerBed, ViziduVuziId}) {
+        const Item item = Find(id);
+        const Vector3 middle = item->GetCenterPosition();
+        driver.TapAt(driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f));
+        driver.Wait(0.1f);
+        EXPECT_EQ(item->SpineRenderer->CurrentSkeleton().CurrentAnimation(), "tap") << id;
+        driver.Wait(0.5f);
+        EXPECT_NE(item->SpineRenderer->CurrentSkeleton().CurrentAnimation(), "tap") << id << " springs back";
+        SceneItems::DeselectSelected();
+    }
 }

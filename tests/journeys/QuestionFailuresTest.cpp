@@ -1,7 +1,6 @@
 #include "Reading.h"
 #include "core/media/SoundManager.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/text/Url.h"
 
 #include <thread>
 
@@ -14,44 +13,39 @@ using testing::Not;
 using Reply = ScriptedPeer::Reply;
 
 TEST_F(Reading, AFetchThatFailsIsReportedAndTheButtonStillWorks) {
-    constexpr auto Reported = "The problem has been reported to Support.";
-    constexpr auto Offline = "Network issue detected. Please check your internet connection";
+    // The first question of a run and a later one fail alike: the child is asked to try again, and is never told
+    // anything of support or of what the service did.
+    constexpr auto Alert = "Error: Cannot load the next question. Please check your internet connection and try again.";
     Play();
+    // A connection that is lost before the answer is tried again once, so every try is lost in the last one.
     const std::vector<std::pair<Reply, int>> repliesAndReports{
         {{.status = 500}, 2},
         {{.body = ""}, 2},
         {{.body = "<html>"}, 2},
         {{.body = "{}"}, 1},
         {{.body = ToText(Served("multiple choice", {"a", "b"}, "[0]"))}, 1},
-        {{.body = ToText(Served("Select All", {"a", "b"}, "[0,,x]"))}, 1}};
+        {{.body = ToText(Served("Select All", {"a", "b"}, "[0,,x]"))}, 1},
+        {Reply::Drop(), 2}};
     for (const auto& [reply, reports] : repliesAndReports) {
         SCOPED_TRACE(reply.body);
         const int reportsBefore = network.Count(Chat);
-        network.Once(Fetch, reply);
+        network.On(Fetch, reply);
         driver.Tap("#Read");
-        driver.Until(Reported, 1);
-        driver.UntilGone(Reported);
+        driver.Until(Alert, 1);
+        EXPECT_FALSE(driver.Shows("reported to Support"));
+        EXPECT_FALSE(driver.Shows("Network issue detected"));
+        driver.UntilGone(Alert);
         EXPECT_EQ(network.Count(Chat) - reportsBefore, reports);
     }
-    // A connection that is lost before the answer is tried again once, so every try is lost here.
-    network.On(Fetch, Reply::Drop());
-    driver.Tap("#Read");
-    driver.Until(Offline, 1);
-    Snapshot("offline");
-    driver.UntilGone(Offline);
+    Snapshot("fetch-failed");
     network.On(Fetch, Reply::Forward());
-    const auto offline = [](const ScriptedPeer::Request& report) {
-        return PercentDecode(report.body).find("internet connection issues") != std::string::npos;
-    };
-    EXPECT_EQ(std::ranges::count_if(network.Requests(Chat), offline), 1) << "only the lost connection is called one";
 
     network.On("GET /v2.1/user/*", {.status = 500});
     pupil.Open();
     pupil.Answer();
     network.Once(Fetch, {.status = 503});
     driver.Tap("#Button-Next");
-    driver.Until("Cannot load the next question", 1);
-    EXPECT_FALSE(driver.Shows(Reported));
+    driver.Until(Alert, 1);
     EXPECT_THAT(clockSteps, ElementsAre(60)) << "what the run had earned is kept";
 }
 

@@ -261,8 +261,8 @@ TEST_F(Reading, ATutorialQuestionIsTriedAgainAndNeverSubmitted) {
 TEST_F(Reading, ACampaignQuestionEarnsAnHourAndAFailedOneSpoilsNothing) {
     Play();
     QuestionSession::ShowSinglePlayerQuestionWindow(12);
-    driver.Until("Error getting question. The problem has been reported to Support.");
-    driver.UntilGone("Error getting question.");
+    driver.Until("Cannot load the next question");
+    driver.UntilGone("Cannot load the next question");
 
     Json question = Served("Open-Ended", {}, "");
     question["question"]["text"] = "Why a stone?";

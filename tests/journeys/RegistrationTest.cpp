@@ -1,5 +1,9 @@
 #include "api/Player.h"
+#include "scene/SceneManager.h"
 #include "support/AccountJourney.h"
+#include "support/Keyring.h"
+
+#include <thread>
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -41,6 +45,32 @@ TEST_F(Registration, AChildAtHomeIsToldAUsernameThatSignsIn) {
     driver.Tap("Let's Play!");
     AwaitBase();
     EXPECT_EQ(Player::GetUsername(), username);
+}
+
+TEST_F(Registration, OnlyAChildWhoAsksToBeRememberedMeetsTheKeyring) {
+    const Keyring keyring(folder.Path());
+    // What the bus carries can hold the token, so it is heard outside the folder that must not hold it.
+    const TempFolder elsewhere;
+    const Keyring::Watch watch(elsewhere.Path() / "bus.log");
+    Launch();
+    FillInAtHome();
+    driver.Tap("Done");
+    driver.Until("#username");
+    const std::string username = driver.TextOf("#username");
+    typed.push_back(username);
+    driver.Tap("Let's Play!");
+    AwaitBase();
+    SceneManager::Logout(true);
+    driver.Until("#SignIn");
+    driver.UntilGone("#LoadingScreen");
+    EXPECT_EQ(watch.Calls(), 0);
+
+    driver.Tap("Remember me");
+    SignIn(username, Password);
+    EXPECT_TRUE(driver.WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return watch.Calls() > 0;
+    }));
 }
 
 TEST_F(Registration, OnlyTheCodeOfAnOpenClassLeadsOnAndIntoThatClass) {

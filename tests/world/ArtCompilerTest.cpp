@@ -58,8 +58,11 @@ TEST(ArtCompiler, PacksEveryVariantUnderTheNameTheGameAsksFor) {
     const auto bundle = [&](const char* name) {
         return Bundle::Decode(ReadFile(folder / "out/bundles" / name).value()).value();
     };
-    for (const char* name : {"building/hall", "building/hall-ice", "buildingskel/7/4/down", "troop/ko-up"})
-        EXPECT_TRUE(SkeletonData::FromBundle(bundle(name))) << name;
+    for (const char* name : {"building/hall", "building/hall-ice", "buildingskel/7/4/down", "troop/ko-up"}) {
+        const auto rig = SkeletonData::FromBundle(bundle(name));
+        ASSERT_TRUE(rig) << name;
+        EXPECT_TRUE(rig->HasAnimation("idle") && rig->HasAnimation("tap")) << "every rig idles and answers a tap";
+    }
     EXPECT_TRUE(Sprite::FromBundle(bundle("avatartext/avatartext-3-up")));
     EXPECT_EQ(Sprite::FromBundle(bundle("buildingtext/7/4/ice/down"))->Bounds(), (ArtBounds{0, 0, 40, 2}));
 

@@ -31,8 +31,8 @@ int GetSavedPasswordLength() {
 }
 
 void SetAccessData(const std::string& responseToken, const std::string& username, const std::string& password) {
-    Credentials::Set(TokenKey, responseToken);
-    Credentials::Set(PasswordLengthKey, std::to_string(Utf8Length(password)));
+    Credentials::Remember(TokenKey, responseToken);
+    Credentials::Remember(PasswordLengthKey, std::to_string(Utf8Length(password)));
     Preferences::SetString(UsernameKey, username);
 }
 

@@ -60,6 +60,7 @@ Card {
         PriceTag {
             objectName: "Amount"
             anchors.centerIn: parent
+            anchors.horizontalCenterOffset: icon ? 0 : -size * 0.7
             size: 36
             icon: ""
         }

@@ -4,6 +4,19 @@
 #include "engine/text/Numbers.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "state/heroes/HeroManager.h"
+
+namespace {
+
+/// "CardKo", or for a hero "CardSirBramble", so that a card can be found by name.
+std::string CardName(const TroopCollection::ItemData& troop, const TroopData& entry) {
+    std::string name = entry.isHero() ? HeroManager::FindHeroStat(entry.heroId).name : troop.name;
+    if (name.empty()) name = troop.name;
+    std::erase(name, ' ');
+    return "Card" + name;
+}
+
+} // namespace
 
 void TroopList::RenderTroops(const std::vector<TroopData>& troops, bool clear) {
     if (clear) ClearAll();
@@ -15,6 +28,7 @@ void TroopList::RenderTroops(const std::vector<TroopData>& troops, bool clear) {
         const auto card = InstantiateTroopItem(hero && !heroTemplate.empty());
         card->SetTroopData(entry, *troop);
         if (deploys) card->use = TroopTemplateScript::Use::Deploy;
+        card->Rename(CardName(*troop, entry));
         cards[entry.GetTroopKey(false)] = card;
     }
 }
@@ -38,6 +52,7 @@ void TroopList::RenderTroops(const std::vector<TroopCollection::ItemData>& items
                 card->DisableButton();
             }
         }
+        card->Rename(CardName(troop, {}));
         cards[std::to_string(card->TroopId)] = card;
     }
 }

@@ -1,6 +1,7 @@
 #include "hud/info/InfoWindowScript.h"
 
 #include "battle/heroes/HeroWindowScript.h"
+#include "battle/training/Research.h"
 #include "battle/training/ResearchWindowScript.h"
 #include "core/media/SoundManager.h"
 #include "engine/text/EnumNames.h"
@@ -169,12 +170,7 @@ void InfoWindowScript::UpgradeConfirm() {
 }
 
 void InfoWindowScript::ResearchTroop(const Troop& troop) {
-    const auto& next = troop.GetLevel(troop.GetCorrectLevelInt() + 1);
-    const int cost = TruncateToInt(double(next.researchCost));
-    if (!SceneManager::ConsumeResource(Resource::Elixir, cost, AnalyticsController::ResourceSourceTypes::Gameplay,
-                                       AnalyticsController::ResourceItemID::UpgradeTroop))
-        return HelpfulErrorWindowScript::ShowNotEnoughResource(Resource::Elixir, cost);
-    SceneManager::AddToLabQueue(troop.id, next.researchTime);
+    if (Research::Begin(troop) != Research::Start::Started) return;
     if (ResearchWindowScript::instance) ResearchWindowScript::instance->ConfirmUpgradeTroop();
 }
 

@@ -9,12 +9,14 @@ using Common::KeyBuildingType;
 
 void SceneItems::SelectBaseItem(Item tappedItem, bool setSelected) {
     if (!tappedItem || !GuidanceManager::baseClickEnabled) return;
+    // Every rig can squash, but the avatar and creatures answer a tap with a move of their own.
     if (tappedItem->isAvatar)
         tappedItem->TrySetAnimation(SceneState::GetAvatarData().power);
     else if (tappedItem->isTroop)
         tappedItem->TrySetAnimation("attack");
+    else
+        tappedItem->TrySetAnimation("tap");
     if (tappedItem->isTroop && !tappedItem->isPet && !tappedItem->isAvatar) return;
-    tappedItem->TrySetAnimation("tap");
 
     if (tappedItem->Is(KeyBuildingType::Barracks) || tappedItem->Is(KeyBuildingType::Camp))
         lastBarracksSelected = tappedItem;

@@ -21,6 +21,16 @@ std::string BackName(std::string name) {
     return name;
 }
 
+/// What a rig that has no `tap` of its own does when it is tapped: it squashes down onto its feet and springs back.
+SkeletonAnimation Squash() {
+    using Channel = AnimationTrack::Channel;
+    const auto track = [](Channel channel, float squashed, float sprung) {
+        return AnimationTrack{
+            .bones = "root", .channel = channel, .keys = {{0, 1}, {.3f, squashed}, {.65f, sprung}, {1, 1}}};
+    };
+    return {"tap", .35f, {track(Channel::ScaleY, .86f, 1.05f), track(Channel::ScaleX, 1.08f, .97f)}};
+}
+
 /// An `asset`, `texture`, `config` or `rig` line, and all that comes of it.
 class Declaration {
 public:
@@ -115,6 +125,7 @@ private:
                 if (!rig->HasAnimation(animation.name)) rig->animations.push_back(std::move(animation));
         }
         if (!rig->HasAnimation("idle")) rig->animations.push_back({"idle"});
+        if (!rig->HasAnimation("tap")) rig->animations.push_back(Squash());
         return rig;
     }
 

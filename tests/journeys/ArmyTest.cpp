@@ -1,0 +1,135 @@
+#include "HudJourney.h"
+#include "driver/Pupil.h"
+#include "scene/SceneTimeManager.h"
+#include "state/catalogue/Items.h"
+
+using namespace Constants;
+
+namespace {
+
+constexpr int Temple = 4;
+constexpr int Ko = 1, Pip = 2;
+
+const ItemData Hatch{.itemId = HatchId, .posX = 14, .posZ = 14, .level = 2};
+const ItemData Pool{.itemId = FigmentPoolId, .posX = 30, .posZ = 10};
+const ItemData Lab{.itemId = Temple, .posX = 12, .posZ = 28};
+
+class Army : public HudJourney {
+protected:
+    /// At the largest and the smallest of the usual sizes.
+    void Snapshots(const std::string& name) {
+        if (!std::getenv("QUILLHAVEN_SHOTS")) return;
+        Snapshot(name);
+        driver.Resize(1024, 600);
+        driver.Wait(0.1f);
+        Snapshot(name + "-small");
+        driver.Resize(1920, 1080);
+        driver.Wait(0.1f);
+    }
+
+    static int TrainingCost(int troopId) { return int(Items::GetTroop(troopId)->GetLevel(1).trainingCost); }
+
+    void OpenHatch() {
+        driver.UntilGone("#Toast", 10);
+        Select(Find(HatchId));
+        Press("#Train");
+        ASSERT_TRUE(driver.Shows("#TrainTroopsWindow"));
+    }
+
+    Json StoredQueue() {
+        bool answered = false;
+        DataBaseManager::SendUpdate([&](bool) { answered = true; });
+        EXPECT_TRUE(driver.WaitUntil([&] { return answered; }));
+        return StoredBase().value("troopQueue", Json::array());
+    }
+};
+
+TEST_F(Army, FigmentsOfTwoKindsAreQueuedAndARowComesBackWhole) {
+    Arrange(3, {Hatch, Pool}, Stock(1000, 1000));
+    Enter();
+    OpenHatch();
+    Snapshots("hatch-grow");
+    for (const char* card : {"#CardKo", "#CardKo", "#CardPip", "#CardKo"}) Press(card);
+    EXPECT_EQ(driver.TextOf("#QueueRow0/CountText"), "2x");
+    EXPECT_EQ(driver.TextOf("#QueueRow1/CountText"), "1x");
+    EXPECT_EQ(driver.TextOf("#QueueRow2/CountText"), "1x") << "only the last row merges";
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000 - 3 * TrainingCost(Ko) - TrainingCost(Pip));
+    Snapshots("hatch-queue");
+
+    Press("#Remove0");
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000 - TrainingCost(Ko) - TrainingCost(Pip));
+    EXPECT_EQ(driver.TextOf("#QueueRow0/CountText"), "1x");
+    const Json queue = StoredQueue();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].at("itemId"), Pip);
+    EXPECT_EQ(queue[1].at("itemId"), Ko);
+
+    driver.TapAt(driver.Locate("#CardTumble"));
+    driver.Wait(0.6f);
+    EXPECT_TRUE(driver.Shows("#HelpfulAlertWindow")) << "a locked figment asks for a higher Hatch";
+}
+
+TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
+    Arrange(3, {Hatch, Pool}, Stock(1000, 1000));
+    Enter();
+    OpenHatch();
+    Press("#CardKo");
+    Press("#CardKo");
+    EXPECT_EQ(driver.TextOf("#QueueRow0/TimeText"), "1");
+    Press("#ClockButton");
+    Pupil pupil{driver};
+    pupil.Answer();
+    pupil.Leave();
+    ASSERT_TRUE(driver.WaitUntil([] { return SceneState::totalTroopCount == 2; }));
+    EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
+                                    [](const Item& unit) { return unit->fullTroopData->id == Ko; }),
+              2);
+
+    UIManager::ShowTrainTroopsWindow(false);
+    driver.Wait(0.5f);
+    Press("#ArmyButton");
+    EXPECT_EQ(driver.TextOf("#TroopInfo"), "2 / 15");
+    EXPECT_TRUE(driver.Shows("#CardKo"));
+    Snapshots("hatch-army");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatch) {
+    Arrange(3, {Hatch, Pool, Lab}, Stock(1000, 5000));
+    Enter();
+    driver.UntilGone("#Toast", 10);
+    Select(Find(Temple));
+    Press("#Research");
+    ASSERT_TRUE(driver.Shows("#ResearchWindow"));
+    EXPECT_EQ(driver.TextOf("#Header"), "Choose What to Upgrade");
+    Snapshots("lab");
+    Press("#CardKo");
+    EXPECT_EQ(driver.TextOf("#Title"), "Upgrade to level 2?");
+    Press("#ConfirmUpgrade");
+    EXPECT_EQ(driver.TextOf("#Header"), "Upgrade in Progress");
+    EXPECT_EQ(driver.TextOf("#UpgradingText"), "Ko (Level 2)");
+    EXPECT_FALSE(driver.IsEnabled("#CardPip")) << "one research at a time";
+    const int researchTime = Items::GetTroop(Ko)->GetLevel(2).researchTime;
+    EXPECT_EQ(driver.TextOf("#UpgradingTime"), std::to_string((researchTime + 59) / 60));
+    EXPECT_EQ(SceneState::numberOfElixirInStorage, 5000 - int(Items::GetTroop(Ko)->GetLevel(2).researchCost));
+    Snapshots("lab-progress");
+    Press("#Close");
+
+    Pupil pupil{driver};
+    for (int answer = 0; answer * 60 < researchTime; ++answer) pupil.Read();
+    ASSERT_TRUE(driver.WaitUntil([] { return DataBaseManager::GetLabQueue().troopId == -1; }));
+    driver.UntilGone("#Toast", 10);
+    OpenHatch();
+    EXPECT_EQ(driver.TextOf("#CardKo/Lvl"), "Lvl 2");
+    Press("#FigmentsButton");
+    EXPECT_EQ(driver.TextOf("#SelectedName"), "Ko (Level 2)");
+    EXPECT_EQ(driver.TextOf("#FigmentKo/LockText"), "Lab Lvl 2") << "its next level needs a higher lab";
+    EXPECT_FALSE(driver.IsEnabled("#UpgradeButton"));
+    Snapshots("hatch-figments");
+    EXPECT_EQ(SavedBase().at("troopLevels").at(std::to_string(Ko)), 2);
+}
+
+} // namespace
