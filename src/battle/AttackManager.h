@@ -38,6 +38,7 @@ public:
     void SetResourceHitPoints(float goldHP, float elixirHP);
     void SetAvatarData(const AvatarData& defender, const AvatarData& attacker);
     void AddTroopsAvailable(int troopsToAdd);
+    void SetDefenderUsername(const std::string& username) { attackData.defenderUsername = username; }
 
     /// Takes one unit of the chosen card from the HUD. True when the caller is to spawn it.
     bool PlaceTroop(const TroopData& troop, Vector3 position);

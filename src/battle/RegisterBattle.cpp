@@ -5,6 +5,7 @@
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
 #include "battle/log/AttackLogWindowScript.h"
+#include "battle/log/DefensePopupWindowScript.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "battle/result/ResultWindowScript.h"
@@ -29,6 +30,7 @@ void RegisterBattle() {
     Register<AttackLogWindowScript>("AttackLogWindow", "battle/log/AttackLogWindow.qml");
     Register<ReplayOverlayScript>("ReplayOverlayWindow", "battle/replay/ReplayOverlayWindow.qml");
     Register<AttackLogItemCtrl>("AttackLogItem", "battle/log/AttackLogItem.qml");
+    Register<DefensePopupWindowScript>("DefensePopupWindow", "battle/log/DefensePopupWindow.qml");
     Register<BarracksWindowScript>("TrainTroopsWindow", "battle/training/BarracksWindow.qml");
     Register<TrainingQueueTroopItemCtrl>("TrainingQueueItem", "battle/training/TrainingQueueItem.qml");
     Register<FigmentUpgradeListItem>("FigmentRow", "battle/training/FigmentRow.qml");

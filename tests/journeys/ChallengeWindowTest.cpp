@@ -28,9 +28,9 @@ TEST_F(Challenge, ShowsTheChallengesThePriceAndTheDifficultyThatItKeeps) {
 
     driver.Tap("#Diff3");
     EXPECT_EQ(SceneState::matchmakingDiff, 3);
-    EXPECT_EQ(Preferences::GetInt(MatchmakingWindowScript::GetDiffCacheKey()), 3);
+    EXPECT_EQ(Preferences::GetInt(MatchmakingWindowScript::GetDiffCacheKey(), 0, "difficulty"), 3);
     SceneState::matchmakingDiff = 1;
-    Preferences::SetInt(MatchmakingWindowScript::GetDiffCacheKey(), 5);
+    Preferences::SetInt(MatchmakingWindowScript::GetDiffCacheKey(), 5, "difficulty");
     UIManager::CloseAllMenus();
     driver.Tap("#Challenge");
     driver.Until("#MatchmakingWindow");

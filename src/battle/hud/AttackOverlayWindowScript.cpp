@@ -23,6 +23,9 @@ using Common::GameMode;
 namespace {
 
 constexpr int CountdownSeconds = 30;
+constexpr auto TutorialOpponent = "Radivizaz Ozedi";
+constexpr auto TutorialTaunt = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you think "
+                               "you’re gonna beat it, you’re dreaming, kid.";
 
 std::string ClockText(int seconds) {
     const int minutes = seconds / 60;
@@ -172,11 +175,19 @@ void AttackOverlayWindowScript::SetEnemyInfo(const std::string& username, int go
     Log::Info("Username: {}", username);
     auto& panel = *enemyInfo;
     panel.username = username;
+    panel.avatarData = avatarData;
+    if (Player::IsInTutorial()) {
+        panel.username = TutorialOpponent;
+        if (AttackManager::instance) AttackManager::instance->SetDefenderUsername(TutorialOpponent);
+        panel.avatarData.head = "head 28";
+        panel.avatarData.body = "body 28";
+        panel.avatarData.dance = "dance 2";
+        panel.avatarData.message = TutorialTaunt;
+    }
     panel.goldCount = gold;
     panel.elixirCount = elixir;
     panel.shardCount = shards;
     panel.defeatShardCount = shardsToLose;
-    panel.avatarData = avatarData;
     panel.UpdateText();
     if (SceneState::isSinglePlayer) return;
     UIManager::ShowBattleIntroWindow();

@@ -82,10 +82,15 @@ void AttackLogWindowScript::Start() {
     if (!SceneManager::instance) return;
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::AttackLogs, false);
     OnClickDefenseButton();
+    // The log held may be older than the window: newer defences are shown when they come.
+    Attack::GetAttacks(WhileAlive([this] {
+        showingDefenses ? Render(Attack::logData.defenses, true) : Render(Attack::logData.attacks, false);
+    }));
 }
 
 void AttackLogWindowScript::OnClickDefenseButton() {
     Track("ClickBtn:Defense");
+    showingDefenses = true;
     defenseButton->SetSelected(true);
     attackButton->SetSelected(false);
     Render(Attack::logData.defenses, true);
@@ -93,6 +98,7 @@ void AttackLogWindowScript::OnClickDefenseButton() {
 
 void AttackLogWindowScript::OnClickAttackButton() {
     Track("ClickBtn:Attack");
+    showingDefenses = false;
     defenseButton->SetSelected(false);
     attackButton->SetSelected(true);
     Render(Attack::logData.attacks, false);

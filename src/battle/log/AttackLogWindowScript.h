@@ -60,4 +60,5 @@ private:
     Child<MenuTabController> defenseButton{this, "DefenseButton"};
     Child<MenuTabController> attackButton{this, "AttackButton"};
     bool sendSeen = false;
+    bool showingDefenses = true;
 };

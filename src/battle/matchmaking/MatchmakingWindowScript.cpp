@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int Difficulties = 4;
+/// The key holds the player's name, which keeps to a group of its own.
+constexpr auto DifficultyGroup = "difficulty";
 
 void Track(const char* key) {
     AnalyticsDispatcher::TrackWindowEvent(MatchmakingWindowScript::WindowId, key);
@@ -109,7 +111,7 @@ std::string MatchmakingWindowScript::GetDiffCacheKey() {
 }
 
 void MatchmakingWindowScript::SetDiff() {
-    const int stored = Preferences::GetInt(GetDiffCacheKey(), 0);
+    const int stored = Preferences::GetInt(GetDiffCacheKey(), 0, DifficultyGroup);
     if (stored >= 1 && stored <= Difficulties) SceneState::matchmakingDiff = stored;
     for (int level = 1; level <= Difficulties; ++level)
         difficulties[level - 1]->SetSelected(level == SceneState::matchmakingDiff);
@@ -119,7 +121,7 @@ void MatchmakingWindowScript::ChangeDifficulty(int val) {
     Log::Info("Got Diff: {}", val);
     if (val < 1 || val > Difficulties) return;
     SceneState::matchmakingDiff = val;
-    Preferences::SetInt(GetDiffCacheKey(), val);
+    Preferences::SetInt(GetDiffCacheKey(), val, DifficultyGroup);
     SetDiff();
 }
 

@@ -3,6 +3,7 @@
 #include "scene/SceneManager.h"
 
 #include "api/Attack.h"
+#include "battle/log/DefensePopupWindowScript.h"
 #include "api/FriendsList.h"
 #include "api/Player.h"
 #include "core/windows/UIManager.h"
@@ -80,7 +81,11 @@ void SceneManager::LoadSeason(std::function<void()> onSuccess, std::function<voi
 }
 
 void SceneManager::UpdateAttacksAndDefenses() {
-    if (IsAtHome()) Attack::GetAttacks([] { GameOverlayWindowScript::ShowDefenseAlerts(); });
+    if (!IsAtHome()) return;
+    Attack::GetAttacks([] {
+        GameOverlayWindowScript::ShowDefenseAlerts();
+        if (IsAtHome() && !Player::IsInTutorial()) ShowDefensePopupWindow();
+    });
 }
 
 void SceneManager::UpdateFriendReqAlert() {
