@@ -14,8 +14,11 @@ Backend::Backend(const Options& options)
       clock(options.clock) {}
 
 std::optional<Account> Backend::FindBearer(std::string_view token) {
-    const auto playerId = VerifyToken(token, keys.session, clock());
-    return playerId ? FindAccount(database, *playerId) : std::nullopt;
+    const Instant now = clock();
+    const auto playerId = VerifyToken(token, keys.session, now);
+    if (!playerId) return std::nullopt;
+    const std::int64_t issued = VerifiedClaims(token, keys.session, now)->value("iat", std::int64_t{0});
+    return IsCurrentSession(database, *playerId, issued, token) ? FindAccount(database, *playerId) : std::nullopt;
 }
 
 int Call::IntParam(const char* name) const {

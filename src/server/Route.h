@@ -33,9 +33,15 @@ struct Backend {
     /// Ends in "/".
     std::string url;
     Narrator narrator;
-    Throttle failuresByName{8};
-    /// Generous, since a whole class may share one address.
-    Throttle failuresByPeer{100};
+    /// Sign-in failures of a name from one address, so that a classmate elsewhere cannot lock a child out.
+    Throttle failuresByNameAtPeer;
+    /// Sign-in failures from one address. A whole school may share it, so any success there forgets them.
+    Throttle failuresByPeer;
+    /// Room for two classes that enrol together in an hour, behind one address or into one class.
+    Quota registrationsByPeer{60, std::chrono::hours(1)};
+    Quota registrationsByClass{40, std::chrono::hours(1)};
+    /// Class codes that were asked for and do not exist.
+    Quota unknownClassesByPeer{60, std::chrono::minutes(1)};
 };
 
 enum class Access {

@@ -31,9 +31,9 @@ void Authorize(Access access, Call& call) {
 
 Routes AllRoutes() {
     Routes all;
-    for (const auto service :
-         {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, HeroRoutes, RewardRoutes, SeasonRoutes,
-          EducationRoutes, SpeechRoutes, AssetRoutes, RealtimeRoutes, TelemetryRoutes, UpcomingRoutes}) {
+    for (const auto service : {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, AttackRoutes, CampaignRoutes,
+                               HeroRoutes, RewardRoutes, SeasonRoutes, EducationRoutes, SpeechRoutes, AssetRoutes,
+                               RealtimeRoutes, TelemetryRoutes, UpcomingRoutes}) {
         std::ranges::copy(service(), std::back_inserter(all));
     }
     return all;

@@ -102,7 +102,7 @@ std::string Server::StoredBase(const std::string& username) {
     database.Transact([&] {
         const auto account = FindAccountByName(database, username);
         if (!account) throw std::runtime_error("There is no such player.");
-        text = LoadBaseText(database, *account);
+        text = LoadBaseText(database, *account, parts->backend.clock());
     });
     return text;
 }

@@ -94,7 +94,7 @@ TEST_P(BaseGestures, ABuildingLeftOnABlockedCellGoesBack) {
     driver.DragCell(15, 23, 21, 21);
     EXPECT_EQ(grumbol->GetPosition(), (Vector3{20, 0, 20}));
     EXPECT_THAT(SavedCells(GrumbolId), ElementsAre(Pair(14, 22)));
-    driver.TapCell(28, 16);
+    driver.TapCell(24, 10);
     EXPECT_EQ(grumbol->GetPosition(), (Vector3{14, 0, 22}));
 
     driver.TapCell(15, 23);

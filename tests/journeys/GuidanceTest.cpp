@@ -89,7 +89,7 @@ TEST_F(Guidance, DoingWhatIsAskedEndsIt) {
     EXPECT_GT(SceneState::numberOfGoldInStorage, 0);
     ExpectNoTrace();
     const Vector2 before = driver.LocateCell(20, 20);
-    driver.Drag({300, 600}, {500, 600});
+    driver.Drag({850, 450}, {1050, 450});
     EXPECT_GT(driver.LocateCell(20, 20).x, before.x + 50) << "the view is the player's again";
 
     GuidanceManager::GuideToTrainTroops(Ko, 2);

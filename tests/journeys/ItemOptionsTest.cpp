@@ -106,15 +106,29 @@ TEST_F(ItemOptions, TheSelectedNameComesDownOutOfTheCountersAlongTheTop) {
     }
 }
 
-TEST_F(ItemOptions, TheBarGoesToTheOtherEndWhenTheBaseIsDraggedUnderIt) {
+TEST_F(ItemOptions, TheBarStandsByItsItemAndFollowsItThroughADrag) {
     Arrange(1, {Tree});
     Enter();
-    Select(Find(ZodevTreeId));
-    EXPECT_GT(driver.Locate("#Upgrade").y, 540) << "below an item in the upper half";
-    driver.Drag({300, 300}, {300, 800});
-    driver.Wait(0.5f);
-    ASSERT_EQ(SceneItems::selectedItem, Find(ZodevTreeId));
-    EXPECT_LT(driver.Locate("#Upgrade").y, 540) << "above it once it has been dragged low";
+    const Item tree = Find(ZodevTreeId);
+    Select(tree);
+    // In pixels from the upper left, as the driver has them.
+    const auto foot = [&] { return driver.LocateCell(tree->GetPosition().x, tree->GetPosition().z); };
+    const auto drag = [&](Vector2 by) {
+        const Vector2 from = foot() + Vector2{0, 40};
+        driver.Drag(from, from + by);
+        driver.Wait(0.5f);
+        ASSERT_EQ(SceneItems::selectedItem, tree);
+    };
+    ASSERT_GT(foot().y, 520);
+    EXPECT_LT(driver.Locate("#Upgrade").y, foot().y) << "above an item that is low on the screen";
+    EXPECT_LT(driver.Locate("#ItemName").y + 20, driver.Locate("#Read").y - 40) << "clear of the reading button";
+
+    drag({100, -300});
+    const Vector2 high = foot();
+    ASSERT_LT(high.y, 400);
+    const Vector2 button = driver.Locate("#Upgrade");
+    EXPECT_NEAR(button.x, high.x, 200) << "beside its item";
+    EXPECT_TRUE(button.y > high.y && button.y < high.y + 150) << "just below its ground once it has been dragged up";
 }
 
 TEST_F(ItemOptions, AnUpgradeIsPaidForAndThenTheBuilderIsBusy) {

@@ -330,3 +330,20 @@ TEST_P(WholeBank, CanBeReadOnASmallScreenAndItsKeysAreAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grade, WholeBank, testing::Range(1, 7));
+
+TEST_F(Reading, TheVerdictLeavesEveryCardOfALongOrderInSight) {
+    driver.Resize(1024, 600);
+    Play();
+    network.On(Submission, {.body = R"({"streak":1})"});
+    Ask(Served("Drag and Drop", {"Fourth", "Second", "Fifth", "First", "Third"}, "[3,1,4,0,2]"));
+    pupil.Check();
+    driver.Until("#Button-Next");
+    driver.Wait(1);
+    Show("order-verdict");
+    const Element& page = *Object::Root().Require("Panel-Question").Require("Scroll").Get<Element>();
+    for (int card = 0; card < 5; ++card) {
+        const Rect area = Object::Root().Require(fmt::format("Answer{}", card)).Get<Element>()->CanvasRect();
+        const Rect view = page.CanvasRect();
+        EXPECT_TRUE(area.y >= view.y && area.Top() <= view.Top()) << card;
+    }
+}

@@ -153,9 +153,11 @@ TEST_F(SigningIn, TheSaveAtLogoutStillGoesWithTheTokenThatLogoutForgets) {
     EXPECT_FALSE(Credentials::Has("auth_token"));
     network.Release();
     AwaitForm();
-    const Json sent = ParseJson(network.Requests(SaveRoute).back().body);
+    Json sent = ParseJson(network.Requests(SaveRoute).back().body);
     ASSERT_FALSE(sent.empty());
     const Json stored = StoredBase();
+    // Shields and heroes' battles come from attacks, which the server keeps; a save cannot change them.
+    for (const char* ownedByTheServer : {"shieldMins", "heroProgress"}) sent.erase(ownedByTheServer);
     for (const auto& [member, value] : sent.items()) EXPECT_EQ(stored.value(member, Json()), value) << member;
 }
 

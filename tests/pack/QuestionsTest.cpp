@@ -74,7 +74,7 @@ TEST(Passage, AMistakeIsRefusedWithItsLine) {
     for (const auto& [source, reason] : cases) EXPECT_THAT(Refusal([&] { Parse(source); }), StartsWith(reason));
 }
 
-TEST(Campaign, RefusesABandWhoseLevelsDoNotFollowOnFromOne) {
+TEST(Campaign, RefusesABandThatMissesALevelOrHasOneTwice) {
     const char* first = "campaign/1-2/01-pack-a-bag.txt";
     const std::pair<const char*, const char*> cases[] = {
         {"campaign/1-2/01-twice.txt", "campaign/1-2: has level 1 twice"},
@@ -87,10 +87,16 @@ TEST(Campaign, RefusesABandWhoseLevelsDoNotFollowOnFromOne) {
         fs::copy(copy.folders.content / first, copy.folders.content / file);
         EXPECT_THAT(Refusal([&] { PackData(copy.folders); }), StartsWith(reason));
     }
-    // A level that moves leaves a gap where it was.
-    const ContentCopy copy;
-    fs::rename(copy.folders.content / first, copy.folders.content / "campaign/1-2/02-pack-a-bag.txt");
-    EXPECT_THAT(Refusal([&] { PackData(copy.folders); }), StartsWith("campaign/1-2: has no level 1"));
+    // A band that misses a level is refused, and so is one that misses its last.
+    const std::pair<const char*, const char*> gaps[] = {
+        {first, "campaign/1-2: has no level 1"},
+        {"campaign/5-6/24-new-eyes.txt", "campaign/5-6: has no level 24"},
+    };
+    for (const auto& [file, reason] : gaps) {
+        const ContentCopy copy;
+        fs::remove(copy.folders.content / file);
+        EXPECT_THAT(Refusal([&] { PackData(copy.folders); }), StartsWith(reason));
+    }
 }
 
 TEST(Campaign, EachBandIsPackedInLevelOrderWithIdsOfItsOwn) {
@@ -139,8 +145,10 @@ TEST(BankReport, SeesThroughKeysThatCanBeGuessed) {
                               "grade 3: the mean reading level is not within 1.5 of the grade"}));
 }
 
-TEST(BankReport, TheBankHasNoShortfall) {
-    EXPECT_THAT(Shortfalls(LoadBank(BuildFolders().content)), IsEmpty());
+TEST(BankReport, TheBankAndTheCampaignHaveNoShortfall) {
+    const Bank bank = LoadBank(BuildFolders().content);
+    EXPECT_THAT(Shortfalls(bank), IsEmpty());
+    EXPECT_THAT(Shortfalls(LoadCampaign(BuildFolders().content, bank)), IsEmpty());
 }
 
 } // namespace

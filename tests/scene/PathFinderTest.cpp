@@ -10,8 +10,8 @@ namespace {
 using Cells = std::vector<Cell>;
 
 Cells Find(const CellMap<bool>& map, Vector2 start, Vector2 end) {
-    PathFinder::WipeCache(true);
-    return PathFinder::FindPath({start, end, map, true});
+    PathFinder finder;
+    return finder.FindPath({start, end, map, true});
 }
 
 bool IsWalkable(const Cells& path, Cell start, const CellMap<bool>& map) {
@@ -59,13 +59,14 @@ TEST(PathFinder, AnAnswerStandsUntilItsCacheIsWiped) {
     CellMap<bool> map{true};
     map[{2, 0}] = false;
     const SearchParameters around{{0, 0}, {2, 0}, map, true}, through{{0, 0}, {2, 0}, map, false};
-    EXPECT_THAT(PathFinder::FindPath(around), IsEmpty());
-    EXPECT_THAT(PathFinder::FindPath(through), IsEmpty());
+    PathFinder finder;
+    EXPECT_THAT(finder.FindPath(around), IsEmpty());
+    EXPECT_THAT(finder.FindPath(through), IsEmpty());
     map[{2, 0}] = true;
-    EXPECT_THAT(PathFinder::FindPath(around), IsEmpty());
-    PathFinder::WipeCache(false);
-    EXPECT_THAT(PathFinder::FindPath(around), ElementsAre(Cell{1, 0}, Cell{2, 0}));
-    EXPECT_THAT(PathFinder::FindPath(through), IsEmpty());
+    EXPECT_THAT(finder.FindPath(around), IsEmpty());
+    finder.WipeCache(false);
+    EXPECT_THAT(finder.FindPath(around), ElementsAre(Cell{1, 0}, Cell{2, 0}));
+    EXPECT_THAT(finder.FindPath(through), IsEmpty());
 }
 
 TEST(PathFinder, ItFollowsAMazeThatFillsTheGrid) {

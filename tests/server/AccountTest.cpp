@@ -8,15 +8,18 @@ namespace {
 
 class ServerAccount : public ServerTest {
 protected:
-    Reply Register(const Json& changes = Json::object()) {
-        const Json learner = ada->AsClient("POST", "v2.1/user/", {{"grade", "6+"}}).Document();
+    Reply Register(const Json& changes = Json::object(), const std::string& address = "127.0.0.1") {
+        Bot client = Stranger(address);
+        const Json learner = client.AsClient("POST", "v2.1/user/", {{"grade", "6+"}}).Document();
         Json form{{"firstname", "Marisol"}, {"lastname", "Q"},
                   {"password", Password},   {"grade", "6+"},
                   {"classCode", nullptr},   {"parentEmail", nullptr},
                   {"source", "test"},       {"educationUserId", learner["userId"].dump()}};
         form.update(changes);
-        return ada->AsClient("POST", "api/sw/player/registeruser", form);
+        return client.AsClient("POST", "api/sw/player/registeruser", form);
     }
+
+    int FreeSeats(const std::string& code) { return Stranger().Get("class/" + code)["seatsAvailable"]; }
 
     Bot RegisterAndSignIn(const Json& changes) {
         Bot child = Stranger();
@@ -82,6 +85,37 @@ TEST_F(ServerAccount, AClassTakesChildrenUntilItIsFull) {
     EXPECT_EQ(ada->Get("player")["classNickname"], "Wrens");
 }
 
+TEST_F(ServerAccount, RegistrationsAreLimitedByAddressAndByClassEachHour) {
+    running->AddClass({.nickname = "Owls", .code = "OWLS24", .seats = 100});
+    const auto join = [&] {
+        return ada->AsPlayer("PUT", "player/" + ada->playerId + "/class", {{"classCode", "OWLS24"}}).status;
+    };
+    // Two classes can enrol together from one address, one of them into its class.
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(Register({{"classCode", "OWLS24"}}, "127.0.0.4").status, 200);
+    EXPECT_EQ(FreeSeats("OWLS24"), 60);
+    EXPECT_EQ(Register({{"classCode", "OWLS24"}}, "127.0.0.5").status, 200);
+    EXPECT_EQ(FreeSeats("OWLS24"), 60) << "the next child of the hour gets an account but no seat";
+    EXPECT_EQ(join(), 429);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(Register(Json::object(), "127.0.0.4").status, 200);
+    EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 429);
+    EXPECT_EQ(Register(Json::object(), "127.0.0.6").status, 200);
+
+    Pass(1h);
+    EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 200);
+    EXPECT_EQ(join(), 200);
+    EXPECT_EQ(FreeSeats("OWLS24"), 59);
+}
+
+TEST_F(ServerAccount, ClassCodesCannotBeWalked) {
+    const std::string code = running->AddClass({"Owls"});
+    Bot walker = Stranger("127.0.0.7");
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(walker.Send("GET", fmt::format("class/ZZZ{:03}", i), "").status, 404);
+    EXPECT_EQ(walker.Send("GET", "api/sw/class/" + code, "").status, 429);
+    EXPECT_EQ(FreeSeats(code), 40) << "other computers are not slowed";
+    Pass(61s);
+    EXPECT_EQ(walker.Send("GET", "class/" + code, "").status, 200);
+}
+
 TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
     Bot guesser = Stranger();
     EXPECT_EQ(guesser.SignIn("' OR 1=1 --", Password).status, 401);
@@ -94,6 +128,22 @@ TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
     EXPECT_EQ(guesser.SignIn("Ada", "wrong").status, 429);
     Pass(61s);
     EXPECT_EQ(guesser.SignIn("ada", Password).status, 200);
+}
+
+TEST_F(ServerAccount, AClassmateElsewhereCannotLockAChildOut) {
+    Bot classmate = Stranger("127.0.0.2");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(classmate.SignIn("Ada", "wrong").status, i < 8 ? 401 : 429);
+    EXPECT_EQ(classmate.SignIn("Ada", Password).status, 429);
+    EXPECT_EQ(Stranger().SignIn("Ada", Password).status, 200);
+}
+
+TEST_F(ServerAccount, AnAddressThatFailsOftenIsSlowedButNotShutOut) {
+    Join({"Ben", Password});
+    Bot guesser = Stranger("127.0.0.3");
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(guesser.SignIn(fmt::format("Kid{}", i), "wrong").status, 401);
+    EXPECT_EQ(guesser.SignIn("Kid0", "wrong").status, 429) << "each name from there has one try a minute";
+    EXPECT_EQ(Stranger("127.0.0.3").SignIn("Ben", Password).status, 200) << "a classmate there still signs in";
+    EXPECT_EQ(guesser.SignIn("Kid0", "wrong").status, 401) << "and that success forgets the address's failures";
 }
 
 TEST_F(ServerAccount, APasswordChangesOnlyWithTheCurrentOneOrJustAfterSigningIn) {
@@ -183,6 +233,25 @@ TEST_F(ServerAccount, AChangedPasswordReplacesTheOldOne) {
     EXPECT_EQ(ada->SignIn("Ada", "new-one").status, 200);
 }
 
+TEST_F(ServerAccount, AChangedPasswordEndsTheOtherSessions) {
+    const auto change = [](Bot& bot, const char* password) {
+        return bot.AsPlayer("PUT", "player/id/" + bot.playerId, {{"data", {{"password", password}}}}).status;
+    };
+    Bot elsewhere = Stranger("127.0.0.8");
+    ASSERT_EQ(elsewhere.SignIn("Ada", Password).status, 200);
+    Pass(1s);
+    ASSERT_EQ(change(*ada, "new-one"), 200);
+    EXPECT_EQ(elsewhere.AsPlayer("GET", "player").status, 401);
+    EXPECT_EQ(ada->AsPlayer("GET", "player").status, 200) << "the session that made the change goes on";
+
+    Pass(1s);
+    ASSERT_EQ(elsewhere.SignIn("Ada", "new-one").status, 200);
+    Pass(1s);
+    ASSERT_EQ(change(elsewhere, "newer-one"), 200);
+    EXPECT_EQ(ada->AsPlayer("GET", "player").status, 401);
+    EXPECT_EQ(elsewhere.AsPlayer("GET", "player").status, 200);
+}
+
 TEST_F(ServerAccount, NoFileHoldsAPasswordTokenOrNameAndNoneIsReadableByOthers) {
     Bot child = RegisterAndSignIn({{"lastname", "Quintanilla"}});
     const std::string chatToken = child.configuration["chat_question_token"];
@@ -244,6 +313,21 @@ TEST_F(ServerAccount, TheAuditTrailAnswersOnlyTheCallersEventsOfThatName) {
     const Json events = ada->Get("audit-trail/players?events=TAG");
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0]["details"]["value"], "hers");
+}
+
+TEST_F(ServerAccount, TheAuditTrailOfAPlayerStaysSmall) {
+    const auto record = [&](int number, std::size_t padding) {
+        const Json details{{"value", number}, {"note", std::string(padding, 'a')}};
+        return ada->AsPlayer("POST", "audit-trail/players", {{"event", "TAG"}, {"details", details}}).status;
+    };
+    const std::string before = Dump();
+    EXPECT_EQ(record(0, 1100), 400);
+    EXPECT_EQ(Dump(), before);
+    for (int i = 1; i <= 150; ++i) ASSERT_EQ(record(i, 980), 201);
+    const Reply events = ada->AsPlayer("GET", "audit-trail/players?events=TAG");
+    EXPECT_LT(events.body.size(), 128 * 1024);
+    ASSERT_EQ(events.Document().size(), 100);
+    EXPECT_EQ(events.Document()[0]["details"]["value"], 51) << "the newest are kept";
 }
 
 } // namespace

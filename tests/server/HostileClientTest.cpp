@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "ServerTest.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/Strings.h"
@@ -17,6 +19,10 @@ protected:
             {"{scene}", child.sceneId},
             {"{learner}", std::to_string(child.learnerId)},
             {"{id}", "10000"},
+            {"{worldId}", "1"},
+            {"{levelId}", "1"},
+            {"{passageId}", "1"},
+            {"{step}", "2-5"},
             {"{project}", child.configuration["analytics_project"]},
         };
         std::string path(route.path);
@@ -27,7 +33,14 @@ protected:
     Fields Credentials(const Route& route) {
         const std::string key = ada->configuration["platform_key"];
         return {{"Authorization", route.access == Access::Key ? key : ada->token},
-                {"Api-Key", ada->configuration["log_key"]}};
+                {"Api-Key", ada->configuration["log_key"]},
+                {"userid", std::to_string(ada->learnerId)}};
+    }
+
+    /// Opens the campaign's first level for Ada, by reading its passage right.
+    void OpenFirstLevel() {
+        const Json question = ada->ReadPassage(1).Document();
+        ASSERT_EQ(ada->AnswerPassage(1, Bot::RightAnswer(question)).status, 200);
     }
 
     /// The client takes anything but exactly 200 (201 for the audit trail), or an empty body, for a failure.
@@ -170,6 +183,13 @@ TEST_F(ServerHostileClient, AMemberOfTheWrongTypeStoresNothing) {
     good["api-gateway/auth/player"]["password"] = Password;
     good["player/{player}/class"]["classCode"] = running->AddClass({"Owls"});
     good["season/challenge"]["progress"][0]["challengeId"] = challenge["challengeId"];
+    good["attack"] = ada->RecordOf(ada->Get("scene/enemy?difficulty=1"), 1, 0.5F);
+    good["world/{worldId}"] = R"({"levelId": 1, "passageId": 1, "correctInARow": 1, "unlocked": true})"_json;
+    good["world/attempt/{worldId}"] =
+        R"({"levelId": 1, "win": true, "badgesEarned": 2, "goldEarned": 10, "elixirEarned": 10})"_json;
+    good["v2.1/single/{passageId}"] =
+        R"({"passageTime": 12.5, "lessonTime": 0.1, "questionTime": 3.5, "clicks": 2, "answer": [0]})"_json;
+    OpenFirstLevel();
 
     for (const Route& route : AllRoutes()) {
         if (route.method == "GET" || !good.contains(route.path)) continue;
@@ -197,6 +217,9 @@ TEST_F(ServerHostileClient, AMemberOfTheWrongTypeStoresNothing) {
 TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
     const std::string code = running->AddClass({"Owls"});
     ASSERT_EQ(ada->AsPlayer("PUT", "player/" + ada->playerId + "/class", {{"classCode", code}}).status, 200);
+    OpenFirstLevel();
+    const Json attack =
+        ada->AsPlayer("POST", "attack", ada->RecordOf(ada->Get("scene/enemy?difficulty=1"), 2, 1)).Document();
     // Addresses of the routes that need more than the caller's ids.
     const std::map<std::string_view, std::string> addresses{
         {"rewardbox", "rewardbox?rewardBoxId=5"},
@@ -210,6 +233,8 @@ TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
         {"bundles/*", "bundles/Android/Android"},
         {"images/*", "images/seasonicons/lanterns.svg"},
         {"pages/{page}", "pages/terms"},
+        {"scene/enemy", "scene/enemy?difficulty=2"},
+        {"attack/{id}", "attack/" + attack["_id"].get<std::string>()},
     };
     for (const Route& route : AllRoutes()) {
         if (route.method != "GET" || route.path.starts_with("realtime/socket.io")) continue;
@@ -259,6 +284,34 @@ TEST_F(ServerHostileClient, StalledRequestsTimeOutWhileOthersAreServed) {
     EXPECT_NO_THROW(Stranger().Get("version"));
     for (Wire& wire : stalled) ExpectError(wire.ReadReply(), 408);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ServerHostileClient, OneAddressCannotCrowdOutANewClient) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 2000) GTEST_SKIP() << "this process may not open enough files";
+
+    // More than the server would take from all addresses together.
+    const auto start = std::chrono::steady_clock::now();
+    const std::deque<Wire> crowd = Crowd(ada->port, "127.0.0.2", 900);
+    for (const char* address : {"127.0.0.3", "127.0.0.2"}) {
+        std::vector<double> times;
+        const auto timed = [&](auto request) {
+            const auto begin = std::chrono::steady_clock::now();
+            EXPECT_EQ(request().status, 200);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        };
+        for (int i = 0; i < 10; ++i) {
+            Bot child = Stranger(address);
+            timed([&] { return child.SignIn("Ada", Password); });
+            timed([&] { return child.Save({{"xp", i}}); });
+        }
+        EXPECT_LT(std::ranges::max(times), 100) << "from " << address << ": " << testing::PrintToString(times);
+    }
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 4s) << "the crowd may have been let go as idle meanwhile";
 }
 
 TEST_F(ServerHostileClient, TelemetryCannotFillTheDisk) {

@@ -47,8 +47,8 @@ protected:
 
     void SetUp() override { ASSERT_EQ(Program(Command("add-player --name Ada --grade 2"), Password).Wait(), 0); }
 
-    Bot Serve() {
-        serving.emplace(Command("serve --port 0"));
+    Bot Serve(int port = 0) {
+        serving.emplace(Command(fmt::format("serve --port {}", port)));
         EXPECT_THAT(serving->ReadLine(), HasSubstr("Serving at http://127.0.0.1:"));
         Bot bot(ReadWholeFile(folder / "client.json"));
         EXPECT_EQ(bot.SignIn("Ada", Password).status, 200);
@@ -96,6 +96,31 @@ TEST_F(ServerProgram, AFullDiskRefusesSavesClearlyAndLosesNothing) {
     limit.rlim_cur = RLIM_INFINITY;
     prlimit(serving->id, RLIMIT_FSIZE, &limit, nullptr);
     EXPECT_EQ(ada.Save(big).status, 200);
+}
+
+TEST_F(ServerProgram, TelemetryOnAFullDiskSaysSoAndLeavesNoHalfLine) {
+    Bot ada = Serve();
+    rlimit limit{.rlim_cur = 256 * 1024, .rlim_max = RLIM_INFINITY};
+    ASSERT_EQ(prlimit(serving->id, RLIMIT_FSIZE, &limit, nullptr), 0);
+    const std::string event = Json{{"padding", std::string(60000, 'a')}}.dump();
+    int status = 200;
+    for (int i = 0; i < 10 && status == 200; ++i) status = ada.Send("POST", "events/design", event).status;
+    EXPECT_EQ(status, 507);
+    std::ifstream lines(folder / "telemetry.jsonl");
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(Json::accept(line));
+
+    limit.rlim_cur = RLIM_INFINITY;
+    prlimit(serving->id, RLIMIT_FSIZE, &limit, nullptr);
+    EXPECT_EQ(ada.Send("POST", "events/design", event).status, 200);
+}
+
+TEST_F(ServerProgram, AnUnchangedClientFileNeedNotBeWrittenToStart) {
+    const std::uint16_t port = Serve().port;
+    serving.reset();
+    // Where the new copy would be written there is a folder, so that writing it fails as on a full disk.
+    std::filesystem::create_directory(folder / "client.json.new");
+    Bot ada = Serve(port);
+    EXPECT_EQ(ada.Get("scene/default")["_id"], ada.sceneId);
 }
 
 TEST_F(ServerProgram, MistakesGetOneClearLine) {

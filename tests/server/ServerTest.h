@@ -55,7 +55,12 @@ protected:
         ada.emplace(Join({"Ada", Password}));
     }
 
-    Bot Stranger() const { return Bot(running->ClientConfiguration()); }
+    /// A client at a computer of that loopback address.
+    Bot Stranger(const std::string& address = "127.0.0.1") const {
+        Bot bot(running->ClientConfiguration());
+        bot.address = address;
+        return bot;
+    }
 
     Bot Join(const NewPlayer& player) {
         running->AddPlayer(player);

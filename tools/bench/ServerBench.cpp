@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <future>
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Timing.h"
 #include "bot/Bot.h"
 #include "engine/text/Strings.h"
 #include "server/Server.h"
@@ -74,6 +76,38 @@ void ServerClassroom(benchmark::State& state, BaseKind base) try {
 }
 BENCHMARK_CAPTURE(ServerClassroom, starter, BaseKind::Starter)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ServerClassroom, full, BaseKind::Full)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// One computer holds all the connections that it can, while new clients, from elsewhere and from that computer, each
+/// sign in and save once. Every sign-in and every save is timed.
+void ServerCrowdedAddress(benchmark::State& state) try {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2000) throw std::runtime_error("Too few files.");
+    const ScratchFolder folder;
+    Server running({.dataDir = folder.path});
+    running.AddPlayer({"Child", Password});
+    std::vector<double> times;
+    for (auto _ : state) {
+        const std::deque<Wire> crowd = Crowd(running.Port(), "127.0.0.2", 900);
+        for (int i = 0; i < 50; ++i) {
+            Bot child(running.ClientConfiguration());
+            child.address = i % 2 == 0 ? "127.0.0.3" : "127.0.0.2";
+            auto start = Clock::now();
+            if (child.SignIn("Child", Password).status != 200) throw std::runtime_error("Not signed in.");
+            times.push_back(MillisecondsSince(start));
+            start = Clock::now();
+            if (child.Save({{"xp", i}}).status != 200) throw std::runtime_error("Not saved.");
+            times.push_back(MillisecondsSince(start));
+        }
+    }
+    state.SetItemsProcessed(std::ssize(times));
+    state.counters["p50_ms"] = Percentile(times, 50);
+    state.counters["p99_ms"] = Percentile(times, 99);
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+BENCHMARK(ServerCrowdedAddress)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 /// Starting and stopping on a data folder that is already set up, as at every launch of the game but the first.
 void ServerStart(benchmark::State& state) {

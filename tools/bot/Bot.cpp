@@ -20,10 +20,15 @@ Json Expect200(const Reply& reply) {
 
 } // namespace
 
-Wire::Wire(std::uint16_t port) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Wire::Wire(std::uint16_t port, const std::string& from) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &LongestWait, sizeof LongestWait);
+    sockaddr_in source{.sin_family = AF_INET};
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return;
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) == 1 &&
+        bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        return;
+    }
     close(descriptor);
     throw std::runtime_error("Cannot connect.");
 }
@@ -70,11 +75,23 @@ void Wire::ReadMore() {
     unread.append(bytes.data(), size);
 }
 
+std::deque<Wire> Crowd(std::uint16_t port, const std::string& from, int count) {
+    std::deque<Wire> crowd;
+    for (int i = 0; i < count; ++i) {
+        const Wire& wire = crowd.emplace_back(port, from);
+        if (i % 2 == 0) wire.WriteRequest("GET", "version", "", {});
+    }
+    // The last one asks, and its answer shows that the server has met them all.
+    crowd.emplace_back(port, from).WriteRequest("GET", "version", "", {});
+    crowd.back().ReadReply();
+    return crowd;
+}
+
 Bot::Bot(std::string_view text)
     : configuration(Json::parse(text)), port(std::stoi(Split(configuration["api"].get<std::string>(), ':').back())) {}
 
 Reply Bot::Send(std::string_view method, std::string_view path, std::string_view body, const Fields& headers) {
-    if (!wire) wire = std::make_unique<Wire>(port);
+    if (!wire) wire = std::make_unique<Wire>(port, address);
     wire->WriteRequest(method, path, body, headers);
     Reply reply = wire->ReadReply();
     // The server hangs up after some refusals.
@@ -129,6 +146,79 @@ Reply Bot::Submit(std::string_view signedAnswer) {
 Json Bot::RightAnswer(const Json& question) {
     if (question["questionType"] == "Open-Ended") return Json::array({R"(I liked the "ending", {really}: a lot.)"});
     return Json::parse(Base64Decode(question["question"]["answers"]["correct"].get<std::string>()).value());
+}
+
+Reply Bot::ReadPassage(int level) {
+    return Send("GET", fmt::format("v2.1/single/{}", level), "",
+                {{"Authorization", configuration["education_key"]}, {"userid", std::to_string(learnerId)}});
+}
+
+Reply Bot::AnswerPassage(int level, const Json& answer) {
+    const Json body{
+        {"passageTime", 12.5}, {"lessonTime", 0.1}, {"questionTime", 4.5}, {"clicks", 3}, {"answer", answer}};
+    return Send("POST", fmt::format("v2.1/single/{}", level), body.dump(),
+                {{"Authorization", configuration["education_key"]}, {"userid", std::to_string(learnerId)}});
+}
+
+Json Bot::RecordOf(const Json& enemy, int stars, float loot) const {
+    const auto available = [&](const char* resource) {
+        return static_cast<int>(0.2F * static_cast<float>(enemy["resources"].value(resource, 0)));
+    };
+    const int gold = available("gold"), elixir = available("elixir");
+    const int percent = std::array{20, 55, 60, 100}.at(stars);
+    const int earn = enemy["shardsToEarn"], lose = enemy["shardsToLose"];
+    const int attackerShards = stars > 0 ? static_cast<int>(std::lround(stars / 3.0F * earn)) : -lose;
+    const int defenderShards = stars > 0 ? -static_cast<int>(std::lround(stars / 3.0F * lose)) : lose;
+    return {{"_id", ""},
+            {"attackerUsername", "someone"},
+            {"defenderUsername", enemy["username"]},
+            {"attackerTotalShards", enemy["attackerTotalShards"]},
+            {"defenderTotalShards", enemy["defenderTotalShards"]},
+            {"secondsToAttack", 180},
+            {"secondsAttacked", 61.5},
+            {"goldAvailable", gold},
+            {"goldGained", static_cast<int>(loot * static_cast<float>(gold))},
+            {"elixirAvailable", elixir},
+            {"elixirGained", static_cast<int>(loot * static_cast<float>(elixir))},
+            {"goldToAdd", 0},
+            {"elixirToAdd", 0},
+            {"shardsAvailable", earn},
+            {"shardsToLose", lose},
+            {"defenderShards", defenderShards},
+            {"attackerShards", attackerShards},
+            {"troopsPlaced", 1},
+            {"troopsAvailable", 5},
+            {"troopsKilled", 0},
+            {"revengeTaken", false},
+            {"seen", false},
+            {"troopPlacements",
+             {{{"troopId", 1},
+               {"skinId", 0},
+               {"spineSkin", "default"},
+               {"level", 1},
+               {"posX", 2.5},
+               {"posZ", -1.5},
+               {"isSpell", false},
+               {"secondsWhenPlaced", 31.25}}}},
+            {"troopsExpended",
+             {{{"quantity", 1},
+               {"itemId", 1},
+               {"spineSkin", "default"},
+               {"level", 1},
+               {"buildPointsRemaining", 0},
+               {"numComplete", 0},
+               {"heroId", -1}}}},
+            {"buildings", enemy["buildings"]},
+            {"percentDamage", percent},
+            {"totalHitPoints", 5000.5},
+            {"townHallDestroyed", stars >= 2},
+            {"numberOfStars", stars},
+            {"attackerVictory", stars > 0},
+            {"attackStartSeconds", 30.5},
+            {"attackerAvatarData", {{"head", "head 0"}, {"body", "body 0"}, {"lvl", 1}}},
+            {"defenderAvatarData", enemy.value("avatarData", Json::object())},
+            {"backgroundId", 0},
+            {"petProgress", Json::array()}};
 }
 
 } // namespace server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "server/http/Message.h"
 
 /// A client of the server with no game around it, for the server's tests and its benchmark. Everything blocks, and
@@ -16,7 +18,8 @@ struct Reply {
 /// One loopback connection, on which anything at all can be sent.
 class Wire {
 public:
-    explicit Wire(std::uint16_t port);
+    /// From `from`, which may be any loopback address, so that a test can play several computers.
+    explicit Wire(std::uint16_t port, const std::string& from = "127.0.0.1");
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
     ~Wire();
@@ -33,6 +36,11 @@ private:
     int descriptor;
     std::string unread;
 };
+
+/// Opens that many connections from one address, as a client that wants to crowd out the others: every second one
+/// asks for something once and then reads nothing and says nothing more, the others never ask. Returns once the
+/// server has taken them all in.
+std::deque<Wire> Crowd(std::uint16_t port, const std::string& from, int count);
 
 /// Plays one child. Paths have no leading "/".
 class Bot {
@@ -58,8 +66,17 @@ public:
     /// What the game would accept for that question.
     static Json RightAnswer(const Json& question);
 
+    /// The next question on a campaign level's passage, and an answer to the last one asked.
+    Reply ReadPassage(int level);
+    Reply AnswerPassage(int level, const Json& answer);
+    /// The record that the game sends after attacking `enemy`, as the answer to scene/enemy gave it: it takes `loot`
+    /// of what could be looted and wins `stars`.
+    Json RecordOf(const Json& enemy, int stars, float loot) const;
+
     Json configuration;
     std::uint16_t port;
+    /// The loopback address that this child's computer has.
+    std::string address = "127.0.0.1";
     std::string token;
     std::string playerId;
     std::string sceneId;

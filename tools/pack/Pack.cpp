@@ -51,6 +51,8 @@ void WriteServedRecords(const Design& design, const fs::path& output) {
     WriteJson(output / "heroes.json", ToWire(design.heroes));
     WriteJson(output / "season.json", ToWire(design.season));
     for (const auto& [name, base] : design.bases) WriteJson(output / "bases" / (name + ".json"), ToWire(base));
+    WriteJson(output / "bases" / "practice.json", design.practice);
+    WriteJson(output / "campaign" / "world.json", ToWire(design.world));
 }
 
 /// Writes the passages as one array, and their pictures beside the others.

@@ -15,6 +15,19 @@ namespace {
 /// A fixed port keeps the copies of client.json good across restarts.
 constexpr std::uint16_t DefaultPort = 8472;
 
+/// A copy that already says the same is left alone, so that a full disk does not keep the server from serving.
+void WriteConfiguration(const std::filesystem::path& file, const std::string& text) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        try {
+            if (server::ReadWholeFile(file) == text) return;
+        } catch (const std::exception&) {
+            // Then it is written afresh.
+        }
+    }
+    server::WritePrivateFile(file, text);
+}
+
 void Serve(const server::Options& options) {
     if ((options.address == "0.0.0.0" || options.address == "::") && options.publicUrl.empty()) {
         std::cerr << "Other devices will not find this server unless --public-url says where it is.\n";
@@ -28,7 +41,7 @@ void Serve(const server::Options& options) {
 
     const server::Server running(options);
     const std::filesystem::path configuration = options.dataDir / "client.json";
-    server::WritePrivateFile(configuration, running.ClientConfiguration());
+    WriteConfiguration(configuration, running.ClientConfiguration());
     std::cout << "Serving at " << running.Url() << "\nPlay with: quillhaven --config " << configuration.string()
               << std::endl;
     int received = 0;

@@ -3,6 +3,8 @@
 #include "api/platform/ClassAPI.h"
 #include "core/Config.h"
 #include "engine/json/Records.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Strings.h"
 #include "net/Masking.h"
 
 namespace Brimwold::Authentication {
@@ -60,6 +62,12 @@ Promise<AuthenticationAPI::LoginResponse> AuthenticationAPI::LoginV2(const std::
                                                                      const std::string& password) const {
     return Post<LoginResponse>(Config::Address("gateway", "api-gateway/auth/player"),
                                CredentialsBody(username, password));
+}
+
+Promise<AuthenticationAPI::LoginResponse> AuthenticationAPI::LoginByFlag(const std::string& username,
+                                                                         const std::string& password) const {
+    const bool newFlow = EqualsIgnoreCase(Trim(Preferences::GetString("NewAuthenticationFlow", "false")), "true");
+    return newFlow ? LoginV2(username, password) : LoginV1(username, password);
 }
 
 Promise<std::string> AuthenticationAPI::CreateAccount(GameRegisterInfo gameInfo) const {

@@ -32,6 +32,9 @@ public:
     /// Asks through the gateway.
     Promise<LoginResponse> LoginV2(const std::string& username, const std::string& password) const;
 
+    /// Through the generation that the stored flag "NewAuthenticationFlow" chooses: the gateway when it says "true".
+    Promise<LoginResponse> LoginByFlag(const std::string& username, const std::string& password) const;
+
     /// Checks the class code, registers a learner and then a player, and resolves with the last answer, unread. A class
     /// that is full or locked is no obstacle.
     Promise<std::string> CreateAccount(GameRegisterInfo gameInfo) const;

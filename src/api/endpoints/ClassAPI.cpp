@@ -16,8 +16,8 @@ void ClassAPI::CheckClassCode(const std::string& classCode, JsonCallback callbac
     Get(Root() / classCode).Anonymous().Label("Check Class Code").Send(std::move(callback));
 }
 
-void ClassAPI::GetClassByUserId(const std::string& userId, const std::string& token, JsonCallback callback) {
-    Get(Root() / "user" / userId).OnBehalfOf(token).Label("Get Class By User Id").Send(std::move(callback));
+void ClassAPI::GetClassByUserId(const std::string& userId, const std::string& token, TextCallback callback) {
+    Get(Root() / "user" / userId).OnBehalfOf(token).Label("Get Class By User Id").SendRaw(std::move(callback));
 }
 
 void ClassAPI::GetClassNickname(const std::string& classCode, TextCallback callback) {

@@ -9,7 +9,7 @@ class ClassAPI {
 public:
     static void CheckClassCode(const std::string& classCode, JsonCallback callback);
     /// A teacher's classes, asked with the teacher's token.
-    static void GetClassByUserId(const std::string& userId, const std::string& token, JsonCallback callback);
+    static void GetClassByUserId(const std::string& userId, const std::string& token, TextCallback callback);
     static void GetClassNickname(const std::string& classCode, TextCallback callback);
 };
 

@@ -4,6 +4,7 @@
 
 WindowRule RuleForWindow(std::string_view name) {
     static const std::map<std::string_view, WindowRule> rules{
+        {"AccountWindow", {.menu = true, .sound = true, .once = true}},
         {"AchievementWindow", {.menu = true, .sound = true}},
         {"AttackLogWindow", {.menu = true, .sound = true}},
         {"AvatarItemsWindow", {.menu = true, .sound = true}},
@@ -22,6 +23,7 @@ WindowRule RuleForWindow(std::string_view name) {
         {"MatchmakingWindow", {.menu = true, .sound = true}},
         {"NewItemWindow", {.sound = true}},
         {"NotificationWindow", {.sound = true}},
+        {"ParentGate", {.menu = true, .sound = true}},
         {"PetSelectionWindow", {.untracked = true}},
         {"PetsWindowPrefab", {.menu = true, .once = true}},
         {"PlayerMenu", {.menu = true, .once = true}},
@@ -31,6 +33,8 @@ WindowRule RuleForWindow(std::string_view name) {
         {"RewardsMenuWindow", {.menu = true, .sound = true, .once = true}},
         {"SeasonMenuWindow", {.untracked = true}},
         {"SeasonPopupWindow", {.sound = true}},
+        {"SelectGradeWindow", {.menu = true, .sound = true, .once = true}},
+        {"SettingsWindow", {.menu = true, .sound = true, .once = true}},
         {"ShadowOverlay", {.once = true}},
         {"ShardRankingsWindows", {.menu = true, .sound = true}},
         {"ShopWindow", {.menu = true, .sound = true}},

@@ -1,26 +1,30 @@
 import QtQuick
 import Kit
 
-// Above the reading button or, when that would hide the item, near the top of the screen.
+// Stands by its item, where the script places it. An item that is still being placed has its bar above the reading
+// button.
 Item {
     id: bar
 
-    property bool atTop: false
+    property bool standsBy: false
+    property real placeX: 0
+    property real placeY: 0
 
     anchors.fill: parent
     z: -1
 
     Caption {
         objectName: "ItemName"
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: row.horizontalCenter
         anchors.top: row.bottom
         size: 40
     }
     Row {
         id: row
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.atTop ? 200 : parent.height - height - 252
+        objectName: "Options"
+        x: bar.standsBy ? bar.placeX : (bar.width - width) / 2
+        y: bar.standsBy ? bar.placeY : bar.height - height - 252
         spacing: 16
 
         OptionButton {

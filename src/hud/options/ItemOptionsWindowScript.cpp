@@ -7,6 +7,7 @@
 #include "engine/text/Numbers.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "hud/options/BarPlacement.h"
 #include "hud/prices/Currency.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -72,16 +73,33 @@ void ItemOptionsWindowScript::ShowOptions() {
 }
 
 void ItemOptionsWindowScript::LateUpdate() {
-    // A pan or a zoom can bring the item under the bar, which then goes to the other end of the screen.
+    // The bar follows its item through a pan or a zoom.
     if (item && !item->isPreview) KeepClearOfItem();
 }
 
 void ItemOptionsWindowScript::KeepClearOfItem() {
-    // In canvas units from the bottom: where the bar ends when it is not at the top.
-    constexpr float BarTop = 430;
     if (!item || !Camera::Main()) return;
-    const float height = Camera::Main()->WorldToScreen(item->GetCenterPosition()).y / Screen::Size().y;
-    GetObject().GetOrAdd<Element>()->Set("atTop", height * Screen::CanvasSize().y < BarTop);
+    const Camera& camera = *Camera::Main();
+    const float toCanvas = Screen::CanvasSize().y / Screen::Size().y;
+    const auto canvasAt = [&](Vector3 world) {
+        const Vector2 pixel = camera.WorldToScreen(world);
+        return Vector2{pixel.x * toCanvas, (Screen::Size().y - pixel.y) * toCanvas};
+    };
+    // The corners of the item's ground: front, left and right on screen.
+    const Vector3 corner = item->GetPosition(), size = item->GetSize();
+    const Vector2 origin = canvasAt(item->GetObject().WorldPosition() + item->ArtOrigin());
+    const ItemOnScreen onScreen{.left = canvasAt(corner + Vector3{0, 0, size.z}).x,
+                                .right = canvasAt(corner + Vector3{size.x, 0, 0}).x,
+                                .foot = canvasAt(corner).y,
+                                .tip = origin.y - item->ArtHeight() * camera.PixelsPerUnit() * toCanvas};
+    Element& bar = *GetObject().GetOrAdd<Element>();
+    const Element& options = *GetObject().Require("Options").GetOrAdd<Element>();
+    const Vector2 place = PlaceOptionBar(
+        onScreen, {options.GetNumber("width"), options.GetNumber("height") + selectedItemText->GetNumber("height")},
+        Screen::CanvasSize());
+    bar.Set("placeX", place.x);
+    bar.Set("placeY", place.y);
+    bar.Set("standsBy", true);
 }
 
 Routine ItemOptionsWindowScript::Reveal(std::vector<ItemOption> options) {

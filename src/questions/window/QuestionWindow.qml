@@ -91,6 +91,9 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 20
             visible: false
+            // The verdict takes the bottom of the page, and the last answers are brought up above it.
+            onVisibleChanged: if (visible)
+                Qt.callLater(questionPage.showEnd)
         }
     }
     Sidebar {

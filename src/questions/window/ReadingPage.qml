@@ -19,6 +19,12 @@ Item {
         glide.restart();
     }
 
+    function showEnd() {
+        glide.from = view.distance;
+        glide.to = view.range;
+        glide.restart();
+    }
+
     onGlideDistanceChanged: view.scrollTo(glideDistance)
 
     ScrollView {

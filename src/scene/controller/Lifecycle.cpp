@@ -10,7 +10,6 @@
 #include "scene/SceneItems.h"
 #include "scene/controller/BuildingRules.h"
 #include "scene/grid/GroundManager.h"
-#include "scene/grid/PathFinder.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
@@ -51,7 +50,7 @@ void SceneManager::ClearScene() {
     DestroyAll(items);
     DestroyAll(troops);
     GroundManager::instance->UpdateAllNodes();
-    PathFinder::WipeCache(true);
+    GroundManager::instance->WipePaths();
     onCloseQueue.clear();
     UIManager::menusOpen = 0;
 }

@@ -6,7 +6,6 @@
 #include "engine/world/Art.h"
 #include "engine/world/Renderers.h"
 #include "scene/SceneItems.h"
-#include "scene/grid/PathFinder.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
 
@@ -66,7 +65,7 @@ void GroundManager::OnAttach() {
 }
 
 void GroundManager::OnDestroy() {
-    PathFinder::WipeCache(true);
+    paths.WipeCache(true);
 }
 
 void GroundManager::UpdateAllNodes() {
@@ -76,7 +75,7 @@ void GroundManager::UpdateAllNodes() {
     instanceNodes = CellMap<int>(Free);
     pathNodesWithWall = CellMap<bool>(true);
     nonplaceableNodes = CellMap<bool>(false);
-    PathFinder::WipeCache(false);
+    paths.WipeCache(false);
     for (const auto& item : items) UpdateBaseItemNodes(item, Action::ADD);
     for (const auto& item : items) BringIntoGrid(*item);
 
@@ -110,7 +109,7 @@ void GroundManager::UpdateBaseItemNodes(Ref<BaseItemScript> item, Action action)
             pathNodesWithWall[cell] = true;
         }
     }
-    if (isWall && action == Action::REMOVE) PathFinder::WipeCache(false);
+    if (isWall && action == Action::REMOVE) paths.WipeCache(false);
 }
 
 void GroundManager::UpdateNonplaceableNodes() {
@@ -207,6 +206,6 @@ GroundManager::Path GroundManager::GetPath(Vector3 startPoint, Vector3 endPoint,
                                    {endPoint.x, endPoint.z},
                                    considerWalls ? pathNodesWithWall : pathNodesWithoutWall,
                                    considerWalls};
-    for (const Cell cell : PathFinder::FindPath(request)) path.nodes.push_back(PositionOf(cell));
+    for (const Cell cell : paths.FindPath(request)) path.nodes.push_back(PositionOf(cell));
     return path;
 }

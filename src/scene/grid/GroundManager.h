@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "scene/grid/CellMap.h"
+#include "scene/grid/PathFinder.h"
 
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
 
     /// Empty when either point lies outside the grid.
     Path GetPath(Vector3 startPoint, Vector3 endPoint, bool considerWalls) const;
+    /// Forgets every path found so far.
+    void WipePaths() { paths.WipeCache(true); }
 
 private:
     void OnAttach() override;
@@ -61,4 +64,5 @@ private:
     CellMap<bool> pathNodesWithWall{true};
     CellMap<bool> nonplaceableNodes{false};
     Ref<Object> nonPlaceableTiles;
+    mutable PathFinder paths;
 };

@@ -7,11 +7,6 @@
 
 namespace {
 
-using Cache = std::map<std::array<float, 4>, std::vector<Cell>>;
-
-Cache cachedPathsWithWalls;
-Cache cachedPathsWithoutWalls;
-
 enum class NodeState { Untested, Open, Closed };
 
 struct Node {

@@ -50,6 +50,22 @@ std::vector<Vector3> ItemRules::OuterCells(Vector3 corner, int size) {
     return cells;
 }
 
+std::optional<Vector3> ItemRules::EdgeOfGrid(Vector3 from) {
+    constexpr float Last = CellMap<int>::Side - 1;
+    Vector3 edge{from.x, 0, from.z};
+    if (from.x < 0)
+        edge.x = 0;
+    else if (from.z < 0)
+        edge.z = 0;
+    else if (from.x > Last)
+        edge.x = Last;
+    else if (from.z > Last)
+        edge.z = Last;
+    else
+        return std::nullopt;
+    return edge;
+}
+
 bool ItemRules::TakesWayAround(float aroundWalls, float throughWalls) {
     constexpr float LongestDetour = 8;
     const float detour = aroundWalls - throughWalls;

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "engine/math/Vector.h"
 
+#include <optional>
 #include <vector>
 
 /// The arithmetic of items, apart from any scene.
@@ -20,6 +21,8 @@ bool FacesAway(Common::Direction direction);
 std::vector<Vector3> FrontCells(Vector3 corner, int size, bool back);
 /// The points from which attackers strike a footprint.
 std::vector<Vector3> OuterCells(Vector3 corner, int size);
+/// For a unit beside the grid, the point of the grid's edge that it walks to first.
+std::optional<Vector3> EdgeOfGrid(Vector3 from);
 /// Whether a troop goes round the walls, given the lengths of the two paths.
 bool TakesWayAround(float aroundWalls, float throughWalls);
 

@@ -86,21 +86,9 @@ void WalkerScript::FinishWalk() {
 }
 
 bool WalkerScript::MoveFromOutsideMap() {
-    constexpr float Last = GroundManager::nodeWidth - 1;
-    const Vector3 from = baseItem->GetPosition();
-    Vector3 edge{from.x, 0, from.z};
-    if (from.x < 0)
-        edge.x = 0;
-    else if (from.z < 0)
-        edge.z = 0;
-    else if (from.x > Last)
-        edge.x = Last;
-    else if (from.z > Last)
-        edge.z = Last;
-    else
-        return false;
-    MoveToPosition(edge, true);
-    return true;
+    const std::optional<Vector3> edge = ItemRules::EdgeOfGrid(baseItem->GetPosition());
+    if (edge) MoveToPosition(*edge, true);
+    return edge.has_value();
 }
 
 Ref<BaseItemScript> WalkerScript::GetNearestWallOnPath() const {

@@ -2,6 +2,7 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
+#include "server/auth/Secrets.h"
 #include "server/http/Message.h"
 
 namespace server {
@@ -21,7 +22,12 @@ std::string Signed(std::string_view text, std::string_view key) {
 } // namespace
 
 std::string IssueToken(const std::string& id, int learnerId, std::string_view key, Instant now, std::string_view role) {
-    Json claims{{"_id", id}, {"userType", role}, {"iat", UnixSeconds(now)}, {"exp", UnixSeconds(now + TokenLifetime)}};
+    // The random id makes every token its own, so that one session can be told from another of the same second.
+    Json claims{{"_id", id},
+                {"userType", role},
+                {"iat", UnixSeconds(now)},
+                {"jti", RandomHex(8)},
+                {"exp", UnixSeconds(now + TokenLifetime)}};
     if (role == PlayerRole) claims["educationUserId"] = learnerId;
     return std::string(Prefix) + Signed(Header() + Base64UrlEncode(claims.dump()), key);
 }

@@ -1,5 +1,6 @@
 #include "server/http/Listener.h"
 
+#include <list>
 #include <thread>
 
 #include <boost/asio/as_tuple.hpp>
@@ -29,13 +30,23 @@ using namespace std::chrono_literals;
 
 constexpr auto WithError = asio::as_tuple(use_awaitable);
 constexpr int MaxConnections = 800;
+/// A game keeps up to seven, so a class of thirty behind one address fits.
+constexpr int MaxConnectionsPerPeer = 256;
 constexpr std::size_t MaxUnsentMessages = 256;
 constexpr std::size_t ReadBytes = 64 * 1024;
-constexpr auto KeepAliveTime = 2min;
+/// How long a connection may wait for its next request, or its first. The game asks again within a few seconds.
+constexpr auto IdleTime = 5s;
+constexpr auto SendTime = 2min;
 constexpr auto Never = asio::steady_timer::time_point::max();
+
+class Connection;
 
 /// What all connections share.
 struct Hub {
+    /// Makes room by closing the connection that has waited longest for a request, of that address or of any when it
+    /// is empty. False when none is waiting.
+    bool CloseLongestIdle(const std::string& peer);
+
     asio::thread_pool& PoolFor(Lane lane, const Request& request) {
         if (lane == Lane::Passwords) return passwordLane;
         if (lane == Lane::Speech) return speechLane;
@@ -45,14 +56,17 @@ struct Hub {
     std::chrono::milliseconds patience;
     Site* site = nullptr;
     int connections = 0;
+    std::map<std::string, int, std::less<>> connectionsByPeer;
+    /// Those waiting for a request, the longest waiting first.
+    std::list<Connection*> idle;
     asio::io_context io{1};
     asio::thread_pool passwordLane{2};
     asio::thread_pool speechLane{1};
     std::array<asio::thread_pool, 4> sessionLanes{1, 1, 1, 1};
 };
 
-Request ReadHead(const http::request_header<>& head, const tcp::socket& socket) {
-    Request request{.method = head.method_string(), .peer = socket.remote_endpoint().address().to_string()};
+Request ReadHead(const http::request_header<>& head, const std::string& peer) {
+    Request request{.method = head.method_string(), .peer = peer};
     request.SetTarget(head.target());
     for (const auto& field : head) request.headers[ToLower(field.name_string())] = field.value();
     return request;
@@ -126,12 +140,27 @@ private:
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Hub& hub, tcp::socket socket) : hub(hub), socket(std::move(socket)) {
+    Connection(Hub& hub, tcp::socket socket, std::string peer)
+        : hub(hub), socket(std::move(socket)), peer(std::move(peer)) {
         ++hub.connections;
+        ++hub.connectionsByPeer[this->peer];
         // Beast reads only as much at a time as the buffer already has room for.
         buffer.reserve(ReadBytes);
     }
-    ~Connection() { --hub.connections; }
+    ~Connection() {
+        StopWaiting();
+        Uncount();
+    }
+
+    const std::string& Peer() const { return peer; }
+
+    /// Gives up the connection's room at once; its routine ends when it next looks at the socket.
+    void Close() {
+        StopWaiting();
+        Uncount();
+        error_code ignored;
+        socket.close(ignored);
+    }
 
     /// A network error ends the routine, and with it the connection.
     static awaitable<void> Run(std::shared_ptr<Connection> self) {
@@ -161,11 +190,30 @@ private:
     }
 
     awaitable<void> ServeRequests() {
-        Allow(hub.patience);
-        for (bool more = true; more; Allow(KeepAliveTime)) {
-            if (buffer.size() == 0) co_await socket.async_wait(tcp::socket::wait_read, use_awaitable);
+        for (bool more = true; more;) {
+            if (buffer.size() == 0) co_await WaitForRequest();
             more = co_await ServeRequest();
         }
+    }
+
+    /// Meanwhile the connection may be closed to make room.
+    awaitable<void> WaitForRequest() {
+        Allow(IdleTime);
+        idleSpot = hub.idle.insert(hub.idle.end(), this);
+        const auto [error] = co_await socket.async_wait(tcp::socket::wait_read, WithError);
+        StopWaiting();
+        if (error) throw boost::system::system_error(error);
+    }
+
+    void StopWaiting() {
+        if (idleSpot) hub.idle.erase(*std::exchange(idleSpot, std::nullopt));
+    }
+
+    void Uncount() {
+        if (!std::exchange(counted, false)) return;
+        --hub.connections;
+        const auto found = hub.connectionsByPeer.find(peer);
+        if (--found->second == 0) hub.connectionsByPeer.erase(found);
     }
 
     awaitable<bool> ServeRequest() {
@@ -176,7 +224,7 @@ private:
         if (error == http::error::end_of_stream) co_return false;
         RefuseIfFailed(error);
 
-        Request request = ReadHead(parser.get(), socket);
+        Request request = ReadHead(parser.get(), peer);
         if (auto conversation = websocket::is_upgrade(parser.get()) ? hub.site->Converse(request) : nullptr) {
             deadline.expires_at(Never);
             const auto talk = std::make_shared<WebSocket>(hub, std::move(socket), std::move(conversation));
@@ -211,7 +259,7 @@ private:
         message.keep_alive(keepAlive);
         message.body() = std::move(response.body);
         message.prepare_payload();
-        Allow(KeepAliveTime);
+        Allow(SendTime);
         co_await http::async_write(socket, message, use_awaitable);
     }
 
@@ -225,20 +273,42 @@ private:
 
     Hub& hub;
     tcp::socket socket;
+    const std::string peer;
     asio::steady_timer deadline{socket.get_executor()};
     boost::beast::flat_buffer buffer;
+    std::optional<std::list<Connection*>::iterator> idleSpot;
+    bool counted = true;
 };
+
+bool Hub::CloseLongestIdle(const std::string& peer) {
+    const auto found =
+        std::ranges::find_if(idle, [&](const Connection* idler) { return peer.empty() || idler->Peer() == peer; });
+    if (found == idle.end()) return false;
+    (*found)->Close();
+    return true;
+}
+
+/// An address that already holds its share gets room only by giving up one of its own idle connections.
+void Welcome(Hub& hub, tcp::socket socket) {
+    error_code error;
+    const std::string peer = socket.remote_endpoint(error).address().to_string();
+    if (error) return;
+    const auto held = hub.connectionsByPeer.find(peer);
+    if (held != hub.connectionsByPeer.end() && held->second >= MaxConnectionsPerPeer && !hub.CloseLongestIdle(peer)) {
+        return;
+    }
+    asio::co_spawn(hub.io, Connection::Run(std::make_shared<Connection>(hub, std::move(socket), peer)), asio::detached);
+}
 
 awaitable<void> Accept(Hub& hub, tcp::acceptor& acceptor) {
     asio::steady_timer pause(hub.io);
     for (;;) {
         auto [error, socket] = co_await acceptor.async_accept(WithError);
-        if (!error) {
-            asio::co_spawn(hub.io, Connection::Run(std::make_shared<Connection>(hub, std::move(socket))),
-                           asio::detached);
-        }
-        // Further clients wait in the system's queue until there is room.
+        if (!error) Welcome(hub, std::move(socket));
+        // Room is made by closing the connection that has been idle longest. Failing that, further clients wait in
+        // the system's queue.
         for (bool full = error.failed(); full || hub.connections >= MaxConnections; full = false) {
+            if (hub.CloseLongestIdle("")) continue;
             pause.expires_after(50ms);
             co_await pause.async_wait(use_awaitable);
         }

@@ -40,6 +40,10 @@ Response Refusal::Answer() const {
     return {error, code};
 }
 
+Refusal DiskFullRefusal() {
+    return {Status::DiskFull, "The server's disk is full or cannot be written. Nothing was saved."};
+}
+
 Response Done() {
     return Json{{"ok", true}};
 }

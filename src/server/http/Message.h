@@ -46,6 +46,8 @@ enum class Status {
     Forbidden = 403,
     NotFound = 404,
     Timeout = 408,
+    /// The request does not fit what the server holds, as an attack on a base that it never offered.
+    Conflict = 409,
     TooLarge = 413,
     TooManyRequests = 429,
     Failed = 500,
@@ -61,6 +63,9 @@ public:
 
     Status status;
 };
+
+/// For a disk that is full or cannot be written.
+Refusal DiskFullRefusal();
 
 /// Reads a query string or the body of a form.
 Fields ParseFields(std::string_view text);

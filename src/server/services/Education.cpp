@@ -2,8 +2,10 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/text/Numbers.h"
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
+#include "server/store/Campaign.h"
 
 namespace server {
 namespace {
@@ -165,6 +167,99 @@ Response GetReadingLevel(Call& call) {
     return Json{{"userStats", {{"readingLevel", LoadLearner(call.database, call.IntParam("learner")).Level()}}}};
 }
 
+/// The campaign's passages come in bands of grades, and each child reads the band of its grade.
+std::string Band(const Learner& learner) {
+    return learner.Level() <= 2 ? "1-2" : learner.Level() <= 4 ? "3-4" : "5-6";
+}
+
+/// The campaign's routes name the learner in a header of their own.
+Learner LoadReader(const Call& call) {
+    const auto id = ParseInt(call.request.Header("userid"));
+    if (!id) RefuseMember("userid");
+    return LoadLearner(call.database, *id);
+}
+
+const Json& FindCampaignPassage(Call& call, const Learner& learner, int level) {
+    for (const Json& passage : call.content.Document(fmt::format("campaign/{}.json", Band(learner)))) {
+        if (passage.at("level") == level) return passage;
+    }
+    throw Refusal(Status::NotFound, "There is no such passage.");
+}
+
+/// A level's questions in turn, one at each asking. Its passage opens when the level before it is won.
+Response GetCampaignQuestion(Call& call) {
+    const Learner learner = LoadReader(call);
+    const int level = call.IntParam("passageId");
+    if (const auto owner = FindAccountOfLearner(call.database, learner.id)) {
+        LevelProgress progress = LoadProgress(call.database, owner->id);
+        if (!IsPassageOpen(progress, level)) throw Refusal(Status::Forbidden, "Win the level before this one first.");
+    }
+    const Json passages = Json::array({FindCampaignPassage(call, learner, level)});
+    std::map<int, std::int64_t> turns;
+    std::int64_t lastTurn = 0;
+    SQLite::Statement row = call.database.Query(
+        "SELECT question, turn FROM campaign_questions WHERE learner = ? AND level = ?", learner.id, level);
+    while (row.executeStep()) lastTurn = std::max(lastTurn, turns[row.getColumn(0)] = row.getColumn(1).getInt64());
+
+    const Pick pick = LeastRecentlySeen(passages, turns);
+    const Arrangement shown = Shuffle(*pick.question);
+    const Json key = pick.question->at("type") == "Open-Ended" ? Json() : Json(shown.key);
+    call.database.Run("REPLACE INTO campaign_questions VALUES (?, ?, ?, ?, ?, NULL)", learner.id, level,
+                      pick.question->at("id").get<int>(), lastTurn + 1, key.dump());
+    Json described = DescribeQuestion(pick, shown, call.backend.url);
+    // The game takes the passage's id for its level, and the question as one text.
+    described["passage"]["id"] = level;
+    std::string text;
+    for (const Json& paragraph : pick.question->at("text"))
+        text += (text.empty() ? "" : "\n") + paragraph.get<std::string>();
+    described["question"]["text"] = text;
+    for (const char* member : {"totalQuestions", "questionsLeft", "assignmentEndDate", "assignmentId"})
+        described.erase(member);
+    return described;
+}
+
+/// Marks the answer to the question of the level that was asked last, once. A written answer always counts, whatever
+/// stands for it.
+Response AnswerCampaignQuestion(Call& call) {
+    Learner learner = LoadReader(call);
+    const int level = call.IntParam("passageId");
+    const Json body = call.Body();
+    static const Json timings = R"({"passageTime": 0.5, "lessonTime": 0.5, "questionTime": 0.5, "clicks": 0})"_json;
+    if (!HasShape(body, timings)) RefuseMember("passageTime");
+    const Json answer = ReadList(body, "answer");
+    SQLite::Statement served = call.database.Query(
+        "SELECT question, answer_key, verdict FROM campaign_questions WHERE learner = ? AND level = ?"
+        " ORDER BY turn DESC LIMIT 1",
+        learner.id, level);
+    if (!served.executeStep()) throw Refusal(Status::NotFound, "That passage was not read.");
+    const Json key = Json::parse(served.getColumn(1).getString());
+    if (!HasShape(answer, Json::array({0}))) RefuseMember("answer");
+    int inARow = call.database
+                     .Value<int>("SELECT correct_in_a_row FROM campaign_streaks WHERE learner = ? AND level = ?",
+                                 learner.id, level)
+                     .value_or(0);
+    if (!served.isColumnNull(2)) return Json{{"correctInARow", inARow}};
+
+    const bool isCorrect = key.is_null() || answer == key;
+    inARow = isCorrect ? inARow + 1 : 0;
+    call.database.Run("REPLACE INTO campaign_streaks VALUES (?, ?, ?)", learner.id, level, inARow);
+    call.database.Run("UPDATE campaign_questions SET verdict = ? WHERE learner = ? AND level = ? AND question = ?",
+                      int{isCorrect}, learner.id, level, served.getColumn(0).getInt());
+    learner.correct += isCorrect;
+    ++learner.attempts;
+    SaveLearner(call.database, learner);
+    if (const auto owner = FindAccountOfLearner(call.database, learner.id)) {
+        LevelProgress progress = LoadProgress(call.database, owner->id);
+        Json& entry = progress.Entry(level);
+        AddTo(entry["questionsAnswered"], 1);
+        AddTo(entry["questionsCorrect"], int{isCorrect});
+        entry["correctInARow"] = inARow;
+        if (isCorrect) entry["unlocked"] = true;
+        SaveProgress(call.database, owner->id, progress);
+    }
+    return Json{{"correctInARow", inARow}};
+}
+
 } // namespace
 
 Routes EducationRoutes() {
@@ -174,6 +269,8 @@ Routes EducationRoutes() {
         {"GET", "v2.1/user/{learner}/question-attempts-stats", Access::Key, GetAttempts},
         {"GET", "v2.2/questions/{learner}", Access::Key, GetQuestion},
         {"POST", "v3/questions", Access::Key, SubmitAnswer},
+        {"GET", "v2.1/single/{passageId}", Access::Key, GetCampaignQuestion},
+        {"POST", "v2.1/single/{passageId}", Access::Key, AnswerCampaignQuestion},
     };
 }
 

@@ -119,6 +119,20 @@ Response SetBattleTotals(Call& call) {
     return SaveLevel(call, hero, level);
 }
 
+/// The most hero XP that one grant can bring, as the catalogue allows it: three stars on the largest base that a hall
+/// may have, each of its buildings but the walls at its highest level.
+int MostXpAtOnce(Call& call) {
+    constexpr int WallType = 8;
+    double hitPoints = 0;
+    for (const Json& building : call.content.Document("catalogues/ItemsCollection.json").at("list")) {
+        const Json& levels = building.value("levelConfigs", Json::array());
+        const Json& amounts = building.value("maxAmountPerTownhallLvl", Json::array());
+        if (building.value("keyBuildingType", 0) == WallType || levels.empty() || amounts.empty()) continue;
+        hitPoints += amounts.back().get<double>() * levels.back().value("hitPoints", 0.0);
+    }
+    return static_cast<int>(hitPoints * 0.1 * 3.5 * 0.25);
+}
+
 Response GetAccount(Call& call) {
     return LoadAccount(call);
 }
@@ -127,9 +141,13 @@ Response ChangeAccount(Call& call) {
     const Json body = call.Body();
     Json account = LoadAccount(call);
     switch (static_cast<Action>(ReadInt(body, "action", 1, 3))) {
-    case Action::AddXp:
-        for (const char* counter : {"xpEarned", "currentXp"}) AddTo(account[counter], ReadInt(body, "value", 0));
+    case Action::AddXp: {
+        const int asked = ReadInt(body, "value", 0);
+        const int granted = std::min(asked, MostXpAtOnce(call));
+        if (granted < asked) fmt::print(stderr, "Server: a grant of {} hero XP was bounded to {}\n", asked, granted);
+        for (const char* counter : {"xpEarned", "currentXp"}) AddTo(account[counter], granted);
         break;
+    }
     case Action::SpendXp:
         if (AddTo(account["currentXp"], ReadInt(body, "value", MinInt, 0)) < 0) {
             throw Refusal(Status::BadRequest, "You don't have enough XP.");

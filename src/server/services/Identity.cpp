@@ -9,6 +9,8 @@ namespace server {
 namespace {
 
 constexpr Admission Hashing{.lane = Lane::Passwords};
+constexpr int NameFreeFailures = 8;
+constexpr int PeerFreeFailures = 100;
 /// A password is changed with the current one, or within this long of signing in with it.
 constexpr std::chrono::seconds FreshSession{300};
 
@@ -31,8 +33,27 @@ std::string InventUsername(Database& database, const std::string& surname) {
     }
 }
 
+/// Walking the codes from one address is slowed to a crawl. 404 for a code that does not exist.
+SchoolClass LookUpClass(Call& call, const std::string& code) {
+    Quota& unknown = call.backend.unknownClassesByPeer;
+    if (!unknown.Allows(call.request.peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "Too many class codes were tried. Please wait a minute and try again.");
+    }
+    try {
+        return LoadClass(call.database, code);
+    } catch (const Refusal& refusal) {
+        if (refusal.status == Status::NotFound) unknown.Count(call.request.peer, call.now);
+        throw;
+    }
+}
+
 /// The child's name is not stored: nothing in the game shows it.
 Response Register(Call& call) {
+    Backend& backend = call.backend;
+    const std::string& peer = call.request.peer;
+    if (!backend.registrationsByPeer.Allows(peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "Too many new players from here. Please try again in an hour.");
+    }
     const Json body = call.Body();
     const std::string surname = ReadOptionalText(body, "lastname");
     const std::string grade = CheckedGrade(ReadText(body, "grade"));
@@ -50,13 +71,18 @@ Response Register(Call& call) {
         learner.grade = grade;
         SaveLearner(call.database, learner);
         if (!classCode.empty()) {
-            // A class that is full or locked costs the child a seat, not the account.
-            const SchoolClass schoolClass = LoadClass(call.database, classCode);
-            if (schoolClass.IsOpen()) enrolment.classCode = schoolClass.code;
+            // A class that is full or locked, or has taken many children this hour, costs the child a seat, not
+            // the account.
+            const SchoolClass schoolClass = LookUpClass(call, classCode);
+            if (schoolClass.IsOpen() && backend.registrationsByClass.Allows(schoolClass.code, call.now)) {
+                enrolment.classCode = schoolClass.code;
+            }
         }
         enrolment.username = InventUsername(call.database, surname);
         CreateAccount(call.database, enrolment, base, call.now);
     });
+    backend.registrationsByPeer.Count(peer, call.now);
+    if (!enrolment.classCode.empty()) backend.registrationsByClass.Count(enrolment.classCode, call.now);
     return Json{{"username", enrolment.username}, {"parentEmail", enrolment.parentEmail}, {"grade", grade}};
 }
 
@@ -73,16 +99,29 @@ std::optional<Account> CheckCredentials(Database& database, const std::string& u
     return std::nullopt;
 }
 
+/// A name is throttled at each address on its own, so that nobody elsewhere can lock its owner out.
+std::string NameAtPeer(const Call& call, const std::string& name) {
+    return name + '@' + call.request.peer;
+}
+
 void RefuseWhileThrottled(Call& call, const std::string& name) {
     Backend& backend = call.backend;
-    if (!backend.failuresByName.Allows(name, call.now) || !backend.failuresByPeer.Allows(call.request.peer, call.now)) {
+    // An address that has failed often only slows down: each name from it then gets no free failures.
+    const bool isSuspect = backend.failuresByPeer.Failures(call.request.peer, call.now) >= PeerFreeFailures;
+    if (!backend.failuresByNameAtPeer.Allows(NameAtPeer(call, name), call.now, isSuspect ? 0 : NameFreeFailures)) {
         throw Refusal(Status::TooManyRequests, "Too many tries. Please wait a minute and try again.");
     }
 }
 
 void CountFailure(Call& call, const std::string& name) {
-    call.backend.failuresByName.CountFailure(name, call.now);
+    call.backend.failuresByNameAtPeer.CountFailure(NameAtPeer(call, name), call.now);
     call.backend.failuresByPeer.CountFailure(call.request.peer, call.now);
+}
+
+/// A whole school may share one address, so any success there forgets its failures.
+void ForgetFailures(Call& call, const std::string& name) {
+    call.backend.failuresByNameAtPeer.Forget(NameAtPeer(call, name));
+    call.backend.failuresByPeer.Forget(call.request.peer);
 }
 
 Response SignIn(Call& call) {
@@ -96,7 +135,7 @@ Response SignIn(Call& call) {
         CountFailure(call, username);
         throw Refusal(Status::Unauthorized, "Incorrect username or password.");
     }
-    backend.failuresByName.Forget(username);
+    ForgetFailures(call, username);
     return Json{{"token", IssueToken(account->id, account->learnerId, backend.keys.session, call.now)}};
 }
 
@@ -114,7 +153,7 @@ Response SignInTeacher(Call& call) {
         CountFailure(call, throttled);
         throw Refusal(Status::Unauthorized, "Incorrect e-mail or password.");
     }
-    call.backend.failuresByName.Forget(throttled);
+    ForgetFailures(call, throttled);
     const std::string token = IssueToken(teacher->first.id, 0, call.backend.keys.session, call.now, TeacherRole);
     return Json{{"status", 200}, {"token", token}};
 }
@@ -156,13 +195,15 @@ Response UpdateAccount(Call& call) {
     call.database.Transact([&] {
         if (!grade.empty())
             call.database.Run("UPDATE learners SET grade = ? WHERE id = ?", grade, call.player.learnerId);
-        if (!hash.empty()) call.database.Run("UPDATE players SET password_hash = ? WHERE id = ?", hash, call.player.id);
+        if (hash.empty()) return;
+        call.database.Run("UPDATE players SET password_hash = ? WHERE id = ?", hash, call.player.id);
+        EndOtherSessions(call.database, call.player.id, call.request.Header("authorization"), call.now);
     });
     return Done();
 }
 
 Response CheckClass(Call& call) {
-    const SchoolClass schoolClass = LoadClass(call.database, call.Param("code"));
+    const SchoolClass schoolClass = LookUpClass(call, call.Param("code"));
     return Json{{"status", "Active"},
                 {"code", schoolClass.code},
                 {"isLocked", schoolClass.locked},
@@ -174,7 +215,7 @@ Response GetClassNicknames(Call& call) {
     if (!HasShape(codes, Json::array({""}))) RefuseMember("classCodes");
     Json classes = Json::array();
     for (const Json& code : codes) {
-        const SchoolClass schoolClass = LoadClass(call.database, code);
+        const SchoolClass schoolClass = LookUpClass(call, code);
         call.RequireOwn(schoolClass.code, call.player.classCode);
         classes.push_back({{"code", schoolClass.code}, {"nickname", schoolClass.nickname}});
     }
@@ -183,11 +224,15 @@ Response GetClassNicknames(Call& call) {
 
 Response JoinClass(Call& call) {
     call.RequireOwn(call.Param("player"), call.player.id);
-    const SchoolClass schoolClass = LoadClass(call.database, ReadText(call.Body(), "classCode"));
-    if (schoolClass.code != call.player.classCode && !schoolClass.IsOpen()) {
-        throw Refusal(Status::Forbidden, "That class is not taking new players.");
+    const SchoolClass schoolClass = LookUpClass(call, ReadText(call.Body(), "classCode"));
+    if (schoolClass.code == call.player.classCode) return Done();
+    if (!schoolClass.IsOpen()) throw Refusal(Status::Forbidden, "That class is not taking new players.");
+    Quota& joined = call.backend.registrationsByClass;
+    if (!joined.Allows(schoolClass.code, call.now)) {
+        throw Refusal(Status::TooManyRequests, "That class has taken many new players. Please try again in an hour.");
     }
     call.database.Run("UPDATE players SET class = ? WHERE id = ?", schoolClass.code, call.player.id);
+    joined.Count(schoolClass.code, call.now);
     return Done();
 }
 

@@ -7,7 +7,9 @@
 namespace server {
 namespace {
 
-constexpr int MaxAuditEvents = 200;
+/// The newest are kept. The game records experiment tags and survey answers, so a reading stays within 100 kB.
+constexpr int MaxAuditEvents = 100;
+constexpr std::size_t MaxAuditDetailsBytes = 1024;
 
 Json DescribeProfile(Call& call, bool countsAsVisit) {
     const Account& player = call.player;
@@ -28,7 +30,7 @@ Json DescribeProfile(Call& call, bool countsAsVisit) {
         {"username", player.username},
         {"educationUserId", learner.id},
         {"grade", learner.grade},
-        {"numOfShards", 0}, // TODO(battle): shards are won in attacks.
+        {"numOfShards", row.getColumn("shards").getInt()},
         {"numOfQuestions", learner.attempts},
         {"numOfCorrect", learner.correct},
         {"firstDailyLogin", isNewDay},
@@ -113,8 +115,10 @@ Response GetSettings(Call& call) {
 Response RecordAuditEvent(Call& call) {
     const Json body = call.Body();
     const std::string& id = call.player.id;
+    const std::string details = ReadObject(body, "details").dump();
+    if (details.size() > MaxAuditDetailsBytes) RefuseMember("details");
     call.database.Run("INSERT INTO audit_events (player, event, details) VALUES (?, ?, ?)", id, ReadText(body, "event"),
-                      ReadObject(body, "details").dump());
+                      details);
     call.database.Run("DELETE FROM audit_events WHERE id IN"
                       " (SELECT id FROM audit_events WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
                       id, MaxAuditEvents);

@@ -2,6 +2,7 @@
 
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
+#include "server/store/Battles.h"
 
 namespace server {
 namespace {
@@ -13,15 +14,27 @@ constexpr Admission WholeBase{.lane = InTurn.lane, .maxBodyBytes = 4 * 1024 * 10
 
 Response GetScene(Call& call) {
     std::string text;
-    call.database.Transact([&] { text = LoadBaseText(call.database, call.player); });
+    call.database.Transact([&] {
+        text = LoadBaseText(call.database, call.player, call.now);
+        MarkSeen(call.database, call.player, call.now);
+        ForgiveOwed(call.database, call.player);
+    });
     return {"application/json", std::move(text)};
 }
 
 /// `allowUnsafeUpdate` changes nothing: the client sends false with lists that shrink in ordinary play.
 Response SaveScene(Call& call) {
     call.RequireOwn(call.Param("scene"), call.player.sceneId);
-    const Fields members = CheckedMembers(call.Body());
-    call.database.Transact([&] { UpdateBase(call.database, call.player, members); });
+    Fields members = CheckedMembers(call.Body());
+    call.database.Transact([&] {
+        if (const auto resources = members.find("resources"); resources != members.end()) {
+            Json figures = Json::parse(resources->second);
+            TakeOwed(call.database, call.player, figures);
+            resources->second = figures.dump();
+        }
+        UpdateBase(call.database, call.player, members);
+        MarkSeen(call.database, call.player, call.now);
+    });
     return Done();
 }
 

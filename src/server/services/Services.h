@@ -8,6 +8,8 @@ namespace server {
 Routes AllRoutes();
 
 Routes AssetRoutes();
+Routes AttackRoutes();
+Routes CampaignRoutes();
 Routes DirectoryRoutes();
 Routes EducationRoutes();
 Routes HeroRoutes();

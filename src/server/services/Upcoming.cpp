@@ -5,11 +5,6 @@
 namespace server {
 namespace {
 
-// TODO(battle): the attack and defence log.
-Response GetAttackLog(Call&) {
-    return Json{{"attacks", Json::array()}, {"defenses", Json::array()}};
-}
-
 // TODO(progression): the catalogue of achievements, and the player's progress on them.
 Response GetAchievements(Call&) {
     return Json{{"achievements", Json::array()}};
@@ -30,7 +25,6 @@ Response GetMail(Call& call) {
 
 Routes UpcomingRoutes() {
     return {
-        {"GET", "attack", Access::Player, GetAttackLog},
         {"GET", "player/achievement", Access::Player, GetAchievements},
         {"GET", "player/achievement/all/{version}", Access::Anyone, GetAchievements},
         {"GET", "friend", Access::Player, GetFriendRequests},

@@ -1,5 +1,7 @@
 #include "server/store/Accounts.h"
 
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Crypto.h"
 #include "server/auth/Secrets.h"
 #include "server/store/Bases.h"
 #include "server/store/Database.h"
@@ -56,6 +58,12 @@ std::string InventClassCode(Database& database) {
     return code;
 }
 
+/// Only a digest is stored: the token itself would be a key to the session.
+std::string Digest(std::string_view token) {
+    if (token.starts_with("JWT ")) token.remove_prefix(4);
+    return HexEncode(Sha256(token));
+}
+
 } // namespace
 
 std::string CheckedGrade(const std::string& grade) {
@@ -97,6 +105,17 @@ Account CreateAccount(Database& database, const Enrolment& enrolment, const Json
     return account;
 }
 
+bool IsCurrentSession(Database& database, const std::string& playerId, std::int64_t issued, std::string_view token) {
+    SQLite::Statement row = database.Query("SELECT sessions_since, kept_session FROM players WHERE id = ?", playerId);
+    if (!row.executeStep()) return false;
+    return issued >= row.getColumn(0).getInt64() || row.getColumn(1).getString() == Digest(token);
+}
+
+void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken, Instant now) {
+    database.Run("UPDATE players SET sessions_since = ?, kept_session = ? WHERE id = ?", UnixSeconds(now),
+                 Digest(keptToken), playerId);
+}
+
 int CreateLearner(Database& database, const std::string& grade) {
     // The education service is sent no session token, so its ids are at least not ones that can be counted through.
     for (;;) {
@@ -123,7 +142,9 @@ void RemoveAccount(Database& database, const std::string& username) {
         database.Run(fmt::format("DELETE FROM {} WHERE player = ?", table).c_str(), account.id);
     }
     database.Run("DELETE FROM players WHERE id = ?", account.id);
-    database.Run("DELETE FROM served_questions WHERE learner = ?", account.learnerId);
+    for (const char* table : {"served_questions", "campaign_questions", "campaign_streaks"}) {
+        database.Run(fmt::format("DELETE FROM {} WHERE learner = ?", table).c_str(), account.learnerId);
+    }
     database.Run("DELETE FROM learners WHERE id = ?", account.learnerId);
 }
 

@@ -63,6 +63,11 @@ std::optional<Account> FindAccountByName(Database& database, const std::string& 
 std::optional<Account> FindAccountOfLearner(Database& database, int learnerId);
 Account CreateAccount(Database& database, const Enrolment& enrolment, const Json& base, Instant now);
 
+/// False for a token issued before its player's password last changed, unless it made that change.
+bool IsCurrentSession(Database& database, const std::string& playerId, std::int64_t issued, std::string_view token);
+/// Ends every session of the player but the one of `keptToken`.
+void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken, Instant now);
+
 int CreateLearner(Database& database, const std::string& grade);
 /// 404 when there is none.
 Learner LoadLearner(Database& database, int id);

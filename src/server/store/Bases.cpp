@@ -2,6 +2,7 @@
 
 #include "server/http/Input.h"
 #include "server/store/Accounts.h"
+#include "server/store/Battles.h"
 #include "server/store/Database.h"
 
 namespace server {
@@ -89,10 +90,10 @@ void ReplaceBase(Database& database, const Account& owner, const Json& base) {
     UpdateBase(database, owner, CheckedMembers(std::move(complete)));
 }
 
-std::string LoadBaseText(Database& database, const Account& owner) {
-    // TODO(battle): shields and hero progress come from attacks.
-    std::string text = fmt::format(R"({{"_id":{},"username":{},"shieldMins":0,"heroProgress":[])",
-                                   Json(owner.sceneId).dump(), Json(owner.username).dump());
+std::string LoadBaseText(Database& database, const Account& owner, Instant now) {
+    std::string text = fmt::format(R"({{"_id":{},"username":{},"shieldMins":{},"heroProgress":{})",
+                                   Json(owner.sceneId).dump(), Json(owner.username).dump(),
+                                   ShieldMinutes(database, owner.id, now), DescribeHeroProgress(database, owner.id));
     SQLite::Statement row = database.Query("SELECT name, json FROM base_members WHERE player = ?", owner.id);
     while (row.executeStep())
         text += fmt::format(R"(,"{}":{})", row.getColumn(0).getText(), row.getColumn(1).getText());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Calendar.h"
 #include "server/http/Message.h"
 
 /// Saved bases. Each top-level member is a row of JSON text, so a save writes only what it carries and a load parses
@@ -13,6 +14,7 @@ struct Account;
 Fields CheckedMembers(Json changes);
 void UpdateBase(Database& database, const Account& owner, const Fields& members);
 void ReplaceBase(Database& database, const Account& owner, const Json& base);
-std::string LoadBaseText(Database& database, const Account& owner);
+/// With the shield and the hero progress, which are the server's.
+std::string LoadBaseText(Database& database, const Account& owner, Instant now);
 
 } // namespace server

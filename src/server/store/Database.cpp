@@ -39,7 +39,7 @@ constexpr std::array Migrations{R"(
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, event TEXT NOT NULL, details TEXT NOT NULL);
     CREATE INDEX audit_events_by_player ON audit_events (player, event);
 )",
-                                 R"(
+                                R"(
     ALTER TABLE players ADD COLUMN old_username TEXT NOT NULL DEFAULT '';
     ALTER TABLE players ADD COLUMN rename_told INTEGER NOT NULL DEFAULT 0;
     CREATE TABLE teachers (
@@ -47,6 +47,38 @@ constexpr std::array Migrations{R"(
     CREATE TABLE teacher_classes (
         teacher TEXT NOT NULL REFERENCES teachers, class TEXT NOT NULL REFERENCES classes,
         PRIMARY KEY (teacher, class)) WITHOUT ROWID;
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN shards INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN shield_until INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN last_seen INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN enemies_offered INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN owed_gold INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN owed_elixir INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE offers (
+        id INTEGER PRIMARY KEY, attacker TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        defender TEXT REFERENCES players ON DELETE CASCADE, kind TEXT NOT NULL, name TEXT NOT NULL,
+        gold INTEGER NOT NULL, elixir INTEGER NOT NULL, shards_to_earn INTEGER NOT NULL, shards_to_lose INTEGER NOT NULL,
+        attacker_shards INTEGER NOT NULL, defender_shards INTEGER NOT NULL, buildings TEXT NOT NULL,
+        revenge_of INTEGER, created INTEGER NOT NULL);
+    CREATE INDEX offers_by_attacker ON offers (attacker, id);
+    CREATE TABLE attacks (
+        id INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, attacker TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        defender TEXT REFERENCES players ON DELETE SET NULL, digest TEXT NOT NULL, record TEXT NOT NULL,
+        created INTEGER NOT NULL, spared INTEGER NOT NULL, seen INTEGER NOT NULL DEFAULT 0,
+        revenge_taken INTEGER NOT NULL DEFAULT 0, UNIQUE (attacker, digest));
+    CREATE INDEX attacks_by_defender ON attacks (defender, id);
+    CREATE TABLE campaign_questions (
+        learner INTEGER NOT NULL REFERENCES learners, level INTEGER NOT NULL, question INTEGER NOT NULL,
+        turn INTEGER NOT NULL, answer_key TEXT NOT NULL, verdict INTEGER, PRIMARY KEY (learner, level, question))
+        WITHOUT ROWID;
+    CREATE TABLE campaign_streaks (
+        learner INTEGER NOT NULL REFERENCES learners, level INTEGER NOT NULL, correct_in_a_row INTEGER NOT NULL,
+        PRIMARY KEY (learner, level)) WITHOUT ROWID;
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN sessions_since INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN kept_session TEXT NOT NULL DEFAULT '';
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
@@ -109,7 +141,7 @@ void Database::Transact(const std::function<void()>& work) try {
     }
 } catch (const SQLite::Exception& error) {
     if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR) throw;
-    throw Refusal(Status::DiskFull, "The server's disk is full or cannot be written. Nothing was saved.");
+    throw DiskFullRefusal();
 }
 
 Json Database::LoadDocument(const std::string& playerId, const std::string& name, Json whenMissing) {

@@ -7,7 +7,7 @@
 namespace server {
 
 /// A file of JSON lines that never grows past a bound: when it is full it replaces its predecessor, `NAME.old`, and
-/// starts afresh. A line that cannot be written is dropped.
+/// starts afresh. A line that cannot be written is taken back whole, and refused as on a full disk.
 class Journal {
 public:
     static constexpr std::uintmax_t MaxBytes = 2 * 1024 * 1024;

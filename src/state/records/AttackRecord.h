@@ -67,6 +67,8 @@ struct AttackRecord {
     AvatarData defenderAvatarData;
     int backgroundId = 0;
     std::vector<PetProgress> petProgress;
+    /// The battle's random source started from this; watching the attack again starts it from the same.
+    int seed = 0;
 
     /// The local preference that says this defence has been shown on this device.
     std::string GetSeenCacheKey() const { return "seen-attack-" + _id; }
@@ -82,4 +84,4 @@ BOOST_DESCRIBE_STRUCT(AttackRecord, (),
                        buildings, percentDamage, totalHitPoints, currentHitPoints, destroyedHitPoints, totalGoldHP,
                        destroyedGoldHP, totalElixirHP, destroyedElixirHP, townHallDestroyed, numberOfStars,
                        attackerVictory, attackStartSeconds, attackerAvatarData, defenderAvatarData, backgroundId,
-                       petProgress))
+                       petProgress, seed))

@@ -1,5 +1,6 @@
 #include "engine/text/Strings.h"
 #include "pack/design/Design.h"
+#include "pack/questions/Passage.h"
 
 namespace pack {
 namespace {
@@ -17,6 +18,20 @@ void ClaimFootprint(std::vector<std::string>& cells, int x, int z, int size) {
     }
 }
 
+/// Buildings start at level 1. A base that names the level of its hall has each building at the highest level that
+/// such a hall allows.
+int LevelFor(const Json& building, const Json& source) {
+    if (BoolField(source, "topLevel")) return LevelCount(building);
+    if (Field(source, "level").is_null()) return 1;
+    const int hall = IntField(source, "level");
+    Require(hall >= 1 && hall <= HallLevels, "the level of a base is 1 to {}", HallLevels);
+    if (building.at("id") == HallId) return hall;
+    int level = 1;
+    while (level < LevelCount(building) && IntField(LevelOf(building, level + 1), "townHallRequired", 1) <= hall)
+        ++level;
+    return level;
+}
+
 Json BuildingsOnMap(const Design& design, const Json& source, const Json& legend) {
     std::vector<std::string> cells = source.at("map");
     std::ranges::reverse(cells);
@@ -32,7 +47,7 @@ Json BuildingsOnMap(const Design& design, const Json& source, const Json& legend
             Require(!entry.is_null(), "'{}' is not in the legend", cells[z][x]);
             const Json& building = design.Building(entry.at("itemId"));
             ClaimFootprint(cells, x, z, building.at("gridSize"));
-            const int level = BoolField(source, "topLevel") ? LevelCount(building) : 1;
+            const int level = LevelFor(building, source);
             buildings.push_back({{"instanceId", buildings.size() + 1},
                                  {"itemId", building.at("id")},
                                  {"spineSkin", StringField(entry, "spineSkin", "default")},
@@ -85,8 +100,8 @@ Json DefaultAvatar(const Design& design) {
             {"lvl", 1}};
 }
 
-void Grant(Json& base, const Json& reward) {
-    base["rewards"][ToLower(StringField(reward, "category"))].push_back(reward);
+void Grant(Json& rewards, const Json& reward) {
+    rewards[ToLower(StringField(reward, "category"))].push_back(reward);
 }
 
 void AddTroops(Json& base, const Design& design, const Json& source) {
@@ -108,7 +123,7 @@ void AddPet(Json& base, const Design& design, const Json& reward, int level) {
     const Json& hero = FindRecord(design.heroes, "id", AvatarHeroId + IntField(reward, "id"));
     const auto reached = std::ranges::count_if(hero.at("evolutionLvls").get<std::vector<int>>(),
                                                [&](int from) { return from <= level; });
-    Grant(base, reward);
+    Grant(base["rewards"], reward);
     base["petProgress"].push_back({{"id", reward.at("id")},
                                    {"currentXp", 0},
                                    {"totalXp", 0},
@@ -118,24 +133,94 @@ void AddPet(Json& base, const Design& design, const Json& reward, int level) {
 }
 
 Json ExpandBase(const Design& design, const Json& source, const Json& legend) {
-    RequireKnownFields(source, "map topLevel gold elixir xp tutorialStep attacks troops pets rewards");
+    RequireKnownFields(source, "map topLevel level name gold elixir xp tutorialStep attacks troops pets rewards");
     Json base = EmptyBase(source);
     base["buildings"] = BuildingsOnMap(design, source, legend);
     base["avatarData"] = DefaultAvatar(design);
     AddTroops(base, design, source);
-    for (const Json& name : Field(source, "rewards")) Grant(base, design.Reward(name));
+    for (const Json& name : Field(source, "rewards")) Grant(base["rewards"], design.Reward(name));
     for (const auto& [name, level] : Field(source, "pets").items()) AddPet(base, design, design.Reward(name), level);
     return base;
+}
+
+/// Loads one base, which is written as `bases/NAME.json`, and returns its source's name for the opponent.
+std::string AddBase(Design& design, const fs::path& folder, const std::string& name, const Json& legend) {
+    const std::string file = fmt::format("bases/{}.jsonc", name);
+    return Within(file, [&] {
+        const Json source = ReadSource(folder / file);
+        design.bases[name] = ExpandBase(design, source, legend);
+        return StringField(source, "name", "");
+    });
+}
+
+std::string Slug(const fs::path& file) {
+    Require(file.extension() == ".jsonc", "{} is not a base: bases are .jsonc files", file.string());
+    return file.stem().string();
+}
+
+/// Practice bases stand in for players when matchmaking finds nobody. Each difficulty has its folder, smallest first.
+void LoadPractice(Design& design, const fs::path& folder, const Json& legend) {
+    for (int difficulty = 1; difficulty <= Difficulties; ++difficulty) {
+        const fs::path below = fmt::format("bases/practice/{}", difficulty);
+        const auto files = FilesBelow(folder / below);
+        Require(files.size() >= MinPracticeBases, "{} needs at least {} bases", below.string(), MinPracticeBases);
+        for (const fs::path& file : files) {
+            const std::string name = fmt::format("practice/{}/{}", difficulty, Slug(file));
+            const std::string shown = AddBase(design, folder, name, legend);
+            Require(!shown.empty(), "bases/{}.jsonc needs a name", name);
+            design.practice.push_back(
+                {{"name", shown}, {"difficulty", difficulty}, {"base", fmt::format("bases/{}.json", name)}});
+        }
+    }
+}
+
+/// The campaign's world: its levels in order, each with a base of `bases/campaign/`, its name and its first prize.
+void LoadCampaign(Design& design, const fs::path& folder, const Json& legend) {
+    const char* file = "campaign/world.jsonc";
+    Json source = Within(file, [&] { return ReadSource(folder / file); });
+    Within(file, [&] {
+        RequireKnownFields(source, "name description halfBadges allBadges levels");
+        Require(std::ssize(source.at("levels")) == CampaignLevels, "the world has {} levels", CampaignLevels);
+    });
+    const auto prize = [&](const Json& names) {
+        Json rewards;
+        for (const char* list : {"avatar", "building", "troop", "consumable", "world", "pet"})
+            rewards[list] = Json::array();
+        for (const Json& name : names) Grant(rewards, design.Reward(name));
+        return rewards;
+    };
+    Json levels = Json::array();
+    for (const Json& level : source.at("levels")) {
+        const int number = static_cast<int>(levels.size()) + 1;
+        const std::string name = fmt::format("campaign/{}", StringField(level, "base"));
+        Within(fmt::format("{} level {}", file, number), [&] {
+            RequireKnownFields(level, "name base rewards");
+            AddBase(design, folder, name, legend);
+        });
+        const Json& resources = design.bases.at(name).at("resources");
+        levels.push_back({{"level", number},
+                          {"name", StringField(level, "name")},
+                          {"gold", resources.at("gold")},
+                          {"elixir", resources.at("elixir")},
+                          {"rewards", Within(file, [&] { return prize(Field(level, "rewards")); })},
+                          {"base", fmt::format("bases/{}.json", name)}});
+    }
+    design.world = {{"worldId", 1},
+                    {"name", StringField(source, "name")},
+                    {"description", StringField(source, "description")},
+                    {"halfBadges", Within(file, [&] { return prize(Field(source, "halfBadges")); })},
+                    {"allBadges", Within(file, [&] { return prize(Field(source, "allBadges")); })},
+                    {"levels", levels}};
 }
 
 } // namespace
 
 void LoadBases(Design& design, const fs::path& folder) {
     const Json legend = Within("bases/legend.jsonc", [&] { return ReadSource(folder / "bases/legend.jsonc"); });
-    for (const char* name : {"default", "starter", "full"}) {
-        const std::string file = fmt::format("bases/{}.jsonc", name);
-        design.bases[name] = Within(file, [&] { return ExpandBase(design, ReadSource(folder / file), legend); });
-    }
+    for (const char* name : {"default", "starter", "full", "tutorial", "opponent"})
+        AddBase(design, folder, name, legend);
+    LoadPractice(design, folder, legend);
+    LoadCampaign(design, folder, legend);
 }
 
 } // namespace pack

@@ -19,6 +19,9 @@ constexpr int HeroTroopId = 100;
 /// The avatar's hero id. A pet's is this plus its troop id.
 constexpr int AvatarHeroId = 10000;
 constexpr int MinutesPerAnswer = 60;
+/// Of matchmaking, from easy to nightmare.
+constexpr int Difficulties = 4;
+constexpr std::size_t MinPracticeBases = 6;
 
 struct Design {
     Json buildings;
@@ -32,7 +35,12 @@ struct Design {
     /// Where rewards come from: draws, login and weekly rewards, the shops.
     Json offers;
     Json season;
+    /// By their path below `bases/`, without the extension.
     std::map<std::string, Json> bases;
+    /// {name, difficulty, base}: the bases that matchmaking offers when no player fits, by difficulty and size.
+    Json practice = Json::array();
+    /// The campaign's world, whose levels name their bases.
+    Json world;
 
     const Json& Building(int id) const { return FindRecord(buildings, "id", id); }
     const Json& Reward(const Json& name) const { return FindRecord(rewards, "name", name); }

@@ -222,17 +222,12 @@ Campaign LoadCampaign(const fs::path& contentFolder, const Bank& bank) {
         for (Passage& passage : passages)
             passage.level = Within(passage.file.string(), [&] { return LevelOfName(passage.file.stem().string()); });
         std::ranges::sort(passages, {}, &Passage::level);
-        for (size_t at = 0; at < passages.size(); ++at) {
-            const int level = static_cast<int>(at) + 1;
-            Require(passages[at].level == level, "{}: {}", folder.string(),
-                    passages[at].level < level ? fmt::format("has level {} twice", passages[at].level)
-                                               : fmt::format("has no level {}", level));
+        for (int level = 1; level <= CampaignLevels; ++level) {
+            const auto at = static_cast<size_t>(level - 1);
+            Require(at < passages.size() && passages[at].level <= level, "{}: has no level {}", folder.string(), level);
+            Require(passages[at].level == level, "{}: has level {} twice", folder.string(), passages[at].level);
         }
-        if (!campaign.empty()) {
-            const auto& [firstBand, firstPassages] = *campaign.begin();
-            Require(passages.size() == firstPassages.size(), "{}: has {} levels, but campaign/{} has {}",
-                    folder.string(), passages.size(), firstBand, firstPassages.size());
-        }
+        Require(passages.size() == CampaignLevels, "{}: has level {} twice", folder.string(), CampaignLevels);
         campaign.emplace(band, std::move(passages));
     }
     return campaign;

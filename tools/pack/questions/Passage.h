@@ -63,7 +63,7 @@ using Campaign = std::map<std::string, std::vector<Passage>, std::less<>>;
 
 Passage ParsePassage(const fs::path& file, std::string_view source);
 Bank LoadBank(const fs::path& contentFolder);
-/// Refuses a band with a level twice or a gap in its levels, and a passage whose id the bank already has.
+/// Refuses a band that misses a level or has one twice, and a passage whose id the bank already has.
 Campaign LoadCampaign(const fs::path& contentFolder, const Bank& bank);
 
 /// Where the passage's picture is served, below "images/"; empty when it has none.

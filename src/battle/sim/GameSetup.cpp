@@ -1,0 +1,41 @@
+// The battle as the game makes it: with the downloaded catalogues and the hero roster.
+
+#include "battle/sim/Battle.h"
+
+#include "core/Constants.h"
+#include "state/catalogue/Items.h"
+#include "state/heroes/HeroManager.h"
+#include "state/records/SceneData.h"
+
+#include <algorithm>
+
+namespace battle {
+
+Setup Setup::ForBase(const SceneData& defender, std::vector<TroopData> army, std::uint64_t seed) {
+    Setup setup{.buildings = defender.buildings,
+                .army = std::move(army),
+                .seed = seed,
+                .oneStarPercent = Constants::percentDamageOneStar,
+                .twoStarsPercent = Constants::percentDamageTwoStars,
+                .items = &Items::itemsCollection,
+                .troops = &Items::troopCollection};
+    setup.heroRecords = [](int heroId, int level) -> std::optional<TroopCollection::ItemData> {
+        const auto& roster = HeroManager::AllHeroes();
+        const auto stats = std::ranges::find(roster, heroId, &HeroStats::id);
+        if (stats == roster.end()) return std::nullopt;
+        return HeroManager::GetTrooDataForHero(heroId, std::clamp(level, 1, std::max(1, stats->maxLvl)), *stats);
+    };
+    return setup;
+}
+
+Setup Setup::ForRecord(const AttackRecord& record) {
+    SceneData base;
+    base.buildings = record.buildings;
+    Setup setup = ForBase(base, record.troopsExpended, std::uint32_t(record.seed));
+    setup.goldAvailable = record.goldAvailable;
+    setup.elixirAvailable = record.elixirAvailable;
+    setup.unitsAvailable = record.troopsAvailable;
+    return setup;
+}
+
+} // namespace battle

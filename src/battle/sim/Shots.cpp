@@ -1,0 +1,121 @@
+// Projectiles: a flight towards a fixed point above the target, then a single hit or a splash.
+
+#include "battle/sim/Stepper.h"
+
+using Common::DamageType;
+
+namespace battle {
+
+namespace {
+
+/// Shots whose kind the catalogue does not know fly this fast.
+constexpr float DefaultSpeed = 10;
+constexpr float Arrived = 0.1f;
+constexpr float HopLength = 0.5f;
+constexpr float HopSeconds = 0.05f;
+
+Vector3 MoveTowards(Vector3 from, Vector3 to, float step) {
+    const Vector3 way = to - from;
+    const float length = way.Length();
+    return length <= step ? to : from + way * (step / length);
+}
+
+} // namespace
+
+int Stepper::NewShot() {
+    const int id = int(shots.size());
+    shots.push_back({.id = id});
+    shotMinds.emplace_back();
+    return id;
+}
+
+void Stepper::Launch(int index, Vector3 from, bool byUnit, int shooter, int target, float damage, DamageType type) {
+    Shot& shot = shots[index];
+    ShotMind& mind = shotMinds[index];
+    shot.byUnit = mind.byUnit = byUnit;
+    shot.shooter = shooter;
+    shot.target = target;
+    shot.position = from;
+    shot.damage = damage;
+    shot.damageType = type;
+    shot.flying = true;
+    shot.scale = 1;
+    if (byUnit) {
+        const Unit& unit = units[shooter];
+        shot.projectile = unit.troop->ProjectilePrefab;
+        mind.splashRange = unit.level->splashRange;
+        const Structure& aimed = structures[target];
+        shot.aim = aimed.Centre();
+    } else {
+        const Structure& defence = structures[shooter];
+        shot.projectile = defence.item->defenseConfig.ProjectilePrefab;
+        mind.splashRange = defence.item->defenseConfig.splashRange;
+        const Unit& aimed = units[target];
+        shot.aim = aimed.position + Vector3{0.5f, 0, 0.5f} * float(aimed.troop->gridSize);
+    }
+    mind.speed = DefaultSpeed;
+    for (const auto& kind : setup.troops->projectiles)
+        if (kind.name == shot.projectile && kind.bulletSpeed > 0) mind.speed = kind.bulletSpeed;
+    mind.start = from;
+    Emit({.kind = Event::Kind::ShotFired, .shot = index, .point = from});
+}
+
+void Stepper::StepShot(int index) {
+    Shot& shot = shots[index];
+    ShotMind& mind = shotMinds[index];
+    if (!shot.flying || mind.hops) return;
+    shot.aim.y = mind.aimAboveTarget;
+    const float ground = Distance(Vector2{shot.position.x, shot.position.z}, Vector2{shot.aim.x, shot.aim.z});
+    // The first flight sets the halfway mark for every later one.
+    if (mind.totalDistance < 0) mind.totalDistance = ground;
+    Vector3 towards = shot.aim;
+    if (ground > mind.totalDistance * 0.5f) {
+        towards.y += mind.yChange;
+        shot.scale += mind.scaleStep;
+    } else {
+        shot.scale -= mind.scaleStep;
+    }
+    shot.position = MoveTowards(shot.position, towards, mind.speed * StepSeconds);
+    if (Distance(shot.position, shot.aim) < Arrived) Land(index);
+}
+
+void Stepper::Hop(int index) {
+    Shot& shot = shots[index];
+    if (!shot.flying) return;
+    if (Distance(shot.position, shot.aim) >= 1) {
+        shot.position = MoveTowards(shot.position, shot.aim, HopLength);
+        return After(HopSeconds, [this, index] { Hop(index); });
+    }
+    shot.flying = false;
+    Emit({.kind = Event::Kind::ShotLanded, .shot = index, .point = shot.position});
+    const int defence = shot.shooter;
+    if (shot.damageType == DamageType::Splash) return HitSurroundingTargets(defence, 0);
+    if (Stands(defence)) StructureHitsUnit(shot.target, defence);
+}
+
+void Stepper::Land(int index) {
+    Shot& shot = shots[index];
+    const ShotMind& mind = shotMinds[index];
+    shot.flying = false;
+    shot.scale = 1;
+    Emit({.kind = Event::Kind::ShotLanded, .shot = index, .point = shot.position});
+    const bool single = shot.damageType == DamageType::SingleTarget;
+    const bool splash = shot.damageType == DamageType::Splash;
+    if (mind.byUnit) {
+        const Unit& shooter = units[shot.shooter];
+        if (single) BuildingReceiveHit(shot.target, &shooter, shot.damage);
+        if (splash)
+            for (int structure = 0; structure < int(structures.size()); ++structure)
+                if (Distance(structures[structure].Centre(), shot.position) < mind.splashRange)
+                    BuildingReceiveHit(structure, &shooter, shot.damage);
+        return;
+    }
+    const Structure& shooter = structures[shot.shooter];
+    if (single) TroopReceiveHit(shot.target, shooter, shot.damage);
+    if (splash)
+        for (int unit = 0; unit < int(units.size()); ++unit)
+            if (Distance(units[unit].position, shot.position) < mind.splashRange)
+                TroopReceiveHit(unit, shooter, shot.damage);
+}
+
+} // namespace battle
