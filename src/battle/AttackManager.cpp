@@ -10,12 +10,16 @@
 #include "battle/result/ResultWindowScript.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
+#include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "scene/items/ItemRules.h"
+#include "battle/replay/ReplayOverlayScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -54,7 +58,6 @@ void AttackManager::OnDestroy() {
 
 void AttackManager::InitAttack(const SceneData& sceneData) {
     attackData = {};
-    startFrame = Time::Frame();
     attackData.attackerUsername = Player::GetUsername();
     attackData.defenderUsername = sceneData.username;
     attackData.secondsToAttack = Constants::secondsToAttack;
@@ -69,7 +72,8 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
     attackData.shardsToLose = Attack::shardsToLose;
     attackData.attackerTotalShards = Attack::attackerTotalShards;
     attackData.defenderTotalShards = Attack::defenderTotalShards;
-    attackData.troopsAvailable = SceneState::totalTroopQuantity;
+    std::vector<TroopData> army = DataBaseManager::GetTroops();
+    for (const TroopData& troop : army) attackData.troopsAvailable += std::max(troop.quantity, 0);
     attackData.backgroundId = sceneData.backgroundId;
     attackData.attackerAvatarData = DataBaseManager::GetAvatarData();
     attackData.defenderAvatarData = sceneData.avatarData;
@@ -78,15 +82,52 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
     attackOver = attackStarted = false;
     troopsExpended = {};
     heroDamages.clear();
+
+    attackData.seed = Random::Range(1, std::numeric_limits<int>::max());
+    for (TroopData hero : HeroManager::GetSelectedHeroesTroopData()) army.push_back(std::move(hero));
+    auto setup = battle::Setup::ForBase(sceneData, std::move(army), std::uint32_t(attackData.seed));
+    setup.goldAvailable = attackData.goldAvailable;
+    setup.elixirAvailable = attackData.elixirAvailable;
+    setup.tutorial = Player::IsInTutorial();
+    StartBattle(std::move(setup), -1);
     SetAttackOverlay();
 }
 
-void AttackManager::InitReplay() {
+void AttackManager::InitReplay(const AttackRecord& recorded, const std::vector<TroopPlacement>& placements) {
     attackData = {};
-    startFrame = Time::Frame();
     attackOver = attackStarted = false;
     troopsExpended = {};
     heroDamages.clear();
+    StartBattle(battle::Setup::ForRecord(recorded), battle::EndTickOf(recorded));
+    for (const TroopPlacement& placement : placements)
+        fight->Deploy(placement, std::max(0, battle::SecondsToTick(placement.secondsWhenPlaced)));
+}
+
+void AttackManager::StartBattle(battle::Setup setup, int endTick) {
+    ClearBattle();
+    fight = std::make_unique<battle::Battle>(std::move(setup));
+    replayEndTick = endTick;
+    // The battle's structures are the items that the scene has just built for the same records.
+    for (const battle::Structure& structure : fight->Structures()) {
+        Ref<BaseItemScript> match;
+        for (const auto& item : SceneItems::itemInstances.Values()) {
+            if (item && item->fullItemData == structure.item && item->GetPosition() == structure.position) {
+                match = item;
+                break;
+            }
+        }
+        structures.push_back(match);
+    }
+    CountScore();
+}
+
+void AttackManager::ClearBattle() {
+    // Whatever still flies or falls goes with the battle, so that nothing lands on the next base.
+    fight.reset();
+    units.clear();
+    structures.clear();
+    lastDeployed = -1;
+    replayEndTick = -1;
 }
 
 void AttackManager::SetAttackOverlay() {
@@ -121,7 +162,8 @@ void AttackManager::AddTroopsAvailable(int troopsToAdd) {
 }
 
 bool AttackManager::PlaceTroop(const TroopData& troop, Vector3 position) {
-    if (attackOver || !AttackOverlayWindowScript::instance) return false;
+    if (attackOver || !fight || !AttackOverlayWindowScript::instance) return false;
+    if (!fight->CanDeployAt(position) && !SceneItems::selectedSpell) return false;
     const std::string key = troop.GetTroopKey(true);
     if (!AttackOverlayWindowScript::instance->PlaceTroop(troop.itemId, troop.spineSkin, position, key)) return false;
     TroopPlaced(key, position, troop.level, troop.isHero(), false);
@@ -141,6 +183,15 @@ void AttackManager::TroopPlaced(const std::string& troopKey, Vector3 position, i
                              .isSpell = isSpell,
                              .secondsWhenPlaced = GetSecondsSinceStart()};
     if (!isHero) placement.level = std::max(Scene::GetTroopLevel(decoded.itemId), 1);
+    if (fight) {
+        const int id = fight->Deploy(placement, fight->Tick());
+        // The battle has its own say on a card and a place; what it refuses is not recorded.
+        if (id < 0) {
+            --attackData.troopsPlaced;
+            return;
+        }
+        if (!isSpell) lastDeployed = id;
+    }
     attackData.troopPlacements.push_back(std::move(placement));
     if (!isSpell) ++troopsExpended[troopKey];
 }
@@ -166,25 +217,24 @@ void AttackManager::StartAttack() {
 }
 
 float AttackManager::GetSecondsSinceStart() const {
-    return float(Time::Frame() - startFrame) * Time::Delta;
+    return fight ? battle::TickToSeconds(fight->Tick()) : 0.f;
 }
 
 void AttackManager::GetShards() {
-    auto& record = attackData;
-    if (record.numberOfStars > 0) {
-        const float share = float(record.numberOfStars) / 3;
-        record.attackerShards = RoundToInt(share * float(record.shardsAvailable));
-        record.defenderShards = -RoundToInt(share * float(record.shardsToLose));
-    } else {
-        record.defenderShards = record.shardsToLose;
-        record.attackerShards = -record.shardsToLose;
-    }
+    const auto shards = battle::ShardsFor(attackData.numberOfStars, attackData.shardsAvailable, attackData.shardsToLose);
+    attackData.attackerShards = shards.attacker;
+    attackData.defenderShards = shards.defender;
 }
 
 void AttackManager::EndAttack(bool hasSurrender, bool sendAnalytics) {
     if (!InAttack() || attackOver) return;
     CameraManager::DestroyPlaceTaps();
     attackOver = true;
+    if (fight) {
+        fight->End();
+        CountScore();
+        for (const auto& [heroId, damage] : fight->GetScore().heroDamages) heroDamages[heroId] += damage;
+    }
     GetShards();
     attackData.secondsAttacked = GetSecondsSinceStart() - attackData.attackStartSeconds;
     attackData.troopsExpended = Items::TroopDictionaryToList(troopsExpended);
@@ -267,22 +317,119 @@ void AttackManager::SendHeroDamages() {
     for (const auto& [heroId, damage] : heroDamages) HeroAPI::SendBattleStats(heroId, damage, won, !won);
 }
 
-void AttackManager::PlaceSpell(Common::SpellType spellType, Vector3 position,
-                               const TroopCollection::ItemData& fullTroopData) {
-    // SIM: SpellManager::DropSpell
-    (void)position;
-    (void)fullTroopData;
-    SoundManager::PlaySFX(AudioClipManager::GetSpellAudioClip(spellType), false, 0.1f);
-}
 
 int AttackManager::CalculateXP() {
-    return 0; // SIM
+    const int xp = battle::XP(attackData.numberOfStars, attackData.destroyedHitPoints);
+    HeroManager::AdjustXP(xp);
+    return xp;
 }
 
 int AttackManager::GetXPCalcPossible() const {
-    return 0; // SIM
+    const float total = attackData.totalHitPoints > 0 ? attackData.totalHitPoints : SceneManager::GetTotalHitpoints();
+    return battle::XPPossible(total);
 }
 
 void AttackManager::SendIntoBattle(Ref<BaseItemScript> unit) {
-    (void)unit; // SIM
+    if (lastDeployed >= 0 && unit) units[std::exchange(lastDeployed, -1)] = unit;
+}
+
+void AttackManager::CountScore() {
+    if (!fight) return;
+    const auto& score = fight->GetScore();
+    battle::FillRecord(attackData, score);
+    if (!InAttack()) return;
+    const int goldRoom = SceneState::goldStorageCapacity;
+    const int elixirRoom = SceneState::elixirStorageCapacity;
+    attackData.goldToAdd = battle::LootToAdd(goldRoom, SceneState::numberOfGoldInStorage, attackData.goldGained);
+    attackData.elixirToAdd = battle::LootToAdd(elixirRoom, SceneState::numberOfElixirInStorage, attackData.elixirGained);
+}
+
+Ref<BaseItemScript> AttackManager::ItemOf(int structure) const {
+    return structure >= 0 && structure < int(structures.size()) ? structures[structure] : Ref<BaseItemScript>{};
+}
+
+void AttackManager::Update() {
+    if (!fight || fight->IsOver()) return;
+    const bool replay = SceneState::gameMode == GameMode::REPLAY;
+    if (!replay && !InAttack()) return;
+    if (replay && fight->Tick() >= replayEndTick) return fight->End();
+    fight->Step();
+    bool scored = false;
+    for (const battle::Event& event : fight->Events()) {
+        scored |= event.kind == battle::Event::Kind::StructureHit ||
+                  event.kind == battle::Event::Kind::StructureDestroyed;
+        Show(event);
+    }
+    FollowUnits();
+    if (!Counting() && !replay) return;
+    if (scored) CountScore();
+    for (const battle::Event& event : fight->Events())
+        if (event.kind == battle::Event::Kind::StructureDestroyed)
+            if (const auto item = ItemOf(event.structure)) OnEnemyItemDestroy(*item);
+    if (!replay && fight->ShouldEnd()) EndAttack(false, true);
+}
+
+void AttackManager::Show(const battle::Event& event) {
+    using Kind = battle::Event::Kind;
+    const auto& fighting = fight->Units();
+    const auto unitAt = [&](int id) -> const battle::Unit* {
+        const auto found = std::ranges::find(fighting, id, &battle::Unit::id);
+        return found == fighting.end() ? nullptr : &*found;
+    };
+    switch (event.kind) {
+    case Kind::Deployed:
+        // A replay's units come from the record, at the steps that it gives.
+        if (SceneState::gameMode == GameMode::REPLAY) {
+            const battle::Unit* unit = unitAt(event.unit);
+            if (!unit) break;
+            const TroopData card = TroopData::DecodeTroopKey(unit->troopKey);
+            const auto shown = SceneItems::AddTroop(card.itemId, unit->skin, int(unit->position.x),
+                                                    int(unit->position.z), unit->level ? unit->level->level : 0);
+            if (!shown) break;
+            shown->SetPosition(unit->position);
+            units[event.unit] = shown;
+            if (const auto hud = AttackOverlayWindowScript::instance)
+                hud->PlaceTroop(card.itemId, card.spineSkin, {}, std::nullopt);
+        }
+        break;
+    case Kind::SpellDropped:
+        if (SceneState::gameMode == GameMode::REPLAY && AttackOverlayWindowScript::instance)
+            AttackOverlayWindowScript::instance->TakeSpell(event.heroId);
+        SoundManager::PlaySFX(AudioClipManager::GetSpellAudioClip(event.spell), false, 0.1f);
+        break;
+    case Kind::StructureHit:
+        if (const auto item = ItemOf(event.structure))
+            item->healthPoints = fight->Structures()[event.structure].health;
+        break;
+    case Kind::StructureDestroyed:
+        if (const auto item = ItemOf(event.structure)) {
+            item->healthPoints = 0;
+            item->isDestroyed = true;
+            item->SetState(Common::State::DESTROYED);
+        }
+        break;
+    case Kind::UnitDied:
+        if (const auto found = units.find(event.unit); found != units.end()) {
+            if (found->second) {
+                OnTroopKilled(*found->second);
+                SceneManager::RemoveItem(found->second);
+            }
+            units.erase(found);
+        }
+        break;
+    default: break;
+    }
+}
+
+void AttackManager::FollowUnits() {
+    for (const battle::Unit& unit : fight->Units()) {
+        const auto found = units.find(unit.id);
+        if (found == units.end() || !found->second || unit.destroyed) continue;
+        BaseItemScript& shown = *found->second;
+        shown.SetPosition(unit.position);
+        if (shown.state != unit.state) shown.SetState(unit.state);
+        if (Distance(unit.facing, unit.position) > 0.01f)
+            shown.SetDirection(ItemRules::DirectionOfAngle(ItemRules::AngleOf(unit.position, unit.facing)));
+        shown.healthPoints = unit.health;
+    }
 }

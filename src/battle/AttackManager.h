@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/sim/Battle.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Component.h"
 #include "state/catalogue/TroopCollection.h"
@@ -15,6 +16,9 @@ struct TroopData;
 /// deployments that the battle's HUD lets through, starts the attack once, ends it once, and hands a copy of the record
 /// on: to the campaign for one of its levels, to the saved base's outgoing attacks for any other. A replay counts its
 /// tallies on a record of its own, so that nothing of a record that was handed over changes.
+///
+/// It owns the battle itself, made with the record and stepped once a frame, and shows on the scene what the battle
+/// did: where each unit walks, what it strikes, what falls.
 class AttackManager : public Component {
 public:
     using AttackData = AttackRecord;
@@ -31,8 +35,8 @@ public:
 
     /// A new record for the enemy base that the scene has just built. Also drops the record of a skipped base.
     void InitAttack(const SceneData& sceneData);
-    /// A fresh record for a replay's tallies.
-    void InitReplay();
+    /// A fresh record for a replay's tallies, and the recorded battle, whose placements come at their recorded steps.
+    void InitReplay(const AttackRecord& recorded, const std::vector<TroopPlacement>& placements);
     void SetAttackOverlay();
     void SetHitPoints(float hitpoints);
     void SetResourceHitPoints(float goldHP, float elixirHP);
@@ -58,8 +62,6 @@ public:
     void OnTroopKilled(const BaseItemScript& unit);
     void OnEnemyItemDestroy(const BaseItemScript& item);
 
-    /// Drops a hero's spell, with its sound.
-    void PlaceSpell(Common::SpellType spellType, Vector3 position, const TroopCollection::ItemData& fullTroopData);
     /// The shards that the stars win or lose, on both sides.
     void GetShards();
     int CalculateXP();
@@ -71,10 +73,22 @@ public:
     bool IsStarted() const { return attackStarted; }
     /// The record as it stands, for windows that show it.
     const AttackData& Record() const { return attackData; }
+    /// The battle being fought or replayed; null at home.
+    const battle::Battle* Fight() const { return fight.get(); }
+    /// Drops the battle and what shows it, as the scene is cleared.
+    void ClearBattle();
 
 private:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
+    /// Brings the scene in line with one step of the battle.
+    void Show(const battle::Event& event);
+    void FollowUnits();
+    Ref<BaseItemScript> ItemOf(int structure) const;
+    void CountScore();
+    /// A battle made when its record is, whose steps its seconds count.
+    void StartBattle(battle::Setup setup, int endTick);
 
     /// Damage and destruction that arrive after the end change nothing.
     bool Counting() const;
@@ -83,11 +97,17 @@ private:
     void SendHeroDamages();
 
     AttackData attackData;
-    /// The frame at which the record was made, from which its seconds count.
-    std::int64_t startFrame = 0;
     bool attackOver = false;
     bool attackStarted = false;
     /// Units of each card deployed, spells left out, by troop key.
     TroopCounts troopsExpended;
     std::map<int, float> heroDamages;
+    std::unique_ptr<battle::Battle> fight;
+    /// The replay's battle stops where the attack ended.
+    int replayEndTick = -1;
+    /// The scene's units by the battle's unit id, and the unit just spawned for the next deployment.
+    std::map<int, Ref<BaseItemScript>> units;
+    int lastDeployed = -1;
+    /// The scene's items by the battle's structure index.
+    std::vector<Ref<BaseItemScript>> structures;
 };

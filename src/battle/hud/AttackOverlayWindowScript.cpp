@@ -246,7 +246,7 @@ void AttackOverlayWindowScript::AddSelectedHeroCards() {
 }
 
 bool AttackOverlayWindowScript::PlaceTroop(int troopId, const std::string& spineSkin, Vector3 position,
-                                           const std::optional<std::string>& troopKey, int recordedLevel) {
+                                           const std::optional<std::string>& troopKey) {
     const auto& cards = armyButtonList->CardDict();
     const auto found = cards.find(TroopData::GetTroopKey(troopId, spineSkin, -1));
     // A unit without a card on the bar is refused: nothing comes of it.
@@ -261,13 +261,11 @@ bool AttackOverlayWindowScript::PlaceTroop(int troopId, const std::string& spine
         if (Player::IsInTutorial() && card.quantity <= 0) HighlightPlaceableCard();
         return true;
     }
-    if (card.spellQuant > 0 && AttackManager::instance) {
+    if (card.spellQuant > 0 && troopKey && AttackManager::instance) {
         --card.spellQuant;
-        const std::string heroId = card.heroTroopData ? std::to_string(card.heroTroopData->heroId) : spineSkin;
-        // The hero's own id, not a pet's evolution number, and in a replay the level that was recorded.
-        const int heroLevel = recordedLevel > 0 ? recordedLevel : card.heroTroopData ? card.heroTroopData->level : 1;
-        AttackManager::instance->PlaceSpell(card.spellType, position, HeroManager::GetFullTroopData(heroId, heroLevel));
-        if (troopKey) AttackManager::instance->TroopPlaced(*troopKey, position, heroLevel, true, true);
+        // The hero's own id names the spell, at the hero's level in the army.
+        const int heroLevel = card.heroTroopData ? card.heroTroopData->level : 1;
+        AttackManager::instance->TroopPlaced(*troopKey, position, heroLevel, true, true);
     }
     card.UpdateButton();
     return false;
@@ -286,4 +284,12 @@ void AttackOverlayWindowScript::ShowTutorialHelpersForPlacement() {
 void AttackOverlayWindowScript::HighlightPlaceableCard() {
     armyButtonList->HighlightPlacableTroop();
     CameraManager::DestroyPlaceTaps();
+}
+
+void AttackOverlayWindowScript::TakeSpell(int heroId) {
+    for (const auto& card : armyButtonList->Cards()) {
+        if (!card->heroTroopData || card->heroTroopData->heroId != heroId || card->spellQuant <= 0) continue;
+        --card->spellQuant;
+        return card->UpdateButton();
+    }
 }

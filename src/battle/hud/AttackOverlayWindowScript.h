@@ -61,9 +61,11 @@ public:
     static constexpr auto WindowId = "AttackWindow";
 
     /// Takes one unit from the card, or casts a hero's spell. True when a unit is to be spawned.
-    /// A replay passes no key, and the level that it recorded for a hero's spell.
+    /// A replay passes no key: it only takes the unit from the card.
     bool PlaceTroop(int troopId, const std::string& spineSkin, Vector3 position,
-                    const std::optional<std::string>& troopKey, int recordedLevel = 0);
+                    const std::optional<std::string>& troopKey);
+    /// A replay's hero has cast a spell.
+    void TakeSpell(int heroId);
     void SetEnemyInfo(const std::string& username, int gold, int elixir, int shards, int shardsToLose,
                       const AvatarData& avatarData);
     void SetOverallDamage(float overallDamage, int stars);

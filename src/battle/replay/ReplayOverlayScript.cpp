@@ -68,7 +68,6 @@ void ReplayOverlayScript::OnDestroy() {
 void ReplayOverlayScript::Start() {
     if (!Attack::attackToReplay) return OnClickExit();
     record = *Attack::attackToReplay;
-    startFrame = Time::Frame();
     resultsWindow->SetActive(false);
     if (AttackManager::instance) AttackManager::instance->SetAttackOverlay();
     troopList->RenderTroops(record.troopsExpended, true);
@@ -99,37 +98,15 @@ void ReplayOverlayScript::SetDefenderInfo() {
 }
 
 Routine ReplayOverlayScript::PlaceTroops() {
+    // The battle places the recorded units itself, each at the step at which it was placed.
     const auto placements = CheckedPlacements(record);
     if (const auto hud = AttackOverlayWindowScript::instance) {
         hud->Clock()->SetActive(true);
         hud->Clock()->StartBattle(ClockSeconds(record));
     }
-    bool introduced = false;
-    for (const TroopPlacement& placement : placements) {
-        // At the very frame that the attack recorded, so that the simulation sees the same battle.
-        const auto due =
-            startFrame + std::int64_t(std::llround(double(placement.secondsWhenPlaced) * Time::FramesPerSecond));
-        co_await WaitUntil([due] { return Time::Frame() >= due; });
-        if (!std::exchange(introduced, true) && BattleIntroWindowScript::instance)
-            BattleIntroWindowScript::instance->ShowPlayerIntro();
-        Place(placement);
-    }
-}
-
-void ReplayOverlayScript::Place(const TroopPlacement& placement) {
-    const auto hud = AttackOverlayWindowScript::instance;
-    const Vector3 point{placement.posX, 0, placement.posZ};
-    if (placement.isSpell) {
-        if (hud) hud->PlaceTroop(placement.troopId, placement.spineSkin, point, std::nullopt, placement.level);
-        return;
-    }
-    const auto unit = SceneItems::AddTroop(placement.troopId, placement.spineSkin, int(placement.posX),
-                                           int(placement.posZ), placement.level);
-    if (!unit) return;
-    // Where it was dropped, not the cell around it: a unit a little to one side walks another way.
-    unit->SetPosition(point);
-    if (AttackManager::instance) AttackManager::instance->SendIntoBattle(unit);
-    if (hud) hud->PlaceTroop(placement.troopId, placement.spineSkin, {}, std::nullopt);
+    if (placements.empty()) co_return;
+    co_await WaitSeconds(placements.front().secondsWhenPlaced);
+    if (BattleIntroWindowScript::instance) BattleIntroWindowScript::instance->ShowPlayerIntro();
 }
 
 void ReplayOverlayScript::UpdateResources(float overallDamage) {

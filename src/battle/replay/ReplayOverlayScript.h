@@ -6,7 +6,7 @@
 #include "state/records/AttackRecord.h"
 
 /// Plays a stored attack again on the defender's base as it was: it shows both players, runs the clock and places
-/// every recorded unit and spell at its time and place, and the simulation does the rest.
+/// every recorded unit and spell at its step and place, and the battle does the rest.
 class ReplayOverlayScript : public WindowScript {
 public:
     static inline Ref<ReplayOverlayScript> instance;
@@ -30,7 +30,6 @@ private:
     Routine PlaceTroops();
     void SetAttackerInfo();
     void SetDefenderInfo();
-    void Place(const TroopPlacement& placement);
 
     Child<EnemyInfo> attackerInfo{this, "AttackerInfo"};
     Child<TroopList> troopList{this, "TroopsUsed"};
@@ -38,5 +37,4 @@ private:
     Child<Button> exitButton{this, "ExitButton"};
     Child<Button> watchAgainButton{this, "WatchAgainButton"};
     AttackRecord record;
-    std::int64_t startFrame = 0;
 };

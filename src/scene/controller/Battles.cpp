@@ -9,6 +9,8 @@
 #include "api/World.h"
 #include "battle/AttackManager.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/replay/ReplayOverlayScript.h"
+#include "battle/sim/Scoring.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
@@ -47,7 +49,7 @@ void SaveThen(std::function<void()> next) {
     }));
 }
 
-/// The enemy's buildings. An item that the catalogue lacks is left out.
+/// The enemy's buildings, for the battle to fight on. An item that the catalogue lacks is left out.
 void AddEnemyBuildings(std::vector<ItemData> buildings) {
     for (ItemData& record : buildings) {
         SceneItems::AddItem(record, true, false);
@@ -200,8 +202,8 @@ void SceneManager::StartReplay() {
     SceneItems::selectedUnit.reset();
     UIManager::HideSceneEnteringWindow();
     ChangeWorld(record.backgroundId, false);
-    AttackManager::instance->InitReplay();
     AddEnemyBuildings(record.buildings);
+    AttackManager::instance->InitReplay(record, ReplayOverlayScript::CheckedPlacements(record));
     SetTotals();
     UIManager::ShowAttackOverlayWindow();
     UIManager::ShowReplayOverlayWindow();
@@ -210,8 +212,7 @@ void SceneManager::StartReplay() {
 float SceneManager::GetTotalHitpoints() {
     float total = 0;
     for (const auto& item : SceneItems::itemInstances.Values())
-        // Traps are never a target, and a razed base that kept one would never reach 100 %.
-        if (item && !item->Is(KeyBuildingType::Wall) && !item->Is(KeyBuildingType::Trap)) total += item->healthPoints;
+        if (item && battle::CountsInTotal(item->fullItemData->keyBuildingType)) total += item->healthPoints;
     return total;
 }
 
@@ -228,7 +229,7 @@ float SceneManager::GetResourceHitpoints(Common::Resource resource) {
 
 bool SceneManager::IsEverythingDestroyed() {
     for (const auto& item : SceneItems::itemInstances.Values()) {
-        if (!item || item->isTroop || item->Is(KeyBuildingType::Wall) || item->Is(KeyBuildingType::Trap)) continue;
+        if (!item || item->isTroop || !battle::CountsInTotal(item->fullItemData->keyBuildingType)) continue;
         if (!item->isDestroyed) return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "api/LoginChallenge.h"
 #include "api/Player.h"
+#include "battle/AttackManager.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -42,6 +43,7 @@ void SceneManager::OnDestroy() {
 }
 
 void SceneManager::ClearScene() {
+    if (AttackManager::instance) AttackManager::instance->ClearBattle();
     SceneItems::DestroyPreviewedItemIfNeeded();
     const auto items = SceneItems::itemInstances.Values();
     const auto troops = SceneItems::troopInstances.Values();
