@@ -58,6 +58,15 @@ TEST_F(ServerBattle, OpponentsFitTheDifficultyAndHaveNoShield) {
     EXPECT_NE(practice["username"], "Ben");
     EXPECT_EQ(practice["shardsToLose"], 0);
     EXPECT_THAT(practice["buildings"], Not(testing::IsEmpty()));
+    Pass(std::chrono::hours(13));
+    EXPECT_EQ(Enemy(*ada, 2)["username"], "Ben") << "The shield is down again.";
+}
+
+TEST_F(ServerBattle, AnOfferLastsADay) {
+    const Json enemy = Enemy(*ada, 2);
+    Pass(std::chrono::hours(25));
+    EXPECT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(enemy, 1, 1)).status, 409);
+    EXPECT_THAT(ben->Get("attack")["defenses"], testing::IsEmpty());
 }
 
 TEST_F(ServerBattle, EveryTenthOpponentIsTheOneOfTheContent) {
@@ -153,6 +162,7 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     EXPECT_LT(stored["troopPlacements"][0]["level"], 99);
     EXPECT_EQ(stored["troopPlacements"][0]["posX"], 49);
     EXPECT_EQ(stored["buildings"][0]["spineSkin"], "3");
+    EXPECT_EQ(stored["seed"], record["seed"]) << "A replay starts its random source from the seed.";
     EXPECT_EQ(stored["buildings"].size(), enemy["buildings"].size());
     EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
     EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
@@ -174,6 +184,8 @@ TEST_F(ServerBattle, OnlyItsTwoPartiesSeeAnAttack) {
     EXPECT_TRUE(ben->Get(path)["seen"]);
     // Only newer defences come after the one that the game holds.
     EXPECT_THAT(ben->Get("attack?lastdef=" + sent["_id"].get<std::string>())["defenses"], testing::IsEmpty());
+    EXPECT_THAT(ben->Get("attack?lastdef=%27%20OR%20%271%27%3D%271")["defenses"], testing::IsEmpty());
+    EXPECT_THAT(ben->Get("attack")["defenses"], SizeIs(1));
 }
 
 TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {

@@ -218,7 +218,8 @@ Json Bot::RecordOf(const Json& enemy, int stars, float loot) const {
             {"attackerAvatarData", {{"head", "head 0"}, {"body", "body 0"}, {"lvl", 1}}},
             {"defenderAvatarData", enemy.value("avatarData", Json::object())},
             {"backgroundId", 0},
-            {"petProgress", Json::array()}};
+            {"petProgress", Json::array()},
+            {"seed", 20270106}};
 }
 
 } // namespace server

@@ -72,7 +72,7 @@ const Json& RecordShape() {
             "percentDamage": 0, "totalHitPoints": 0.5, "currentHitPoints": 0.5, "destroyedHitPoints": 0.5,
             "totalGoldHP": 0.5, "destroyedGoldHP": 0.5, "totalElixirHP": 0.5, "destroyedElixirHP": 0.5,
             "townHallDestroyed": false, "numberOfStars": 0, "attackerVictory": false, "attackStartSeconds": 0.5,
-            "backgroundId": 0,
+            "backgroundId": 0, "seed": 0,
             "petProgress": [{"id": 0, "currentXp": 0, "totalXp": 0, "currentLevel": 0, "currentEvolution": 0,
                              "battlesWon": 0, "battlesLost": 0, "damageDone": 0, "queueEvolveAnimation": false,
                              "endDate": {"*": 0}}]
