@@ -7,6 +7,7 @@
 #include "api/endpoints/HeroAPI.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
+#include "battle/replay/ReplayOverlayScript.h"
 #include "battle/result/ResultWindowScript.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -14,12 +15,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
 #include "hud/overlay/ResourceOverlay.h"
+#include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
-#include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ItemRules.h"
-#include "battle/replay/ReplayOverlayScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -221,7 +221,8 @@ float AttackManager::GetSecondsSinceStart() const {
 }
 
 void AttackManager::GetShards() {
-    const auto shards = battle::ShardsFor(attackData.numberOfStars, attackData.shardsAvailable, attackData.shardsToLose);
+    const auto shards =
+        battle::ShardsFor(attackData.numberOfStars, attackData.shardsAvailable, attackData.shardsToLose);
     attackData.attackerShards = shards.attacker;
     attackData.defenderShards = shards.defender;
 }
@@ -317,7 +318,6 @@ void AttackManager::SendHeroDamages() {
     for (const auto& [heroId, damage] : heroDamages) HeroAPI::SendBattleStats(heroId, damage, won, !won);
 }
 
-
 int AttackManager::CalculateXP() {
     const int xp = battle::XP(attackData.numberOfStars, attackData.destroyedHitPoints);
     HeroManager::AdjustXP(xp);
@@ -341,7 +341,8 @@ void AttackManager::CountScore() {
     const int goldRoom = SceneState::goldStorageCapacity;
     const int elixirRoom = SceneState::elixirStorageCapacity;
     attackData.goldToAdd = battle::LootToAdd(goldRoom, SceneState::numberOfGoldInStorage, attackData.goldGained);
-    attackData.elixirToAdd = battle::LootToAdd(elixirRoom, SceneState::numberOfElixirInStorage, attackData.elixirGained);
+    attackData.elixirToAdd =
+        battle::LootToAdd(elixirRoom, SceneState::numberOfElixirInStorage, attackData.elixirGained);
 }
 
 Ref<BaseItemScript> AttackManager::ItemOf(int structure) const {
@@ -356,8 +357,8 @@ void AttackManager::Update() {
     fight->Step();
     bool scored = false;
     for (const battle::Event& event : fight->Events()) {
-        scored |= event.kind == battle::Event::Kind::StructureHit ||
-                  event.kind == battle::Event::Kind::StructureDestroyed;
+        scored |=
+            event.kind == battle::Event::Kind::StructureHit || event.kind == battle::Event::Kind::StructureDestroyed;
         Show(event);
     }
     FollowUnits();
@@ -398,8 +399,7 @@ void AttackManager::Show(const battle::Event& event) {
         SoundManager::PlaySFX(AudioClipManager::GetSpellAudioClip(event.spell), false, 0.1f);
         break;
     case Kind::StructureHit:
-        if (const auto item = ItemOf(event.structure))
-            item->healthPoints = fight->Structures()[event.structure].health;
+        if (const auto item = ItemOf(event.structure)) item->healthPoints = fight->Structures()[event.structure].health;
         break;
     case Kind::StructureDestroyed:
         if (const auto item = ItemOf(event.structure)) {

@@ -47,7 +47,7 @@ void EnemyInfo::UpdateText() {
         return;
     }
     defeatShardRow->SetActive(false);
-    totalPossibleXP->GetObject().SetActive(false);
+    xpRow->SetActive(false);
     if (shardCount < 0) {
         shardText->SetColor(Color::Rgb(0xe43e80));
     } else {

@@ -31,6 +31,7 @@ private:
     Child<Label> defeatShardText{this, "DefeatShards"};
     Child<Object> defeatShardRow{this, "DefeatShardRow"};
     Child<Label> totalPossibleXP{this, "PossibleXP"};
+    Child<Object> xpRow{this, "XPRow"};
 };
 
 /// The countdown before the battle and the battle's own clock, which tick once a second of game time.

@@ -91,6 +91,7 @@ Plate {
             }
         }
         Fact {
+            objectName: "XPRow"
             icon: "xp"
             value.objectName: "PossibleXP"
         }

@@ -20,7 +20,7 @@ Item {
         property alias message: message
         property alias emoji: emoji
 
-        y: 230
+        y: 300
         width: 620
         height: 420
         x: fromLeft ? (open ? 40 : -width - 40) : (open ? intro.width - width - 40 : intro.width + 40)

@@ -83,9 +83,8 @@ void AttackLogWindowScript::Start() {
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::AttackLogs, false);
     OnClickDefenseButton();
     // The log held may be older than the window: newer defences are shown when they come.
-    Attack::GetAttacks(WhileAlive([this] {
-        showingDefenses ? Render(Attack::logData.defenses, true) : Render(Attack::logData.attacks, false);
-    }));
+    Attack::GetAttacks(WhileAlive(
+        [this] { showingDefenses ? Render(Attack::logData.defenses, true) : Render(Attack::logData.attacks, false); }));
 }
 
 void AttackLogWindowScript::OnClickDefenseButton() {

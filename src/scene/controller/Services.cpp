@@ -3,9 +3,9 @@
 #include "scene/SceneManager.h"
 
 #include "api/Attack.h"
-#include "battle/log/DefensePopupWindowScript.h"
 #include "api/FriendsList.h"
 #include "api/Player.h"
+#include "battle/log/DefensePopupWindowScript.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/season/Season.h"
