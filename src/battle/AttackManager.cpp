@@ -5,6 +5,7 @@
 #include "api/Scene.h"
 #include "api/World.h"
 #include "api/endpoints/HeroAPI.h"
+#include "battle/fight/FightView.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
 #include "battle/replay/ReplayOverlayScript.h"
@@ -19,7 +20,6 @@
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/items/BaseItemScript.h"
-#include "scene/items/ItemRules.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -106,28 +106,23 @@ void AttackManager::InitReplay(const AttackRecord& recorded, const std::vector<T
 void AttackManager::StartBattle(battle::Setup setup, int endTick) {
     ClearBattle();
     fight = std::make_unique<battle::Battle>(std::move(setup));
+    view = std::make_unique<FightView>(*fight);
     replayEndTick = endTick;
-    // The battle's structures are the items that the scene has just built for the same records.
-    for (const battle::Structure& structure : fight->Structures()) {
-        Ref<BaseItemScript> match;
-        for (const auto& item : SceneItems::itemInstances.Values()) {
-            if (item && item->fullItemData == structure.item && item->GetPosition() == structure.position) {
-                match = item;
-                break;
-            }
-        }
-        structures.push_back(match);
-    }
     CountScore();
 }
 
 void AttackManager::ClearBattle() {
     // Whatever still flies or falls goes with the battle, so that nothing lands on the next base.
+    view.reset();
     fight.reset();
-    units.clear();
-    structures.clear();
     lastDeployed = -1;
     replayEndTick = -1;
+}
+
+AttackManager::AttackManager() = default;
+
+AttackManager::~AttackManager() {
+    ClearBattle();
 }
 
 void AttackManager::SetAttackOverlay() {
@@ -330,7 +325,7 @@ int AttackManager::GetXPCalcPossible() const {
 }
 
 void AttackManager::SendIntoBattle(Ref<BaseItemScript> unit) {
-    if (lastDeployed >= 0 && unit) units[std::exchange(lastDeployed, -1)] = unit;
+    if (lastDeployed >= 0 && view) view->Adopt(std::move(unit), std::exchange(lastDeployed, -1));
 }
 
 void AttackManager::CountScore() {
@@ -345,91 +340,44 @@ void AttackManager::CountScore() {
         battle::LootToAdd(elixirRoom, SceneState::numberOfElixirInStorage, attackData.elixirGained);
 }
 
-Ref<BaseItemScript> AttackManager::ItemOf(int structure) const {
-    return structure >= 0 && structure < int(structures.size()) ? structures[structure] : Ref<BaseItemScript>{};
-}
-
 void AttackManager::Update() {
     if (!fight || fight->IsOver()) return;
     const bool replay = SceneState::gameMode == GameMode::REPLAY;
     if (!replay && !InAttack()) return;
     if (replay && fight->Tick() >= replayEndTick) return fight->End();
     fight->Step();
+    view->Draw();
     bool scored = false;
     for (const battle::Event& event : fight->Events()) {
         scored |=
             event.kind == battle::Event::Kind::StructureHit || event.kind == battle::Event::Kind::StructureDestroyed;
         Show(event);
     }
-    FollowUnits();
     if (!Counting() && !replay) return;
     if (scored) CountScore();
     for (const battle::Event& event : fight->Events())
         if (event.kind == battle::Event::Kind::StructureDestroyed)
-            if (const auto item = ItemOf(event.structure)) OnEnemyItemDestroy(*item);
+            if (const auto item = view->ItemOf(event.structure)) OnEnemyItemDestroy(*item);
     if (!replay && fight->ShouldEnd()) EndAttack(false, true);
 }
 
 void AttackManager::Show(const battle::Event& event) {
     using Kind = battle::Event::Kind;
-    const auto& fighting = fight->Units();
-    const auto unitAt = [&](int id) -> const battle::Unit* {
-        const auto found = std::ranges::find(fighting, id, &battle::Unit::id);
-        return found == fighting.end() ? nullptr : &*found;
-    };
+    const bool replay = SceneState::gameMode == GameMode::REPLAY;
+    const auto hud = AttackOverlayWindowScript::instance;
     switch (event.kind) {
     case Kind::Deployed:
-        // A replay's units come from the record, at the steps that it gives.
-        if (SceneState::gameMode == GameMode::REPLAY) {
-            const battle::Unit* unit = unitAt(event.unit);
-            if (!unit) break;
-            const TroopData card = TroopData::DecodeTroopKey(unit->troopKey);
-            const auto shown = SceneItems::AddTroop(card.itemId, unit->skin, int(unit->position.x),
-                                                    int(unit->position.z), unit->level ? unit->level->level : 0);
-            if (!shown) break;
-            shown->SetPosition(unit->position);
-            units[event.unit] = shown;
-            if (const auto hud = AttackOverlayWindowScript::instance)
-                hud->PlaceTroop(card.itemId, card.spineSkin, {}, std::nullopt);
-        }
+        // A replay's units come from the record; its bar shows each card's use as it comes.
+        if (const auto unit = view->UnitOf(event.unit); replay && hud && unit)
+            hud->PlaceTroop(unit->fullTroopData->id, unit->spineSkin, {}, std::nullopt);
         break;
     case Kind::SpellDropped:
-        if (SceneState::gameMode == GameMode::REPLAY && AttackOverlayWindowScript::instance)
-            AttackOverlayWindowScript::instance->TakeSpell(event.heroId);
+        if (replay && hud) hud->TakeSpell(event.heroId);
         SoundManager::PlaySFX(AudioClipManager::GetSpellAudioClip(event.spell), false, 0.1f);
         break;
-    case Kind::StructureHit:
-        if (const auto item = ItemOf(event.structure)) item->healthPoints = fight->Structures()[event.structure].health;
-        break;
-    case Kind::StructureDestroyed:
-        if (const auto item = ItemOf(event.structure)) {
-            item->healthPoints = 0;
-            item->isDestroyed = true;
-            item->SetState(Common::State::DESTROYED);
-        }
-        break;
     case Kind::UnitDied:
-        if (const auto found = units.find(event.unit); found != units.end()) {
-            if (found->second) {
-                OnTroopKilled(*found->second);
-                SceneManager::RemoveItem(found->second);
-            }
-            units.erase(found);
-        }
+        if (const auto unit = view->UnitOf(event.unit)) OnTroopKilled(*unit);
         break;
     default: break;
-    }
-}
-
-void AttackManager::FollowUnits() {
-    for (const battle::Unit& unit : fight->Units()) {
-        const auto found = units.find(unit.id);
-        if (found == units.end() || !found->second || unit.destroyed) continue;
-        BaseItemScript& shown = *found->second;
-        shown.SetPosition(unit.position);
-        if (shown.state != unit.state) shown.SetState(unit.state);
-        if (Distance(unit.facing, unit.position) > 0.01f)
-            shown.SetDirection(ItemRules::DirectionOfAngle(ItemRules::AngleOf(unit.position, unit.facing)));
-        shown.healthPoints = unit.health;
     }
 }

@@ -9,6 +9,7 @@
 #include <map>
 
 class BaseItemScript;
+class FightView;
 struct SceneData;
 struct TroopData;
 
@@ -28,6 +29,9 @@ public:
     static inline int nextMultiplier = 1;
     static inline Event<> OnChallengeStarted;
     static inline Event<> OnChallengeEnded;
+
+    AttackManager();
+    ~AttackManager() override;
 
     /// The gold that one match costs at the player's Vizidu Vuzi level.
     static int GetMatchCost();
@@ -82,10 +86,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
-    /// Brings the scene in line with one step of the battle.
+    /// What the scene shows besides the battle: sounds, and in a replay the cards used.
     void Show(const battle::Event& event);
-    void FollowUnits();
-    Ref<BaseItemScript> ItemOf(int structure) const;
     void CountScore();
     /// A battle made when its record is, whose steps its seconds count.
     void StartBattle(battle::Setup setup, int endTick);
@@ -103,11 +105,10 @@ private:
     TroopCounts troopsExpended;
     std::map<int, float> heroDamages;
     std::unique_ptr<battle::Battle> fight;
+    /// Draws the battle; it goes before the battle that it shows.
+    std::unique_ptr<FightView> view;
     /// The replay's battle stops where the attack ended.
     int replayEndTick = -1;
-    /// The scene's units by the battle's unit id, and the unit just spawned for the next deployment.
-    std::map<int, Ref<BaseItemScript>> units;
+    /// The battle's id of the unit just deployed, for the unit that the scene puts down for it.
     int lastDeployed = -1;
-    /// The scene's items by the battle's structure index.
-    std::vector<Ref<BaseItemScript>> structures;
 };

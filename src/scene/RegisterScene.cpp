@@ -1,6 +1,7 @@
 #include "scene/RegisterScene.h"
 
 #include "battle/AttackManager.h"
+#include "battle/fight/Shots.h"
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
@@ -24,6 +25,7 @@ void BuildMainScene(Object& scene) {
     part("Ground")->Add<GroundManager>();
     part("ItemsContainer");
     part("ParticlesContainer");
+    part("Spells")->Add<SpellManager>();
 
     const auto bounds = part("CameraBounds");
     bounds->position = Scenery::Middle;

@@ -51,6 +51,39 @@ dry = arid
     EXPECT_NE(questions[0]["id"], questions[1]["id"]);
 }
 
+TEST(Passage, AHighlightQuestionShowsWordsOfThePassageAndKeysTheRightOnes) {
+    const Json wire = PassageToWire(Parse(R"(title: Snow
+genre: poem
+
+The dog dug
+in the snow. Then it slept.
+
+? choice, detail: Who dug?
++ The dog
+- The cat
+- The hen
+? highlight, detail: Where did it dig?
+>   The dog dug  [in the
+  snow.] Then it slept.
+? highlight, inference: Which words name things?
+> The [dog] dug
+> in the [snow].
+at least: 1
+)"));
+    ASSERT_EQ(wire.at("questions").size(), 1);
+    const Json& highlights = wire.at("highlights");
+    ASSERT_EQ(highlights.size(), 2);
+    EXPECT_EQ(highlights[0].at("options"), Json::array({"The dog dug in the snow. Then it slept."}));
+    EXPECT_EQ(highlights[0].at("correct"), Json::array({3, 4, 5}));
+    EXPECT_FALSE(highlights[0].contains("atLeast"));
+    // Words are counted across the texts, as the game joins them.
+    EXPECT_EQ(highlights[1].at("options"), Json::array({"The dog dug", "in the snow."}));
+    EXPECT_EQ(highlights[1].at("correct"), Json::array({1, 5}));
+    EXPECT_EQ(highlights[1].at("atLeast"), 1);
+    EXPECT_EQ(highlights[1].at("type"), "Highlight");
+    EXPECT_EQ(highlights[1].at("id"), wire.at("questions")[0].at("id").get<int>() + 2);
+}
+
 TEST(Passage, OnlyAPoemKeepsItsLineBreaks) {
     const std::string rest = "\r\n\r\none\ntwo\n\n\nthree\n\n? open, detail: Why?";
     EXPECT_EQ(Parse("title: T\ngenre: story" + rest).text, "one two\n\nthree");
@@ -70,6 +103,14 @@ TEST(Passage, AMistakeIsRefusedWithItsLine) {
         {Heading + "? order, sequence: Q\n1. a\n3. b", "line 8: expected \"2.\""},
         {Heading + "? pair, detail: Q\na - b", "line 7: expected \" = \""},
         {Heading + "? open, detail: <img src=x/>", "line 6: the game would read"},
+        {Heading + "? highlight, detail: Q\n+ It", "line 7: a highlight question shows a text after"},
+        {Heading + "? highlight, detail: Q\n> It rained.", "line 6: marks no right words"},
+        {Heading + "? highlight, detail: Q\n> [It rained.]", "line 6: marks every word right"},
+        {Heading + "? highlight, detail: Q\n> It [rai]ned.", "line 6: a bracket splits the word \"rained.\""},
+        {Heading + "? highlight, detail: Q\n> [It] [rained.]", "line 6: two right phrases touch"},
+        {Heading + "? highlight, detail: Q\n> It [rained.", "line 6: a \"[\" is not closed"},
+        {Heading + "? highlight, detail: Q\n> [It] rained.\nat least: 2", "line 6: asks for at least 2 of its 1"},
+        {Heading + "? highlight, detail: Q\n> It [snowed].", "\"Q\" shows words that the passage does not have"},
     };
     for (const auto& [source, reason] : cases) EXPECT_THAT(Refusal([&] { Parse(source); }), StartsWith(reason));
 }
@@ -142,6 +183,7 @@ TEST(BankReport, SeesThroughKeysThatCanBeGuessed) {
     EXPECT_THAT(Shortfalls({{3, {passage}}}),
                 IsSupersetOf({"grade 3: the longest option is right too often", "grade 3: no pair question",
                               "grade 3: true and false are not balanced", "grade 3: fewer than 15 passages",
+                              "grade 3: fewer than 5 highlight questions",
                               "grade 3: the mean reading level is not within 1.5 of the grade"}));
 }
 

@@ -151,9 +151,10 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     record["troopPlacements"].push_back(record["troopPlacements"][0]);
     record["troopPlacements"][1]["troopId"] = 4242;
     record["buildings"][0]["spineSkin"] = "3";
-    ASSERT_EQ(ada->AsPlayer("POST", "attack", record).status, 200);
+    const Reply sent = ada->AsPlayer("POST", "attack", record);
+    ASSERT_EQ(sent.status, 200);
 
-    const Json stored = ada->Get("attack")["attacks"][0];
+    const Json stored = ada->Get("attack/" + sent.Document()["_id"].get<std::string>());
     EXPECT_EQ(stored["goldGained"], 200);
     EXPECT_EQ(stored["numberOfStars"], 0) << "20 % and a standing hall win no star.";
     EXPECT_EQ(stored["attackerShards"], -enemy["shardsToLose"].get<int>());
@@ -164,6 +165,9 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     EXPECT_EQ(stored["buildings"][0]["spineSkin"], "3");
     EXPECT_EQ(stored["seed"], record["seed"]) << "A replay starts its random source from the seed.";
     EXPECT_EQ(stored["buildings"].size(), enemy["buildings"].size());
+    const Json row = ada->Get("attack")["attacks"][0];
+    EXPECT_EQ(row["goldGained"], 200);
+    EXPECT_FALSE(row.contains("buildings")) << "The log leaves the base to the replay.";
     EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
     EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
 }

@@ -3,6 +3,7 @@
 #include "api/LoginChallenge.h"
 #include "api/Player.h"
 #include "battle/AttackManager.h"
+#include "battle/fight/Shots.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -53,6 +54,8 @@ void SceneManager::ClearScene() {
     DestroyAll(troops);
     GroundManager::instance->UpdateAllNodes();
     GroundManager::instance->WipePaths();
+    // Shots in flight and falling spells of a battle go with it, and land on nothing else.
+    if (SpellManager::instance) SpellManager::instance->Clear();
     onCloseQueue.clear();
     UIManager::menusOpen = 0;
 }

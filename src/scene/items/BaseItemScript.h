@@ -70,6 +70,10 @@ public:
     /// 1 for a mine that is full, else 0.
     float percentFull = 0;
     float healthPoints = 0;
+    /// A spell's hold on the item in a battle: on the time between a defence's shots, the damage a building takes, and
+    /// the damage it deals.
+    float speedMultiplier = 1;
+    float takeDamageMultiplier = 1;
     float attackMultiplier = 1;
 
     std::string spineSkin = "default";
@@ -94,6 +98,8 @@ public:
 
     /// The preview has been dragged to another cell; tells whether it may be built there.
     static inline Event<bool> OnPreviewMoved;
+    /// The item has fallen in a battle.
+    Event<Ref<BaseItemScript>> OnItemDestroy;
 
     // Script: set-up, place, facing and figures.
 
@@ -204,6 +210,14 @@ public:
     /// At the edge of the grid it may be a cell of the other side.
     Vector3 GetRandomFrontCellPosition(bool back = false) const;
     std::vector<Vector3> GetOuterCells() const;
+
+    // Damage. In a battle the numbers are the battle's; the item shows them.
+
+    /// The health bar, and the damage that flies off it.
+    void ShowHit(float damage);
+    /// Falls: it stays where it was, in its destroyed state, and frees its cells. In a battle a building shakes the
+    /// camera and a unit is heard to go.
+    void DestroyItem(bool inAttack);
 
     // Boxes.
 

@@ -225,7 +225,8 @@ Offer PracticeOffer(Call& call, int difficulty, int hall) {
         near.push_back(bases[index]);
     const auto lastName = call.database.Value<std::string>(
         "SELECT name FROM offers WHERE attacker = ? ORDER BY id DESC LIMIT 1", call.player.id);
-    if (lastName) std::erase_if(near, [&](const Json* entry) { return entry->at("name") == *lastName; });
+    if (lastName && near.size() > 1)
+        std::erase_if(near, [&](const Json* entry) { return entry->at("name") == *lastName; });
     const Json& chosen = *near[RandomBelow(near.size())];
     return ContentOffer(call, Kind::Practice, chosen.at("base"), chosen.at("name"), 4 + 2 * difficulty);
 }
@@ -563,27 +564,35 @@ Json DescribeAttack(SQLite::Statement& row, const std::string& viewer) {
     return record;
 }
 
+/// The log shows each attack in a row, and a replay fetches its record whole: the base and the deployments, which make
+/// up most of a record, stay out of the log.
 Json ListAttacks(Call& call, const char* where, const auto&... arguments) {
     Json list = Json::array();
     SQLite::Statement row = call.database.Query(
         fmt::format("SELECT * FROM attacks WHERE {} ORDER BY id DESC LIMIT {}", where, LogLength).c_str(),
         arguments...);
-    while (row.executeStep()) list.push_back(DescribeAttack(row, call.player.id));
+    while (row.executeStep()) {
+        Json record = DescribeAttack(row, call.player.id);
+        for (const char* bulk : {"buildings", "troopPlacements"}) record.erase(bulk);
+        list.push_back(std::move(record));
+    }
     return list;
 }
 
-/// With `lastdef`, only the defences newer than that one; none when it is not one of the caller's.
+/// With `lastdef`, the game takes only the defences newer than that one, and keeps the attacks that it holds; none
+/// when it is not one of the caller's.
 Response GetAttackLog(Call& call) {
     MarkSeen(call.database, call.player, call.now);
     const std::string& me = call.player.id;
     const std::string last = call.Query("lastdef");
+    if (last.empty()) {
+        return Json{{"attacks", ListAttacks(call, "attacker = ?", me)},
+                    {"defenses", ListAttacks(call, "defender = ?", me)}};
+    }
     const std::int64_t after =
-        last.empty()
-            ? 0
-            : call.database.Value<std::int64_t>("SELECT id FROM attacks WHERE code = ? AND defender = ?", last, me)
-                  .value_or(std::numeric_limits<std::int64_t>::max());
-    return Json{{"attacks", ListAttacks(call, "attacker = ?", me)},
-                {"defenses", ListAttacks(call, "defender = ? AND id > ?", me, after)}};
+        call.database.Value<std::int64_t>("SELECT id FROM attacks WHERE code = ? AND defender = ?", last, me)
+            .value_or(std::numeric_limits<std::int64_t>::max());
+    return Json{{"attacks", Json::array()}, {"defenses", ListAttacks(call, "defender = ? AND id > ?", me, after)}};
 }
 
 Response SeeDefenses(Call& call) {

@@ -94,6 +94,10 @@ void ArtIndex::CheckTroop(const Json& troop) const {
 
 void ArtIndex::CheckHero(const Json& hero) const {
     if (hero.at("id") < AvatarHeroId) CheckAsset("avatartext", hero.at("id"), "default", {});
+    if (const std::string spell = StringField(hero, "spellType", "None"); spell != "None") {
+        CheckRig("effects/spell-drop", {"drop", "LV-2"}, Numbered("", 0, 3));
+        CheckRig("effects/spell-" + ToLower(spell), {"burst"});
+    }
     if (hero.at("id") != AvatarHeroId) return;
     CheckAvatarRigs({"walk", "flying-idle", "flying-walk"});
     CheckAvatarRigs(Numbered("attack ", 10, 18));

@@ -18,17 +18,23 @@ struct Standard {
     double words;
     int fewestPassages;
     size_t fewestQuestions;
+    /// Only the older question window asks them, and it is not used in the campaign.
+    int fewestHighlights;
 };
 
 Standard GradeStandard(int grade) {
-    return {fmt::format("grade {}", grade), static_cast<double>(grade), TypicalWords.at(grade - 1), 15, 5};
+    return {fmt::format("grade {}", grade), static_cast<double>(grade), TypicalWords.at(grade - 1), 15, 5, 5};
 }
 
 /// A band is read at the level between its grades; a level's passage is read before a battle, so it asks less.
 Standard BandStandard(std::string_view band) {
     const int first = band.front() - '0';
-    return {fmt::format("campaign {}", band), first + 0.5, (TypicalWords.at(first - 1) + TypicalWords.at(first)) / 2,
-            CampaignLevels, 3};
+    return {fmt::format("campaign {}", band),
+            first + 0.5,
+            (TypicalWords.at(first - 1) + TypicalWords.at(first)) / 2,
+            CampaignLevels,
+            3,
+            0};
 }
 
 int CountMatches(const std::string& text, const std::regex& pattern) {
@@ -64,7 +70,11 @@ std::vector<std::string> GradeShortfalls(const Standard& standard, GradeReport r
     expect(report.pictures > 0, "no passage has a picture");
     for (auto genre : CommonGenres) expect(report.byGenre.contains(genre), fmt::format("no {}", genre));
     for (auto skill : Skills) expect(report.bySkill.contains(skill), fmt::format("no question on {}", skill));
-    for (auto type : QuestionTypes) expect(report.byType[type.type] > 0, fmt::format("no {} question", type.written));
+    for (auto type : QuestionTypes)
+        if (type.type != QuestionType::Highlight)
+            expect(report.byType[type.type] > 0, fmt::format("no {} question", type.written));
+    expect(report.byType[QuestionType::Highlight] >= standard.fewestHighlights,
+           fmt::format("fewer than {} highlight questions", standard.fewestHighlights));
 
     const double words = standard.words;
     const double choices = static_cast<double>(report.byType[QuestionType::Choice]) / report.questions;

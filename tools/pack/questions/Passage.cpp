@@ -70,9 +70,63 @@ Question ReadHeading(const std::string& line) {
     return {.type = type->type, .skill = skill, .text = text};
 }
 
+/// A highlight question's lines as written: "> Then it dug in [the snow]." and "at least: 1". The brackets are read
+/// when the question is complete.
+void ReadHighlightLine(Question& question, const std::string& line) {
+    if (line.starts_with("at least:")) {
+        const auto [key, count] = SplitOnce(line, ":");
+        question.atLeast = std::atoi(count.c_str());
+        Require(question.atLeast > 0 && std::to_string(question.atLeast) == count, "\"at least\" takes a count");
+        return;
+    }
+    Require(line.starts_with("> "), "a highlight question shows a text after \"> \"");
+    question.options.push_back(Trim(line.substr(2)));
+}
+
+/// The game splits the texts into words at spaces and lets the child tap them; neighbouring taps make one phrase.
+/// So brackets mark whole words, and two right phrases must have a word between them.
+void MarkHighlight(Question& question) {
+    Require(!question.options.empty(), "needs a text to tap after \"> \"");
+    int words = 0, phrases = 0, lastWordPhrase = -1;
+    bool open = false;
+    for (std::string& option : question.options) {
+        std::vector<std::string> shown;
+        for (const std::string& written : Split(option, ' ')) {
+            std::string word;
+            bool inside = false, outside = false;
+            for (char letter : written) {
+                if (letter == '[' || letter == ']') {
+                    Require((letter == '[') != open, "\"{}\" without its pair", letter);
+                    open = letter == '[';
+                    phrases += open;
+                    continue;
+                }
+                word += letter;
+                if (std::isalnum(static_cast<unsigned char>(letter))) (open ? inside : outside) = true;
+            }
+            if (word.empty()) continue;
+            Require(!(inside && outside), "a bracket splits the word \"{}\"", word);
+            const bool right = inside || (open && !outside);
+            const int phrase = right ? phrases : -1;
+            Require(!right || lastWordPhrase == -1 || lastWordPhrase == phrase,
+                    "two right phrases touch before \"{}\", so the child's taps would make them one", word);
+            if (right) question.correct.push_back(words);
+            lastWordPhrase = phrase;
+            shown.push_back(word);
+            ++words;
+        }
+        option = Join(shown, " ");
+    }
+    Require(!open, "a \"[\" is not closed");
+    Require(!question.correct.empty(), "marks no right words in [brackets]");
+    Require(question.correct.size() < static_cast<size_t>(words), "marks every word right");
+    Require(question.atLeast <= phrases, "asks for at least {} of its {} right phrases", question.atLeast, phrases);
+}
+
 void ReadOption(Question& question, const std::string& line) {
     const int index = static_cast<int>(question.options.size());
     Require(question.type != QuestionType::Open, "an open question has no options");
+    if (question.type == QuestionType::Highlight) return ReadHighlightLine(question, line);
     if (question.type == QuestionType::Pair) {
         const auto [left, right] = SplitOnce(line, " = ");
         question.options.insert(question.options.end(), {left, right});
@@ -110,7 +164,23 @@ void Complete(Question& question) {
         question.options = {""};
         question.correct = {0};
         break;
+    case QuestionType::Highlight: MarkHighlight(question); break;
     }
+}
+
+std::string OneSpaced(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return Join(SplitNonEmpty(text, ' '), " ");
+}
+
+/// The child taps words of the passage itself, so what a highlight question shows is quoted from it.
+void RequireQuoted(const Passage& passage) {
+    const std::string text = OneSpaced(passage.text);
+    for (const Question& question : passage.questions)
+        for (const std::string& shown :
+             question.type == QuestionType::Highlight ? question.options : std::vector<std::string>())
+            Require(Contains(text, shown), "\"{}\" shows words that the passage does not have: \"{}\"", question.text,
+                    shown);
 }
 
 bool StartsQuestion(const Line& line) {
@@ -162,6 +232,7 @@ Passage ParsePassage(const fs::path& file, std::string_view source) {
     Require(!passage.text.empty(), "needs a text");
     Require(!passage.questions.empty() && passage.questions.size() < QuestionIdsPerPassage, "needs 1 to {} questions",
             QuestionIdsPerPassage - 1);
+    RequireQuoted(passage);
     return passage;
 }
 
@@ -243,17 +314,22 @@ std::string PicturePath(const Passage& passage) {
 }
 
 Json PassageToWire(const Passage& passage) {
-    Json questions = Json::array();
-    for (const Question& question : passage.questions) {
-        questions.push_back({{"id", passage.id * QuestionIdsPerPassage + questions.size() + 1},
-                             {"type", std::ranges::find(QuestionTypes, question.type, &QuestionTypeNames::type)->wire},
-                             {"skill", question.skill},
-                             {"text", Json::array({question.text})},
-                             {"options", question.options},
-                             {"correct", question.correct}});
+    // Highlight questions are kept apart, because only the older question window can ask them.
+    Json questions = Json::array(), highlights = Json::array();
+    for (size_t at = 0; at < passage.questions.size(); ++at) {
+        const Question& question = passage.questions[at];
+        Json wire = {{"id", passage.id * QuestionIdsPerPassage + static_cast<int>(at) + 1},
+                     {"type", std::ranges::find(QuestionTypes, question.type, &QuestionTypeNames::type)->wire},
+                     {"skill", question.skill},
+                     {"text", Json::array({question.text})},
+                     {"options", question.options},
+                     {"correct", question.correct}};
+        if (question.atLeast > 0) wire["atLeast"] = question.atLeast;
+        (question.type == QuestionType::Highlight ? highlights : questions).push_back(std::move(wire));
     }
     Json wire = {{"id", passage.id},       {"name", passage.title},           {"text", passage.text},  {"citation", ""},
                  {"genre", passage.genre}, {"picture", PicturePath(passage)}, {"questions", questions}};
+    if (!highlights.empty()) wire["highlights"] = highlights;
     if (passage.level > 0) wire["level"] = passage.level;
     return wire;
 }

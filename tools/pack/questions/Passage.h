@@ -9,7 +9,7 @@
 /// A reading passage with its questions, and the text format that it is written in (see docs/content.md).
 namespace pack {
 
-enum class QuestionType { Choice, TrueFalse, SelectAll, Order, Pair, Open };
+enum class QuestionType { Choice, TrueFalse, SelectAll, Order, Pair, Open, Highlight };
 
 struct QuestionTypeNames {
     QuestionType type;
@@ -17,13 +17,14 @@ struct QuestionTypeNames {
     std::string_view wire;
 };
 
-constexpr std::array<QuestionTypeNames, 6> QuestionTypes = {{
+constexpr std::array<QuestionTypeNames, 7> QuestionTypes = {{
     {QuestionType::Choice, "choice", "Multiple Choice"},
     {QuestionType::TrueFalse, "true-false", "True/False"},
     {QuestionType::SelectAll, "select-all", "Select All"},
     {QuestionType::Order, "order", "Drag and Drop"},
     {QuestionType::Pair, "pair", "Pair"},
     {QuestionType::Open, "open", "Open-Ended"},
+    {QuestionType::Highlight, "highlight", "Highlight"},
 }};
 constexpr std::array<std::string_view, 6> Skills = {"detail",    "sequence",  "vocabulary",
                                                     "inference", "main idea", "purpose"};
@@ -38,8 +39,13 @@ struct Question {
     QuestionType type;
     std::string skill;
     std::string text;
+    /// For a highlight question, the texts whose words are shown, and the positions of the right words among all of
+    /// them, counted from 0 across the texts.
     std::vector<std::string> options;
     std::vector<int> correct;
+    /// A highlight question with this above 0 is answered right by as many of its right phrases; otherwise by all of
+    /// them and nothing else.
+    int atLeast = 0;
 };
 
 struct Passage {

@@ -1,0 +1,124 @@
+// A battle on the full base with 60 figments, 4 heroes and their spells falling: first stepped with nothing drawn for
+// its whole three minutes, then drawn in the real game, frame by frame. Nothing is drawn to a window.
+
+#include "api/Scene.h"
+#include "battle/fight/FightView.h"
+#include "bench/SignedInGame.h"
+#include "bench/Timing.h"
+#include "engine/runtime/Loop.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/grid/GroundManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/SceneState.h"
+#include "state/heroes/HeroManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Heroes[] = {5, 9, 12, 15};
+
+std::vector<TroopData> Army() {
+    std::vector<TroopData> army;
+    for (const auto [id, quantity] : {std::pair{1, 20}, {2, 15}, {3, 10}, {4, 5}, {5, 5}, {6, 5}})
+        army.push_back({.quantity = quantity, .itemId = id, .spineSkin = "default", .level = 4});
+    for (const int hero : Heroes) {
+        TroopData card = TroopData::ForHero(Constants::baseHeroId, hero);
+        card.quantity = 1;
+        card.level = 30;
+        army.push_back(card);
+    }
+    return army;
+}
+
+/// Every unit within the first 30 seconds round the edges, and each hero's spell four times over the battle.
+std::vector<TroopPlacement> Placements(const std::vector<TroopData>& army) {
+    std::vector<TroopPlacement> placements;
+    int n = 0;
+    for (const TroopData& card : army)
+        for (int unit = 0; unit < card.quantity; ++unit, ++n) {
+            const float along = float((n * 7) % 44), seconds = 1 + float(n) * 0.45f;
+            const bool side = n % 2 == 0;
+            placements.push_back({.troopId = card.itemId,
+                                  .spineSkin = card.spineSkin,
+                                  .level = card.level,
+                                  .posX = side ? -2 : along,
+                                  .posZ = side ? along : -2,
+                                  .secondsWhenPlaced = seconds});
+        }
+    for (int round = 0; round < 4; ++round)
+        for (int hero = 0; hero < 4; ++hero) {
+            const TroopData& card = army[army.size() - 4 + hero];
+            placements.push_back({.troopId = card.itemId,
+                                  .spineSkin = card.spineSkin,
+                                  .level = card.level,
+                                  .posX = 12 + float(hero * 6),
+                                  .posZ = 14 + float(round * 5),
+                                  .isSpell = true,
+                                  .secondsWhenPlaced = 35 + float(round * 35 + hero * 3)});
+        }
+    std::ranges::sort(placements, {}, &TroopPlacement::secondsWhenPlaced);
+    return placements;
+}
+
+void Schedule(battle::Battle& fight, const std::vector<TroopPlacement>& placements) {
+    for (const TroopPlacement& placement : placements)
+        fight.Deploy(placement, battle::SecondsToTick(placement.secondsWhenPlaced));
+}
+
+void Battle(benchmark::State& state) {
+    for (auto _ : state) {
+        SignedInGame game(server::BaseKind::Full);
+        Driver& driver = game.driver;
+        bool rosterLoaded = false;
+        HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
+        if (!driver.WaitUntil([&] { return rosterLoaded; })) state.SkipWithError("no hero roster");
+        const std::vector<TroopData> army = Army();
+        const std::vector<TroopPlacement> placements = Placements(army);
+
+        // Alone: three minutes, step by step.
+        battle::Battle alone(battle::Setup::ForBase(*Scene::sceneData, army, 11));
+        Schedule(alone, placements);
+        std::vector<double> steps;
+        const auto start = Clock::now();
+        while (alone.Tick() < 180 * battle::StepsPerSecond) {
+            const auto step = Clock::now();
+            alone.Step();
+            steps.push_back(MillisecondsSince(step));
+        }
+        state.counters["three_minutes_ms"] = MillisecondsSince(start);
+        state.counters["step_p99_ms"] = Percentile(steps, 99);
+        state.counters["step_max_ms"] = Percentile(steps, 100);
+        state.counters["units"] = double(alone.Units().size());
+        state.counters["defences"] = double(std::ranges::count_if(alone.Structures(), &battle::Structure::IsDefence));
+        state.counters["percent"] = alone.GetScore().percentDamage;
+
+        // Drawn: the same battle on the base on screen, the whole frame of game work timed.
+        SceneState::gameMode = Common::GameMode::ATTACK;
+        GroundManager::instance->UpdateAllNodes();
+        battle::Setup setup = battle::Setup::ForBase(*Scene::sceneData, army, 11);
+        setup.buildings.clear();
+        for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
+        battle::Battle drawn(std::move(setup));
+        Schedule(drawn, placements);
+        FightView view(drawn);
+        Owner stopwatch;
+        Clock::time_point frameStart;
+        std::vector<double> frames;
+        Loop::BeforeFrame().Add(&stopwatch, [&] {
+            frameStart = Clock::now();
+            drawn.Step();
+            view.Draw();
+        });
+        Loop::AfterFrame().Add(&stopwatch, [&] { frames.push_back(MillisecondsSince(frameStart)); });
+        driver.Wait(60);
+        state.counters["frame_ms"] = Percentile(frames, 50);
+        state.counters["frame_p99_ms"] = Percentile(frames, 99);
+        state.counters["drawn_units"] = double(SceneItems::troopInstances.Count());
+    }
+}
+
+} // namespace
+
+BENCHMARK(Battle)->Iterations(1)->Unit(benchmark::kMillisecond);
