@@ -19,6 +19,8 @@ TEST_F(Interaction, InAnAttackATapDeploysButNotBesideABuildingAndAPanDoesNot) {
     Arrange(1, {}, {{"troops", {{{"quantity", 5}, {"itemId", 1}, {"spineSkin", "default"}}}}});
     Enter();
     SceneState::gameMode = Common::GameMode::ATTACK;
+    // The own base stands in for an enemy's: the battle is made on what the scene shows.
+    AttackManager::instance->InitAttack(*DataBaseManager::GetSceneData());
     UIManager::ShowAttackOverlayWindow();
     driver.Wait(0.1f);
     GroundManager::instance->UpdateAllNodes();

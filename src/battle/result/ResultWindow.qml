@@ -28,7 +28,7 @@ Dialog {
         }
     }
 
-    title: victory ? "Victory" : "Defeat"
+    title: "Battle Over"
     icon: victory ? "trophy" : "cloud"
     tone: victory ? Theme.gold : Theme.side
     closable: false
