@@ -344,7 +344,12 @@ void AttackManager::Update() {
     if (!fight || fight->IsOver()) return;
     const bool replay = SceneState::gameMode == GameMode::REPLAY;
     if (!replay && !InAttack()) return;
-    if (replay && fight->Tick() >= replayEndTick) return fight->End();
+    // A replay ends where the attack ended, and then shows its result.
+    if (replay && (fight->Tick() >= replayEndTick || fight->ShouldEnd())) {
+        fight->End();
+        if (ReplayOverlayScript::instance) ReplayOverlayScript::instance->ShowResult();
+        return;
+    }
     fight->Step();
     view->Draw();
     bool scored = false;

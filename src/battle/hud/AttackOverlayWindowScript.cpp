@@ -5,7 +5,6 @@
 #include "api/World.h"
 #include "battle/AttackManager.h"
 #include "battle/intro/BattleIntroWindowScript.h"
-#include "battle/replay/ReplayOverlayScript.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "engine/math/Color.h"
@@ -97,7 +96,6 @@ Routine BattleClock::Battle() {
         --secondsLeft;
         UpdateText();
         if (secondsLeft == 0 && AttackManager::instance) AttackManager::instance->EndAttack(false, true);
-        if (secondsLeft == 0 && ReplayOverlayScript::instance) ReplayOverlayScript::instance->ShowResult();
         co_await WaitSeconds(1);
     }
 }

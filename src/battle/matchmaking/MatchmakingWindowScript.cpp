@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int Difficulties = 4;
+/// The campaign's short film, served with the pictures.
+constexpr auto IntroVideo = "campaign/intro.webm";
 /// The key holds the player's name, which keeps to a group of its own.
 constexpr auto DifficultyGroup = "difficulty";
 
@@ -195,5 +197,5 @@ void MatchmakingWindowScript::UpdateAttackBadge() {
 
 void MatchmakingWindowScript::PlaySPIntroVideo() {
     UIManager::ShowVideoWindow();
-    if (StreamVideo::instance) StreamVideo::instance->PlayVideo(Config::Address("video", "campaign-intro.webm"));
+    if (StreamVideo::instance) StreamVideo::instance->PlayVideo(Config::Address("images", IntroVideo));
 }
