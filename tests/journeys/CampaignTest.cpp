@@ -31,6 +31,14 @@ protected:
         Deploy("Ko", figments);
     }
 
+    /// From the result window back to the map, which the own base opens again.
+    void ReturnToMap() {
+        driver.Tap("#HomeButton");
+        driver.Until("#Level1", 30);
+        driver.UntilGone("#LoadingOverlay", 10);
+        driver.UntilGone("#SceneEnteringWindow", 10);
+    }
+
     Pupil pupil{driver};
 };
 
@@ -51,23 +59,15 @@ TEST_F(Campaign, AReadPassageOpensItsStageAndAWonStageTheNextPassage) {
     driver.Until("#ResultWindow", 5);
     EXPECT_EQ(driver.TextOf("#ResultText"), "Defeat");
     EXPECT_EQ(driver.TextOf("#HomeButton"), "Return to Map");
-    driver.Tap("#HomeButton");
-    driver.Until("#Level1", 30);
-    driver.UntilGone("#LoadingOverlay", 10);
-    driver.UntilGone("#SceneEnteringWindow", 10);
+    ReturnToMap();
     EXPECT_FALSE(driver.IsEnabled("#Level2/PassageButton"));
     ASSERT_TRUE(driver.IsEnabled("#Level1/StageButton")) << "a lost stage can be played again";
 
     PlayStage(1, 30);
-    driver.Wait(5);
-    Show("campaign-fight");
     driver.Until("#ResultWindow", 180);
     Show("campaign-won");
     EXPECT_EQ(driver.TextOf("#ResultText"), "Victory");
-    driver.Tap("#HomeButton");
-    driver.Until("#Level1", 30);
-    driver.UntilGone("#LoadingOverlay", 10);
-    driver.UntilGone("#SceneEnteringWindow", 10);
+    ReturnToMap();
     EXPECT_TRUE(driver.IsEnabled("#Level2/PassageButton"));
     Show("campaign-next");
     const Json world = AskServer("GET", "world/1");
@@ -76,5 +76,21 @@ TEST_F(Campaign, AReadPassageOpensItsStageAndAWonStageTheNextPassage) {
     EXPECT_GE(first.at("badgesEarned").get<int>(), 1);
     EXPECT_GT(first.at("goldEarned").get<int>() + first.at("elixirEarned").get<int>(), 0);
 }
+
+class CampaignBand : public Campaign, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(CampaignBand, AChildReadsTheFirstLevelsPassageOfItsOwnBand) {
+    const auto [grade, title] = GetParam();
+    AddPlayer(server::BaseKind::Starter, grade);
+    Enter();
+    OpenMap();
+    driver.Tap("#Level1/PassageButton");
+    driver.Until("#QuestionWindow", 10);
+    EXPECT_EQ(driver.TextOf("#Panel-Passage/Title"), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, CampaignBand,
+                         testing::Values(std::pair{"1", "Pack a Bag"},
+                                         std::pair{"5", "Before You Set Out: Reading a Map"}));
 
 } // namespace
