@@ -1,5 +1,6 @@
 #include "driver/Monkey.h"
 
+#include "battle/AttackManager.h"
 #include "driver/Pupil.h"
 #include "support/BaseJourney.h"
 
@@ -16,8 +17,10 @@ int Setting(const char* variable, int fallback) {
 /// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
 class MonkeyRun : public BaseJourney {
 protected:
-    void Run(server::BaseKind base, bool faultyNetwork) {
+    /// With `battles`, the player has an army and challenges, and is led into a battle now and then.
+    void Run(server::BaseKind base, bool faultyNetwork, bool battles = false) {
         AddPlayer(base, std::to_string(1 + seed % 5));
+        if (battles) ChangeStoredBase(Army());
         Play();
         Monkey monkey(driver, seed);
         for (int action = 1, last = Setting("MONKEY_ACTIONS", 300); action <= last && !HasFailure(); ++action) {
@@ -25,10 +28,13 @@ protected:
             recent.push_back(monkey.Act());
             if (recent.size() > 25) recent.pop_front();
             if (action % 20 == 0 && driver.Shows("#SignIn")) ReturnToBase();
+            if (battles && action % 40 == 1) EnterABattle();
+            if (AttackManager::instance && AttackManager::instance->Fight()) foughtIn = true;
             if (action % 500 == 0 || action == last) ExpectAPlayableGame();
             // A long run says how far it has got.
             if (action % 10000 == 0) fmt::print(stderr, "monkey: {} actions, no failure\n", action);
         }
+        if (battles) EXPECT_TRUE(foughtIn) << "the monkey came to no battle";
         if (!HasFailure()) return;
         Snapshot(fmt::format("monkey-{}", seed));
         ADD_FAILURE() << fmt::format("seed {}, after:\n{}", seed, fmt::join(recent, "\n"));
@@ -72,6 +78,25 @@ private:
         return false;
     }
 
+    static Json Army() {
+        return {{"resources", {{"gold", 50000}, {"elixir", 1000}, {"intGold", 50000}, {"intElixir", 1000}}},
+                {"attackData", {{"numOfAttacks", 5}, {"minsTillAttack", 300}, {"enemiesSeen", 0}}},
+                {"troops", {{{"quantity", 40}, {"itemId", 1}, {"spineSkin", "default"}}}}};
+    }
+
+    /// From the base into a battle by its buttons, when the base is at hand.
+    void EnterABattle() {
+        if (!driver.Shows("#Challenge") || UIManager::menuOpen || SceneState::gameMode != Common::GameMode::NORMAL)
+            return;
+        try {
+            driver.Tap("#Challenge");
+            driver.Until("#MatchmakingWindow", 2);
+            driver.Tap("#AttackButton");
+            driver.Until("#AttackOverlayWindow", 20);
+        } catch (const Driver::Failure&) {
+        }
+    }
+
     void ExpectAPlayableGame() {
         ASSERT_TRUE(ReturnToBase()) << fmt::format("stuck at: {}", fmt::join(driver.Texts(), " | "));
         const auto halls = Saved(Constants::ViziduVuziId);
@@ -90,6 +115,7 @@ private:
     const std::uint32_t seed = Setting("MONKEY_SEED", 1);
     std::mt19937 random{seed};
     std::deque<std::string> recent;
+    bool foughtIn = false;
 };
 
 } // namespace
@@ -100,6 +126,10 @@ TEST_F(MonkeyRun, OnTheStarterBase) {
 
 TEST_F(MonkeyRun, OnAFaultyNetwork) {
     Run(server::BaseKind::Starter, true);
+}
+
+TEST_F(MonkeyRun, InBattles) {
+    Run(server::BaseKind::Starter, false, true);
 }
 
 TEST_F(MonkeyRun, OnTheFullBase) {
