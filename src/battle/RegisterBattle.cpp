@@ -2,6 +2,7 @@
 
 #include "battle/AttackManager.h"
 #include "battle/cards/TroopTemplateScript.h"
+#include "battle/heroes/HeroWindowScript.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
 #include "battle/log/AttackLogWindowScript.h"
@@ -35,4 +36,9 @@ void RegisterBattle() {
     Register<TrainingQueueTroopItemCtrl>("TrainingQueueItem", "battle/training/TrainingQueueItem.qml");
     Register<FigmentUpgradeListItem>("FigmentRow", "battle/training/FigmentRow.qml");
     Register<ResearchWindowScript>("ResearchWindow", "battle/training/ResearchWindow.qml");
+    Register<HeroWindowScript>("HeroWindow", "battle/heroes/HeroWindow.qml");
+    Register<HeroGridItem>("HeroTile", "battle/heroes/HeroTile.qml");
+    Register("HeroGridTitle", "battle/heroes/HeroGridTitle.qml");
+    Register("HeroGridSection", "battle/heroes/HeroGridSection.qml");
+    Register("HeroStatItem", "battle/heroes/HeroStatItem.qml");
 }

@@ -13,6 +13,7 @@
 #include <thread>
 
 // Last, for its macros.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -46,9 +47,9 @@ bool Within(std::chrono::seconds patience, const std::function<bool()>& conditio
 /// An X server of its own, on the first free display number, with no window manager.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
+    explicit VirtualDisplay(int width = Width, int height = Height)
         : server(
-              {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", fmt::format("{}x{}x24", Width, Height)}),
+              {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", fmt::format("{}x{}x24", width, height)}),
           name(":" + server.ReadLine()),
           connection(XOpenDisplay(name.c_str())) {
         if (!connection) throw std::runtime_error("Xvfb did not start");
@@ -108,6 +109,30 @@ public:
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(connection, window, False, NoEventMask, &event);
         XFlush(connection);
+    }
+
+    /// The inside of a window, {x, y, width, height} on the screen, and the frame that a window manager drew around
+    /// it {left, right, top, bottom}, which is all zeros until it has drawn one.
+    std::array<int, 4> Inside(Window window) const {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(connection, window, &attributes);
+        int x = 0, y = 0;
+        Window child = None;
+        XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x, &y, &child);
+        return {x, y, attributes.width, attributes.height};
+    }
+    std::array<int, 4> Frame(Window window) const {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        std::array<int, 4> frame{};
+        if (XGetWindowProperty(connection, window, XInternAtom(connection, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                               XA_CARDINAL, &type, &format, &count, &left, &data) == Success &&
+            data && count == 4)
+            for (int side = 0; side < 4; ++side) frame[side] = int(reinterpret_cast<long*>(data)[side]);
+        if (data) XFree(data);
+        return frame;
     }
 
 private:
@@ -214,6 +239,48 @@ TEST(RealWindow, APlayerSignsInWithThePointerReachesTheBaseAndClosesTheGame) {
     EXPECT_TRUE(Within(180s, [&] { return StoredBase(serverFolder) != newBase; })) << "the base was never reached";
     display.AskToClose(window);
     EXPECT_EQ(WaitAtMost(game, 60s), 0);
+}
+
+TEST(RealWindow, UnderAWindowManagerItOpensWholeOnTheScreenAndComesBackWhereItWasLeft) {
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        const TempFolder folder;
+        const VirtualDisplay display(width, height);
+        const ChildProcess manager(display.On({"openbox", "--sm-disable"}));
+        const auto start = [&] {
+            return std::make_unique<ChildProcess>(display.On(
+                {"ASAN_OPTIONS=detect_leaks=0", Program("quillhaven"), "--data-dir", (folder / "game").string()}));
+        };
+        const auto framed = [&](Window window) { return Within(180s, [&] { return display.Frame(window)[2] > 0; }); };
+
+        auto game = start();
+        Window window = display.FindWindow();
+        ASSERT_NE(window, None) << "no window came";
+        ASSERT_TRUE(framed(window)) << "the window manager drew no frame";
+        // The window is fitted again once its frame is known.
+        std::array<int, 4> inside, frame;
+        EXPECT_TRUE(Within(30s, [&] {
+            inside = display.Inside(window), frame = display.Frame(window);
+            const auto [x, y, w, h] = inside;
+            return x - frame[0] >= 0 && y - frame[2] >= 0 && x + w + frame[1] <= width && y + h + frame[3] <= height;
+        })) << fmt::format("{} framed by {} is not all on the screen", fmt::join(inside, ","), fmt::join(frame, ","));
+
+        display.Xdotool({"windowsize", std::to_string(window), "800", "450"});
+        display.Xdotool({"windowmove", std::to_string(window), "60", "50"});
+        std::array<int, 4> left;
+        ASSERT_TRUE(Within(30s, [&] { return (left = display.Inside(window))[2] == 800; }));
+        display.AskToClose(window);
+        ASSERT_EQ(WaitAtMost(*game, 60s), 0);
+
+        game = start();
+        window = display.FindWindow();
+        ASSERT_NE(window, None);
+        ASSERT_TRUE(framed(window));
+        EXPECT_TRUE(Within(30s, [&] { return display.Inside(window) == left; }))
+            << fmt::format("{} after {}", fmt::join(display.Inside(window), ","), fmt::join(left, ","));
+        display.AskToClose(window);
+        EXPECT_EQ(WaitAtMost(*game, 60s), 0);
+    }
 }
 
 } // namespace

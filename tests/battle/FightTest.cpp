@@ -253,3 +253,90 @@ TEST(Ending, NothingHappensOnceTheBattleIsOver) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Replays, ABrokenRecordIsPlayedAsFarAsItMakesSense) {
+    const World world;
+    std::vector<ItemData> base{At(Hall, 10, 10, 1), At(Hut, 1 << 30, -(1 << 30), 2), At(4242, 5, 5, 3)};
+    base[0].level = -7;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<TroopPlacement> placements{
+        {.troopId = Brawler, .spineSkin = "default", .level = 99, .posX = 1e30f, .posZ = -2, .secondsWhenPlaced = 1},
+        {.troopId = Brawler, .spineSkin = "default", .level = 99, .posX = -2, .posZ = 11, .secondsWhenPlaced = 1},
+        {.troopId = Brawler, .spineSkin = "default", .level = -3, .posX = -2, .posZ = 12, .secondsWhenPlaced = nan},
+        {.troopId = 4242, .spineSkin = "default", .posX = -2, .posZ = 12, .secondsWhenPlaced = 2},
+        {.troopId = HeroTroop, .spineSkin = "not a hero", .level = 5, .posX = -2, .posZ = 12, .isSpell = true},
+        {.troopId = Brawler, .spineSkin = "default", .level = 2, .posX = nan, .posZ = 3, .secondsWhenPlaced = 3},
+        {.troopId = Brawler, .spineSkin = "default", .level = 2, .posX = -2, .posZ = 8, .secondsWhenPlaced = 1e20f},
+    };
+    const battle::Outcome outcome = battle::Rerun(world.SetupFor(base, {Card(Brawler, 5)}), placements, 200 * 60);
+    EXPECT_EQ(outcome.troopsKilled, 0);
+    EXPECT_EQ(outcome.destroyed, std::vector<int>{1}) << "the one sound placement fought";
+    Battle fight(world.SetupFor(base, {Card(Brawler, 5)}));
+    EXPECT_EQ(fight.Structures().size(), 2u) << "the unknown building is left out";
+    EXPECT_EQ(fight.Structures()[1].position, (Vector3{88, 0, -44})) << "the far one is brought near";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Defences, TheRangeIsMeasuredFromTheCornerAndItsEdgeCounts) {
+    World world;
+    world.troops.list[0].movementSpeed = 0; // Brawlers that stand where they land.
+    struct Case {
+        float z;
+        bool found;
+    };
+    for (const Case test : {Case{2, true}, {1.9f, false}}) {
+        Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Brawler, 1)}));
+        fight.Deploy(Place(Brawler, 10, test.z), 0);
+        const std::vector<Event> events = RunCollecting(fight, 2);
+        EXPECT_EQ(std::ranges::count(events, Kind::DefenceStrikes, &Event::kind) > 0, test.found) << test.z;
+    }
+}
+
+TEST(Defences, InTheTutorialEveryShotDealsSeven) {
+    const World world;
+    battle::Setup setup = world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Brawler, 1)});
+    setup.tutorial = true;
+    Battle fight(std::move(setup));
+    fight.Deploy(Place(Brawler, 10, 5), 0);
+    const std::vector<Event> events = RunCollecting(fight, 3);
+    const auto hit = std::ranges::find(events, Kind::UnitHit, &Event::kind);
+    ASSERT_NE(hit, events.end());
+    EXPECT_FLOAT_EQ(hit->amount, 7);
+    EXPECT_FLOAT_EQ(fight.Units()[0].fullHealth, 90) << "the tutorial's figments are sturdier";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Defences, APlainBulletHopsToWhereTheUnitStoodAndHitsItWhereverItIs) {
+    World world;
+    world.items.list[3].defenseConfig.ProjectilePrefab.clear();
+    Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Bruiser, 1)}));
+    fight.Deploy(Place(Bruiser, 10, 4), 0);
+    const std::vector<Event> events = RunCollecting(fight, 6);
+    EXPECT_GE(std::ranges::count(events, Kind::UnitHit, &Event::kind), 3);
+    EXPECT_EQ(fight.Shots().size(), 1u) << "one bullet, used again once it has landed";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Deploying, AUnitOrderedForLaterAndOneForNowEachGoesForItsOwnTarget) {
+    const World world;
+    Battle fight(world.SetupFor({At(Hut, 2, 30, 1), At(Hut, 30, 2, 2)}, {Card(Brawler, 2)}));
+    ASSERT_GE(fight.Deploy(Place(Brawler, -2, 30), 30), 0);
+    ASSERT_GE(fight.Deploy(Place(Brawler, 30, -2), 0), 0);
+    RunFor(fight, 1);
+    ASSERT_EQ(fight.Units().size(), 2u);
+    for (const battle::Unit& unit : fight.Units())
+        EXPECT_EQ(unit.goal, unit.position.x < 10 ? 0 : 1) << "unit " << unit.id;
+}
+
+} // namespace

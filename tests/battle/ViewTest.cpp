@@ -1,7 +1,11 @@
 #include "battle/fight/FightView.h"
 #include "battle/fight/Shots.h"
 #include "engine/runtime/Loop.h"
+#include "engine/world/Renderers.h"
+#include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
+#include "scene/overlays/UIScript.h"
+#include "state/heroes/HeroManager.h"
 #include "support/BaseJourney.h"
 
 namespace {
@@ -53,6 +57,7 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
         view->Draw();
         shotsSeen += int(std::ranges::count_if(fight.Shots(), &battle::Shot::flying));
     });
+    CameraManager::ZoomOnPosition({12, 0, 10}, 8, 1, true);
     driver.Wait(6);
     Show("battle");
 
@@ -74,4 +79,110 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
     view.reset();
     SceneManager::ClearScene();
     EXPECT_EQ(SpellManager::instance->GetObject().ChildCount(), 0) << "no shot or drop outlives the scene";
+}
+
+TEST_F(View, AWonBattleEndsInADance) {
+    Arrange(5, {{.itemId = 3001, .posX = 6, .posZ = 6}});
+    Enter();
+    battle::Setup setup = EnemyBase();
+    std::erase_if(setup.buildings, [](const ItemData& item) { return item.itemId != 3001; });
+    battle::Battle fight(std::move(setup));
+    FightView view(fight);
+    for (int unit = 0; unit < 3; ++unit)
+        fight.Deploy({.troopId = Ko, .spineSkin = "default", .level = 1, .posX = -2, .posZ = 6.f + float(unit)}, 0);
+    auto stepper = std::make_unique<Owner>();
+    Loop::BeforeFrame().Add(stepper.get(), [&] {
+        fight.Step();
+        view.Draw();
+    });
+    ASSERT_TRUE(driver.WaitUntil([&] { return fight.IsEverythingDestroyed(); }));
+    driver.Wait(0.5f);
+    for (const battle::Unit& unit : fight.Units()) EXPECT_EQ(view.UnitOf(unit.id)->state, Common::State::DANCING);
+    stepper.reset();
+}
+
+TEST_F(View, AHitShowsOnTheBarWithAtMostFourSpurts) {
+    Arrange(5);
+    Enter();
+    const Item hall = Find(Constants::ViziduVuziId);
+    for (int hit = 0; hit < 5; ++hit) hall->ShowHit(10);
+    const auto spurts = hall->GetObject().Children();
+    const auto container = std::ranges::find(spurts, "DamageSpurts", [](const auto& child) { return child->Name(); });
+    ASSERT_NE(container, spurts.end());
+    EXPECT_EQ((*container)->ChildCount(), 4);
+    EXPECT_TRUE(hall->UI->energyBarUIInstance);
+    hall->DestroyItem(true);
+    EXPECT_EQ((*container)->ChildCount(), 0);
+    EXPECT_EQ(hall->state, Common::State::DESTROYED);
+}
+
+TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
+    std::vector<ItemData> base{{.itemId = Grumbol, .posX = 12, .posZ = 12, .level = 3},
+                               {.itemId = ZodevTree, .posX = 8, .posZ = 14},
+                               {.itemId = ZodevTree, .posX = 15, .posZ = 7}};
+    Arrange(5, base);
+    Enter();
+    bool rosterLoaded = false;
+    HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
+    ASSERT_TRUE(driver.WaitUntil([&] { return rosterLoaded; }));
+    battle::Setup setup = EnemyBase();
+    setup.heroRecords = battle::Setup::ForBase({}, {}, 0).heroRecords;
+    setup.army.clear();
+    for (const int hero : {5, 9}) {
+        TroopData card = TroopData::ForHero(Constants::baseHeroId, hero);
+        card.quantity = 1;
+        card.level = 20;
+        setup.army.push_back(card);
+    }
+    battle::Battle fight(std::move(setup));
+    FightView view(fight);
+    ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "5", .level = 20, .posX = 10, .posZ = -2}, 0), 0);
+    ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "9", .level = 20, .posX = -2, .posZ = 10}, 0), 0);
+    fight.CastSpell(5, {13, 0, 13}, 90);
+    const auto priya = battle::Setup::ForBase({}, {}, 0).heroRecords(9, 20);
+    ASSERT_TRUE(priya);
+    EXPECT_GE(SpellManager::DropSpell(fight, Common::SpellType::Fire, {9, 0, 15}, *priya), 0);
+    auto stepper = std::make_unique<Owner>();
+    Loop::BeforeFrame().Add(stepper.get(), [&] {
+        fight.Step();
+        view.Draw();
+    });
+    CameraManager::ZoomOnPosition({12, 0, 10}, 8, 1, true);
+    driver.Wait(2.5f);
+    Show("battle-spells");
+    for (const battle::Unit& unit : fight.Units()) {
+        ASSERT_TRUE(view.UnitOf(unit.id));
+        EXPECT_TRUE(view.UnitOf(unit.id)->isHero);
+    }
+    EXPECT_EQ(fight.Drops().size(), 2u);
+    EXPECT_TRUE(fight.Drops()[0].landed);
+    driver.Wait(4);
+    Show("battle-spells-later");
+    stepper.reset();
+}
+
+TEST_F(View, AFigureFadesOutAndThenSaysSo) {
+    Arrange(5);
+    Enter();
+    const Item ko = SceneItems::AddTroop(Ko, "default", 10, 10);
+    bool faded = false;
+    ko->DoFadeOut(0.5f, 1, [&] { faded = true; });
+    driver.Wait(1);
+    EXPECT_FALSE(faded);
+    ASSERT_TRUE(driver.WaitUntil([&] { return faded; }));
+    for (const auto& renderer : ko->GetObject().GetAllInChildren<WorldRenderer>()) EXPECT_FLOAT_EQ(renderer->tint.a, 0);
+}
+
+TEST_F(View, TheBattleAndTheSceneAgreeWhereUnitsMayLand) {
+    std::vector<ItemData> base{{.itemId = Grumbol, .posX = 12, .posZ = 12},
+                               {.itemId = ZodevTree, .posX = 0, .posZ = 5}};
+    for (int x = 10; x < 17; ++x) base.push_back({.itemId = Wall, .posX = x, .posZ = 9});
+    base.push_back({.itemId = 2112, .posX = 30, .posZ = 30});
+    Arrange(5, base);
+    Enter();
+    const battle::Battle fight(EnemyBase());
+    for (float x = -5; x <= 49; x += 0.5f)
+        for (float z = -5; z <= 49; z += 0.5f)
+            ASSERT_EQ(fight.CanDeployAt({x, 0, z}), GroundManager::instance->IsTroopPlaceable({x, 0, z}, 1, 1))
+                << x << ", " << z;
 }

@@ -16,17 +16,6 @@ const ItemData Lab{.itemId = Temple, .posX = 12, .posZ = 28};
 
 class Army : public HudJourney {
 protected:
-    /// At the largest and the smallest of the usual sizes.
-    void Snapshots(const std::string& name) {
-        if (!std::getenv("QUILLHAVEN_SHOTS")) return;
-        Snapshot(name);
-        driver.Resize(1024, 600);
-        driver.Wait(0.1f);
-        Snapshot(name + "-small");
-        driver.Resize(1920, 1080);
-        driver.Wait(0.1f);
-    }
-
     static int TrainingCost(int troopId) { return int(Items::GetTroop(troopId)->GetLevel(1).trainingCost); }
 
     void OpenHatch() {
@@ -48,13 +37,13 @@ TEST_F(Army, FigmentsOfTwoKindsAreQueuedAndARowComesBackWhole) {
     Arrange(3, {Hatch, Pool}, Stock(1000, 1000));
     Enter();
     OpenHatch();
-    Snapshots("hatch-grow");
+    Snapshots("hatch-grow", 600);
     for (const char* card : {"#CardKo", "#CardKo", "#CardPip", "#CardKo"}) Press(card);
     EXPECT_EQ(driver.TextOf("#QueueRow0/CountText"), "2x");
     EXPECT_EQ(driver.TextOf("#QueueRow1/CountText"), "1x");
     EXPECT_EQ(driver.TextOf("#QueueRow2/CountText"), "1x") << "only the last row merges";
     EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000 - 3 * TrainingCost(Ko) - TrainingCost(Pip));
-    Snapshots("hatch-queue");
+    Snapshots("hatch-queue", 600);
 
     Press("#Remove0");
     EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000 - TrainingCost(Ko) - TrainingCost(Pip));
@@ -69,6 +58,24 @@ TEST_F(Army, FigmentsOfTwoKindsAreQueuedAndARowComesBackWhole) {
     EXPECT_TRUE(driver.Shows("#HelpfulAlertWindow")) << "a locked figment asks for a higher Hatch";
 }
 
+TEST_F(Army, ARowCountsWhatIsLeftOfItsFirstFigmentAndTheOthersWholeAndIsCoveredBeyondTheRoom) {
+    // Ten Ko of 10 minutes, then ten Fizz of 30 minutes, the first with 5 minutes to go: 275 minutes, or 5 answers. The
+    // pool holds 15, so the Fizz, who take 2 each, do not fit behind the Ko.
+    Json stock = Stock(1000, 1000);
+    stock["troopQueue"] = {{{"quantity", 10}, {"itemId", Ko}, {"spineSkin", "default"}},
+                           {{"quantity", 10}, {"itemId", 5}, {"spineSkin", "default"}, {"buildPointsRemaining", 5}}};
+    Arrange(3, {Hatch, Pool}, stock);
+    Enter();
+    OpenHatch();
+    EXPECT_EQ(driver.TextOf("#QueueRow0/TimeText"), "2");
+    EXPECT_EQ(driver.TextOf("#QueueRow1/CountText"), "10x");
+    EXPECT_EQ(driver.TextOf("#QueueRow1/TimeText"), "5");
+    EXPECT_FALSE(driver.Shows("#QueueRow0/InactiveCover"));
+    EXPECT_TRUE(driver.Shows("#QueueRow1/InactiveCover"));
+    Press("#Remove1");
+    EXPECT_FALSE(driver.Shows("#QueueRow1")) << "a covered row can still be taken back";
+}
+
 TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
     Arrange(3, {Hatch, Pool}, Stock(1000, 1000));
     Enter();
@@ -81,16 +88,20 @@ TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
     pupil.Answer();
     pupil.Leave();
     ASSERT_TRUE(driver.WaitUntil([] { return SceneState::totalTroopCount == 2; }));
-    EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
-                                    [](const Item& unit) { return unit->fullTroopData->id == Ko; }),
-              2);
+    const auto atPool = [](const Item& unit) {
+        const Vector3 at = unit->GetPosition();
+        return unit->fullTroopData->id == Ko && at.x >= Pool.posX - 1 && at.x <= Pool.posX + 5 &&
+               at.z >= Pool.posZ - 1 && at.z <= Pool.posZ + 5;
+    };
+    EXPECT_TRUE(driver.WaitUntil([&] {
+        return std::ranges::count_if(SceneItems::troopInstances.Values(), atPool) == 2;
+    })) << "both walk to the pool";
 
-    UIManager::ShowTrainTroopsWindow(false);
-    driver.Wait(0.5f);
+    OpenHatch();
     Press("#ArmyButton");
     EXPECT_EQ(driver.TextOf("#TroopInfo"), "2 / 15");
     EXPECT_TRUE(driver.Shows("#CardKo"));
-    Snapshots("hatch-army");
+    Snapshots("hatch-army", 600);
 }
 
 } // namespace
@@ -105,7 +116,7 @@ TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatch) {
     Press("#Research");
     ASSERT_TRUE(driver.Shows("#ResearchWindow"));
     EXPECT_EQ(driver.TextOf("#Header"), "Choose What to Upgrade");
-    Snapshots("lab");
+    Snapshots("lab", 600);
     Press("#CardKo");
     EXPECT_EQ(driver.TextOf("#Title"), "Upgrade to level 2?");
     Press("#ConfirmUpgrade");
@@ -115,7 +126,7 @@ TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatch) {
     const int researchTime = Items::GetTroop(Ko)->GetLevel(2).researchTime;
     EXPECT_EQ(driver.TextOf("#UpgradingTime"), std::to_string((researchTime + 59) / 60));
     EXPECT_EQ(SceneState::numberOfElixirInStorage, 5000 - int(Items::GetTroop(Ko)->GetLevel(2).researchCost));
-    Snapshots("lab-progress");
+    Snapshots("lab-progress", 600);
     Press("#Close");
 
     Pupil pupil{driver};
@@ -128,7 +139,7 @@ TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatch) {
     EXPECT_EQ(driver.TextOf("#SelectedName"), "Ko (Level 2)");
     EXPECT_EQ(driver.TextOf("#FigmentKo/LockText"), "Lab Lvl 2") << "its next level needs a higher lab";
     EXPECT_FALSE(driver.IsEnabled("#UpgradeButton"));
-    Snapshots("hatch-figments");
+    Snapshots("hatch-figments", 600);
     EXPECT_EQ(SavedBase().at("troopLevels").at(std::to_string(Ko)), 2);
 }
 

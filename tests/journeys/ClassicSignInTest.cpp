@@ -1,7 +1,11 @@
 #include "api/Player.h"
+#include "engine/platform/DeepLinks.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Strings.h"
 #include "support/AccountJourney.h"
+#include "support/GateAnswers.h"
 #include "support/Keyring.h"
 
 using testing::HasSubstr;
@@ -11,6 +15,7 @@ namespace {
 constexpr auto PlayerRoute = "POST /api/sw/player/registeruser";
 /// Without the flag "NewAuthenticationFlow", the classic form signs in through the first generation.
 constexpr auto SignInV1 = "POST /api/sw/player/authenticate*";
+constexpr auto Expired = "Your session has expired. Please log in again.";
 constexpr auto TeacherPassword = "chalk-board-3";
 constexpr auto ChildPassword = "green-frog-5";
 
@@ -147,6 +152,7 @@ TEST_F(ClassicSignIn, SignInFailuresAreExplainedAndLinksAskAGrownUp) {
     driver.Tap("#SignIn");
     EXPECT_EQ(Error(), "Invalid username or password");
     EXPECT_THAT(network.Requests(SignInV1).back().body, HasSubstr(R"("password":"roundstone-8")"));
+    EXPECT_FALSE(driver.Shows(Expired));
     network.Once(SignInV1, {.status = 503});
     driver.Fill("#inputPassword", Password);
     driver.Tap("#SignIn");
@@ -156,7 +162,13 @@ TEST_F(ClassicSignIn, SignInFailuresAreExplainedAndLinksAskAGrownUp) {
     driver.Until("#answer-buttons");
     Show("classic-gate");
     driver.Tap("#GateClose");
+    driver.Tap("#privacyLink");
+    AnswerGate(driver, false);
     EXPECT_TRUE(driver.openedLinks.empty());
+    EXPECT_FALSE(driver.Shows("#answer-buttons"));
+    driver.Tap("#privacyLink");
+    AnswerGate(driver, true);
+    EXPECT_THAT(driver.openedLinks, testing::ElementsAre(server->Url() + "pages/privacy"));
 
     driver.Tap("#atHome");
     driver.Fill("#inputParentEmail", "mum@home");
@@ -171,7 +183,36 @@ TEST_F(ClassicSignIn, SignInFailuresAreExplainedAndLinksAskAGrownUp) {
 
     driver.Tap("#SignIn");
     AwaitBase();
-    EXPECT_FALSE(driver.Shows("Your session has expired. Please log in again."));
+    EXPECT_FALSE(driver.Shows(Expired));
+}
+
+TEST_F(ClassicSignIn, AnAbandonedBrowserGivesTheFormBackAndOnlyAWaitedLinkCounts) {
+    AddPlayer();
+    Start({{"sign_in", "classic"}, {"google", network.Url("google")}});
+    driver.Until("#googleButton");
+    driver.UntilGone("#LoadingScreen");
+    const std::string token = ReplaceAll(FetchToken(Username, Password), "JWT ", "");
+    const std::string link = "quillhaven://login/google?token=JWT+" + token;
+
+    driver.Tap("#googleButton");
+    ASSERT_EQ(driver.openedLinks.size(), 1u);
+    EXPECT_FALSE(driver.IsEnabled("#SignIn"));
+    Platform::OnFocusChanged().Raise(false);
+    Platform::OnFocusChanged().Raise(true);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(driver.IsEnabled("#SignIn"));
+    DeepLinks::OnActivated().Raise(link);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.Shows("#signInForm"));
+
+    driver.Tap("#googleButton");
+    DeepLinks::OnActivated().Raise(link);
+    AwaitBase();
+    EXPECT_TRUE(Player::loggedInWithGoogle);
+    EXPECT_EQ(Player::GetUsername(), Username);
+    // The screen has gone, and with it its listeners.
+    DeepLinks::OnActivated().Raise(link);
+    driver.Wait(0.2f);
 }
 
 } // namespace

@@ -29,11 +29,11 @@ protected:
     /// Stands in for a window that the game may not have, so that the button to it is shown.
     static void Provide(const std::string& window) { Templates::Register<WindowScript>(window, ""); }
 
-    /// At both of the usual sizes.
-    void Snapshots(const std::string& name) {
+    /// At both of the usual sizes, the smaller 1024 wide and this high.
+    void Snapshots(const std::string& name, int smallHeight = 768) {
         if (!std::getenv("QUILLHAVEN_SHOTS")) return;
         Snapshot(name);
-        driver.Resize(1024, 768);
+        driver.Resize(1024, smallHeight);
         driver.Wait(0.1f);
         Snapshot(name + "-small");
         driver.Resize(1920, 1080);

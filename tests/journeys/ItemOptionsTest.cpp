@@ -70,7 +70,8 @@ TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
     SceneItems::SelectBaseItem(SceneItems::petInstances.Values().at(0), true);
     driver.Wait(0.5f);
     Press("#Info");
-    EXPECT_EQ(driver.TextOf("#Title"), "Cinder (Level 1)");
+    driver.Wait(0.5f);
+    EXPECT_EQ(driver.TextOf("#HeroName"), "Cinder") << "a pet is described in the Hero Hub";
     Snapshot("info-pet");
     Press("#Close");
 

@@ -17,24 +17,25 @@ int Setting(const char* variable, int fallback) {
 /// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
 class MonkeyRun : public BaseJourney {
 protected:
-    /// With `battles`, the player has an army and challenges, and is led into a battle now and then.
-    void Run(server::BaseKind base, bool faultyNetwork, bool battles = false) {
+    /// `openers`, when given, take turns to open a window every 40 actions, for the monkey to play in. `members`
+    /// replace those of the base first.
+    void Run(server::BaseKind base, bool faultyNetwork, const std::vector<std::function<void()>>& openers = {},
+             const Json& members = Json::object()) {
         AddPlayer(base, std::to_string(1 + seed % 5));
-        if (battles) ChangeStoredBase(Army());
+        if (!members.empty()) ChangeStoredBase(members);
         Play();
         Monkey monkey(driver, seed);
         for (int action = 1, last = Setting("MONKEY_ACTIONS", 300); action <= last && !HasFailure(); ++action) {
+            if (!openers.empty() && action % 40 == 1 && ReturnToBase()) openers[size_t(action / 40) % openers.size()]();
             if (faultyNetwork) Sabotage();
             recent.push_back(monkey.Act());
             if (recent.size() > 25) recent.pop_front();
             if (action % 20 == 0 && driver.Shows("#SignIn")) ReturnToBase();
-            if (battles && action % 40 == 1) EnterABattle();
             if (AttackManager::instance && AttackManager::instance->Fight()) foughtIn = true;
             if (action % 500 == 0 || action == last) ExpectAPlayableGame();
             // A long run says how far it has got.
             if (action % 10000 == 0) fmt::print(stderr, "monkey: {} actions, no failure\n", action);
         }
-        if (battles) EXPECT_TRUE(foughtIn) << "the monkey came to no battle";
         if (!HasFailure()) return;
         Snapshot(fmt::format("monkey-{}", seed));
         ADD_FAILURE() << fmt::format("seed {}, after:\n{}", seed, fmt::join(recent, "\n"));
@@ -84,10 +85,8 @@ private:
                 {"troops", {{{"quantity", 40}, {"itemId", 1}, {"spineSkin", "default"}}}}};
     }
 
-    /// From the base into a battle by its buttons, when the base is at hand.
+    /// From the base into a battle by its buttons.
     void EnterABattle() {
-        if (!driver.Shows("#Challenge") || UIManager::menuOpen || SceneState::gameMode != Common::GameMode::NORMAL)
-            return;
         try {
             driver.Tap("#Challenge");
             driver.Until("#MatchmakingWindow", 2);
@@ -128,10 +127,16 @@ TEST_F(MonkeyRun, OnAFaultyNetwork) {
     Run(server::BaseKind::Starter, true);
 }
 
-TEST_F(MonkeyRun, InBattles) {
-    Run(server::BaseKind::Starter, false, true);
-}
-
 TEST_F(MonkeyRun, OnTheFullBase) {
     Run(server::BaseKind::Full, true);
+}
+
+TEST_F(MonkeyRun, InBattles) {
+    Run(server::BaseKind::Starter, false, {[this] { EnterABattle(); }}, Army());
+    EXPECT_TRUE(foughtIn) << "the monkey came to no battle";
+}
+
+TEST_F(MonkeyRun, InTheArmysWindows) {
+    Run(server::BaseKind::Full, true,
+        {[] { UIManager::ShowTrainTroopsWindow(false); }, UIManager::ShowResearchWindow, UIManager::ShowHeroWindow});
 }

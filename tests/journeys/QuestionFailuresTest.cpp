@@ -1,6 +1,7 @@
 #include "Reading.h"
 #include "core/media/SoundManager.h"
 #include "engine/storage/DataFolder.h"
+#include "net/APIUtils.h"
 
 #include <thread>
 
@@ -187,6 +188,7 @@ TEST_F(Listening, AFailedOrLateClipLeavesTheButtonsIdleAndSilent) {
     driver.Wait(0.2f);
     EXPECT_EQ(State("Answer0/Speak"), "idle");
     EXPECT_EQ(ParseJson(network.Requests(Speech).at(0).body).at("text"), "A stick");
+    EXPECT_EQ(network.Requests(Speech).at(0).Header("Player-Token"), APIUtils::getCurrentAuthToken());
 
     network.On(Speech, Reply::Late());
     driver.Tap("#Answer0/Speak");

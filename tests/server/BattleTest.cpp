@@ -197,13 +197,16 @@ TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {
     EXPECT_EQ(cid->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).status, 404);
     EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Cid"}}).status, 404);
 
+    // The defence names its attacker as she was called then.
+    running->RenamePlayer("Ada", "Ava");
     const Reply named = ben->AsPlayer("POST", "scene/enemy", {{"username", "ada"}});
     ASSERT_EQ(named.status, 200);
     const Json enemy = named.Document();
-    EXPECT_EQ(enemy["username"], "Ada");
+    EXPECT_EQ(enemy["username"], "Ava");
     ASSERT_EQ(ben->AsPlayer("POST", "attack", ben->RecordOf(enemy, 1, 0.5F)).status, 200);
     EXPECT_TRUE(ben->Get("attack")["defenses"][0]["revengeTaken"]);
     EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).status, 404);
+    EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ava"}}).status, 404);
 }
 
 TEST_F(ServerBattle, ContentBasesLoseNothingAndAttackNobody) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "ServerTest.h"
 #include "engine/text/Strings.h"
 #include "server/speech/Narrator.h"
@@ -21,6 +23,21 @@ protected:
 
     Reply Speak(const std::string& text, const char* voice = "Joanna", const char* speed = "slow") {
         return ada->AsClient("POST", "v1/tts", {{"text", text}, {"voice", voice}, {"speed", speed}});
+    }
+
+    /// Asks on a connection of its own, as the game does, for the player whose token it gives.
+    static std::unique_ptr<Wire> StartSpeaking(const Bot& reader, const std::string& text) {
+        auto wire = std::make_unique<Wire>(reader.port);
+        wire->WriteRequest("POST", "v1/tts", Json{{"text", text}, {"voice", "Amy"}, {"speed", "xslow"}}.dump(),
+                           {{"Authorization", reader.configuration["platform_key"]}, {"Player-Token", reader.token}});
+        return wire;
+    }
+
+    /// Longer than any other passage, and takes seconds to read.
+    static std::string LongPassage() {
+        std::string passage;
+        while (passage.size() < 2900) passage += "The river ran on and on through the quiet woods. ";
+        return passage;
     }
 };
 
@@ -125,15 +142,43 @@ TEST_F(ServerReading, SpeechIsMp3AtTheSpeedAskedFor) {
 }
 
 TEST_F(ServerReading, ALongPassageBeingSpokenHoldsUpNeitherOtherRequestsNorQuitting) {
-    std::string passage;
-    while (passage.size() < 7900) passage += "The river ran on and on through the quiet woods. ";
-    Wire listener(ada->port);
-    listener.WriteRequest("POST", "v1/tts", Json{{"text", passage}, {"voice", "Amy"}, {"speed", "xslow"}}.dump(),
-                          {{"Authorization", ada->configuration["platform_key"]}});
+    const auto listener = StartSpeaking(*ada, LongPassage());
     EXPECT_EQ(ada->SignIn("Ada", Password).status, 200);
     EXPECT_EQ(Answer(true)["streak"], 1);
-    EXPECT_FALSE(listener.HasInput());
+    EXPECT_FALSE(listener->HasInput());
     running.reset();
+}
+
+TEST_F(ServerReading, TextsAndClipsAreBounded) {
+    std::size_t longest = 0;
+    for (const char* grade : {"1", "2", "3", "4", "5", "6"}) {
+        for (const Json& passage : content.Document(fmt::format("questions/{}.json", grade))) {
+            longest = std::max(longest, passage.value("text", "").size());
+        }
+    }
+    EXPECT_LE(longest * 5 / 4, Narrator::MaxTextBytes) << "the longest passage of the bank, with room to spare";
+    EXPECT_EQ(Speak(std::string(Narrator::MaxTextBytes + 1, 'a')).status, 400);
+    // Each of these numbers is read as a dozen words.
+    std::string numbers;
+    while (numbers.size() + 14 < Narrator::MaxTextBytes) numbers += "9999999999999 ";
+    EXPECT_EQ(Speak(numbers, "Amy", "xslow").status, 413);
+}
+
+TEST_F(ServerReading, AReaderWaitsForAnotherOnlyASentenceAtATime) {
+    const Bot ben = Join({"Ben", Password});
+    const auto his = StartSpeaking(ben, LongPassage());
+    std::this_thread::sleep_for(300ms);
+    const auto hers = StartSpeaking(*ada, "The fox ran home. It was late!");
+    EXPECT_EQ(hers->ReadReply().status, 200);
+    EXPECT_FALSE(his->HasInput()) << "his passage is still being read";
+    EXPECT_EQ(his->ReadReply().status, 200);
+}
+
+TEST_F(ServerReading, APlayersNewerReadingEndsTheOlderOne) {
+    const auto older = StartSpeaking(*ada, LongPassage());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(StartSpeaking(*ada, "The fox ran home.")->ReadReply().status, 200);
+    EXPECT_EQ(older->ReadReply().status, 409);
 }
 
 TEST(ServerSpeakableText, KeepsTheWordsAndDropsTheMarkup) {

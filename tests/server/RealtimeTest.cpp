@@ -1,7 +1,9 @@
 #include "ServerTest.h"
+#include "server/auth/Secrets.h"
 #include "server/auth/Token.h"
 #include "server/services/Services.h"
 #include "server/store/DataFolder.h"
+#include "server/store/Points.h"
 
 namespace server {
 namespace {
@@ -31,6 +33,13 @@ protected:
         return OpenRealtime(*backend, upgrade);
     }
 
+    int LoadScore() {
+        int score = 0;
+        backend->database.Transact(
+            [&] { score = LoadStanding(backend->database, ada->playerId, backend->clock()).score; });
+        return score;
+    }
+
     std::optional<Backend> backend;
 };
 
@@ -52,7 +61,7 @@ TEST_F(ServerRealtime, TheReferenceClientEarnsPointsThatLastAFortnight) {
 
 TEST_F(ServerRealtime, OnlyAWellFormedEventOfALiveSessionScores) {
     const std::string event =
-        R"(42/quillhavenLeaderboard,7["game-event",{"message":{"event":"UPGRADE_COMPLETED","value":2}}])";
+        R"(42/quillhavenLeaderboard,7["game-event",{"message":{"event":"STREAK_INCREMENTED_BEYOND_5","value":true}}])";
     const auto channel = Open(ada->token);
     EXPECT_EQ(channel->Receive(event), std::nullopt) << "the namespace has not been joined";
     EXPECT_THAT(*channel->Receive("40/secret,"), testing::StartsWith("44/secret,"));
@@ -70,6 +79,47 @@ TEST_F(ServerRealtime, OnlyAWellFormedEventOfALiveSessionScores) {
                 AllOf(testing::StartsWith("43/quillhavenLeaderboard,7[{"), HasSubstr("\"points\":50")));
     Pass(TokenLifetime);
     EXPECT_THAT(*channel->Receive(event), HasSubstr("\"points\":0"));
+}
+
+TEST_F(ServerRealtime, UpgradesAndWinsScoreOnlyWhenTheStoredGameShowsThemAndOnce) {
+    Json buildings = ada->Get("scene/default")["buildings"];
+    const auto levelOne = std::ranges::count_if(buildings, [](const Json& building) { return building["level"] == 1; });
+    for (Json& building : buildings) {
+        if (building["itemId"] == 2496) building["level"] = 2;
+    }
+    buildings.push_back({{"instanceId", 900}, {"itemId", 7666}, {"level", 3}, {"posX", 1}, {"posZ", 1}});
+    ASSERT_EQ(ada->Save({{"buildings", buildings}}).status, 200);
+
+    const auto channel = Open(ada->token);
+    channel->Receive("40/quillhavenLeaderboard");
+    const auto points = [&](const char* event, const Json& value) {
+        const Json message{{"event", event}, {"value", value}};
+        const std::string reply = *channel->Receive("42/quillhavenLeaderboard,1" +
+                                                    Json::array({"game-event", {{"message", message}}}).dump());
+        return Json::parse(reply.substr(reply.find('['))).at(0).value("points", -1);
+    };
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 1'000'000'000), 0);
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 3), 0) << "only a wall stands at that level";
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 50);
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 0) << "the hall has scored its level 2";
+    for (int i = 1; i < levelOne; ++i) ASSERT_EQ(points("UPGRADE_COMPLETED", 1), 25);
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 1), 0);
+    EXPECT_EQ(points("CHALLENGE_WON", true), 0) << "no attack has been won";
+
+    const auto attack = [&](bool won) {
+        backend->database.Transact([&] {
+            backend->database.Run("INSERT INTO attacks (code, attacker, digest, record, created, spared)"
+                                  " VALUES (?, ?, ?, ?, 0, 0)",
+                                  RandomHex(12), ada->playerId, RandomHex(12), Json{{"attackerVictory", won}}.dump());
+        });
+    };
+    attack(false);
+    attack(true);
+    attack(true);
+    EXPECT_EQ(points("CHALLENGE_WON", true), 200);
+    EXPECT_EQ(points("CHALLENGE_WON", true), 200);
+    EXPECT_EQ(points("CHALLENGE_WON", true), 0) << "each win scores once, and the lost attack not at all";
+    EXPECT_EQ(LoadScore(), 50 + 25 * (levelOne - 1) + 400);
 }
 
 TEST_F(ServerRealtime, SilentAndAnonymousConnectionsAreDropped) {

@@ -12,13 +12,16 @@
 /// The real game against the real server, with a new player's base on screen.
 class SignedInGame {
 public:
-    explicit SignedInGame(server::BaseKind base, const Driver::Options& options = {})
+    /// `prepare` may change the player's base on the server before the game signs in.
+    explicit SignedInGame(server::BaseKind base, const Driver::Options& options = {},
+                          const std::function<void(server::Bot&)>& prepare = {})
         : server({.dataDir = folder.path / "server"}),
           game({.dataFolder = folder.path / "game", .configFile = WriteConfiguration()}),
           driver(options) {
         server.AddPlayer({.username = Username, .password = Password, .base = base});
         server::Bot bot(server.ClientConfiguration());
         bot.SignIn(Username, Password);
+        if (prepare) prepare(bot);
         game.Start();
         if (driver.WaitUntil([] { return UIController::current() == "MainMenu"; })) UIController::Login(bot.token);
         driver.Until("#Read");

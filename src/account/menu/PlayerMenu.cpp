@@ -269,7 +269,11 @@ void PlayerMenuController::ShowLoginChallenge() {
 void PlayerMenuController::ShowChronicle() {
     AnalyticsController::ReportScreenVisit("chronicle", from_screen);
     // The newsletter is outside the game, so a grown-up opens it.
-    ShowParentGate([] { OutsidePages::Open("newsletter"); });
+    ShowParentGate(WhileAlive([this] { ConfirmChronicle(); }));
+}
+
+void PlayerMenuController::ConfirmChronicle() {
+    OutsidePages::Open("newsletter");
 }
 
 void PlayerMenuController::OpenUpdateClass() {
@@ -291,7 +295,8 @@ void AccountWindowScript::Awake() {
     username1->SetText(username);
     username2->SetText(username2->Text() + username);
     classCode->SetText(Player::GetClassCode());
-    passwordUpdated->SetText("");
+    classCode->SetActive(!Player::GetClassCode().empty());
+    passwordUpdated->SetActive(false);
     showResetButton->OnClick.Add(this, &AccountWindowScript::ShowResetPassword);
     cancelButton->OnClick.Add(this, &AccountWindowScript::CancelResetPassword);
     confirmButton->OnClick.Add(this, &AccountWindowScript::ConfirmResetPassword);
@@ -302,7 +307,10 @@ void AccountWindowScript::ShowResetPassword() {
     const float since = float(Time::Now()) - Player::loginTime;
     Log::Info("Time since Login {}", since);
     // The server holds to the same rule, from the moment that the session's token was issued.
-    if (since < PasswordChangeSeconds) return resetPassword->SetActive(true);
+    if (since < PasswordChangeSeconds) {
+        showResetButton->SetActive(false);
+        return resetPassword->SetActive(true);
+    }
     UIManager::ShowAlert(
         "You have to do this in your first 5 minutes of a session. Logout and Login to change your password!", 3);
 }
@@ -310,6 +318,7 @@ void AccountWindowScript::ShowResetPassword() {
 void AccountWindowScript::CancelResetPassword() {
     AnalyticsDispatcher::TrackWindowEvent(WindowID, "ClickBtn:Cancel");
     resetPassword->SetActive(false);
+    showResetButton->SetActive(true);
     pass1->SetTextWithoutNotify("");
     pass2->SetTextWithoutNotify("");
 }
@@ -325,6 +334,7 @@ void AccountWindowScript::ConfirmResetPassword() {
                                                        return UIManager::ShowAlert(
                                                            "Update password error. Password not updated.", 3);
                                                    passwordUpdated->SetText("Password Updated Successfully!");
+                                                   passwordUpdated->SetActive(true);
                                                    CancelResetPassword();
                                                }));
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "battle/sim/Records.h"
+#include "battle/sim/Battle.h"
 #include "engine/runtime/Component.h"
 
+class SkeletonRenderer;
 class SpriteRenderer;
 
 /// A projectile on screen: its picture spins as it flies where the battle says, grows on the way up and shrinks on
 /// the way down, and bursts where it lands.
 class ProjectileController : public Component {
 public:
-    void Draw(const battle::Shot& shot);
+    /// `picture` names the art of what flies.
+    void Draw(const battle::Shot& shot, const std::string& picture);
     void Impact(Vector3 point, bool splash);
 
 private:
@@ -20,14 +22,20 @@ private:
     float spin = 0;
 };
 
-/// A spell falling and its effect, on screen. The drop skins are the spells' numbers.
+/// A spell falling and its effect, on screen. The drop's skins are the spells' numbers. The battle says when it lands.
 class SpellController : public Component {
 public:
     void PlaySpell(Common::SpellType type);
-    /// The lightning's strike shows over the drop; the others only land.
+    void PlayDrop(const std::string& skin);
+    void PlayLightning() { PlayDrop("0"); }
+    void PlayFire() { PlayDrop("1"); }
+    void PlayRage() { PlayDrop("2"); }
+    void PlayFreeze() { PlayDrop("3"); }
+    /// The lightning's strike shows over the drop, which then goes; the others stay where they fell.
     void StartEffect();
 
 private:
+    Ref<SkeletonRenderer> spellDrop;
     Common::SpellType spellType = Common::SpellType::None;
 };
 
@@ -36,7 +44,13 @@ class SpellManager : public Component {
 public:
     static inline Ref<SpellManager> instance;
 
-    Ref<SpellController> DropSpell(Common::SpellType type, Vector3 point);
+    /// Casts a hero's spell in the battle, at the present step: `fullTroopData` is the hero's record, whose id is the
+    /// hero's. The battle says when it falls and lands, and the view draws it. Gives the drop's id, or -1 when the
+    /// battle refuses it.
+    static int DropSpell(battle::Battle& fight, Common::SpellType spellType, Vector3 point,
+                         const TroopCollection::ItemData& fullTroopData);
+    /// The falling drop on screen.
+    Ref<SpellController> ShowDrop(Common::SpellType type, Vector3 point);
     Ref<ProjectileController> NewProjectile();
     /// The visual of a spell on what it touches: scaled 1 on a one-cell item, 4 on any larger; rage's is unscaled.
     void ShowEffect(Common::SpellType type, Vector3 point, int gridSize);

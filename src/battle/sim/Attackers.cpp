@@ -33,7 +33,7 @@ float PathLength(const std::vector<Vector3>& nodes) {
 
 } // namespace
 
-int Stepper::NearestTarget(const Unit& unit) const {
+int Stepper::_GetNearestTargetItem(const Unit& unit) const {
     const TroopCollection::PreferredTarget& preferred = unit.troop->preferredTarget;
     const auto nearest = [&](auto&& isCandidate) {
         int best = -1;
@@ -66,9 +66,14 @@ void Stepper::AttackNearestTarget(int index) {
     if (unit.destroyed) return;
     // A unit that stands on a wall breaks it first.
     const int under = StructureAt(unit.position);
-    const int target = under >= 0 && structures[under].IsWall() ? under : NearestTarget(unit);
+    const int target = under >= 0 && structures[under].IsWall() ? under : _GetNearestTargetItem(unit);
     if (target >= 0) return Attack(index, target);
+    WaitThenTryToAttackNearest(index);
+}
+
+void Stepper::WaitThenTryToAttackNearest(int index) {
     UnitMind& mind = unitMinds[index];
+    // One wait at a time: a second search within the second would only look again at the same moment.
     if (mind.retryAt > tick) return;
     After(1, [this, index] {
         unitMinds[index].retryAt = -1;
@@ -153,7 +158,7 @@ void Stepper::FinishWalk(int index) {
     mind.walking = false;
     mind.checksRangeOnTheWay = false;
     const bool hasEntered = std::exchange(mind.enteringMap, false);
-    if (mind.finishStartsAttack) mind.isAttacking = true;
+    if (mind.finishStartsAttack) StartAttackLoop(index);
     // A unit that came in from beside the grid looks around afresh.
     if (hasEntered) AttackNearestTarget(index);
 }
@@ -174,10 +179,14 @@ void Stepper::StepWalk(int index) {
     if (mind.checksRangeOnTheWay) CheckTargetBeyondRange(index);
 }
 
+void Stepper::StartAttackLoop(int index) {
+    unitMinds[index].isAttacking = true;
+}
+
 void Stepper::CheckTargetBeyondRange(int index) {
     if (!IsInRange(index)) return;
     CancelWalk(index);
-    unitMinds[index].isAttacking = true;
+    StartAttackLoop(index);
 }
 
 bool Stepper::IsInRange(int index) const {
@@ -194,7 +203,7 @@ void Stepper::StepUnit(int index) {
     UnitMind& mind = unitMinds[index];
     if (mind.isAttacking) {
         mind.canAttackNext -= StepSeconds;
-        if (mind.canAttackNext <= 0) AttackLoop(index);
+        if (mind.canAttackNext <= 0) AttackLoop2(index);
     }
     if (mind.shotQueued) {
         mind.timeLeftToSpawnProj -= StepSeconds;
@@ -211,7 +220,7 @@ void Stepper::LookAtTarget(int index) {
     if (unit.target >= 0) unit.facing = structures[unit.target].Centre();
 }
 
-void Stepper::AttackLoop(int index) {
+void Stepper::AttackLoop2(int index) {
     Unit& unit = units[index];
     UnitMind& mind = unitMinds[index];
     if (unit.destroyed || mind.blasted) {
@@ -236,16 +245,35 @@ void Stepper::AttackLoop(int index) {
     switch (unit.troop->troopType) {
     case TroopType::Range: return ShootProjectile(index);
     case TroopType::Splash:
-        for (const int structure : StructuresAround(structures[unit.target].position, unit.level->splashRange)) {
-            if (units[index].destroyed) break;
-            UnitHitsStructure(structure, index);
-        }
-        return;
-    default: return UnitHitsStructure(unit.target, index);
+        return _HitSurroundingTargets(
+            index, FindSurroundingTargets(structures[unit.target].position, unit.level->splashRange));
+    default: return HitTarget(index);
     }
 }
 
-std::vector<int> Stepper::StructuresAround(Vector3 point, float range) const {
+void Stepper::HitTarget(int index) {
+    UnitHitsStructure(units[index].target, index);
+}
+
+void Stepper::_HitSurroundingTargets(int index, const std::vector<int>& surroundingTargets) {
+    for (const int structure : surroundingTargets) {
+        if (units[index].destroyed) break;
+        if (units[index].troop->troopType == TroopType::Kamikaze)
+            waitForKamikaze(index, 0.5f, structure);
+        else
+            UnitHitsStructure(structure, index);
+    }
+}
+
+void Stepper::waitForKamikaze(int index, float delay, int target) {
+    After(delay, [this, index, target] { UnitHitsStructure(target, index); });
+}
+
+void Stepper::DestroyOnAttack(int index, float delay) {
+    After(delay, [this, index] { KillUnit(index); });
+}
+
+std::vector<int> Stepper::FindSurroundingTargets(Vector3 point, float range) const {
     std::vector<int> around;
     for (int index = 0; index < int(structures.size()); ++index)
         if (Distance(structures[index].position, point) < range) around.push_back(index);
@@ -261,11 +289,8 @@ void Stepper::KamikazeAttack(int index) {
     unit.state = Common::State::ATTACK;
     LookAtTarget(index);
     Emit({.kind = Event::Kind::UnitStrikes, .unit = unit.id, .structure = unit.target, .amount = 0.4f});
-    for (const int structure : StructuresAround(structures[unit.target].position, unit.level->splashRange)) {
-        if (units[index].destroyed) break;
-        After(0.5f, [this, structure, index] { UnitHitsStructure(structure, index); });
-    }
-    After(unit.troop->attackSpeedSecs, [this, index] { KillUnit(index); });
+    _HitSurroundingTargets(index, FindSurroundingTargets(structures[unit.target].position, unit.level->splashRange));
+    DestroyOnAttack(index, unit.troop->attackSpeedSecs);
 }
 
 void Stepper::ShootProjectile(int index) {
@@ -281,8 +306,8 @@ void Stepper::SpawnProjectile(int index) {
     UnitMind& mind = unitMinds[index];
     if (unit.target < 0) return;
     if (mind.shot < 0) mind.shot = NewShot();
-    Launch(mind.shot, unit.position + unit.troop->bulletSpawnPos, true, index, unit.target, unit.DamagePerAttack(),
-           unit.troop->damageType);
+    SetTargetAndDamage(mind.shot, unit.position + unit.troop->bulletSpawnPos, true, index, unit.target,
+                       unit.DamagePerAttack(), unit.troop->damageType);
 }
 
 } // namespace battle

@@ -40,7 +40,7 @@ bool Stepper::CanAttack(const Structure& defence, const Unit& unit) const {
     return targeted != TroopLocationType::Air;
 }
 
-int Stepper::NearestAttacker(int index) {
+int Stepper::_GetNearestTargetItem(int index) {
     const Structure& defence = structures[index];
     DefenceMind& mind = defenceMinds[index];
     int best = -1;
@@ -59,7 +59,7 @@ int Stepper::NearestAttacker(int index) {
 
 void Stepper::Defend(int index) {
     DefenceMind& mind = defenceMinds[index];
-    const int target = NearestAttacker(index);
+    const int target = _GetNearestTargetItem(index);
     if (target < 0) {
         mind.waitTimeForSearch = 0.5f;
         return SearchForAttacker(index);
@@ -82,19 +82,12 @@ void Stepper::DefendLoop(int index, int target) {
     const bool close = defenceMinds[index].closeAttack;
     if (defence.IsTrap()) {
         Emit({.kind = Event::Kind::DefenceStrikes, .unit = units[target].id, .structure = index});
-        HitSurroundingTargets(index, 0);
-        After(TrapLife, [this, index] {
-            Structure& trap = structures[index];
-            if (trap.destroyed) return;
-            trap.destroyed = trap.spent = true;
-            trap.health = 0;
-            trap.target = -1;
-            Emit({.kind = Event::Kind::TrapSpent, .structure = index});
-        });
+        _HitSurroundingTargets(index, 0);
+        destroyOnAttack(index, TrapLife);
     } else if (config.damageType == DamageType::SingleAndSplash) {
         Emit({.kind = Event::Kind::DefenceStrikes, .unit = units[target].id, .structure = index, .closeAttack = close});
-        HitSurroundingTargets(index, SplashDelay);
-        if (!close) ShootAtTarget(index);
+        _HitSurroundingTargets(index, SplashDelay);
+        if (!close) _ShootAtTarget(index);
     } else {
         SingleTargetAttack(index);
     }
@@ -108,10 +101,10 @@ void Stepper::SingleTargetAttack(int index) {
           .unit = defence.target >= 0 ? units[defence.target].id : -1,
           .structure = index,
           .amount = defence.item->defenseConfig.attackTimeScale});
-    After(defence.item->defenseConfig.waitToSpawnProj, [this, index] { ShootAtTarget(index); });
+    After(defence.item->defenseConfig.waitToSpawnProj, [this, index] { _ShootAtTarget(index); });
 }
 
-void Stepper::ShootAtTarget(int index) {
+void Stepper::_ShootAtTarget(int index) {
     Structure& defence = structures[index];
     const int target = defence.target;
     if (target < 0) return;
@@ -121,12 +114,17 @@ void Stepper::ShootAtTarget(int index) {
         setup.tutorial ? TutorialShotDamage : defence.level->damagePerAttack * defence.attackMultiplier;
 
     if (config.ProjectilePrefab.empty()) {
-        // A plain bullet, which hops towards where the target stood and then hits it wherever it is.
-        const int shot = NewShot();
+        // A plain bullet, which hops towards where the target stood and then hits it wherever it is. One that has
+        // landed is used again.
+        const auto spent = std::ranges::find_if(shotMinds, [&](const ShotMind& flight) {
+            const Shot& old = shots[&flight - shotMinds.data()];
+            return flight.hops && !old.flying && old.shooter == index;
+        });
+        const int shot = spent != shotMinds.end() ? int(spent - shotMinds.begin()) : NewShot();
         ShotMind& flight = shotMinds[shot];
         const Vector3 from = defence.position + Vector3{0, float(defence.size), 0};
         const Vector3 aim = units[target].position + Vector3{0, float(units[target].troop->gridSize), 0};
-        Launch(shot, from, false, index, target, damage, config.damageType);
+        SetTargetAndDamage(shot, from, false, index, target, damage, config.damageType);
         shots[shot].aim = aim;
         flight.hops = true;
         return After(HopSeconds, [this, shot] { Hop(shot); });
@@ -136,10 +134,25 @@ void Stepper::ShootAtTarget(int index) {
     if (mind.bullet < 0 || mind.nextBullet < 0) shot = NewShot();
     mind.nextBullet = mind.bullet;
     mind.bullet = shot;
-    Launch(shot, defence.position + config.bulletSpawnPos, false, index, target, damage, config.damageType);
+    SetTargetAndDamage(shot, defence.position + config.bulletSpawnPos, false, index, target, damage, config.damageType);
 }
 
-void Stepper::HitSurroundingTargets(int index, float waitTime) {
+void Stepper::destroyOnAttack(int index, float delay) {
+    After(delay, [this, index] {
+        // Spent, not fallen: nothing scores it and the grid keeps it.
+        Structure& trap = structures[index];
+        if (trap.destroyed) return;
+        trap.destroyed = trap.spent = true;
+        trap.health = 0;
+        Emit({.kind = Event::Kind::TrapSpent, .structure = index});
+    });
+}
+
+void Stepper::_HitTarget(int index) {
+    if (Stands(index) && structures[index].target >= 0) StructureHitsUnit(structures[index].target, index);
+}
+
+void Stepper::_HitSurroundingTargets(int index, float waitTime) {
     const Structure& defence = structures[index];
     const auto& config = defence.item->defenseConfig;
     const float wait = waitTime > 0 ? waitTime : config.attackSpeedSecs * defence.speedMultiplier;

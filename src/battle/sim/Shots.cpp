@@ -29,7 +29,8 @@ int Stepper::NewShot() {
     return id;
 }
 
-void Stepper::Launch(int index, Vector3 from, bool byUnit, int shooter, int target, float damage, DamageType type) {
+void Stepper::SetTargetAndDamage(int index, Vector3 from, bool byUnit, int shooter, int target, float damage,
+                                 DamageType type) {
     Shot& shot = shots[index];
     ShotMind& mind = shotMinds[index];
     shot.byUnit = mind.byUnit = byUnit;
@@ -67,16 +68,16 @@ void Stepper::StepShot(int index) {
     shot.aim.y = mind.aimAboveTarget;
     const float ground = Distance(Vector2{shot.position.x, shot.position.z}, Vector2{shot.aim.x, shot.aim.z});
     // The first flight sets the halfway mark for every later one.
-    if (mind.totalDistance < 0) mind.totalDistance = ground;
+    if (mind.totalDistanceFromTarget < 0) mind.totalDistanceFromTarget = ground;
     Vector3 towards = shot.aim;
-    if (ground > mind.totalDistance * 0.5f) {
+    if (ground > mind.totalDistanceFromTarget * 0.5f) {
         towards.y += mind.yChange;
         shot.scale += mind.scaleStep;
     } else {
         shot.scale -= mind.scaleStep;
     }
     shot.position = MoveTowards(shot.position, towards, mind.speed * StepSeconds);
-    if (Distance(shot.position, shot.aim) < Arrived) Land(index);
+    if (Distance(shot.position, shot.aim) < Arrived) DoDamage(index);
 }
 
 void Stepper::Hop(int index) {
@@ -88,34 +89,47 @@ void Stepper::Hop(int index) {
     }
     shot.flying = false;
     Emit({.kind = Event::Kind::ShotLanded, .shot = index, .point = shot.position});
-    const int defence = shot.shooter;
-    if (shot.damageType == DamageType::Splash) return HitSurroundingTargets(defence, 0);
-    if (Stands(defence)) StructureHitsUnit(shot.target, defence);
+    if (shot.damageType == DamageType::Splash) return _HitSurroundingTargets(shot.shooter, 0);
+    _HitTarget(shot.shooter);
 }
 
-void Stepper::Land(int index) {
+void Stepper::DoDamage(int index) {
     Shot& shot = shots[index];
-    const ShotMind& mind = shotMinds[index];
     shot.flying = false;
     shot.scale = 1;
     Emit({.kind = Event::Kind::ShotLanded, .shot = index, .point = shot.position});
-    const bool single = shot.damageType == DamageType::SingleTarget;
-    const bool splash = shot.damageType == DamageType::Splash;
-    if (mind.byUnit) {
-        const Unit& shooter = units[shot.shooter];
-        if (single) BuildingReceiveHit(shot.target, &shooter, shot.damage);
-        if (splash)
-            for (int structure = 0; structure < int(structures.size()); ++structure)
-                if (Distance(structures[structure].Centre(), shot.position) < mind.splashRange)
-                    BuildingReceiveHit(structure, &shooter, shot.damage);
-        return;
-    }
-    const Structure& shooter = structures[shot.shooter];
-    if (single) TroopReceiveHit(shot.target, shooter, shot.damage);
-    if (splash)
-        for (int unit = 0; unit < int(units.size()); ++unit)
-            if (Distance(units[unit].position, shot.position) < mind.splashRange)
-                TroopReceiveHit(unit, shooter, shot.damage);
+    if (shotMinds[index].byUnit)
+        DoDamageAsTroop(index);
+    else
+        DoDamageAsBuilding(index);
+}
+
+void Stepper::DoDamageAsTroop(int index) {
+    const Shot& shot = shots[index];
+    if (shot.damageType == DamageType::SingleTarget) BuildingReceiveHit(shot.target, &units[shot.shooter], shot.damage);
+    if (shot.damageType == DamageType::Splash) TroopHurtSurroundingTargets(index);
+}
+
+void Stepper::DoDamageAsBuilding(int index) {
+    const Shot& shot = shots[index];
+    if (shot.damageType == DamageType::SingleTarget)
+        TroopReceiveHit(shot.target, structures[shot.shooter], shot.damage);
+    if (shot.damageType == DamageType::Splash) BuildingHurtSurroundingTargets(index);
+}
+
+void Stepper::TroopHurtSurroundingTargets(int index) {
+    const Shot& shot = shots[index];
+    // Measured from where it lands, above the ground.
+    for (int structure = 0; structure < int(structures.size()); ++structure)
+        if (Distance(structures[structure].Centre(), shot.position) < shotMinds[index].splashRange)
+            BuildingReceiveHit(structure, &units[shot.shooter], shot.damage);
+}
+
+void Stepper::BuildingHurtSurroundingTargets(int index) {
+    const Shot& shot = shots[index];
+    for (int unit = 0; unit < int(units.size()); ++unit)
+        if (Distance(units[unit].position, shot.position) < shotMinds[index].splashRange)
+            TroopReceiveHit(unit, structures[shot.shooter], shot.damage);
 }
 
 } // namespace battle

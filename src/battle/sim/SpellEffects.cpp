@@ -2,6 +2,8 @@
 
 #include "battle/sim/Spells.h"
 #include "battle/sim/Stepper.h"
+#include "engine/runtime/Log.h"
+#include "engine/text/EnumNames.h"
 
 using Common::SpellType;
 
@@ -17,6 +19,7 @@ float Reach(const Structure& structure, Vector3 point) {
 } // namespace
 
 void Stepper::DropSpell(SpellType spell, Vector3 point, float power, int heroId, int id) {
+    Log::Info("Dropping Spell: {}", EnumName(spell));
     if (spell == SpellType::None) return;
     const int index = int(drops.size());
     drops.push_back({.id = id,
@@ -52,70 +55,107 @@ void Stepper::Strike(int index, int structure, float damage) {
 }
 
 void Stepper::StartEffect(int index) {
-    const Drop& drop = drops[index];
-    const float power = drop.power;
-    const auto finish = [this, index](float afterSeconds) {
-        After(afterSeconds, [this, index] { drops[index].finished = true; });
-    };
-    switch (drop.spell) {
-    case SpellType::Lightning: {
-        const std::vector<int> targets = InCircle(drop.point, Spells::GetEffectRange(power));
-        const int strikes = Spells::GetLightningNumStrikes(power);
-        const float most = Spells::GetLightningDamagePerStrike(power);
-        const auto strike = [this, index, targets, most] {
-            for (const int structure : targets) Strike(index, structure, dice.Range(1, most));
-        };
-        strike();
-        for (int n = 1; n < strikes; ++n) After(Spells::LightningStrikeGap * float(n), strike);
-        return finish(Spells::LightningStrikeGap * float(strikes - 1) + 1);
-    }
-    case SpellType::Fire: {
-        const int rings = Spells::GetFireNumStrikes(power);
-        const float base = Spells::GetFireDamagePerStrike(power);
-        for (int ring = 0; ring < rings; ++ring) {
-            const float outer = Spells::GetFireEffectRange(ring);
-            std::vector<int> members;
-            for (int structure = 0; structure < int(structures.size()); ++structure) {
-                const float reach = Reach(structures[structure], drop.point);
-                const float half = float(structures[structure].size / 2);
-                if (outer - (half + 2) < reach && reach < outer) members.push_back(structure);
-            }
-            const float n = float(ring + 1);
-            const float burns[] = {base / n, base * 0.5f / n, base / 3 / n};
-            for (int burn = 0; burn < 3; ++burn) {
-                const auto tickOfFire = [this, index, members, damage = burns[burn]] {
-                    for (const int structure : members) Strike(index, structure, damage);
-                };
-                const float at = float(3 * ring + burn);
-                if (at <= 0)
-                    tickOfFire();
-                else
-                    After(at, tickOfFire);
-            }
-        }
-        return finish(float(3 * rings));
-    }
-    case SpellType::Freeze:
-        for (const int structure : InCircle(drop.point, Spells::GetEffectRange(power))) {
-            Strike(index, structure, Spells::GetFreezeDamagePerStrike(power));
-            TimedEffect(false, structure, Multiplier::Speed, Spells::GetFreezeMultiplier(power));
-            TimedEffect(false, structure, Multiplier::TakeDamage, Spells::GetFreezeDmgMultiplier(power));
-        }
-        return finish(Spells::EffectSeconds);
-    case SpellType::Rage:
-        for (int unit = 0; unit < int(units.size()); ++unit) {
-            if (Distance(units[unit].position, drop.point) - 1 >= Spells::GetEffectRange(power)) continue;
-            TimedEffect(true, unit, Multiplier::Speed, Spells::GetRageMultiplier(power));
-            TimedEffect(true, unit, Multiplier::Attack, Spells::GetRageMultiplier(power));
-            Emit({.kind = Event::Kind::SpellTouched,
-                  .unit = units[unit].id,
-                  .drop = drop.id,
-                  .point = units[unit].position,
-                  .spell = drop.spell});
-        }
-        return finish(Spells::EffectSeconds);
+    switch (drops[index].spell) {
+    case SpellType::Lightning: return StartLightningEffect(index);
+    case SpellType::Fire: return StartFireEffect(index);
+    case SpellType::Freeze: return StartFreezeEffect(index);
+    case SpellType::Rage: return StartRageEffect(index);
     default: return;
     }
+}
+
+void Stepper::Finish(int index, float afterSeconds) {
+    After(afterSeconds, [this, index] { drops[index].finished = true; });
+}
+
+void Stepper::StartLightningEffect(int index) {
+    const float power = drops[index].power;
+    LightningEffectBuildings(index, InCircle(drops[index].point, Spells::GetLightningEffectRange(power)),
+                             Spells::GetLightningDamagePerStrike(power), Spells::GetLightningNumStrikes(power));
+}
+
+void Stepper::LightningEffectBuildings(int index, const std::vector<int>& buildings, float damage, int strikes) {
+    LightningStrike(index, buildings, damage);
+    for (int n = 1; n < strikes; ++n)
+        After(Spells::LightningStrikeGap * float(n),
+              [this, index, buildings, damage] { LightningStrike(index, buildings, damage); });
+    Finish(index, Spells::LightningStrikeGap * float(strikes - 1) + 1);
+}
+
+void Stepper::LightningStrike(int index, const std::vector<int>& buildings, float damage) {
+    for (const int structure : buildings) Strike(index, structure, dice.Range(1, damage));
+}
+
+void Stepper::StartFireEffect(int index) {
+    FireEffectBuildings(index, drops[index].point, drops[index].power);
+}
+
+void Stepper::FireEffectBuildings(int index, Vector3 point, float power) {
+    const int rings = Spells::GetFireNumStrikes(power);
+    const float base = Spells::GetFireDamagePerStrike(power);
+    for (int ring = 0; ring < rings; ++ring) {
+        // Which ring a building is in is settled when the drop lands; a large one may be in two.
+        const float outer = Spells::GetFireEffectRange(ring);
+        std::vector<int> members;
+        for (int structure = 0; structure < int(structures.size()); ++structure) {
+            const float reach = Reach(structures[structure], point);
+            const float half = float(structures[structure].size / 2);
+            if (outer - (half + 2) < reach && reach < outer) members.push_back(structure);
+        }
+        const float n = float(ring + 1);
+        const float burns[] = {base / n, base * 0.5f / n, base / 3 / n};
+        for (int burn = 0; burn < 3; ++burn) {
+            const auto burnRing = [this, index, members, damage = burns[burn]] {
+                for (const int structure : members) Strike(index, structure, damage);
+            };
+            const float at = float(3 * ring + burn);
+            if (at <= 0)
+                burnRing();
+            else
+                After(at, burnRing);
+        }
+    }
+    Finish(index, float(3 * rings));
+}
+
+void Stepper::StartFreezeEffect(int index) {
+    const float power = drops[index].power;
+    FreezeEffectBuildings(index, InCircle(drops[index].point, Spells::GetFreezeEffectRange(power)),
+                          Spells::GetFreezeDamagePerStrike(power), Spells::GetFreezeMultiplier(power),
+                          Spells::GetFreezeDmgMultiplier(power));
+}
+
+void Stepper::FreezeEffectBuildings(int index, const std::vector<int>& buildings, float damage, float freezeMultiplier,
+                                    float takeDamageMultiplier) {
+    for (const int structure : buildings) {
+        Strike(index, structure, damage);
+        SpeedEffect(false, structure, freezeMultiplier);
+        TakeDamageEffect(structure, takeDamageMultiplier);
+    }
+    Finish(index, Spells::EffectSeconds);
+}
+
+void Stepper::StartRageEffect(int index) {
+    const Drop& drop = drops[index];
+    std::vector<int> inside;
+    for (int unit = 0; unit < int(units.size()); ++unit)
+        if (Distance(units[unit].position, drop.point) - 1 < Spells::GetRageEffectRange(drop.power))
+            inside.push_back(unit);
+    RageEffectTroops(index, inside, Spells::GetRageSpeedMult(drop.power), Spells::GetRageDamageMultiplier(drop.power));
+}
+
+void Stepper::RageEffectTroops(int index, const std::vector<int>& raged, float speedMultiplier,
+                               float damageMultiplier) {
+    for (const int unit : raged) {
+        SpeedEffect(true, unit, speedMultiplier);
+        AttackPowerEffect(unit, damageMultiplier);
+        Emit({.kind = Event::Kind::SpellTouched,
+              .unit = units[unit].id,
+              .drop = drops[index].id,
+              .point = units[unit].position,
+              .spell = drops[index].spell});
+    }
+    Finish(index, Spells::EffectSeconds);
 }
 
 } // namespace battle

@@ -14,7 +14,7 @@ int GetLightningNumStrikes(float power) {
     return GetSpellLvl(power) + 2;
 }
 
-float GetEffectRange(float power) {
+float GetLightningEffectRange(float power) {
     return 0.5f * power + 2;
 }
 
@@ -42,8 +42,20 @@ float GetFreezeDmgMultiplier(float power) {
     return 0.1f * power + 1;
 }
 
-float GetRageMultiplier(float power) {
+float GetFreezeEffectRange(float power) {
+    return GetLightningEffectRange(power);
+}
+
+float GetRageDamageMultiplier(float power) {
     return 0.1f * power + 1;
+}
+
+float GetRageSpeedMult(float power) {
+    return GetRageDamageMultiplier(power);
+}
+
+float GetRageEffectRange(float power) {
+    return GetLightningEffectRange(power);
 }
 
 } // namespace battle::Spells

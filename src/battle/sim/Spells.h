@@ -10,8 +10,7 @@ inline constexpr float LightningStrikeGap = 0.4f;
 int GetSpellLvl(float power);
 float GetLightningDamagePerStrike(float power);
 int GetLightningNumStrikes(float power);
-/// Lightning, freeze and rage reach as far.
-float GetEffectRange(float power);
+float GetLightningEffectRange(float power);
 float GetFireDamagePerStrike(float power);
 int GetFireNumStrikes(float power);
 /// The outer radius of a ring of fire, counted from 0.
@@ -19,7 +18,9 @@ float GetFireEffectRange(int ring);
 float GetFreezeDamagePerStrike(float power);
 float GetFreezeMultiplier(float power);
 float GetFreezeDmgMultiplier(float power);
-/// Rage's damage and speed.
-float GetRageMultiplier(float power);
+float GetFreezeEffectRange(float power);
+float GetRageDamageMultiplier(float power);
+float GetRageSpeedMult(float power);
+float GetRageEffectRange(float power);
 
 } // namespace battle::Spells

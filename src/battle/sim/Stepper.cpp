@@ -48,7 +48,8 @@ std::optional<int> ParseId(std::string_view text) {
 
 } // namespace
 
-Dice::Dice(std::uint64_t seed) : state(seed) {}
+// Only the low 32 bits count, so that a seed kept as a signed number in a record starts the same dice.
+Dice::Dice(std::uint64_t seed) : state(seed & 0xFFFFFFFFu) {}
 
 std::uint32_t Dice::Next() {
     // splitmix64: small, fast and the same everywhere.
@@ -93,7 +94,9 @@ void Stepper::BuildBase() {
         structure.instanceId = record.instanceId;
         structure.item = &item;
         structure.level = &level;
-        structure.position = {float(record.posX), 0, float(record.posZ)};
+        // A stored base may hold anything; what lies far off the grid is brought to its edge.
+        const auto near = [](int coordinate) { return float(std::clamp(coordinate, -Side, 2 * Side)); };
+        structure.position = {near(record.posX), 0, near(record.posZ)};
         structure.size = std::max(1, item.gridSize);
         structure.health = structure.fullHealth = level.hitPoints;
         structure.facing = structure.Centre() + Vector3{-1, 0, -1};
@@ -134,7 +137,8 @@ void Stepper::BuildBase() {
 bool Stepper::CanDeployAt(Vector3 point) const {
     const Cell cell = Truncated(point);
     if (IsInDeploymentBand(cell.x) || IsInDeploymentBand(cell.z)) return true;
-    if (point.x < 0 || point.z < 0 || !CellMap<int>::Contains(cell)) return false;
+    // As the scene's grid sees a tap: the cell it falls in, counted toward zero.
+    if (!CellMap<int>::Contains(cell)) return false;
     return cells[cell] < 0 && !nonPlaceable[cell];
 }
 
@@ -229,7 +233,7 @@ void Stepper::Apply(const Placement& order) {
     UnitMind& mind = unitMinds.emplace_back();
     mind.speed = float(record->movementSpeed / 4);
     Emit({.kind = Event::Kind::Deployed, .unit = unit.id, .heroId = heroId, .point = point});
-    AttackNearestTarget(unit.id);
+    AttackNearestTarget(int(units.size()) - 1);
 }
 
 void Stepper::After(float seconds, std::function<void()> job) {

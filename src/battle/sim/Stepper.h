@@ -68,7 +68,7 @@ struct ShotMind {
     bool hops = false;
     Vector3 start;
     float speed = 10;
-    float totalDistance = -1;
+    float totalDistanceFromTarget = -1;
     float aimAboveTarget = 0.5f;
     float yChange = 1;
     float scaleStep = 0.01f;
@@ -153,10 +153,19 @@ struct Stepper {
     enum class Multiplier { Speed, TakeDamage, Attack };
     /// Sets the multiplier now and back to 1 when the effect's time is up.
     void TimedEffect(bool onUnit, int index, Multiplier which, float value);
+    void SpeedEffect(bool onUnit, int index, float speedMultiplier) {
+        TimedEffect(onUnit, index, Multiplier::Speed, speedMultiplier);
+    }
+    void TakeDamageEffect(int structure, float takeDamageMultiplier) {
+        TimedEffect(false, structure, Multiplier::TakeDamage, takeDamageMultiplier);
+    }
+    void AttackPowerEffect(int unit, float attackMultiplier) {
+        TimedEffect(true, unit, Multiplier::Attack, attackMultiplier);
+    }
 
     // Attackers.
     void AttackNearestTarget(int unit);
-    int NearestTarget(const Unit& unit) const;
+    int _GetNearestTargetItem(const Unit& unit) const;
     void Attack(int unit, int target);
     void WalkToPosition(int unit, Vector3 position, bool startsAttack);
     void MoveToPosition(int unit, Vector3 position, bool fromOutside);
@@ -165,35 +174,60 @@ struct Stepper {
     void StepWalk(int unit);
     void CheckTargetBeyondRange(int unit);
     bool IsInRange(int unit) const;
-    void AttackLoop(int unit);
+    void AttackLoop2(int unit);
     void StepUnit(int unit);
     void LookAtTarget(int unit);
     void KamikazeAttack(int unit);
     void ShootProjectile(int unit);
     void SpawnProjectile(int unit);
-    std::vector<int> StructuresAround(Vector3 point, float range) const;
+    /// The structures whose corner is nearer than `range` to the point, walls, traps and the fallen among them.
+    std::vector<int> FindSurroundingTargets(Vector3 point, float range) const;
+    void _HitSurroundingTargets(int unit, const std::vector<int>& surroundingTargets);
+    void HitTarget(int unit);
+    void StartAttackLoop(int unit);
+    void WaitThenTryToAttackNearest(int unit);
+    void waitForKamikaze(int unit, float delay, int target);
+    void DestroyOnAttack(int unit, float delay);
 
     // Defences.
     void SearchForAttacker(int structure);
     void Defend(int structure);
-    int NearestAttacker(int structure);
+    int _GetNearestTargetItem(int structure);
     bool CanAttack(const Structure& defence, const Unit& unit) const;
     void DefendLoop(int structure, int target);
     void SingleTargetAttack(int structure);
-    void ShootAtTarget(int structure);
-    void HitSurroundingTargets(int structure, float waitTime);
+    void _ShootAtTarget(int structure);
+    void _HitSurroundingTargets(int structure, float waitTime);
     bool Stands(int structure) const;
+    void _HitTarget(int structure);
+    void destroyOnAttack(int trap, float delay);
 
     // Projectiles.
     int NewShot();
-    void Launch(int shot, Vector3 from, bool byUnit, int shooter, int target, float damage, Common::DamageType type);
+    void SetTargetAndDamage(int shot, Vector3 from, bool byUnit, int shooter, int target, float damage,
+                            Common::DamageType type);
     void StepShot(int shot);
     void Hop(int shot);
-    void Land(int shot);
+    void DoDamage(int shot);
+    void DoDamageAsTroop(int shot);
+    void DoDamageAsBuilding(int shot);
+    void TroopHurtSurroundingTargets(int shot);
+    void BuildingHurtSurroundingTargets(int shot);
 
     // Spells.
     void DropSpell(Common::SpellType spell, Vector3 point, float power, int heroId, int id);
     void StartEffect(int drop);
+    void Finish(int drop, float afterSeconds);
+    void StartLightningEffect(int drop);
+    void LightningEffectBuildings(int drop, const std::vector<int>& buildings, float damage, int strikes);
+    void LightningStrike(int drop, const std::vector<int>& buildings, float damage);
+    void StartFireEffect(int drop);
+    void FireEffectBuildings(int drop, Vector3 point, float power);
+    void StartFreezeEffect(int drop);
+    void FreezeEffectBuildings(int drop, const std::vector<int>& buildings, float damage, float freezeMultiplier,
+                               float takeDamageMultiplier);
+    void StartRageEffect(int drop);
+    void RageEffectTroops(int drop, const std::vector<int>& units, float speedMultiplier, float damageMultiplier);
     std::vector<int> InCircle(Vector3 point, float radius) const;
     void Strike(int drop, int structure, float damage);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/PictureItem.h"
 #include "engine/ui/detail/SkeletonItem.h"
+#include "engine/ui/detail/WindowPlace.h"
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>
@@ -179,7 +180,7 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
     QQuickWindow& window = *stage->window;
     window.setTitle(QString::fromStdString(options.title));
     window.setColor(ToQt(Colors::Ink));
-    window.resize(options.width, options.height);
+    if (options.headless) window.resize(options.width, options.height);
     window.installEventFilter(&stage->quitOnClose);
     for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(&window, changed, stage->canvas, [] { stage->FitCanvas(); });
@@ -196,11 +197,12 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
     } else {
         window.setIcon(QPixmap::fromImage(PictureItem::RenderIcon("app", {128, 128})));
         window.setMinimumSize({640, 360});
-        window.show();
+        WindowPlace::Show(window, {options.width, options.height});
     }
 }
 
 HostWindow::~HostWindow() {
+    if (!parts->offscreen) WindowPlace::Remember(*parts->window);
     // A request left in flight would keep what Qt's network thread holds for it past the end.
     Http::AbortAll();
     Loop::Shutdown();

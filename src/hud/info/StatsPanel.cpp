@@ -37,7 +37,7 @@ float Stat::Gain() const {
 }
 
 void StatsPanel::AddStat(const Stat& stat) {
-    const auto row = Templates::Create<Element>("StatsPanelItem", &GetObject());
+    const auto row = Templates::Create<Element>(rowTemplate, &GetObject());
     row->GetObject().Require("Stat").GetOrAdd<Label>()->SetRichText(isHeroBase ? stat.title : stat.Label());
     row->Set("icon", stat.icon);
     row->Set("filled", stat.Filled());

@@ -29,6 +29,8 @@ class StatsPanel : public Component {
 public:
     /// The rows of a hero's base stats show their title alone.
     bool isHeroBase = false;
+    /// The layout of one row.
+    std::string rowTemplate = "StatsPanelItem";
 
     void AddDamagePerSecond(float rate, float totalPossible, float next = 0);
     void AddHitPoints(float rate, float totalPossible, float next = 0, float heroVal = -1);

@@ -5,6 +5,7 @@
 #include "engine/audio/DeviceSpeech.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Markup.h"
+#include "net/APIUtils.h"
 #include "questions/service/EducationAPI.h"
 
 namespace Brimwold::Education {
@@ -13,8 +14,11 @@ namespace {
 class PollyTTSPlayer : public TextToSpeechPlayerWrapper {
     Routine LoadSound(std::string text) override {
         const Json request{{"text", text}, {"voice", "Joanna"}, {"speed", "slow"}};
-        audioSource.Play(co_await RestAPIService().PostAudio(Config::Address("speech", "v1/tts"), ToText(request),
-                                                             EducationAPI::QuestionHeaders()));
+        // Says whose reading it is, so that the server can let each player's readings take their turn.
+        Http::Headers headers = EducationAPI::QuestionHeaders();
+        headers["Player-Token"] = APIUtils::getCurrentAuthToken();
+        audioSource.Play(
+            co_await RestAPIService().PostAudio(Config::Address("speech", "v1/tts"), ToText(request), headers));
     }
     bool IsSounding() const override { return audioSource.IsPlaying(); }
     void Silence() override { audioSource.Stop(); }

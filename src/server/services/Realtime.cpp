@@ -10,13 +10,32 @@ namespace {
 constexpr std::string_view Leaderboard = "/quillhavenLeaderboard";
 constexpr std::array<std::string_view, 5> Namespaces{"/", Leaderboard, "/notification", "/mailbox", "/questionWindow"};
 
-int PriceOf(const Json& message) {
-    constexpr int TopLevel = 20;
-    const std::string event = ReadText(message, "event");
+constexpr int TopLevel = 20;
+/// The catalogue's number for a wall. The game announces no wall, so none scores.
+constexpr int WallType = 8;
+
+std::set<int> Walls(Content& content) {
+    std::set<int> walls;
+    for (const Json& item : content.Document("catalogues/ItemsCollection.json").at("list")) {
+        if (item.value("keyBuildingType", 0) == WallType) walls.insert(item.value("id", 0));
+    }
+    return walls;
+}
+
+/// An upgrade scores when the saved base shows a building at that level, once per building and level, and a win for
+/// an attack of the player's that is stored as won, once each. Inside a transaction.
+int Earn(Backend& backend, const Account& player, const std::string& event, const Json& message) {
     if (event == "STREAK_INCREMENTED_BEYOND_5") return 50;
-    if (event == "CHALLENGE_WON") return 200;
-    if (event == "UPGRADE_COMPLETED") return 25 * std::clamp(ReadInt(message, "value"), 1, TopLevel);
-    RefuseMember("event");
+    if (event == "CHALLENGE_WON") {
+        if (!ClaimWin(backend.database, player.id)) throw Refusal(Status::Conflict, "There is no new win to score.");
+        return 200;
+    }
+    if (event != "UPGRADE_COMPLETED") RefuseMember("event");
+    const int level = ReadInt(message, "value", 1, TopLevel);
+    if (!ClaimUpgrade(backend.database, player.id, level, Walls(backend.content))) {
+        throw Refusal(Status::Conflict, "The saved base has no new building at that level.");
+    }
+    return 25 * level;
 }
 
 /// A Socket.IO packet: a type digit, then an optional namespace up to a comma, an acknowledgement number, and JSON.
@@ -107,11 +126,13 @@ private:
         const Json arguments = ParseJson(data);
         if (!arguments.is_array() || arguments.size() < 2 || arguments[0] != "game-event") RefuseMember("game-event");
         const Json& message = ReadObject(arguments[1], "message");
-        const int points = PriceOf(message);
-        Json result{{"event", message["event"]}, {"value", true}, {"points", points}};
+        const std::string event = ReadText(message, "event");
+        Json result{{"event", event}, {"value", true}};
         backend.database.Transact([&] {
             const Account player = Bearer();
             const Instant now = backend.clock();
+            const int points = Earn(backend, player, event, message);
+            result["points"] = points;
             AddPoints(backend.database, player.id, points, now);
             const Standing standing = LoadStanding(backend.database, player.id, now);
             result.update({{"playerId", player.learnerId}, {"position", standing.position}, {"score", standing.score}});

@@ -1,12 +1,10 @@
 // Reading aloud.
 
+#include "server/auth/Token.h"
 #include "server/services/Services.h"
 
 namespace server {
 namespace {
-
-/// About three times the longest passage.
-constexpr std::size_t MaxTextBytes = 8000;
 
 /// There is one voice, which the names pitch differently.
 constexpr std::array<std::pair<std::string_view, float>, 6> Pitches{
@@ -22,12 +20,18 @@ float Choose(const auto& table, const Json& body, const char* member) {
     RefuseMember(member);
 }
 
+/// The player, when the client says who it is, or else its address. The game's own clients say.
+std::string ReaderOf(const Call& call) {
+    const auto player = VerifyToken(call.request.Header("player-token"), call.backend.keys.session, call.now);
+    return player ? "player " + *player : "address " + call.request.peer;
+}
+
 Response Speak(Call& call) {
     const Json body = call.Body();
-    const Utterance utterance{SpeakableText(ReadText(body, "text", MaxTextBytes)), Choose(Pitches, body, "voice"),
-                              Choose(Stretches, body, "speed")};
+    const Utterance utterance{SpeakableText(ReadText(body, "text", Narrator::MaxTextBytes)),
+                              Choose(Pitches, body, "voice"), Choose(Stretches, body, "speed")};
     if (utterance.text.empty()) throw Refusal(Status::BadRequest, "There is nothing to read aloud.");
-    return {"audio/mpeg", call.backend.narrator.Read(utterance)};
+    return {"audio/mpeg", call.backend.narrator.Read(utterance, ReaderOf(call))};
 }
 
 } // namespace

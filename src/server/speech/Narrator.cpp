@@ -126,24 +126,88 @@ std::string SpeakableText(std::string_view richText) {
     return text;
 }
 
-std::string Narrator::Read(const Utterance& utterance) {
-    const auto known = std::ranges::find_if(clips, [&](const auto& clip) { return clip.first == utterance; });
-    if (known != clips.end()) {
-        clips.splice(clips.begin(), clips, known);
-    } else {
-        cachedBytes += clips.emplace_front(utterance, Record(utterance)).second.size();
+/// The synthesiser's, for one sentence. The turns are taken in order of arrival, and the synthesiser runs for one of
+/// them at a time.
+class Narrator::Turn {
+public:
+    explicit Turn(Narrator& narrator) : narrator(narrator) {
+        std::unique_lock lock(narrator.mutex);
+        const std::uint64_t mine = narrator.nextTurn++;
+        narrator.turnEnded.wait(lock, [&] { return narrator.currentTurn == mine; });
     }
-    for (; cachedBytes > MaxCachedBytes && clips.size() > 1; clips.pop_back())
-        cachedBytes -= clips.back().second.size();
-    return clips.front().second;
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    ~Turn() {
+        const std::scoped_lock lock(narrator.mutex);
+        ++narrator.currentTurn;
+        narrator.turnEnded.notify_all();
+    }
+
+private:
+    Narrator& narrator;
+};
+
+std::string Narrator::Read(const Utterance& utterance, const std::string& reader) {
+    if (auto clip = Recall(utterance)) return std::move(*clip);
+    std::uint64_t request = 0;
+    {
+        const std::scoped_lock lock(mutex);
+        request = newest[reader] = ++requests;
+    }
+    const auto forget = [&] {
+        const std::scoped_lock lock(mutex);
+        if (newest.at(reader) == request) newest.erase(reader);
+    };
+    std::string clip;
+    try {
+        clip = Record(utterance, reader, request);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
+    Remember(utterance, clip);
+    return clip;
 }
 
-std::string Narrator::Record(const Utterance& utterance) const {
+void Narrator::RefuseIfOvertaken(const std::string& reader, std::uint64_t request) {
+    const std::scoped_lock lock(mutex);
+    if (hushed) throw Refusal(Status::Unavailable, "The server is stopping.");
+    if (newest.at(reader) != request) throw Refusal(Status::Conflict, "A newer reading took its place.");
+}
+
+std::optional<std::string> Narrator::Recall(const Utterance& utterance) {
+    const std::scoped_lock lock(mutex);
+    const auto known = std::ranges::find_if(clips, [&](const auto& clip) { return clip.first == utterance; });
+    if (known == clips.end()) return std::nullopt;
+    clips.splice(clips.begin(), clips, known);
+    return known->second;
+}
+
+void Narrator::Remember(const Utterance& utterance, const std::string& clip) {
+    const std::scoped_lock lock(mutex);
+    cachedBytes += clips.emplace_front(utterance, clip).second.size();
+    for (; cachedBytes > MaxCachedBytes && clips.size() > 1; clips.pop_back())
+        cachedBytes -= clips.back().second.size();
+}
+
+std::string Narrator::Record(const Utterance& utterance, const std::string& reader, std::uint64_t request) {
+    constexpr std::size_t MaxSamples = SampleRate * MaxClip.count();
     Mp3Writer writer;
+    std::size_t samples = 0;
     for (std::string_view rest = utterance.text; !rest.empty();) {
-        if (hushed) throw Refusal(Status::Unavailable, "The server is stopping.");
         const std::string_view sentence = FirstSentence(rest);
-        writer.Write(Synthesise(std::string(sentence), utterance));
+        std::vector<short> wave;
+        {
+            const Turn turn(*this);
+            RefuseIfOvertaken(reader, request);
+            wave = Synthesise(std::string(sentence), utterance);
+        }
+        samples += wave.size();
+        // Numbers spoken in full make a clip far longer than its text.
+        if (samples > MaxSamples) throw Refusal(Status::TooLarge, "That is too long to read aloud.");
+        writer.Write(wave);
         rest.remove_prefix(sentence.size());
     }
     return writer.Finish();

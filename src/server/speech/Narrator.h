@@ -1,7 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <list>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,15 +29,34 @@ std::string SpeakableText(std::string_view richText);
 /// Turns text into MP3 with flite and LAME, and remembers the latest clips. The voice is loaded on first use.
 class Narrator {
 public:
-    /// For one thread only.
-    std::string Read(const Utterance& utterance);
+    /// Half as much again as the longest passage of the bank.
+    static constexpr std::size_t MaxTextBytes = 3000;
+    /// The longest passage takes under three minutes, read at the slowest speed.
+    static constexpr std::chrono::seconds MaxClip{240};
+
+    /// Any number of threads may read at once. They take turns a sentence at a time, in order of arrival, so a long
+    /// text holds up another reader's by a sentence at most. A newer request of the same reader ends the older one.
+    std::string Read(const Utterance& utterance, const std::string& reader);
     /// Makes `Read` give up at its next sentence, for good, so that quitting does not wait for a passage.
     void Hush() { hushed = true; }
 
 private:
-    std::string Record(const Utterance& utterance) const;
+    class Turn;
+
+    std::string Record(const Utterance& utterance, const std::string& reader, std::uint64_t request);
+    void RefuseIfOvertaken(const std::string& reader, std::uint64_t request);
+    std::optional<std::string> Recall(const Utterance& utterance);
+    void Remember(const Utterance& utterance, const std::string& clip);
 
     std::atomic<bool> hushed = false;
+    /// Guards all that follows.
+    std::mutex mutex;
+    std::condition_variable turnEnded;
+    std::uint64_t nextTurn = 0;
+    std::uint64_t currentTurn = 0;
+    std::uint64_t requests = 0;
+    /// The request that each reader made last.
+    std::map<std::string, std::uint64_t, std::less<>> newest;
     /// The most recently used comes first.
     std::list<std::pair<Utterance, std::string>> clips;
     std::size_t cachedBytes = 0;

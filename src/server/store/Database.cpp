@@ -79,6 +79,13 @@ constexpr std::array Migrations{R"(
                                 R"(
     ALTER TABLE players ADD COLUMN sessions_since INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE players ADD COLUMN kept_session TEXT NOT NULL DEFAULT '';
+    CREATE TABLE scored_upgrades (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, building INTEGER NOT NULL, level INTEGER NOT NULL,
+        PRIMARY KEY (player, building, level)) WITHOUT ROWID;
+    ALTER TABLE attacks ADD COLUMN scored INTEGER NOT NULL DEFAULT 0;
+)",
+                                R"(
+    ALTER TABLE attacks ADD COLUMN summary TEXT NOT NULL DEFAULT '';
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "server/Calendar.h"
@@ -17,5 +18,11 @@ struct Standing {
 
 Standing LoadStanding(Database& database, const std::string& playerId, Instant now);
 void AddPoints(Database& database, const std::string& playerId, int points, Instant now);
+
+/// Marks a building of the player's saved base that stands at that level and has not scored it yet, leaving out the
+/// items of `unscored`. False when there is none.
+bool ClaimUpgrade(Database& database, const std::string& playerId, int level, const std::set<int>& unscored);
+/// Marks the player's oldest won attack that has not scored yet. False when there is none.
+bool ClaimWin(Database& database, const std::string& playerId);
 
 } // namespace server
