@@ -17,6 +17,25 @@ int Setting(const char* variable, int fallback) {
 /// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
 class MonkeyRun : public BaseJourney {
 protected:
+    static Json Army() {
+        return {{"resources", {{"gold", 50000}, {"elixir", 1000}, {"intGold", 50000}, {"intElixir", 1000}}},
+                {"attackData", {{"numOfAttacks", 5}, {"minsTillAttack", 300}, {"enemiesSeen", 0}}},
+                {"troops", {{{"quantity", 40}, {"itemId", 1}, {"spineSkin", "default"}}}}};
+    }
+
+    /// From the base into a battle by its buttons.
+    void EnterABattle() {
+        try {
+            driver.Tap("#Challenge");
+            driver.Until("#MatchmakingWindow", 2);
+            driver.Tap("#AttackButton");
+            driver.Until("#AttackOverlayWindow", 20);
+        } catch (const Driver::Failure&) {
+        }
+    }
+
+    bool foughtIn = false;
+
     /// `openers`, when given, take turns to open a window every 40 actions, for the monkey to play in. `members`
     /// replace those of the base first.
     void Run(server::BaseKind base, bool faultyNetwork, const std::vector<std::function<void()>>& openers = {},
@@ -79,23 +98,6 @@ private:
         return false;
     }
 
-    static Json Army() {
-        return {{"resources", {{"gold", 50000}, {"elixir", 1000}, {"intGold", 50000}, {"intElixir", 1000}}},
-                {"attackData", {{"numOfAttacks", 5}, {"minsTillAttack", 300}, {"enemiesSeen", 0}}},
-                {"troops", {{{"quantity", 40}, {"itemId", 1}, {"spineSkin", "default"}}}}};
-    }
-
-    /// From the base into a battle by its buttons.
-    void EnterABattle() {
-        try {
-            driver.Tap("#Challenge");
-            driver.Until("#MatchmakingWindow", 2);
-            driver.Tap("#AttackButton");
-            driver.Until("#AttackOverlayWindow", 20);
-        } catch (const Driver::Failure&) {
-        }
-    }
-
     void ExpectAPlayableGame() {
         ASSERT_TRUE(ReturnToBase()) << fmt::format("stuck at: {}", fmt::join(driver.Texts(), " | "));
         const auto halls = Saved(Constants::ViziduVuziId);
@@ -114,7 +116,6 @@ private:
     const std::uint32_t seed = Setting("MONKEY_SEED", 1);
     std::mt19937 random{seed};
     std::deque<std::string> recent;
-    bool foughtIn = false;
 };
 
 } // namespace
