@@ -5,6 +5,7 @@
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
+#include "progression/achievements/AchievementManager.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
 #include "scene/SceneManager.h"
@@ -35,6 +36,7 @@ void BuildMainScene(Object& scene) {
     part("UIManager")->Add<UIManager>();
     part("QuestionSession")->Add<QuestionSession>();
     part("QuestionManager")->Add<QuestionManager>();
+    part("AchievementManager")->Add<AchievementManager>();
 
     scene.Add<SceneManager>();
     scene.Add<BasePorts>();

@@ -32,8 +32,8 @@ void Authorize(Access access, Call& call) {
 Routes AllRoutes() {
     Routes all;
     for (const auto service : {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, AttackRoutes, CampaignRoutes,
-                               HeroRoutes, RewardRoutes, SeasonRoutes, EducationRoutes, SpeechRoutes, AssetRoutes,
-                               RealtimeRoutes, TelemetryRoutes, UpcomingRoutes}) {
+                               HeroRoutes, RewardRoutes, SeasonRoutes, AchievementRoutes, EducationRoutes, SpeechRoutes,
+                               AssetRoutes, RealtimeRoutes, TelemetryRoutes, UpcomingRoutes}) {
         std::ranges::copy(service(), std::back_inserter(all));
     }
     return all;

@@ -26,7 +26,9 @@ void Enrol(Database& database, Content& content, const NewPlayer& player, Instan
     database.Transact([&] {
         enrolment.learnerId = CreateLearner(database, CheckedGrade(player.grade));
         if (!player.classCode.empty()) enrolment.classCode = LoadClass(database, player.classCode).code;
-        CreateAccount(database, enrolment, base, now);
+        const Account account = CreateAccount(database, enrolment, base, now);
+        // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
+        CompleteTutorialAchievements(database, account.id, now);
     });
 }
 

@@ -1,4 +1,6 @@
+#include "battle/AttackManager.h"
 #include "battle/fight/FightView.h"
+#include "battle/fight/Fighters.h"
 #include "battle/fight/Shots.h"
 #include "engine/runtime/Loop.h"
 #include "engine/world/Renderers.h"
@@ -75,10 +77,12 @@ TEST_F(View, ABattleIsDrawnAsItGoesAndTheSceneTakesItsShotsAway) {
         EXPECT_EQ(view->ItemOf(index)->isDestroyed, fight.Structures()[index].destroyed) << index;
     EXPECT_GT(fight.GetScore().destroyedHitPoints, 0);
 
+    // The scene goes home while the battle's shots are still drawn: they go with it.
     stepper.reset();
-    view.reset();
+    EXPECT_GT(SpellManager::instance->GetObject().ChildCount(), 0);
     SceneManager::ClearScene();
     EXPECT_EQ(SpellManager::instance->GetObject().ChildCount(), 0) << "no shot or drop outlives the scene";
+    view.reset();
 }
 
 TEST_F(View, AWonBattleEndsInADance) {
@@ -185,4 +189,68 @@ TEST_F(View, TheBattleAndTheSceneAgreeWhereUnitsMayLand) {
         for (float z = -5; z <= 49; z += 0.5f)
             ASSERT_EQ(fight.CanDeployAt({x, 0, z}), GroundManager::instance->IsTroopPlaceable({x, 0, z}, 1, 1))
                 << x << ", " << z;
+}
+
+TEST_F(View, NeitherABattleNorItsReplayHasObstacles) {
+    Arrange(5);
+    Enter();
+    for (const auto mode : {Common::GameMode::ATTACK, Common::GameMode::REPLAY}) {
+        SceneState::gameMode = mode;
+        ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
+        EXPECT_FALSE(SceneItems::AddItem(thicket, true, false));
+    }
+    SceneState::gameMode = Common::GameMode::NORMAL;
+    ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
+    EXPECT_TRUE(SceneItems::AddItem(thicket, true, false)) << "the own base keeps them";
+}
+
+namespace {
+
+/// A controller as the game's could be: a tap deploys into the battle, and the unit that the scene puts down fights.
+struct TappedBattle final : Owner, AttackManager {
+    TappedBattle(battle::Battle& fight, FightView& view) : fight(fight), view(view) {}
+
+    bool PlaceTroop(const TroopData& troop, Vector3 position) override {
+        lastUnit = fight.Deploy(
+            {.troopId = troop.itemId, .spineSkin = troop.spineSkin, .level = 1, .posX = position.x, .posZ = position.z},
+            fight.Tick());
+        return lastUnit >= 0;
+    }
+    void SendIntoBattle(Ref<BaseItemScript> unit) override { view.Adopt(std::move(unit), lastUnit); }
+
+    battle::Battle& fight;
+    FightView& view;
+    int lastUnit = -1;
+};
+
+} // namespace
+
+TEST_F(View, ATapOnTheGroundDeploysIntoTheBattleAndTheUnitThatAppearsFights) {
+    Arrange(5, {{.itemId = ZodevTree, .posX = 14, .posZ = 22}});
+    Enter();
+    battle::Battle fight(EnemyBase());
+    FightView view(fight);
+    TappedBattle controller(fight, view);
+    AttackManager::instance = &controller;
+    SceneItems::selectedUnit = TroopData{.itemId = Ko, .spineSkin = "default"};
+    auto stepper = std::make_unique<Owner>();
+    Loop::BeforeFrame().Add(stepper.get(), [&] {
+        fight.Step();
+        view.Draw();
+    });
+    driver.TapCell(16, 26);
+    driver.Wait(1);
+    ASSERT_EQ(fight.Units().size(), 1u);
+    const Item drawn = view.UnitOf(fight.Units()[0].id);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
+                                    [](const Item& unit) { return bool(unit->GetObject().Get<AttackerScript>()); }),
+              1)
+        << "the view made no second unit for it";
+    EXPECT_EQ(drawn->GetPosition(), fight.Units()[0].position) << "the scene's own unit, moved by the battle";
+    driver.TapCell(21, 21);
+    driver.Wait(0.5f);
+    EXPECT_EQ(fight.Units().size(), 1u) << "not beside a building";
+    stepper.reset();
+    AttackManager::instance = {};
 }

@@ -72,7 +72,13 @@ TEST_F(ServerBattle, AnOfferLastsADay) {
 TEST_F(ServerBattle, EveryTenthOpponentIsTheOneOfTheContent) {
     std::vector<int> turns;
     for (int turn = 1; turn <= 20; ++turn) {
-        if (Enemy(*ada, 2)["username"] == Opponent) turns.push_back(turn);
+        const Json enemy = Enemy(*ada, 2);
+        if (enemy["username"] != Opponent) continue;
+        turns.push_back(turn);
+        const Json& buildings = enemy["buildings"];
+        const auto hall = std::ranges::find_if(buildings, [](const Json& item) { return item["itemId"] == 2496; });
+        ASSERT_NE(hall, buildings.end());
+        EXPECT_EQ((*hall)["level"], 2) << "A small hall meets a small opponent.";
     }
     EXPECT_THAT(turns, ElementsAre(10, 20));
     // The game counts in its saved base too, and that count may be ahead of ours.
@@ -151,6 +157,7 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     record["troopPlacements"].push_back(record["troopPlacements"][0]);
     record["troopPlacements"][1]["troopId"] = 4242;
     record["buildings"][0]["spineSkin"] = "3";
+    record["buildings"].erase(record["buildings"].size() - 1);
     const Reply sent = ada->AsPlayer("POST", "attack", record);
     ASSERT_EQ(sent.status, 200);
 

@@ -263,7 +263,9 @@ Response GetEnemy(Call& call) {
     if (!difficulty || *difficulty < 1 || *difficulty > 4) RefuseMember("difficulty");
     const int hall = HallLevel(call.database, call.player.id);
     if (IsOpponentsTurn(call)) {
-        return Serve(call, ContentOffer(call, Kind::Opponent, "bases/opponent.json", OpponentName, 25));
+        // The opponent has a base for each third of the halls' levels.
+        const std::string base = fmt::format("bases/opponent/{}.json", hall <= 3 ? 1 : hall <= 6 ? 2 : 3);
+        return Serve(call, ContentOffer(call, Kind::Opponent, base, OpponentName, 25));
     }
     if (const auto defender = FindOpponent(call, *difficulty, hall))
         return Serve(call, PlayerOffer(call, *defender, Kind::Player));
@@ -307,33 +309,36 @@ struct StoredOffer {
     Offer offer;
 };
 
-/// The newest offer to this attacker, not yet answered, whose base the record shows.
+/// The newest offer to this attacker, not yet answered, whose base the record shows: all of it, or, when the game left
+/// out buildings that it could not place, part of it.
 std::optional<StoredOffer> FindOffer(Call& call, const Json& buildings) {
     const auto wanted = Layout(buildings);
     SQLite::Statement row = call.database.Query(
-        "SELECT id, ifnull(defender, ''), kind, name, gold, elixir, shards_to_earn, shards_to_lose, attacker_shards,"
+        "SELECT id, ifnull(defender, ''), name, gold, elixir, shards_to_earn, shards_to_lose, attacker_shards,"
         " defender_shards, buildings, revenge_of FROM offers WHERE attacker = ? AND created >= ? ORDER BY id DESC",
         call.player.id, UnixSeconds(call.now - OfferLifetime));
+    std::optional<StoredOffer> partly;
     while (row.executeStep()) {
-        Json offered = Json::parse(row.getColumn(10).getString());
-        if (Layout(offered) != wanted) continue;
-        const std::string kind = row.getColumn(2).getString();
+        Json offered = Json::parse(row.getColumn(9).getString());
+        const auto layout = Layout(offered);
+        const bool whole = layout == wanted;
+        if (!whole && (partly || wanted.empty() || !std::ranges::includes(layout, wanted))) continue;
         StoredOffer found{row.getColumn(0).getInt64()};
         Offer& offer = found.offer;
-        offer.kind = static_cast<Kind>(std::ranges::find(KindNames, kind) - KindNames.begin());
         offer.defender = row.getColumn(1).getString();
-        offer.name = row.getColumn(3).getString();
+        offer.name = row.getColumn(2).getString();
         offer.base = {{"buildings", std::move(offered)}};
-        offer.gold = row.getColumn(4).getInt();
-        offer.elixir = row.getColumn(5).getInt();
-        offer.shardsToEarn = row.getColumn(6).getInt();
-        offer.shardsToLose = row.getColumn(7).getInt();
-        offer.attackerShards = row.getColumn(8).getInt();
-        offer.defenderShards = row.getColumn(9).getInt();
-        if (!row.isColumnNull(11)) offer.revengeOf = row.getColumn(11).getInt64();
-        return found;
+        offer.gold = row.getColumn(3).getInt();
+        offer.elixir = row.getColumn(4).getInt();
+        offer.shardsToEarn = row.getColumn(5).getInt();
+        offer.shardsToLose = row.getColumn(6).getInt();
+        offer.attackerShards = row.getColumn(7).getInt();
+        offer.defenderShards = row.getColumn(8).getInt();
+        if (!row.isColumnNull(10)) offer.revengeOf = row.getColumn(10).getInt64();
+        if (whole) return found;
+        partly = std::move(found);
     }
-    return std::nullopt;
+    return partly;
 }
 
 /// The log shows each attack in a row, and a replay fetches its record whole: the base and the deployments, which make

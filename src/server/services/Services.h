@@ -7,6 +7,7 @@ namespace server {
 
 Routes AllRoutes();
 
+Routes AchievementRoutes();
 Routes AssetRoutes();
 Routes AttackRoutes();
 Routes CampaignRoutes();
@@ -22,6 +23,9 @@ Routes SeasonRoutes();
 Routes SpeechRoutes();
 Routes TelemetryRoutes();
 Routes UpcomingRoutes();
+
+/// For a child who starts with a base that is past the tutorial.
+void CompleteTutorialAchievements(Database& database, const std::string& playerId, Instant now);
 
 /// The client's configuration file.
 Json DescribeClient(const Backend& backend);

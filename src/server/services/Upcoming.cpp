@@ -5,11 +5,6 @@
 namespace server {
 namespace {
 
-// TODO(progression): the catalogue of achievements, and the player's progress on them.
-Response GetAchievements(Call&) {
-    return Json{{"achievements", Json::array()}};
-}
-
 // TODO(social): friend requests.
 Response GetFriendRequests(Call&) {
     return Json{{"received", Json::array()}, {"sent", Json::array()}};
@@ -25,8 +20,6 @@ Response GetMail(Call& call) {
 
 Routes UpcomingRoutes() {
     return {
-        {"GET", "player/achievement", Access::Player, GetAchievements},
-        {"GET", "player/achievement/all/{version}", Access::Anyone, GetAchievements},
         {"GET", "friend", Access::Player, GetFriendRequests},
         {"GET", "realtime/mailboxes/{learner}/{game}", Access::Player, GetMail},
     };
