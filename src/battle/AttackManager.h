@@ -79,6 +79,7 @@ public:
     const AttackData& Record() const { return attackData; }
     /// The battle being fought or replayed; null at home.
     const battle::Battle* Fight() const { return fight.get(); }
+    const FightView* View() const { return view.get(); }
     /// Drops the battle and what shows it, as the scene is cleared.
     void ClearBattle();
 
