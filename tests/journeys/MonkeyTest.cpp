@@ -83,7 +83,8 @@ private:
         network.Release();
         driver.Use(Driver::Device::Mouse);
         for (int attempt = 0; attempt < 120; ++attempt, driver.Wait(0.5f)) {
-            if (driver.Shows("#SignIn")) SignIn();
+            // A sign-in that is under way holds the form until it ends.
+            if (driver.Shows("#SignIn") && driver.IsEnabled("#Username")) SignIn();
             auto controls = driver.Controls();
             std::erase_if(controls, [](const auto& control) { return control.covered || !control.enabled; });
             const auto named = [&](const char* name) {
