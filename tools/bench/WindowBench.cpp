@@ -165,6 +165,21 @@ public:
     std::vector<double> pixels;
 };
 
+/// The pictures of the last `seconds`, and what they cost.
+void CountFrames(benchmark::State& state, const RealPace& pace, double seconds) {
+    state.counters["frames_a_second"] = pace.pictures / seconds;
+    state.counters["step_ms"] = Percentile(pace.steps, 50);
+    state.counters["draw_ms"] = Percentile(pace.draws, 50);
+    state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
+    state.counters["render_ms"] = Percentile(pace.renders, 50);
+    state.counters["swap_ms"] = Percentile(pace.swaps, 50);
+    // What a second of the window costs the processor, shared out over the pictures it drew.
+    double busy = 0;
+    for (const double ms : pace.steps) busy += ms;
+    for (const double ms : pace.draws) busy += ms;
+    state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+}
+
 bool FormIsUsable(const Driver& driver) {
     if (UIController::current() != "MainMenu") return false;
     int usable = 0;
@@ -236,17 +251,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
-        state.counters["frames_a_second"] = pace.pictures / Seconds;
-        state.counters["step_ms"] = Percentile(pace.steps, 50);
-        state.counters["draw_ms"] = Percentile(pace.draws, 50);
-        state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
-        state.counters["render_ms"] = Percentile(pace.renders, 50);
-        state.counters["swap_ms"] = Percentile(pace.swaps, 50);
-        // What a second of the window costs the processor, shared out over the pictures it drew.
-        double busy = 0;
-        for (const double ms : pace.steps) busy += ms;
-        for (const double ms : pace.draws) busy += ms;
-        state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+        CountFrames(state, pace, Seconds);
         pace.countPixels = true;
         pace.For(1);
         pace.countPixels = false;
@@ -301,15 +306,7 @@ void WindowBattle(benchmark::State& state) {
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["units"] = double(fight.Units().size());
-        state.counters["frames_a_second"] = pace.pictures / Seconds;
-        state.counters["step_ms"] = Percentile(pace.steps, 50);
-        state.counters["draw_ms"] = Percentile(pace.draws, 50);
-        state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
-        state.counters["swap_ms"] = Percentile(pace.swaps, 50);
-        double busy = 0;
-        for (const double ms : pace.steps) busy += ms;
-        for (const double ms : pace.draws) busy += ms;
-        state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+        CountFrames(state, pace, Seconds);
     }
 }
 
