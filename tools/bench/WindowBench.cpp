@@ -56,17 +56,6 @@ double ProcessAge() {
     return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-double HeapMegabytes() {
-    return double(mallinfo2().uordblks) / (1 << 20);
-}
-
 /// Drives the game by the wall clock, as HostWindow::Run does: 60 steps a second, and after a slow frame up to six at
 /// once to catch up. Every picture that reaches the window is counted and timed.
 class RealPace {
