@@ -13,13 +13,15 @@ namespace {
 
 constexpr int Openings = 10;
 
+/// `complete`, when given, is a later moment that is measured too.
 template <class Opened>
-void TimeOpenings(benchmark::State& state, const std::function<void()>& open, Opened opened) {
+void TimeOpenings(benchmark::State& state, const std::function<void()>& open, Opened opened,
+                  std::function<bool()> complete = {}) {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Full, {.width = 1920, .height = 1080});
         // The achievements and the season have loaded, and the strip has settled.
         game.driver.Wait(15);
-        std::vector<double> times;
+        std::vector<double> times, completions;
         for (int opening = 0; opening < Openings; ++opening) {
             UIManager::CloseAllMenus();
             game.driver.Wait(1);
@@ -32,10 +34,13 @@ void TimeOpenings(benchmark::State& state, const std::function<void()>& open, Op
             // And drawn once.
             game.driver.Step();
             times.push_back(MillisecondsSince(start));
+            while (complete && !complete()) game.driver.Step();
+            if (complete) completions.push_back(MillisecondsSince(start));
         }
         state.counters["first_ms"] = times.front();
         state.counters["median_ms"] = Percentile(times, 50);
         state.counters["max_ms"] = Percentile(times, 100);
+        if (!completions.empty()) state.counters["complete_median_ms"] = Percentile(completions, 50);
     }
 }
 
@@ -43,7 +48,8 @@ void SeasonWindow(benchmark::State& state) {
     Ref<SeasonMenuWindow> window;
     TimeOpenings(
         state, [&] { window = UIManager::Open<SeasonMenuWindow>("SeasonMenuWindow"); },
-        [&] { return window && window->IsBuilt() && window->_currentSeason->tiers.size() == 30; });
+        [&] { return window && window->IsBuilt() && window->_currentSeason->tiers.size() == 30; },
+        [&] { return window && window->IsComplete(); });
 }
 
 void AchievementWindow(benchmark::State& state) {
