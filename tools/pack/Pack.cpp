@@ -91,9 +91,6 @@ void PackData(const Folders& folders) {
     const Design design = LoadDesign(folders.content, art);
     CheckRules(design, NamesOf(LoadScores(folders.content)));
     CheckSeasonPictures(design.season, folders.content);
-    if (const std::string trailer = StringField(design.season, "trailer"); !trailer.empty())
-        Require(fs::is_regular_file(folders.art / "images/seasontrailers" / trailer),
-                "season.jsonc: there is no trailer {}", trailer);
     const Bank bank = LoadBank(folders.content);
     const Campaign campaign = LoadCampaign(folders.content, bank);
     const std::vector<std::string> missingArt = art.Missing(design);
