@@ -4,6 +4,7 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
+#include "server/store/Mail.h"
 
 namespace server {
 namespace {
@@ -29,6 +30,7 @@ void Enrol(Database& database, Content& content, const NewPlayer& player, Instan
         const Account account = CreateAccount(database, enrolment, base, now);
         // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
         CompleteTutorialAchievements(database, account.id, now);
+        SendWelcome(database, content, enrolment.username, now);
     });
 }
 
@@ -98,6 +100,14 @@ void Server::RenamePlayer(const std::string& username, const std::string& newNam
     database.Transact([&] { RenameAccount(database, username, newName); });
 }
 
+int Server::SendMail(const Letter& letter) {
+    Backend& backend = parts->backend;
+    int reached = 0;
+    backend.database.Transact(
+        [&] { reached = SendLetter(backend.database, backend.content, letter, backend.clock()); });
+    return reached;
+}
+
 std::string Server::StoredBase(const std::string& username) {
     Database& database = parts->backend.database;
     std::string text;
@@ -133,6 +143,14 @@ void RemovePlayer(const Options& options, const std::string& username) {
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName) {
     Database database(options.dataDir / Database::FileName);
     database.Transact([&] { RenameAccount(database, username, newName); });
+}
+
+int SendMail(const Options& options, const Letter& letter) {
+    Database database(options.dataDir / Database::FileName);
+    Content content(options.contentDir);
+    int reached = 0;
+    database.Transact([&] { reached = SendLetter(database, content, letter, options.clock()); });
+    return reached;
 }
 
 } // namespace server
