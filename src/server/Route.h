@@ -40,6 +40,7 @@ struct Backend {
     /// Room for two classes that enrol together in an hour, behind one address or into one class.
     Quota registrationsByPeer{60, std::chrono::hours(1)};
     Quota registrationsByClass{40, std::chrono::hours(1)};
+    Quota learnersByPeer{120, std::chrono::hours(1)};
     /// Class codes that were asked for and do not exist.
     Quota unknownClassesByPeer{60, std::chrono::minutes(1)};
 };

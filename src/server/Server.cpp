@@ -45,7 +45,7 @@ void Enrol(Database& database, const NewTeacher& teacher) {
 
 struct Server::Parts {
     explicit Parts(const Options& options)
-        : backend(options), listener(options.address, options.port, options.patience) {
+        : backend(options), listener(options.address, options.port, options.patience, options.idleTime) {
         backend.url = PublicUrl(options, listener.Port());
         listener.Serve(router);
     }

@@ -28,6 +28,8 @@ struct Options {
     WallClock clock = [] { return std::chrono::system_clock::now(); };
     /// How long a request may take to arrive.
     std::chrono::milliseconds patience = std::chrono::seconds(15);
+    /// How long a connection may wait for its next request, or its first. The game asks again within a few seconds.
+    std::chrono::milliseconds idleTime = std::chrono::seconds(5);
 };
 
 enum class BaseKind { Starter, Full };

@@ -100,12 +100,13 @@ Outcome PlayLive(const Content& content, const SceneData& base, const Raid& raid
     return live.GetOutcome();
 }
 
-TEST(Determinism, FiftyRandomRaidsComeOutTheSameEachTimeAndFromTheirStoredRecords) {
+TEST(Determinism, FiftyRandomRaidsOnThePracticeBasesComeOutTheSameEachTimeAndFromTheirStoredRecords) {
     const Content& content = Content::Get();
-    const SceneData base = Content::Base("full");
-    ASSERT_GT(base.buildings.size(), 100u);
+    const std::vector<SceneData> bases = Content::PracticeBases();
+    ASSERT_GE(bases.size(), 24u);
     int won = 0, heroSpells = 0;
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        const SceneData& base = bases[seed % bases.size()];
         const Raid raid = RandomRaid(seed);
         const int end = battle::SecondsToTick(180 + 30);
         const Outcome first = battle::Rerun(content.SetupFor(base, raid.army, seed), raid.placements, end);

@@ -279,3 +279,64 @@ TEST(Replays, ABrokenRecordIsPlayedAsFarAsItMakesSense) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Defences, TheRangeIsMeasuredFromTheCornerAndItsEdgeCounts) {
+    World world;
+    world.troops.list[0].movementSpeed = 0; // Brawlers that stand where they land.
+    struct Case {
+        float z;
+        bool found;
+    };
+    for (const Case test : {Case{2, true}, {1.9f, false}}) {
+        Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Brawler, 1)}));
+        fight.Deploy(Place(Brawler, 10, test.z), 0);
+        const std::vector<Event> events = RunCollecting(fight, 2);
+        EXPECT_EQ(std::ranges::count(events, Kind::DefenceStrikes, &Event::kind) > 0, test.found) << test.z;
+    }
+}
+
+TEST(Defences, InTheTutorialEveryShotDealsSeven) {
+    const World world;
+    battle::Setup setup = world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Brawler, 1)});
+    setup.tutorial = true;
+    Battle fight(std::move(setup));
+    fight.Deploy(Place(Brawler, 10, 5), 0);
+    const std::vector<Event> events = RunCollecting(fight, 3);
+    const auto hit = std::ranges::find(events, Kind::UnitHit, &Event::kind);
+    ASSERT_NE(hit, events.end());
+    EXPECT_FLOAT_EQ(hit->amount, 7);
+    EXPECT_FLOAT_EQ(fight.Units()[0].fullHealth, 90) << "the tutorial's figments are sturdier";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Defences, APlainBulletHopsToWhereTheUnitStoodAndHitsItWhereverItIs) {
+    World world;
+    world.items.list[3].defenseConfig.ProjectilePrefab.clear();
+    Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Bruiser, 1)}));
+    fight.Deploy(Place(Bruiser, 10, 4), 0);
+    const std::vector<Event> events = RunCollecting(fight, 6);
+    EXPECT_GE(std::ranges::count(events, Kind::UnitHit, &Event::kind), 3);
+    EXPECT_EQ(fight.Shots().size(), 1u) << "one bullet, used again once it has landed";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Deploying, AUnitOrderedForLaterAndOneForNowEachGoesForItsOwnTarget) {
+    const World world;
+    Battle fight(world.SetupFor({At(Hut, 2, 30, 1), At(Hut, 30, 2, 2)}, {Card(Brawler, 2)}));
+    ASSERT_GE(fight.Deploy(Place(Brawler, -2, 30), 30), 0);
+    ASSERT_GE(fight.Deploy(Place(Brawler, 30, -2), 0), 0);
+    RunFor(fight, 1);
+    ASSERT_EQ(fight.Units().size(), 2u);
+    for (const battle::Unit& unit : fight.Units())
+        EXPECT_EQ(unit.goal, unit.position.x < 10 ? 0 : 1) << "unit " << unit.id;
+}
+
+} // namespace

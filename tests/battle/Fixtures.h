@@ -22,6 +22,19 @@ struct Content {
         return text ? ReadFlat<SceneData>(*text).value_or(SceneData{}) : SceneData{};
     }
 
+    /// The practice bases of every difficulty, from the few huts to the walled towns.
+    static std::vector<SceneData> PracticeBases() {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(Application::SharedFolder() / "content/bases/practice"))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::ranges::sort(files);
+        std::vector<SceneData> bases;
+        for (const auto& file : files)
+            if (const auto text = ReadFile(file)) bases.push_back(ReadFlat<SceneData>(*text).value_or(SceneData{}));
+        return bases;
+    }
+
     /// A set-up on the base, with the game's catalogues and this roster.
     battle::Setup SetupFor(const SceneData& base, std::vector<TroopData> army, std::uint64_t seed) const {
         battle::Setup setup{.buildings = base.buildings,

@@ -58,15 +58,22 @@ TEST_F(Army, FigmentsOfTwoKindsAreQueuedAndARowComesBackWhole) {
     EXPECT_TRUE(driver.Shows("#HelpfulAlertWindow")) << "a locked figment asks for a higher Hatch";
 }
 
-TEST_F(Army, ARowCountsWhatIsLeftOfItsFirstFigmentAndTheOthersWhole) {
-    // Ten Fizz of 30 minutes each, the first with 5 minutes to go: 275 minutes, or 5 answers.
+TEST_F(Army, ARowCountsWhatIsLeftOfItsFirstFigmentAndTheOthersWholeAndIsCoveredBeyondTheRoom) {
+    // Ten Ko of 10 minutes, then ten Fizz of 30 minutes, the first with 5 minutes to go: 275 minutes, or 5 answers. The
+    // pool holds 15, so the Fizz, who take 2 each, do not fit behind the Ko.
     Json stock = Stock(1000, 1000);
-    stock["troopQueue"] = {{{"quantity", 10}, {"itemId", 5}, {"spineSkin", "default"}, {"buildPointsRemaining", 5}}};
+    stock["troopQueue"] = {{{"quantity", 10}, {"itemId", Ko}, {"spineSkin", "default"}},
+                           {{"quantity", 10}, {"itemId", 5}, {"spineSkin", "default"}, {"buildPointsRemaining", 5}}};
     Arrange(3, {Hatch, Pool}, stock);
     Enter();
     OpenHatch();
-    EXPECT_EQ(driver.TextOf("#QueueRow0/CountText"), "10x");
-    EXPECT_EQ(driver.TextOf("#QueueRow0/TimeText"), "5");
+    EXPECT_EQ(driver.TextOf("#QueueRow0/TimeText"), "2");
+    EXPECT_EQ(driver.TextOf("#QueueRow1/CountText"), "10x");
+    EXPECT_EQ(driver.TextOf("#QueueRow1/TimeText"), "5");
+    EXPECT_FALSE(driver.Shows("#QueueRow0/InactiveCover"));
+    EXPECT_TRUE(driver.Shows("#QueueRow1/InactiveCover"));
+    Press("#Remove1");
+    EXPECT_FALSE(driver.Shows("#QueueRow1")) << "a covered row can still be taken back";
 }
 
 TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
@@ -81,12 +88,16 @@ TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
     pupil.Answer();
     pupil.Leave();
     ASSERT_TRUE(driver.WaitUntil([] { return SceneState::totalTroopCount == 2; }));
-    EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
-                                    [](const Item& unit) { return unit->fullTroopData->id == Ko; }),
-              2);
+    const auto atPool = [](const Item& unit) {
+        const Vector3 at = unit->GetPosition();
+        return unit->fullTroopData->id == Ko && at.x >= Pool.posX - 1 && at.x <= Pool.posX + 5 &&
+               at.z >= Pool.posZ - 1 && at.z <= Pool.posZ + 5;
+    };
+    EXPECT_TRUE(driver.WaitUntil([&] {
+        return std::ranges::count_if(SceneItems::troopInstances.Values(), atPool) == 2;
+    })) << "both walk to the pool";
 
-    UIManager::ShowTrainTroopsWindow(false);
-    driver.Wait(0.5f);
+    OpenHatch();
     Press("#ArmyButton");
     EXPECT_EQ(driver.TextOf("#TroopInfo"), "2 / 15");
     EXPECT_TRUE(driver.Shows("#CardKo"));

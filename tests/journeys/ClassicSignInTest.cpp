@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Strings.h"
 #include "support/AccountJourney.h"
+#include "support/GateAnswers.h"
 #include "support/Keyring.h"
 
 using testing::HasSubstr;
@@ -161,7 +162,13 @@ TEST_F(ClassicSignIn, SignInFailuresAreExplainedAndLinksAskAGrownUp) {
     driver.Until("#answer-buttons");
     Show("classic-gate");
     driver.Tap("#GateClose");
+    driver.Tap("#privacyLink");
+    AnswerGate(driver, false);
     EXPECT_TRUE(driver.openedLinks.empty());
+    EXPECT_FALSE(driver.Shows("#answer-buttons"));
+    driver.Tap("#privacyLink");
+    AnswerGate(driver, true);
+    EXPECT_THAT(driver.openedLinks, testing::ElementsAre(server->Url() + "pages/privacy"));
 
     driver.Tap("#atHome");
     driver.Fill("#inputParentEmail", "mum@home");

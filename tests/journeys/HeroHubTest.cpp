@@ -90,6 +90,14 @@ TEST_F(HeroHubJourney, AHalfOwnedHeroIsCompletedForVUviro) {
     Enter();
     OpenHub();
     const int vuviro = ServerVUviro();
+    Press("#Hero7");
+    EXPECT_FALSE(driver.Shows("#CompleteHeroButton")) << "Mateo has no piece";
+    EXPECT_TRUE(driver.Shows("#UnlockTip"));
+    EXPECT_FALSE(driver.IsEnabled("#EquipButton"));
+    Press("#Hero2");
+    Press("#UpgradeWithXPBtn");
+    EXPECT_TRUE(driver.Shows("Not enough XP. Earn more by challenging other Havens!"));
+    EXPECT_EQ(ServerLevel(Amara), 1);
     Press("#Hero5");
     EXPECT_TRUE(driver.Shows("#CompleteHeroButton"));
     EXPECT_FALSE(driver.Shows("#UpgradeWithXPBtn")) << "a half-owned hero cannot be levelled";
@@ -136,6 +144,22 @@ TEST_F(HeroHubJourney, TheThirdSlotOpensWithTheHall) {
     EXPECT_EQ(AskServer("GET", "hero/player").at("selectedHero3"), Amara);
     EXPECT_TRUE(driver.Shows("#UnEquipButton"));
     EXPECT_TRUE(driver.Shows("#EquippedHero2")) << "the section of equipped heroes";
+}
+
+TEST_F(HeroHubJourney, WithEverySlotEmptyTheFirstEquipBringsTheEquippedSection) {
+    Arrange(4, 0, 0);
+    // As though the starting heroes had been taken out of their slots.
+    ChangeStoredBase({{"queues", {{"build_help", 1}, {"upgradebuilding_help", 1}, {"has_selected_heroes", 1}}}});
+    Enter();
+    OpenHub();
+    EXPECT_FALSE(driver.Shows("#SectionEQUIPPED"));
+    EXPECT_EQ(driver.TextOf("#HeroName"), "Explorer") << "with no hero in a slot, hero 0 is shown";
+    Press("#Hero2");
+    Press("#EquipButton");
+    Press("#ChooseSlot1");
+    driver.Wait(1.5f);
+    ASSERT_TRUE(driver.Shows("#EquippedHero2"));
+    EXPECT_EQ(Object::Root().Require("Content").Children().front()->Name(), "SectionEQUIPPED") << "it comes first";
 }
 
 class FailedRaise : public HeroHubJourney, public testing::WithParamInterface<bool> {};

@@ -4,28 +4,22 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Numbers.h"
 #include "scene/SceneManager.h"
+#include "support/GateAnswers.h"
 
 using testing::Contains;
 
 namespace {
 
+/// Joining a class, and nothing else, changes a player with PUT.
+constexpr auto JoinRoute = "PUT /player/*";
+
 struct PlayerMenu : Reading {
+    void AnswerGate(bool rightly) { ::AnswerGate(driver, rightly); }
+
     void OpenMenu() {
         driver.Tap("#PlayerMenu");
         driver.Until("#HomeBtn");
         driver.Wait(0.4f);
-    }
-
-    /// Answers the parental gate on screen, rightly or wrongly.
-    void AnswerGate(bool rightly) {
-        driver.Until("#answer-buttons");
-        const std::string question = driver.TextOf("#Question");
-        int one = 0;
-        int two = 0;
-        ASSERT_EQ(std::sscanf(question.c_str(), "WHAT IS %d + %d?", &one, &two), 2) << question;
-        const int sum = one + two;
-        driver.Tap(fmt::format("#answer-{}", rightly ? sum : sum == 8 ? 1 : sum + 1));
-        driver.Wait(0.2f);
     }
 
     std::string Page(const char* name) const {
@@ -49,6 +43,34 @@ TEST_F(PlayerMenu, OpensFromTheAvatarPlateWithItsPages) {
     driver.Until("#JoinClassButton");
     driver.Tap("#Close");
     driver.UntilGone("#HomeBtn");
+}
+
+TEST_F(PlayerMenu, WithoutASeasonThePagesStayEmpty) {
+    for (const char* route : {"GET /season*", "GET /api/sw/season*"}) network.On(route, {.status = 500});
+    Play();
+    OpenMenu();
+    EXPECT_FALSE(driver.Shows("#SeasonProgress"));
+    driver.Tap("#ObjectivesBtn");
+    driver.Until("There are no challenges right now. Come back when the next season begins!");
+    EXPECT_FALSE(driver.Shows("Daily Challenges"));
+    Show("player-menu-no-season");
+}
+
+TEST_F(PlayerMenu, TheHomePageJoinsAClassByItsCode) {
+    server->AddClass({.nickname = "Owls", .code = "OWLS42"});
+    Play();
+    OpenMenu();
+    driver.Tap("#JoinClassButton");
+    driver.Fill("#UpdateClassField", "owls4");
+    driver.Tap("#UpdateConfirm");
+    EXPECT_EQ(driver.TextOf("#UpdateClassErrorText"), "Class Code Incorrect");
+    EXPECT_EQ(network.Count("GET /api/sw/class/*"), 0);
+    driver.Fill("#UpdateClassField", "owls42");
+    driver.Tap("#UpdateConfirm");
+    driver.Until("You joined the class!");
+    ASSERT_EQ(network.Count(JoinRoute), 1);
+    EXPECT_THAT(network.Requests(JoinRoute).back().body, testing::HasSubstr("OWLS42"));
+    EXPECT_EQ(Player::GetClassCode(), "OWLS42");
 }
 
 TEST_F(PlayerMenu, AChangedGradeChoosesTheNextQuestion) {

@@ -4,6 +4,9 @@
 
 namespace {
 
+/// Joining a class, and nothing else, changes a player with PUT.
+constexpr auto JoinRoute = "PUT /player/*";
+
 constexpr auto PasswordRoute = "PUT /player/id/*";
 constexpr auto NewPassword = "tall-tree-9";
 /// The first sign-in generation, which the settings use unless a flag says otherwise.
@@ -94,6 +97,37 @@ TEST_F(Settings, APasswordChangeSaysWhatWentWrongAndThenWorks) {
     EXPECT_FALSE(Player::loggedIn);
     EXPECT_ANY_THROW(FetchToken(Username, Password));
     EXPECT_NE(FetchToken(Username, NewPassword), "");
+}
+
+TEST_F(Settings, AClassIsJoinedByItsCodeOnlyWhenItIsOpen) {
+    server->AddClass({.nickname = "Owls", .code = "OWLS42"});
+    server->AddClass({.nickname = "Locked", .code = "LOCKED", .locked = true});
+    Play();
+    OpenSettings();
+    driver.Tap("#ClassButton");
+    driver.Fill("#CodeTextField", "lo-ck ed");
+    EXPECT_EQ(driver.TextOf("#CodeTextField"), "LOCKED");
+    driver.Tap("#ConfirmCodeButton");
+    driver.Until("#AlertMessage");
+    EXPECT_EQ(driver.TextOf("#AlertMessage"),
+              "You cannot join the class because your teacher has locked it. \n\nPlease "
+              "ask your teacher to unlock the class and then try again.");
+    EXPECT_EQ(network.Count(JoinRoute), 0);
+    driver.Tap("#OkButton");
+
+    driver.Fill("#CodeTextField", "ABCDEFGHIJ");
+    driver.Tap("#ConfirmCodeButton");
+    EXPECT_TRUE(driver.Shows("#OopsText"));
+    EXPECT_EQ(network.Count("GET /api/sw/class/*"), 1);
+
+    driver.Fill("#CodeTextField", "owls42");
+    driver.Tap("#ConfirmCodeButton");
+    driver.Until("Welcome to your new class!");
+    Show("settings-class-joined");
+    EXPECT_EQ(Player::GetClassCode(), "OWLS42");
+    driver.Tap("#ContinueButton");
+    driver.Tap("#MyAccountButton");
+    driver.Until("Class Nickname: Owls");
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "ServerTest.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/Strings.h"
@@ -99,11 +101,38 @@ TEST_F(ServerAccount, RegistrationsAreLimitedByAddressAndByClassEachHour) {
     for (int i = 0; i < 20; ++i) ASSERT_EQ(Register(Json::object(), "127.0.0.4").status, 200);
     EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 429);
     EXPECT_EQ(Register(Json::object(), "127.0.0.6").status, 200);
+    Bot learners = Stranger("127.0.0.6");
+    const auto newLearner = [&] { return learners.AsClient("POST", "v2.1/user", {{"grade", "2"}}).status; };
+    for (int i = 1; i < 120; ++i) ASSERT_EQ(newLearner(), 200);
+    EXPECT_EQ(newLearner(), 429) << "each registration makes a learner first, and a mistake may cost another";
 
     Pass(1h);
     EXPECT_EQ(Register(Json::object(), "127.0.0.4").status, 200);
     EXPECT_EQ(join(), 200);
     EXPECT_EQ(FreeSeats("OWLS24"), 59);
+}
+
+TEST_F(ServerAccount, AClassBehindOneAddressIsNotSlowedByTheLimits) {
+    const std::string code = running->AddClass({.nickname = "Owls", .seats = 30});
+    const auto play = [&](int child) {
+        Bot bot = Stranger("127.0.0.9");
+        EXPECT_EQ(bot.Send("GET", "class/" + code, "").status, 200);
+        const std::string name = Register({{"classCode", code}}, "127.0.0.9").Document()["username"];
+        EXPECT_EQ(bot.SignIn(name, "a typo").status, 401);
+        ASSERT_EQ(bot.SignIn(name, Password).status, 200);
+        EXPECT_EQ(bot.Save({{"xp", child}}).status, 200);
+        const Json sentence{{"text", fmt::format("Child {} reads.", child)}, {"voice", "Amy"}, {"speed", "slow"}};
+        EXPECT_EQ(bot.Send("POST", "v1/tts", sentence.dump(),
+                           {{"Authorization", bot.configuration["platform_key"]}, {"Player-Token", bot.token}})
+                      .status,
+                  200);
+        const Json question = bot.NextQuestion();
+        EXPECT_EQ(bot.Submit(bot.SignedAnswer(question, Bot::RightAnswer(question))).status, 200);
+    };
+    std::vector<std::future<void>> children;
+    for (int child = 0; child < 30; ++child) children.push_back(std::async(std::launch::async, play, child));
+    for (auto& child : children) child.get();
+    EXPECT_EQ(FreeSeats(code), 0);
 }
 
 TEST_F(ServerAccount, ClassCodesCannotBeWalked) {

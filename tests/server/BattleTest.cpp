@@ -72,7 +72,13 @@ TEST_F(ServerBattle, AnOfferLastsADay) {
 TEST_F(ServerBattle, EveryTenthOpponentIsTheOneOfTheContent) {
     std::vector<int> turns;
     for (int turn = 1; turn <= 20; ++turn) {
-        if (Enemy(*ada, 2)["username"] == Opponent) turns.push_back(turn);
+        const Json enemy = Enemy(*ada, 2);
+        if (enemy["username"] != Opponent) continue;
+        turns.push_back(turn);
+        const Json& buildings = enemy["buildings"];
+        const auto hall = std::ranges::find_if(buildings, [](const Json& item) { return item["itemId"] == 2496; });
+        ASSERT_NE(hall, buildings.end());
+        EXPECT_EQ((*hall)["level"], 2) << "A small hall meets a small opponent.";
     }
     EXPECT_THAT(turns, ElementsAre(10, 20));
     // The game counts in its saved base too, and that count may be ahead of ours.
@@ -151,6 +157,7 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     record["troopPlacements"].push_back(record["troopPlacements"][0]);
     record["troopPlacements"][1]["troopId"] = 4242;
     record["buildings"][0]["spineSkin"] = "3";
+    record["buildings"].erase(record["buildings"].size() - 1);
     const Reply sent = ada->AsPlayer("POST", "attack", record);
     ASSERT_EQ(sent.status, 200);
 
@@ -197,13 +204,16 @@ TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {
     EXPECT_EQ(cid->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).status, 404);
     EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Cid"}}).status, 404);
 
+    // The defence names its attacker as she was called then.
+    running->RenamePlayer("Ada", "Ava");
     const Reply named = ben->AsPlayer("POST", "scene/enemy", {{"username", "ada"}});
     ASSERT_EQ(named.status, 200);
     const Json enemy = named.Document();
-    EXPECT_EQ(enemy["username"], "Ada");
+    EXPECT_EQ(enemy["username"], "Ava");
     ASSERT_EQ(ben->AsPlayer("POST", "attack", ben->RecordOf(enemy, 1, 0.5F)).status, 200);
     EXPECT_TRUE(ben->Get("attack")["defenses"][0]["revengeTaken"]);
     EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).status, 404);
+    EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ava"}}).status, 404);
 }
 
 TEST_F(ServerBattle, ContentBasesLoseNothingAndAttackNobody) {

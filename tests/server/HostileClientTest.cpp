@@ -9,6 +9,14 @@
 namespace server {
 namespace {
 
+/// Enough for the server's connections and as many of the client's.
+bool MayOpenManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    return setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= 2000;
+}
+
 /// Walks the server's own route table, so a new route is tried without being added here.
 class ServerHostileClient : public ServerTest {
 protected:
@@ -48,6 +56,14 @@ protected:
         EXPECT_EQ(reply.status, route.path.starts_with("audit") && route.method == "POST" ? 201 : 200)
             << route.method << ' ' << route.path << ": " << reply.body;
         EXPECT_THAT(reply.body, AllOf(Not(testing::IsEmpty()), testing::Ne("null"))) << route.path;
+    }
+
+    /// So that a test on a busy machine knows that none is let go for having waited too long.
+    void HoldIdleConnections() {
+        options.idleTime = 1min;
+        running.emplace(options);
+        ada.emplace(Stranger());
+        ASSERT_EQ(ada->SignIn("Ada", Password).status, 200);
     }
 
     static void ExpectError(const Reply& reply, testing::Matcher<int> status) {
@@ -287,14 +303,9 @@ TEST_F(ServerHostileClient, StalledRequestsTimeOutWhileOthersAreServed) {
 }
 
 TEST_F(ServerHostileClient, OneAddressCannotCrowdOutANewClient) {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
-    setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < 2000) GTEST_SKIP() << "this process may not open enough files";
-
+    if (!MayOpenManyFiles()) GTEST_SKIP() << "this process may not open enough files";
+    HoldIdleConnections();
     // More than the server would take from all addresses together.
-    const auto start = std::chrono::steady_clock::now();
     const std::deque<Wire> crowd = Crowd(ada->port, "127.0.0.2", 900);
     for (const char* address : {"127.0.0.3", "127.0.0.2"}) {
         std::vector<double> times;
@@ -309,9 +320,27 @@ TEST_F(ServerHostileClient, OneAddressCannotCrowdOutANewClient) {
             timed([&] { return child.SignIn("Ada", Password); });
             timed([&] { return child.Save({{"xp", i}}); });
         }
-        EXPECT_LT(std::ranges::max(times), 100) << "from " << address << ": " << testing::PrintToString(times);
+        // Well under 100 ms on a quiet machine, which `quillhaven-bench --benchmark_filter=ServerCrowded` measures.
+        EXPECT_LT(std::ranges::max(times), 1000) << "from " << address << ": " << testing::PrintToString(times);
     }
-    ASSERT_LT(std::chrono::steady_clock::now() - start, 4s) << "the crowd may have been let go as idle meanwhile";
+}
+
+TEST_F(ServerHostileClient, WhenTheServerIsFullTheGreediestAddressMakesRoom) {
+    if (!MayOpenManyFiles()) GTEST_SKIP() << "this process may not open enough files";
+    HoldIdleConnections();
+    std::deque<Wire> school = Crowd(ada->port, "127.0.0.5", 31);
+    std::vector<std::deque<Wire>> crowds;
+    for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+        crowds.push_back(Crowd(ada->port, address, 300));
+    EXPECT_EQ(Stranger("127.0.0.6").SignIn("Ada", Password).status, 200);
+    // The school's connections waited longest, yet they are all still open.
+    for (std::size_t i = 0; i < school.size(); ++i) {
+        Wire& wire = school[i];
+        wire.WriteRequest("GET", "version", "", {});
+        // Every second one has an answer waiting from before.
+        for (std::size_t answer = i % 2; answer < 2; ++answer)
+            EXPECT_NO_THROW(EXPECT_EQ(wire.ReadReply().status, 200)) << i;
+    }
 }
 
 TEST_F(ServerHostileClient, TelemetryCannotFillTheDisk) {

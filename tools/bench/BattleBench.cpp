@@ -1,10 +1,13 @@
-// A battle on the full base with 60 figments, 4 heroes and their spells falling: first stepped with nothing drawn for
-// its whole three minutes, then drawn in the real game, frame by frame. Nothing is drawn to a window.
+// A battle on the full base, larger than any practice base, with 60 figments, 4 heroes and their spells falling: first
+// stepped with nothing drawn for its whole three minutes (and so on the largest practice base), then drawn in the real
+// game, frame by frame. Nothing is drawn to a window.
 
 #include "api/Scene.h"
 #include "battle/fight/FightView.h"
 #include "bench/SignedInGame.h"
 #include "bench/Timing.h"
+#include "engine/json/Records.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Loop.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -67,6 +70,24 @@ void Schedule(battle::Battle& fight, const std::vector<TroopPlacement>& placemen
         fight.Deploy(placement, battle::SecondsToTick(placement.secondsWhenPlaced));
 }
 
+/// The practice base with the most on it.
+std::optional<SceneData> LargestPracticeBase() {
+    std::optional<SceneData> largest;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Application::SharedFolder() / "content/bases/practice")) {
+        const auto text = entry.path().extension() == ".json" ? ReadFile(entry.path()) : std::nullopt;
+        const auto base = text ? ReadFlat<SceneData>(*text) : std::nullopt;
+        if (base && (!largest || base->buildings.size() > largest->buildings.size())) largest = base;
+    }
+    return largest;
+}
+
+double ThreeMinutes(battle::Battle& fight) {
+    const auto start = Clock::now();
+    while (fight.Tick() < 180 * battle::StepsPerSecond) fight.Step();
+    return MillisecondsSince(start);
+}
+
 void Battle(benchmark::State& state) {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Full);
@@ -93,6 +114,12 @@ void Battle(benchmark::State& state) {
         state.counters["units"] = double(alone.Units().size());
         state.counters["defences"] = double(std::ranges::count_if(alone.Structures(), &battle::Structure::IsDefence));
         state.counters["percent"] = alone.GetScore().percentDamage;
+        if (const auto practice = LargestPracticeBase()) {
+            battle::Battle onPractice(battle::Setup::ForBase(*practice, army, 11));
+            Schedule(onPractice, placements);
+            state.counters["practice_three_minutes_ms"] = ThreeMinutes(onPractice);
+            state.counters["practice_items"] = double(practice->buildings.size());
+        }
 
         // Drawn: the same battle on the base on screen, the whole frame of game work timed.
         SceneState::gameMode = Common::GameMode::ATTACK;

@@ -77,6 +77,52 @@ void ServerClassroom(benchmark::State& state, BaseKind base) try {
 BENCHMARK_CAPTURE(ServerClassroom, starter, BaseKind::Starter)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ServerClassroom, full, BaseKind::Full)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+constexpr int Raids = 20;
+
+/// The times of the requests of one child's raids: find an opponent, send the record, and read the log.
+std::vector<double> Raid(Bot& bot) {
+    std::vector<double> times;
+    const auto timed = [&times](auto request) {
+        const auto start = std::chrono::steady_clock::now();
+        Reply reply = request();
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        if (reply.status != 200) throw std::runtime_error(reply.body);
+        return reply;
+    };
+    for (int raid = 0; raid < Raids; ++raid) {
+        const Json enemy = timed([&] { return bot.AsPlayer("GET", "scene/enemy?difficulty=2"); }).Document();
+        const Json record = bot.RecordOf(enemy, 1 + raid % 3, 0.5F);
+        timed([&] { return bot.AsPlayer("POST", "attack", record); });
+        timed([&] { return bot.AsPlayer("GET", "attack"); });
+    }
+    return times;
+}
+
+/// A class whose children, all with full bases, raid each other without a pause.
+void ServerRaids(benchmark::State& state) try {
+    const ScratchFolder folder;
+    Server running({.dataDir = folder.path});
+    std::deque<Bot> bots;
+    for (int i = 0; i < Players; ++i) {
+        const NewPlayer player{fmt::format("Child{}", i), Password, "3", BaseKind::Full};
+        running.AddPlayer(player);
+        bots.emplace_back(running.ClientConfiguration()).SignIn(player.username, Password);
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::vector<std::future<std::vector<double>>> raids;
+        for (Bot& bot : bots) raids.push_back(std::async(std::launch::async, Raid, std::ref(bot)));
+        for (auto& raid : raids) std::ranges::copy(raid.get(), std::back_inserter(times));
+    }
+    std::ranges::sort(times);
+    state.SetItemsProcessed(std::ssize(times));
+    state.counters["p50_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+BENCHMARK(ServerRaids)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// One computer holds all the connections that it can, while new clients, from elsewhere and from that computer, each
 /// sign in and save once. Every sign-in and every save is timed.
 void ServerCrowdedAddress(benchmark::State& state) try {

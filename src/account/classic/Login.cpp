@@ -20,6 +20,7 @@
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "net/JwtDecoder.h"
+#include "net/Masking.h"
 #include "net/QuillhavenResponseProxy.h"
 #include "telemetry/AnalyticsController.h"
 
@@ -69,8 +70,7 @@ void SignUpForm::Awake() {
     for (const Ref<Object>& child : gradeButtons->Children()) {
         const auto button = child->GetOrAdd<Button>();
         button->OnClick.Add(this, [this, button] {
-            for (const Ref<Object>& other : gradeButtons->Children()) other->GetOrAdd<Button>()->SetSelected(false);
-            button->SetSelected(true);
+            SelectGradeButton(*button);
             ClickGrade(button->Text());
         });
     }
@@ -116,23 +116,36 @@ void SignUpForm::OnClickNext() {
     case Step::Name:
         if (firstNameInput->Text().empty() || lastNameInput->Text().empty())
             return screen.displayError("Enter your first name and last initial.", ErrorSeconds);
-        screen.loginFirst = firstNameInput->Text();
-        screen.loginLast = lastNameInput->Text();
         screen.hideError();
-        return ShowForm(Step::Password);
+        return EnterUserName(firstNameInput->Text(), lastNameInput->Text());
     case Step::Password: {
         PasswordValidator validator;
         if (!validator.Verify(passwordInput->Text(), confirmPasswordInput->Text()))
             return screen.displayError(validator.errorMsg, ErrorSeconds);
-        screen.loginPass = passwordInput->Text();
         screen.hideError();
-        return ShowForm(Step::Grade);
+        return EnterUserPassword(passwordInput->Text());
     }
     case Step::Grade:
         if (screen.loginGrade.empty()) return screen.displayError("Please select your grade level.", ErrorSeconds);
         return signUp();
     case Step::AccountInfo: return;
     }
+}
+
+void SignUpForm::EnterUserName(const std::string& first, const std::string& last) {
+    Screen().loginFirst = first;
+    Screen().loginLast = last;
+    ShowForm(Step::Password);
+}
+
+void SignUpForm::EnterUserPassword(const std::string& pass) {
+    Screen().loginPass = pass;
+    ShowForm(Step::Grade);
+}
+
+void SignUpForm::SelectGradeButton(Button& pressed) {
+    for (const Ref<Object>& other : gradeButtons->Children()) other->GetOrAdd<Button>()->SetSelected(false);
+    pressed.SetSelected(true);
 }
 
 void SignUpForm::OnClickBack() {
@@ -199,7 +212,9 @@ void SignUpForm::signUp() {
         }))
         .Catch(WhileAlive([this, ended](const Error& error) {
             ended();
-            Log::Error("Error to create a new user");
+            const bool learner = Contains(error.Find("Endpoint").value_or(""), "/user");
+            Log::Error("{}", learner ? "Error to create a new Education user. " + error.Find("HttpCode").value_or("0")
+                                     : std::string("Error to create a new user"));
             const bool unanswered = error.Find("HttpCode").value_or("0") == "0";
             Screen().displayError(unanswered ? "The server cannot be reached. Please try again later."
                                              : "The account could not be made. Please try again later.",
@@ -234,7 +249,10 @@ void Login::Awake() {
             inputPassword->SetTextWithoutNotify(WithoutSpaces(inputPassword->Text()));
     });
     inputUsername->OnSubmit.Add(this, [this] { inputPassword->Focus(); });
-    inputPassword->OnSubmit.Add(this, &Login::signIn);
+    inputPassword->OnSubmit.Add(this, [this] {
+        Log::Info("<color=yellow>ENTER PRESSED</color>");
+        signIn();
+    });
     signInButton->OnClick.Add(this, &Login::signIn);
     rememberMeToggle->OnValueChanged.Add(this, &Login::OnToggleRememberMe);
     GetObject().Require("rememberYes").GetOrAdd<Button>()->OnClick.Add(this, [this] { ConfirmRememberMe(true); });
@@ -262,10 +280,6 @@ void Login::Awake() {
     GetObject().Require("changeLocation").GetOrAdd<Button>()->OnClick.Add(this, &Login::ShowHomeSchoolScreen);
     GetObject().Require("atHomeNow").GetOrAdd<Button>()->OnClick.Add(this, [this] { SetHome(true); });
     GetObject().Require("atSchoolNow").GetOrAdd<Button>()->OnClick.Add(this, [this] { SetHome(false); });
-    musicButton->OnValueChanged.Add(this, [this] {
-        SoundManager::ToggleMusic(false);
-        musicButton->SetOnWithoutNotify(!SoundManager::IsMusicMuted());
-    });
 
     // The pages for grown-ups, behind the gate like every way out of the game.
     parentGateFab->isMainMenu = true;
@@ -281,11 +295,8 @@ void Login::SetUpSignOn() {
     appleButton->SetActive(nativeSignIn.IsSupported(NativeSignIn::Provider::Apple));
     googleButton->SetActive(googleSSOLogin.IsConfigured());
     cleverButton->SetActive(cleverSSO.IsConfigured());
-    googleButton->OnClick.Add(this, [this] { AwaitSignOn(googleSSOLogin.Login(), true); });
-    cleverButton->OnClick.Add(this, [this] {
-        Log::Info("Confirming Open Clever");
-        AwaitSignOn(cleverSSO.Login(), false);
-    });
+    googleButton->OnClick.Add(this, &Login::OpenGoogle);
+    cleverButton->OnClick.Add(this, &Login::OpenClever);
     // A player who gives up on the browser comes back to a form that works.
     Platform::OnFocusChanged().Add(this, [this](bool hasFocus) {
         if (hasFocus && awaitingSignOn) SignOnEnded();
@@ -305,7 +316,6 @@ void Login::Start() {
     okIcon->SetActive(false);
     errorIcon->SetActive(false);
     inputClassCode->SetMaxLength(ClassCodeLength);
-    musicButton->SetOnWithoutNotify(!SoundManager::IsMusicMuted());
 
     const std::string username = Preferences::GetString("username");
     if (!username.empty()) inputUsername->SetTextWithoutNotify(username);
@@ -348,7 +358,8 @@ void Login::Authenticate(const std::string& username, const std::string& passwor
                 return displayError("There was an unexpected client error, please try again later.", ErrorSeconds);
             }
             if (*status == "401") return displayError("Invalid username or password", ErrorSeconds);
-            Log::Error("[Login Error] - Status [{}] - Message: {}", *status, error.what());
+            Log::Error("[Login Error] - Status [{}] - Message: {} - Response: {}", *status, error.what(),
+                       MaskSecrets(error.Find("ErrorResponse").value_or("")));
             displayError("There was an unexpected server error, please try again later.", ErrorSeconds);
         }));
 }
@@ -526,6 +537,15 @@ void Login::SetLocationText() {
     locationText->SetText(time == Time::Home     ? "Home"
                           : time == Time::School ? "School"
                                                  : AnalyticsController::GetHomeOrSchoolString());
+}
+
+void Login::OpenGoogle() {
+    AwaitSignOn(googleSSOLogin.Login(), true);
+}
+
+void Login::OpenClever() {
+    Log::Info("Confirming Open Clever");
+    AwaitSignOn(cleverSSO.Login(), false);
 }
 
 void Login::AwaitSignOn(Promise<std::string> signOn, bool google) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/classic/PasswordValidator.h"
+#include "account/settings/MusicButtonScript.h"
 #include "account/settings/ParentalGate.h"
 #include "account/sso/NativeSignIn.h"
 #include "account/sso/SingleSignOn.h"
@@ -35,6 +36,9 @@ public:
 
     void OnClickNext();
     void OnClickBack();
+    void EnterUserName(const std::string& first, const std::string& last);
+    void EnterUserPassword(const std::string& pass);
+    void SelectGradeButton(Button& pressed);
     void ClickGrade(const std::string& label);
     void ShowForm(Step step);
     void ResetForms();
@@ -113,6 +117,8 @@ private:
     void ShowHomeSchoolScreen();
     void SetHome(bool atHome);
     void SetLocationText();
+    void OpenGoogle();
+    void OpenClever();
     void AwaitSignOn(Promise<std::string> signOn, bool google);
     void SignOnEnded();
     Routine HideErrorLater(float seconds);
@@ -154,7 +160,7 @@ private:
     Child<Object> errorIcon{this, "errorIcon"};
     Child<Toggle> rememberMeToggle{this, "rememberMeToggle"};
     Child<Object> confirmRememberMe{this, "confirmRememberMe"};
-    Child<Toggle> musicButton{this, "MusicButton"};
+    Child<MusicButtonScript> musicButton{this, "MusicButton"};
 };
 
 /// Whether a grown-up's address has the form of one.

@@ -269,7 +269,11 @@ void PlayerMenuController::ShowLoginChallenge() {
 void PlayerMenuController::ShowChronicle() {
     AnalyticsController::ReportScreenVisit("chronicle", from_screen);
     // The newsletter is outside the game, so a grown-up opens it.
-    ShowParentGate([] { OutsidePages::Open("newsletter"); });
+    ShowParentGate(WhileAlive([this] { ConfirmChronicle(); }));
+}
+
+void PlayerMenuController::ConfirmChronicle() {
+    OutsidePages::Open("newsletter");
 }
 
 void PlayerMenuController::OpenUpdateClass() {

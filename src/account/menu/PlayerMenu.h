@@ -127,6 +127,7 @@ public:
     void ShowChallengeScreen();
     void ShowLoginChallenge() override;
     void ShowChronicle();
+    void ConfirmChronicle();
     void OpenUpdateClass();
     void Close() override;
 

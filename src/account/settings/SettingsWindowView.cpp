@@ -30,7 +30,7 @@ void Track(const char* key) {
 } // namespace
 
 void AlertPopupView::Awake() {
-    SetActive(false);
+    // Hidden by its layout; this runs when it first shows.
     alertOkButton->OnClick.Add(this, [this] { SetActive(false); });
 }
 
@@ -216,22 +216,48 @@ std::string SettingsSupportView::GetFeedbackSurveyLink(const std::string& player
 void SettingsSupportView::Awake() {
     help->SetActive(UIManager::HasWindow("HelpMenu"));
     help->OnClick.Add(this, &SettingsSupportView::HelpButtonClicked);
-    const auto link = [this](Button& button, const char* page, const char* key) {
+    const auto link = [this](Button& button, const char* page, void (SettingsSupportView::*clicked)()) {
         button.SetActive(OutsidePages::IsOffered(page));
-        button.OnClick.Add(this, [this, page, key] {
-            ShowParentalGate([page, key] {
-                if (key) Track(key);
-                if (std::string_view(page) == "feedback") AnalyticsController::ClickGiveFeedback();
-                OutsidePages::Open(page, std::string_view(page) == "feedback" ? GetFeedbackSurveyLink(Player::playerID)
-                                                                              : std::string());
-                SoundManager::PlaySFX(SoundCollection::Menu_Bounce, false, 0.1f);
-            });
-        });
+        button.OnClick.Add(this, clicked);
     };
-    link(*termsAndConditions, "terms", "ClickBtn:TermsAndConditions");
-    link(*privacyPolicy, "privacy", "ClickBtn:PrivacyPolicy");
-    link(*deleteAccount, "deletion", nullptr);
-    link(*giveFeedback, "feedback", "ClickBtn:Feedback");
+    link(*termsAndConditions, "terms", &SettingsSupportView::TandCButtonClicked);
+    link(*privacyPolicy, "privacy", &SettingsSupportView::PPButtonClicked);
+    link(*deleteAccount, "deletion", &SettingsSupportView::DeleteAccButtonClicked);
+    link(*giveFeedback, "feedback", &SettingsSupportView::ClickFeedbackLink);
+}
+
+// Each page leaves the game, so each asks a grown-up first.
+
+void SettingsSupportView::TandCButtonClicked() {
+    ShowParentalGate([] {
+        Track("ClickBtn:TermsAndConditions");
+        OutsidePages::Open("terms");
+        SoundManager::PlaySFX(SoundCollection::Menu_Bounce, false, 0.1f);
+    });
+}
+
+void SettingsSupportView::PPButtonClicked() {
+    ShowParentalGate([] {
+        Track("ClickBtn:PrivacyPolicy");
+        OutsidePages::Open("privacy");
+        SoundManager::PlaySFX(SoundCollection::Menu_Bounce, false, 0.1f);
+    });
+}
+
+void SettingsSupportView::DeleteAccButtonClicked() {
+    ShowParentalGate([] {
+        OutsidePages::Open("deletion");
+        SoundManager::PlaySFX(SoundCollection::Menu_Bounce, false, 0.1f);
+    });
+}
+
+void SettingsSupportView::ClickFeedbackLink() {
+    ShowParentalGate([] {
+        Track("ClickBtn:Feedback");
+        AnalyticsController::ClickGiveFeedback();
+        OutsidePages::Open("feedback", GetFeedbackSurveyLink(Player::playerID));
+        SoundManager::PlaySFX(SoundCollection::Menu_Bounce, false, 0.1f);
+    });
 }
 
 void SettingsSupportView::Show() {
@@ -263,11 +289,11 @@ void SettingsWindowView::Awake() {
     classView->alertPopupView = alertPopupView;
     supportView->parentalGateView = parentalGateView;
     customRadioButtonGroup->Initialize();
-    accountButton->OnClick.Add(this, [this] { ShowTab(0); });
-    classButton->OnClick.Add(this, [this] { ShowTab(1); });
-    supportButton->OnClick.Add(this, [this] { ShowTab(2); });
-    logoutButton->OnClick.Add(this, [this] { logoutPopup->SetActive(true); });
-    cancelLogoutButton->OnClick.Add(this, [this] { logoutPopup->SetActive(false); });
+    accountButton->OnClick.Add(this, &SettingsWindowView::ClickAccountBtn);
+    classButton->OnClick.Add(this, &SettingsWindowView::JoinClass);
+    supportButton->OnClick.Add(this, &SettingsWindowView::ClickSupportBtn);
+    logoutButton->OnClick.Add(this, &SettingsWindowView::Logout);
+    cancelLogoutButton->OnClick.Add(this, &SettingsWindowView::CancelLogout);
     confirmLogoutButton->OnClick.Add(this, &SettingsWindowView::ConfirmLogout);
     musicButton->OnValueChanged.Add(this, [this] {
         SoundManager::ToggleMusic(true);
@@ -297,6 +323,20 @@ void SettingsWindowView::ShowTab(int tab) {
 void SettingsWindowView::SetVolumeButtons() {
     musicButton->SetValueWithoutNotify(!SoundManager::IsMusicMuted());
     soundButton->SetValueWithoutNotify(!SoundManager::IsSFXMuted());
+}
+
+void SettingsWindowView::Close() {
+    if (!IsAlive()) return;
+    Log::Info("Close Settings Window");
+    WindowScript::Close();
+}
+
+void SettingsWindowView::Logout() {
+    logoutPopup->SetActive(true);
+}
+
+void SettingsWindowView::CancelLogout() {
+    logoutPopup->SetActive(false);
 }
 
 void SettingsWindowView::ConfirmLogout() {

@@ -87,6 +87,10 @@ private:
     void ShowParentalGate(std::function<void()> successCallback);
     void CloseParentalGate();
     void HelpButtonClicked();
+    void TandCButtonClicked();
+    void PPButtonClicked();
+    void DeleteAccButtonClicked();
+    void ClickFeedbackLink();
 
     Child<Object> supportContainer{this, "SupportContainer"};
     Child<Button> help{this, "helpButton"};
@@ -101,12 +105,19 @@ class SettingsWindowView : public WindowScript {
 public:
     static constexpr auto WindowID = "SettingsWindow";
 
+    void Close() override;
+
 private:
     void Awake() override;
     void Show();
     void ShowTab(int tab);
-    void SetVolumeButtons();
+    void ClickAccountBtn() { ShowTab(0); }
+    void JoinClass() { ShowTab(1); }
+    void ClickSupportBtn() { ShowTab(2); }
+    void Logout();
+    void CancelLogout();
     void ConfirmLogout();
+    void SetVolumeButtons();
 
     Child<AlertPopupView> alertPopupView{this, "AlertPopupContainer"};
     Child<SettingsAccountView> accountView{this, "AccountView"};

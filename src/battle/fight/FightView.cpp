@@ -7,6 +7,7 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
+#include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/Effects.h"
 #include "scene/drawing/SpineRendererScript.h"
 #include "scene/items/BaseItemScript.h"
@@ -60,35 +61,49 @@ const battle::Unit* FightView::FindUnit(int unitId) const {
 
 void FightView::Draw() {
     for (const battle::Event& event : battle.Events()) Handle(event);
+    if (!celebrating && battle.IsEverythingDestroyed()) Celebrate();
     for (const battle::Unit& unit : battle.Units())
-        if (const Ref<BaseItemScript> item = UnitOf(unit.id))
+        if (const Ref<BaseItemScript> item = UnitOf(unit.id); item && !celebrating)
             if (const auto attacker = item->GetObject().Get<AttackerScript>()) attacker->Draw(unit);
     for (auto& [index, defence] : defences)
         if (defence) defence->Draw(battle.Structures()[index]);
+    // A drop's mark on the ground goes when its spell is over.
+    for (const battle::Drop& drop : battle.Drops())
+        if (drop.finished && drops[drop.id] && drops[drop.id]->IsActive()) drops[drop.id]->SetActive(false);
     for (const battle::Shot& shot : battle.Shots()) {
         Ref<ProjectileController>& drawn = shots[shot.id];
         if (!drawn && shot.flying && SpellManager::instance) drawn = SpellManager::instance->NewProjectile();
-        if (drawn) drawn->Draw(shot);
+        if (!drawn) continue;
+        // A defence without a projectile throws its plain bullet.
+        const std::string& bullet =
+            shot.byUnit ? std::string() : battle.Structures()[shot.shooter].item->defenseConfig.bulletsprite;
+        drawn->Draw(shot, !shot.projectile.empty() ? "projectiles/" + shot.projectile
+                          : !bullet.empty()        ? bullet
+                                                   : "projectiles/pebble");
     }
 }
 
 void FightView::Handle(const battle::Event& event) {
     const Ref<BaseItemScript> item = ItemOf(event.structure);
     const Ref<BaseItemScript> unit = UnitOf(event.unit);
+    const Ref<AttackerScript> attacker = unit ? unit->GetObject().Get<AttackerScript>() : Ref<AttackerScript>{};
     switch (event.kind) {
     case Kind::Deployed: return Deployed(event);
     case Kind::UnitStrikes:
-        if (unit) unit->GetObject().Get<AttackerScript>()->SetCorrectAttackAnimation(event.amount);
+        if (attacker) attacker->SetCorrectAttackAnimation(event.amount);
         return;
     case Kind::DefenceStrikes:
         if (defences.contains(event.structure) && defences[event.structure] && FindUnit(event.unit))
             defences[event.structure]->Attack(battle.Structures()[event.structure], FindUnit(event.unit)->position,
                                               event.closeAttack);
         return;
-    case Kind::ShotLanded:
-        if (shots[event.shot])
-            shots[event.shot]->Impact(event.point, battle.Shots()[event.shot].damageType == Common::DamageType::Splash);
+    case Kind::ShotLanded: {
+        const battle::Shot& shot = battle.Shots()[event.shot];
+        if (shots[event.shot]) shots[event.shot]->Impact(event.point, shot.damageType == Common::DamageType::Splash);
+        const std::string sound = shot.byUnit ? "" : battle.Structures()[shot.shooter].item->buildingSounds.Bullet;
+        if (!sound.empty()) SoundManager::PlaySFX(sound, false, 0.1f, sound);
         return;
+    }
     case Kind::StructureHit:
         if (item) {
             item->healthPoints = battle.Structures()[event.structure].health;
@@ -96,8 +111,7 @@ void FightView::Handle(const battle::Event& event) {
         }
         return;
     case Kind::UnitHit:
-        if (unit && FindUnit(event.unit))
-            unit->GetObject().Get<AttackerScript>()->ShowHit(*FindUnit(event.unit), event.amount);
+        if (attacker && FindUnit(event.unit)) attacker->ShowHit(*FindUnit(event.unit), event.amount);
         return;
     case Kind::Splashed:
         if (SpellManager::instance) {
@@ -117,7 +131,8 @@ void FightView::Handle(const battle::Event& event) {
         return;
     case Kind::UnitDied: return Died(event.unit);
     case Kind::SpellDropped:
-        if (SpellManager::instance) drops[event.drop] = SpellManager::instance->DropSpell(event.spell, event.point);
+        CastBy(event.heroId);
+        if (SpellManager::instance) drops[event.drop] = SpellManager::instance->ShowDrop(event.spell, event.point);
         return;
     case Kind::SpellLanded:
         if (drops[event.drop]) drops[event.drop]->StartEffect();
@@ -151,6 +166,24 @@ void FightView::Deployed(const battle::Event& event) {
     units[unit->id] = item;
 }
 
+void FightView::Celebrate() {
+    celebrating = true;
+    for (const battle::Unit& unit : battle.Units()) {
+        const Ref<BaseItemScript> item = UnitOf(unit.id);
+        if (!item || unit.destroyed) continue;
+        item->SetDirection(Common::Direction::BOTTOM);
+        item->SetState(Common::State::DANCING);
+    }
+}
+
+void FightView::CastBy(int heroId) {
+    for (const battle::Unit& unit : battle.Units()) {
+        const Ref<BaseItemScript> item = UnitOf(unit.id);
+        if (unit.heroId != heroId || unit.destroyed || !item || !item->AvatarRenderer) continue;
+        item->AvatarRenderer->SetAnimation(item->heroStats.GetSpellAnimation(), false);
+    }
+}
+
 void FightView::Fell(int structure) {
     if (const Ref<BaseItemScript> item = ItemOf(structure)) item->DestroyItem(true);
 }
@@ -160,5 +193,6 @@ void FightView::Died(int unitId) {
     if (!item) return;
     item->DestroyItem(true);
     if (SpellManager::instance) SpellManager::instance->Burst("effects/defeat", item->GetPosition());
-    item->SpineRenderer->EnableItemRenderer(false);
+    // Gone in the puff, heroes and all; it stays counted where the battle counts it.
+    item->SetActive(false);
 }

@@ -35,6 +35,10 @@ private:
     void Deployed(const battle::Event& event);
     void Fell(int structure);
     void Died(int unitId);
+    /// A won battle ends in a dance of all who stand.
+    void Celebrate();
+    /// The hero who casts a spell shows it.
+    void CastBy(int heroId);
     const battle::Unit* FindUnit(int unitId) const;
 
     const battle::Battle& battle;
@@ -44,4 +48,5 @@ private:
     std::map<int, Ref<BaseItemScript>> adopted;
     std::map<int, Ref<ProjectileController>> shots;
     std::map<int, Ref<SpellController>> drops;
+    bool celebrating = false;
 };

@@ -18,6 +18,8 @@ public:
     void ShowHit(const battle::Unit& unit, float damage);
 
 private:
+    void _PlayHitSound() const;
+
     Ref<BaseItemScript> baseItem;
     int unitId;
 };

@@ -3,6 +3,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/world/Art.h"
 #include "engine/world/Renderers.h"
+#include "scene/SceneItems.h"
 #include "scene/drawing/Effects.h"
 #include "scene/overlays/ItemOverlay.h"
 
@@ -30,10 +31,9 @@ void ProjectileController::OnAttach() {
     sprite->order = OverlayOrder::Effects;
 }
 
-void ProjectileController::Draw(const battle::Shot& shot) {
+void ProjectileController::Draw(const battle::Shot& shot, const std::string& picture) {
     SetActive(shot.flying);
     if (!shot.flying) return;
-    const std::string picture = shot.projectile.empty() ? "projectiles/pebble" : "projectiles/" + shot.projectile;
     if (picture != shown) sprite->SetSprite(Art::Picture(shown = picture));
     GetObject().position = shot.position;
     GetObject().scale = {shot.scale, shot.scale, 1};
@@ -68,7 +68,14 @@ void SpellController::StartEffect() {
     After(2, [this] { SetActive(false); });
 }
 
-Ref<SpellController> SpellManager::DropSpell(SpellType type, Vector3 point) {
+int SpellManager::DropSpell(battle::Battle& fight, SpellType spellType, Vector3 point,
+                            const TroopCollection::ItemData& fullTroopData) {
+    SceneItems::selectedSpell = false;
+    // What falls is the hero's own spell, at the hero's level in the army.
+    return spellType == SpellType::None ? -1 : fight.CastSpell(fullTroopData.id, point, fight.Tick());
+}
+
+Ref<SpellController> SpellManager::ShowDrop(SpellType type, Vector3 point) {
     const Ref<Object> drop = Object::Create("Spell", &GetObject());
     drop->position = point;
     const Ref<SpellController> controller = drop->Add<SpellController>();

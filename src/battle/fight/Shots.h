@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sim/Records.h"
+#include "battle/sim/Battle.h"
 #include "engine/runtime/Component.h"
 
 class SkeletonRenderer;
@@ -10,7 +10,8 @@ class SpriteRenderer;
 /// the way down, and bursts where it lands.
 class ProjectileController : public Component {
 public:
-    void Draw(const battle::Shot& shot);
+    /// `picture` names the art of what flies.
+    void Draw(const battle::Shot& shot, const std::string& picture);
     void Impact(Vector3 point, bool splash);
 
 private:
@@ -43,7 +44,13 @@ class SpellManager : public Component {
 public:
     static inline Ref<SpellManager> instance;
 
-    Ref<SpellController> DropSpell(Common::SpellType type, Vector3 point);
+    /// Casts a hero's spell in the battle, at the present step: `fullTroopData` is the hero's record, whose id is the
+    /// hero's. The battle says when it falls and lands, and the view draws it. Gives the drop's id, or -1 when the
+    /// battle refuses it.
+    static int DropSpell(battle::Battle& fight, Common::SpellType spellType, Vector3 point,
+                         const TroopCollection::ItemData& fullTroopData);
+    /// The falling drop on screen.
+    Ref<SpellController> ShowDrop(Common::SpellType type, Vector3 point);
     Ref<ProjectileController> NewProjectile();
     /// The visual of a spell on what it touches: scaled 1 on a one-cell item, 4 on any larger; rage's is unscaled.
     void ShowEffect(Common::SpellType type, Vector3 point, int gridSize);

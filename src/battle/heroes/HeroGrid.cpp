@@ -227,13 +227,18 @@ void HeroGridController::RefreshSelectedHeroes(const PlayerHeroData& playerHeroD
     for (const int heroId : playerHeroData.Slots()) {
         if (heroId < 0) continue;
         HeroManager::GetHeroStatsAndLvl(heroId, WhileAlive([this, drawing](const auto& hero, int status) {
-                                            if (status != 200 || !hero || drawing != equippedDrawing ||
-                                                !SelectedHeroGrid)
-                                                return;
-                                            InstantiateGridItem(hero->stats, hero->progress, SelectedHeroGrid, true);
+                                            if (status == 200 && hero && drawing == equippedDrawing)
+                                                AddSelectedHero(*hero);
                                         }));
     }
     FixLayout();
+}
+
+void HeroGridController::AddSelectedHero(const HeroManager::HeroResponse& hero) {
+    if (!SelectedHeroGrid) return;
+    // The server's copy may have left before the player looked at the hero here.
+    if (HeroManager::FindHeroLevel(hero.stats.id)->hasSeen) hero.progress->hasSeen = true;
+    InstantiateGridItem(hero.stats, hero.progress, SelectedHeroGrid, true);
 }
 
 void HeroGridController::UpdateSelectedGridItems() {

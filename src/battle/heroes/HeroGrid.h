@@ -92,6 +92,7 @@ protected:
 
 private:
     Ref<Object> AddSection(const std::string& title, const std::string& sprite);
+    void AddSelectedHero(const HeroManager::HeroResponse& hero);
 
     Ref<Object> SelectedHeroGrid;
     Ref<Object> equippedTitle;

@@ -65,7 +65,8 @@ void HeroStatsUI::ShowHeroStats(int heroId) {
                 completePrice->SetText(FormatN0(CompletionPrice(*currentStats)));
             }
             SetUnlockToolTip();
-            RewardItem->SetHero(currentLvl->heroId);
+            // A hero that the roster lacks has the default entry, whose id is 0, and wears the default look.
+            RewardItem->SetHero(currentStats->id == currentLvl->heroId ? currentLvl->heroId : 0);
             if (!currentLvl->isComplete() && !HeroManager::isPetId(currentLvl->heroId))
                 RewardItem->AvatarThumbnail->GrayOut(!currentLvl->body, !currentLvl->head);
             if (HeroManager::isPetId(currentLvl->heroId) && !currentLvl->isComplete()) RewardItem->GrayOutAsset();

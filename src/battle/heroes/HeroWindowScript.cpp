@@ -8,7 +8,6 @@ void HeroWindowScript::Awake() {
     instance = this;
     heroToSelect = -1;
     selectedHeroId = -1;
-    isMenu = true;
     HeroManager::OnXpAdjusted.Add(this, [] { SetCurrentData(true); });
     PlayerVUviro::OnBalance.Add(this, [] { UpdateRArozCount(); });
     SetCurrentData(false);

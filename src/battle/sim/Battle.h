@@ -29,6 +29,7 @@ struct Setup {
     std::vector<ItemData> buildings;
     /// The attacker's army: one entry per card with its quantity, and its level (the hero's level for a hero).
     std::vector<TroopData> army;
+    /// Only its low 32 bits count: the record's `seed` holds it.
     std::uint64_t seed = 0;
     /// The loot that can be taken, already cut to the share that a multiplayer attack may take.
     int goldAvailable = 0;

@@ -114,8 +114,13 @@ void Stepper::_ShootAtTarget(int index) {
         setup.tutorial ? TutorialShotDamage : defence.level->damagePerAttack * defence.attackMultiplier;
 
     if (config.ProjectilePrefab.empty()) {
-        // A plain bullet, which hops towards where the target stood and then hits it wherever it is.
-        const int shot = NewShot();
+        // A plain bullet, which hops towards where the target stood and then hits it wherever it is. One that has
+        // landed is used again.
+        const auto spent = std::ranges::find_if(shotMinds, [&](const ShotMind& flight) {
+            const Shot& old = shots[&flight - shotMinds.data()];
+            return flight.hops && !old.flying && old.shooter == index;
+        });
+        const int shot = spent != shotMinds.end() ? int(spent - shotMinds.begin()) : NewShot();
         ShotMind& flight = shotMinds[shot];
         const Vector3 from = defence.position + Vector3{0, float(defence.size), 0};
         const Vector3 aim = units[target].position + Vector3{0, float(units[target].troop->gridSize), 0};

@@ -48,7 +48,8 @@ std::optional<int> ParseId(std::string_view text) {
 
 } // namespace
 
-Dice::Dice(std::uint64_t seed) : state(seed) {}
+// Only the low 32 bits count, so that a seed kept as a signed number in a record starts the same dice.
+Dice::Dice(std::uint64_t seed) : state(seed & 0xFFFFFFFFu) {}
 
 std::uint32_t Dice::Next() {
     // splitmix64: small, fast and the same everywhere.
@@ -136,7 +137,8 @@ void Stepper::BuildBase() {
 bool Stepper::CanDeployAt(Vector3 point) const {
     const Cell cell = Truncated(point);
     if (IsInDeploymentBand(cell.x) || IsInDeploymentBand(cell.z)) return true;
-    if (point.x < 0 || point.z < 0 || !CellMap<int>::Contains(cell)) return false;
+    // As the scene's grid sees a tap: the cell it falls in, counted toward zero.
+    if (!CellMap<int>::Contains(cell)) return false;
     return cells[cell] < 0 && !nonPlaceable[cell];
 }
 
@@ -231,7 +233,7 @@ void Stepper::Apply(const Placement& order) {
     UnitMind& mind = unitMinds.emplace_back();
     mind.speed = float(record->movementSpeed / 4);
     Emit({.kind = Event::Kind::Deployed, .unit = unit.id, .heroId = heroId, .point = point});
-    AttackNearestTarget(unit.id);
+    AttackNearestTarget(int(units.size()) - 1);
 }
 
 void Stepper::After(float seconds, std::function<void()> job) {

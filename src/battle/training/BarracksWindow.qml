@@ -166,10 +166,10 @@ Dialog {
 
                 Row {
                     objectName: "TrainList"
-                    x: Math.max(0, (shelf.width - width) / 2)
+                    x: Math.max(16, (shelf.width - width) / 2)
                     y: 14
                     height: shelf.innerHeight - 14
-                    spacing: 18
+                    spacing: 36
                 }
             }
         }

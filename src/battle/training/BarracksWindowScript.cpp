@@ -11,6 +11,7 @@
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "state/records/Reward.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialView.h"
@@ -38,7 +39,6 @@ std::string NameOf(int troopId) {
 
 void BarracksWindowScript::Awake() {
     instance = this;
-    isMenu = true;
     trainTroopList->isBarracks = true;
     trainTroopList->heroTemplate.clear();
     figments->upgradePanel = upgradePanel;
@@ -50,6 +50,7 @@ void BarracksWindowScript::Awake() {
         if (!adding) RenderTrainingQueue(-1);
     });
     QHEventManger::OnAdvanceGameClock.Add(this, [this] { RenderTrainingQueue(-1); });
+    Reward::OnTroopSkinEquipped.Add(this, &BarracksWindowScript::UseSkin);
     SceneManager::OnResourcesShown.Add(this, [this] {
         UpdateResourcePanel();
         if (FigmentsContainer->IsActive()) figments->Refresh();

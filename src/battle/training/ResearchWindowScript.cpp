@@ -20,7 +20,6 @@ void Track(const std::string& key) {
 
 void ResearchWindowScript::Awake() {
     instance = this;
-    isMenu = true;
     ResearchButtons->isLab = true;
     ResearchButtons->heroTemplate.clear();
     ConfirmUpgradeContainer->SetActive(false);

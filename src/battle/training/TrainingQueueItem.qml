@@ -3,10 +3,10 @@ import Kit
 import "../../hud/boost"
 import "../../hud/thumbnails"
 
-// One kind of figment in the queue: how many, the room they take, and the answers until all have hatched. A row
-// beyond the army's room is covered until room is made.
+// One kind of figment in the queue: how many, the room they take, and the answers until all of them have hatched. A
+// row beyond the army's room is covered until room is made.
 Plate {
-    width: 200
+    width: 236
     height: parent ? parent.height : 200
     depth: 6
 
@@ -15,34 +15,21 @@ Plate {
         x: 10
         y: 8
         width: parent.width - 20
-        height: parent.height - 86
+        height: parent.height - 108
     }
     Caption {
         objectName: "CountText"
         x: 12
-        y: 8
+        y: 6
         size: 36
     }
     Caption {
         objectName: "HousingSpaceText"
         anchors.right: parent.right
         anchors.rightMargin: 12
-        y: parent.height - 128
-        size: 28
+        y: 8
+        size: 30
         color: Theme.aqua.light
-    }
-    Item {
-        objectName: "ProgressPanel"
-        x: 10
-        y: parent.height - 82
-        width: parent.width - 20
-        height: 66
-
-        TimeValue {
-            objectName: "TimeText"
-            anchors.centerIn: parent
-            size: 34
-        }
     }
     Rectangle {
         objectName: "InactiveCover"
@@ -59,13 +46,26 @@ Plate {
             size: 30
         }
     }
-    IconButton {
-        objectName: "RemoveButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 4
-        y: 4
-        implicitWidth: 88
-        tone: Theme.close
-        icon: "minus"
+    Item {
+        objectName: "ProgressPanel"
+        x: 10
+        y: parent.height - 100
+        width: parent.width - 20
+        height: 90
+
+        TimeValue {
+            objectName: "TimeText"
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            size: 34
+        }
+        IconButton {
+            objectName: "RemoveButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 88
+            tone: Theme.close
+            icon: "minus"
+        }
     }
 }

@@ -127,7 +127,6 @@ void BaseItemScript::FinishSetUp(const std::string& name, int posX, int posZ) {
     BoxCollider->size = isTroop ? Vector3{1, 1, 1} : GetSize();
     SetSpineData();
     UpdateConnectedItems();
-    // TODO(battle): bind the attack behaviour of a unit and, away from the own base, that of a defence.
 }
 
 void BaseItemScript::SetCorrectSkinFields(const ItemData& record) {

@@ -213,11 +213,14 @@ public:
 
     // Damage. In a battle the numbers are the battle's; the item shows them.
 
-    /// The health bar, and the damage that flies off it.
+    /// The health bar, the damage that flies off it, and a spurt of dust somewhere on the item.
     void ShowHit(float damage);
     /// Falls: it stays where it was, in its destroyed state, and frees its cells. In a battle a building shakes the
     /// camera and a unit is heard to go.
     void DestroyItem(bool inAttack);
+    /// Fades what is drawn of the item out, after a wait, and then calls back.
+    Routine FadeOut(float startDelay, float timeToFade, std::function<void()> callback = {});
+    void DoFadeOut(float startDelay, float timeToFade, std::function<void()> callback = {});
 
     // Boxes.
 
@@ -250,6 +253,10 @@ private:
     void SnapBack();
     void CompleteBuilding();
     Routine OpenBox(int rewardBoxId, bool day);
+    /// At most four at a time: a fifth takes the place of the oldest.
+    void PlayRandomDamageSpurt();
+    Vector3 GetRandomSpurtLocation() const;
+    void DeleteAllSpurts();
     Routine LockBox(std::string alert, std::string boxName);
 
     /// Heroes have no catalogue entry to point to.
@@ -261,5 +268,9 @@ private:
     Vector3 oldPosition;
     Vector3 deltaDistance;
     Ref<BaseItemScript> randomWalkParentItem;
+    /// Holds the spurts that are playing.
+    Ref<Object> damageSpurtContainer;
+    /// The rigs that a spurt may be.
+    std::vector<std::string> damageSpurtOptions{"effects/impact", "effects/sparkles"};
     RoutineHandle walkPause;
 };

@@ -110,7 +110,8 @@ SceneItems::Item SceneItems::AddTutorialAvatar(int posX, int posZ) {
 SceneItems::Item SceneItems::AddItem(ItemData& itemData, bool immediate, bool ownedItem, bool nonMoveable) {
     SceneState::CountBuilding(itemData.itemId);
     const auto* entry = Items::GetItem(itemData.itemId);
-    if (!entry || (IsObstacle(*entry) && SceneState::gameMode == GameMode::ATTACK)) return {};
+    // A battle has no obstacles, and neither has watching it again.
+    if (!entry || (IsObstacle(*entry) && SceneState::gameMode != GameMode::NORMAL)) return {};
 
     if (previewedItem) std::exchange(previewedItem, {})->Destroy();
     if (!immediate) SoundManager::PlaySFX(entry->buildingSounds.ConstructionBegin, false, 0.1f);

@@ -34,8 +34,6 @@ constexpr int MaxConnections = 800;
 constexpr int MaxConnectionsPerPeer = 256;
 constexpr std::size_t MaxUnsentMessages = 256;
 constexpr std::size_t ReadBytes = 64 * 1024;
-/// How long a connection may wait for its next request, or its first. The game asks again within a few seconds.
-constexpr auto IdleTime = 5s;
 constexpr auto SendTime = 2min;
 constexpr auto Never = asio::steady_timer::time_point::max();
 
@@ -46,6 +44,12 @@ struct Hub {
     /// Makes room by closing the connection that has waited longest for a request, of that address or of any when it
     /// is empty. False when none is waiting.
     bool CloseLongestIdle(const std::string& peer);
+    /// Of the address that holds the most connections.
+    bool CloseLongestIdleOfTheGreediest() {
+        const auto greediest =
+            std::ranges::max_element(connectionsByPeer, {}, [](const auto& entry) { return entry.second; });
+        return greediest != connectionsByPeer.end() && CloseLongestIdle(greediest->first);
+    }
 
     asio::thread_pool& PoolFor(Lane lane, const Request& request) {
         if (lane == Lane::Passwords) return passwordLane;
@@ -54,6 +58,7 @@ struct Hub {
     }
 
     std::chrono::milliseconds patience;
+    std::chrono::milliseconds idleTime;
     Site* site = nullptr;
     int connections = 0;
     std::map<std::string, int, std::less<>> connectionsByPeer;
@@ -199,7 +204,7 @@ private:
 
     /// Meanwhile the connection may be closed to make room.
     awaitable<void> WaitForRequest() {
-        Allow(IdleTime);
+        Allow(hub.idleTime);
         idleSpot = hub.idle.insert(hub.idle.end(), this);
         const auto [error] = co_await socket.async_wait(tcp::socket::wait_read, WithError);
         StopWaiting();
@@ -309,7 +314,7 @@ awaitable<void> Accept(Hub& hub, tcp::acceptor& acceptor) {
         // Room is made by closing the connection that has been idle longest. Failing that, further clients wait in
         // the system's queue.
         for (bool full = error.failed(); full || hub.connections >= MaxConnections; full = false) {
-            if (hub.CloseLongestIdle("")) continue;
+            if (hub.CloseLongestIdleOfTheGreediest() || hub.CloseLongestIdle("")) continue;
             pause.expires_after(50ms);
             co_await pause.async_wait(use_awaitable);
         }
@@ -325,9 +330,11 @@ struct Listener::Network {
     std::jthread thread;
 };
 
-Listener::Listener(const std::string& address, std::uint16_t port, std::chrono::milliseconds patience)
+Listener::Listener(const std::string& address, std::uint16_t port, std::chrono::milliseconds patience,
+                   std::chrono::milliseconds idleTime)
     : network(std::make_unique<Network>()) {
     network->hub.patience = patience;
+    network->hub.idleTime = idleTime;
     try {
         network->acceptor = tcp::acceptor(network->hub.io, {asio::ip::make_address(address), port});
     } catch (const boost::system::system_error& error) {

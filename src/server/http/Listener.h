@@ -56,7 +56,8 @@ public:
 class Listener {
 public:
     /// Takes the port; nothing is answered until `Serve`.
-    Listener(const std::string& address, std::uint16_t port, std::chrono::milliseconds patience);
+    Listener(const std::string& address, std::uint16_t port, std::chrono::milliseconds patience,
+             std::chrono::milliseconds idleTime);
     /// Waits for the handlers that are running, and drops every connection.
     ~Listener();
 

@@ -9,7 +9,6 @@
 #include "engine/text/Numbers.h"
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
-#include "server/store/Bases.h"
 #include "server/store/Battles.h"
 
 namespace server {
@@ -112,19 +111,30 @@ void RequireShortTexts(const Json& value) {
     }
 }
 
-int HallLevel(const Json& buildings) {
-    for (const Json& building : buildings) {
-        if (building.value("itemId", 0) == HallItemId) return building.value("level", 1);
-    }
-    return 1;
+int HallLevel(Database& database, const std::string& player) {
+    return database
+        .Value<int>("SELECT json_extract(b.value, '$.level') FROM base_members m, json_each(m.json) b"
+                    " WHERE m.player = ? AND m.name = 'buildings' AND json_extract(b.value, '$.itemId') = ?",
+                    player, HallItemId)
+        .value_or(1);
 }
 
-/// Of another child's base, only what a battle shows.
+/// Of a base, only what a battle shows, under the name that it is offered by.
 Json BattleView(const Json& base, const std::string& name) {
     Json view{{"username", name}, {"shieldMins", 0}};
     for (const char* member : {"buildings", "resources", "avatarData", "backgroundId"}) {
         if (base.contains(member)) view[member] = base[member];
     }
+    return view;
+}
+
+/// The same of a player's stored base, read without the rest of it.
+Json StoredBattleView(Database& database, const Account& owner) {
+    Json view{{"username", owner.username}, {"shieldMins", 0}};
+    SQLite::Statement row = database.Query("SELECT name, json FROM base_members WHERE player = ?"
+                                           " AND name IN ('buildings', 'resources', 'avatarData', 'backgroundId')",
+                                           owner.id);
+    while (row.executeStep()) view[row.getColumn(0).getString()] = Json::parse(row.getColumn(1).getString());
     return view;
 }
 
@@ -163,10 +173,9 @@ Response Serve(Call& call, Offer offer) {
 }
 
 Offer PlayerOffer(Call& call, const Account& defender, Kind kind) {
-    const Json base = Json::parse(LoadBaseText(call.database, defender, call.now));
     Offer offer{.kind = kind, .defender = defender.id, .name = defender.username};
-    offer.base = BattleView(base, defender.username);
-    const Json resources = base.value("resources", Json::object());
+    offer.base = StoredBattleView(call.database, defender);
+    const Json resources = offer.base.value("resources", Json::object());
     offer.gold = Loot(resources, "gold", "intGold");
     offer.elixir = Loot(resources, "elixir", "intElixir");
     offer.attackerShards = LoadShards(call.database, call.player.id);
@@ -252,29 +261,29 @@ bool IsOpponentsTurn(Call& call) {
 Response GetEnemy(Call& call) {
     const auto difficulty = ParseInt(call.Query("difficulty"));
     if (!difficulty || *difficulty < 1 || *difficulty > 4) RefuseMember("difficulty");
-    const int hall = HallLevel(LoadMember(call, "buildings").value_or(Json::array()));
+    const int hall = HallLevel(call.database, call.player.id);
     if (IsOpponentsTurn(call)) {
-        return Serve(call, ContentOffer(call, Kind::Opponent, "bases/opponent.json", OpponentName, 25));
+        // The opponent has a base for each third of the halls' levels.
+        const std::string base = fmt::format("bases/opponent/{}.json", hall <= 3 ? 1 : hall <= 6 ? 2 : 3);
+        return Serve(call, ContentOffer(call, Kind::Opponent, base, OpponentName, 25));
     }
     if (const auto defender = FindOpponent(call, *difficulty, hall))
         return Serve(call, PlayerOffer(call, *defender, Kind::Player));
     return Serve(call, PracticeOffer(call, *difficulty, hall));
 }
 
-/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet. The shield does not
-/// stand in its way.
+/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet. The name is the one
+/// that the defence shows, which a later renaming leaves as it was. The shield does not stand in its way.
 Response GetNamedEnemy(Call& call) {
     const std::string username = ReadText(call.Body(), "username");
-    const auto attacker = FindAccountByName(call.database, username);
-    const auto attack = attacker
-                            ? call.database.Value<std::int64_t>(
-                                  "SELECT id FROM attacks WHERE defender = ? AND attacker = ? AND revenge_taken = 0"
-                                  " ORDER BY id DESC LIMIT 1",
-                                  call.player.id, attacker->id)
-                            : std::nullopt;
-    if (!attack) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
+    SQLite::Statement row = call.database.Query(
+        "SELECT id, attacker FROM attacks WHERE defender = ? AND revenge_taken = 0"
+        " AND json_extract(record, '$.attackerUsername') = ? COLLATE NOCASE ORDER BY id DESC LIMIT 1",
+        call.player.id, username);
+    const auto attacker = row.executeStep() ? FindAccount(call.database, row.getColumn(1).getString()) : std::nullopt;
+    if (!attacker) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
     Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
-    offer.revengeOf = attack;
+    offer.revengeOf = row.getColumn(0).getInt64();
     return Serve(call, std::move(offer));
 }
 
@@ -300,33 +309,43 @@ struct StoredOffer {
     Offer offer;
 };
 
-/// The newest offer to this attacker, not yet answered, whose base the record shows.
+/// The newest offer to this attacker, not yet answered, whose base the record shows: all of it, or, when the game left
+/// out buildings that it could not place, part of it.
 std::optional<StoredOffer> FindOffer(Call& call, const Json& buildings) {
     const auto wanted = Layout(buildings);
     SQLite::Statement row = call.database.Query(
-        "SELECT id, ifnull(defender, ''), kind, name, gold, elixir, shards_to_earn, shards_to_lose, attacker_shards,"
+        "SELECT id, ifnull(defender, ''), name, gold, elixir, shards_to_earn, shards_to_lose, attacker_shards,"
         " defender_shards, buildings, revenge_of FROM offers WHERE attacker = ? AND created >= ? ORDER BY id DESC",
         call.player.id, UnixSeconds(call.now - OfferLifetime));
+    std::optional<StoredOffer> partly;
     while (row.executeStep()) {
-        Json offered = Json::parse(row.getColumn(10).getString());
-        if (Layout(offered) != wanted) continue;
-        const std::string kind = row.getColumn(2).getString();
+        Json offered = Json::parse(row.getColumn(9).getString());
+        const auto layout = Layout(offered);
+        const bool whole = layout == wanted;
+        if (!whole && (partly || wanted.empty() || !std::ranges::includes(layout, wanted))) continue;
         StoredOffer found{row.getColumn(0).getInt64()};
         Offer& offer = found.offer;
-        offer.kind = static_cast<Kind>(std::ranges::find(KindNames, kind) - KindNames.begin());
         offer.defender = row.getColumn(1).getString();
-        offer.name = row.getColumn(3).getString();
+        offer.name = row.getColumn(2).getString();
         offer.base = {{"buildings", std::move(offered)}};
-        offer.gold = row.getColumn(4).getInt();
-        offer.elixir = row.getColumn(5).getInt();
-        offer.shardsToEarn = row.getColumn(6).getInt();
-        offer.shardsToLose = row.getColumn(7).getInt();
-        offer.attackerShards = row.getColumn(8).getInt();
-        offer.defenderShards = row.getColumn(9).getInt();
-        if (!row.isColumnNull(11)) offer.revengeOf = row.getColumn(11).getInt64();
-        return found;
+        offer.gold = row.getColumn(3).getInt();
+        offer.elixir = row.getColumn(4).getInt();
+        offer.shardsToEarn = row.getColumn(5).getInt();
+        offer.shardsToLose = row.getColumn(6).getInt();
+        offer.attackerShards = row.getColumn(7).getInt();
+        offer.defenderShards = row.getColumn(8).getInt();
+        if (!row.isColumnNull(10)) offer.revengeOf = row.getColumn(10).getInt64();
+        if (whole) return found;
+        partly = std::move(found);
     }
-    return std::nullopt;
+    return partly;
+}
+
+/// The log shows each attack in a row, and a replay fetches its record whole: the base and the deployments, which make
+/// up most of a record, stay out of the log.
+Json Summary(Json record) {
+    for (const char* bulk : {"buildings", "troopPlacements"}) record.erase(bulk);
+    return record;
 }
 
 /// Bounds what a record asserts, and writes down each member that asserted more.
@@ -530,9 +549,10 @@ Response SendAttack(Call& call) {
     const bool againstPlayer = !offer.defender.empty();
     const bool spared = againstPlayer && IsPlaying(call.database, offer.defender, call.now);
     const std::string code = RandomHex(12);
-    call.database.Run("INSERT INTO attacks (code, attacker, defender, digest, record, created, spared)"
-                      " VALUES (?, ?, nullif(?, ''), ?, ?, ?, ?)",
-                      code, call.player.id, offer.defender, digest, record.dump(), UnixSeconds(call.now), int{spared});
+    call.database.Run("INSERT INTO attacks (code, attacker, defender, digest, record, summary, created, spared)"
+                      " VALUES (?, ?, nullif(?, ''), ?, ?, ?, ?, ?)",
+                      code, call.player.id, offer.defender, digest, record.dump(), Summary(record).dump(),
+                      UnixSeconds(call.now), int{spared});
     call.database.Run("DELETE FROM offers WHERE id = ?", found->id);
 
     // While a defender plays, its own saves hold its figures: neither side loses anything then.
@@ -550,9 +570,12 @@ Response SendAttack(Call& call) {
     return Json{{"_id", code}};
 }
 
+/// The columns that describe an attack, with its record or summary as `text`.
+constexpr const char* AttackColumns = "code, defender, seen, revenge_taken, spared";
+
 /// A record as one of its two parties sees it. A defender who was playing lost nothing.
 Json DescribeAttack(SQLite::Statement& row, const std::string& viewer) {
-    Json record = Json::parse(row.getColumn("record").getString());
+    Json record = Json::parse(row.getColumn("text").getString());
     record["_id"] = row.getColumn("code").getString();
     record["seen"] = row.getColumn("seen").getInt() != 0;
     record["revengeTaken"] = row.getColumn("revenge_taken").getInt() != 0;
@@ -564,18 +587,15 @@ Json DescribeAttack(SQLite::Statement& row, const std::string& viewer) {
     return record;
 }
 
-/// The log shows each attack in a row, and a replay fetches its record whole: the base and the deployments, which make
-/// up most of a record, stay out of the log.
 Json ListAttacks(Call& call, const char* where, const auto&... arguments) {
     Json list = Json::array();
-    SQLite::Statement row = call.database.Query(
-        fmt::format("SELECT * FROM attacks WHERE {} ORDER BY id DESC LIMIT {}", where, LogLength).c_str(),
-        arguments...);
-    while (row.executeStep()) {
-        Json record = DescribeAttack(row, call.player.id);
-        for (const char* bulk : {"buildings", "troopPlacements"}) record.erase(bulk);
-        list.push_back(std::move(record));
-    }
+    SQLite::Statement row =
+        call.database.Query(fmt::format("SELECT {}, iif(summary = '', record, summary) AS text FROM attacks WHERE {}"
+                                        " ORDER BY id DESC LIMIT {}",
+                                        AttackColumns, where, LogLength)
+                                .c_str(),
+                            arguments...);
+    while (row.executeStep()) list.push_back(Summary(DescribeAttack(row, call.player.id)));
     return list;
 }
 
@@ -604,7 +624,10 @@ Response SeeDefenses(Call& call) {
 Response GetAttack(Call& call) {
     const std::string& me = call.player.id;
     SQLite::Statement row = call.database.Query(
-        "SELECT * FROM attacks WHERE code = ? AND (attacker = ? OR defender = ?)", call.Param("id"), me, me);
+        fmt::format("SELECT {}, record AS text FROM attacks WHERE code = ? AND (attacker = ? OR defender = ?)",
+                    AttackColumns)
+            .c_str(),
+        call.Param("id"), me, me);
     if (!row.executeStep()) throw Refusal(Status::NotFound, "There is no such attack.");
     return DescribeAttack(row, me);
 }

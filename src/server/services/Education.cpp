@@ -154,8 +154,15 @@ Response SubmitAnswer(Call& call) {
         {"isCorrect", isCorrect}, {"streak", learner.streak}, {"correctQuestionAttemptsCount", learner.correct}};
 }
 
+/// The first step of a registration, which a child may take again after a mistake in the second.
 Response RegisterLearner(Call& call) {
-    return Json{{"userId", CreateLearner(call.database, CheckedGrade(ReadText(call.Body(), "grade")))}};
+    Quota& learners = call.backend.learnersByPeer;
+    if (!learners.Allows(call.request.peer, call.now)) {
+        throw Refusal(Status::TooManyRequests, "Too many new players from here. Please try again in an hour.");
+    }
+    const int id = CreateLearner(call.database, CheckedGrade(ReadText(call.Body(), "grade")));
+    learners.Count(call.request.peer, call.now);
+    return Json{{"userId", id}};
 }
 
 Response GetAttempts(Call& call) {

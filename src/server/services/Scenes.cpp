@@ -33,7 +33,6 @@ Response SaveScene(Call& call) {
             resources->second = figures.dump();
         }
         UpdateBase(call.database, call.player, members);
-        MarkSeen(call.database, call.player, call.now);
     });
     return Done();
 }

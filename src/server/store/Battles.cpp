@@ -6,11 +6,14 @@
 namespace server {
 namespace {
 
-/// The client reads each amount from a 64-bit member and from its 32-bit twin, so both change together.
-void Lower(Json& resources, const char* wide, const char* narrow, std::int64_t by) {
-    const std::int64_t amount = std::max<std::int64_t>(resources.value(wide, std::int64_t{0}) - by, 0);
+/// The client reads each amount from a 64-bit member and from its 32-bit twin, so both change together. Returns how
+/// much was there to take.
+std::int64_t Lower(Json& resources, const char* wide, const char* narrow, std::int64_t by) {
+    const std::int64_t before = resources.value(wide, std::int64_t{0});
+    const std::int64_t amount = std::max<std::int64_t>(before - by, 0);
     resources[wide] = amount;
     resources[narrow] = std::min<std::int64_t>(amount, std::numeric_limits<int>::max());
+    return std::max<std::int64_t>(before - amount, 0);
 }
 
 } // namespace
@@ -46,11 +49,11 @@ void TakeLoot(Database& database, const std::string& player, int gold, int elixi
         database.Value<std::string>("SELECT json FROM base_members WHERE player = ? AND name = 'resources'", player);
     if (!text) return;
     Json resources = Json::parse(*text);
-    Lower(resources, "gold", "intGold", gold);
-    Lower(resources, "elixir", "intElixir", elixir);
+    const std::int64_t goldTaken = Lower(resources, "gold", "intGold", gold);
+    const std::int64_t elixirTaken = Lower(resources, "elixir", "intElixir", elixir);
     database.Run("UPDATE base_members SET json = ? WHERE player = ? AND name = 'resources'", resources.dump(), player);
-    database.Run("UPDATE players SET owed_gold = owed_gold + ?, owed_elixir = owed_elixir + ? WHERE id = ?", gold,
-                 elixir, player);
+    database.Run("UPDATE players SET owed_gold = owed_gold + ?, owed_elixir = owed_elixir + ? WHERE id = ?", goldTaken,
+                 elixirTaken, player);
 }
 
 void TakeOwed(Database& database, const Account& player, Json& resources) {

@@ -10,8 +10,9 @@ namespace server {
 class Database;
 struct Account;
 
-/// A client that has loaded, saved or asked for its attack log this recently is taken to be playing, and one that is
-/// playing loses nothing to an attack: its next save would overwrite the loss, and the child would see it vanish.
+/// A client that has loaded its base or asked for its attack log this recently is taken to be playing: a game asks for
+/// the log at every save tick, and a battle is shorter. One that is playing loses nothing to an attack, since its next
+/// save would overwrite the loss and the child would see it vanish.
 constexpr std::chrono::minutes PlayingWindow{15};
 
 int LoadShards(Database& database, const std::string& player);

@@ -83,6 +83,9 @@ constexpr std::array Migrations{R"(
         player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, building INTEGER NOT NULL, level INTEGER NOT NULL,
         PRIMARY KEY (player, building, level)) WITHOUT ROWID;
     ALTER TABLE attacks ADD COLUMN scored INTEGER NOT NULL DEFAULT 0;
+)",
+                                R"(
+    ALTER TABLE attacks ADD COLUMN summary TEXT NOT NULL DEFAULT '';
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
