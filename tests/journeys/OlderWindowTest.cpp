@@ -1,5 +1,6 @@
 #include "Reading.h"
 #include "core/boot/UIController.h"
+#include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
@@ -186,4 +187,90 @@ TEST_F(OlderWindow, EachTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
     EXPECT_TRUE(sawLesson);
     EXPECT_EQ(SavedBase().at("gameClock"), before + 60 * rightAnswers);
     for (const std::string& message : log.messages) EXPECT_FALSE(Contains(message, Typed)) << message;
+}
+
+namespace {
+
+/// Hears what the game plays, as the machine's own sound card would.
+struct OlderListening : OlderWindow {
+    OlderListening() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    }
+
+    /// Whether anything sounds in the next second or so of the output, which runs on the machine's own time.
+    bool HearsSomething() {
+        constexpr std::size_t Buffered = 32'000;
+        constexpr std::size_t Listened = 160'000;
+        const std::size_t from = std::filesystem::file_size(recording) + Buffered;
+        while (std::filesystem::file_size(recording) < from + Listened) driver.Step();
+        return ReadFile(recording)->find_first_not_of('\0', from) != std::string::npos;
+    }
+
+    /// Steps the game until the condition holds, for at most this many seconds of the machine's time.
+    bool StepUntil(const std::function<bool()>& condition, double seconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            driver.Step();
+        }
+        return true;
+    }
+
+    /// The paragraph whose sentence is coloured, and the words coloured; empty when none is.
+    static std::string Highlighted() {
+        for (const auto& label : Object::Root().Require("QuestionContainer").GetAllInChildren<Label>()) {
+            const std::string styled = label->GetText("text");
+            const std::size_t start = styled.find("<font");
+            if (start == std::string::npos) continue;
+            const std::size_t open = styled.find('>', start) + 1;
+            return styled.substr(open, styled.find("</font>") - open);
+        }
+        return {};
+    }
+
+    std::filesystem::path recording = folder / "heard.raw";
+};
+
+} // namespace
+
+TEST_F(OlderListening, ThePassageIsReadSentenceBySentenceAndStopsWithTheWindow) {
+    PlayOlder();
+    SoundManager::StopAllSounds();
+    SoundManager::ToggleSound();
+    Json question = ServedChoice();
+    question["passage"]["text"] = "An otter kept a flat stone. It was smooth!\n\nThe otter slept.";
+    question["question"]["shuffleAnswers"] = 0;
+    network.On("GET /v2.1/questions/*", {.body = ToText(question)});
+    OpenOlder();
+    EXPECT_FALSE(HearsSomething());
+
+    driver.Tap("#ReadAloud");
+    ASSERT_TRUE(driver.Shows("#PauseButton"));
+    EXPECT_FALSE(driver.Shows("#ReadAloud"));
+    EXPECT_TRUE(HearsSomething()) << "the title";
+    std::vector<std::string> read;
+    ASSERT_TRUE(StepUntil([&] {
+        if (const std::string now = Highlighted(); !now.empty() && (read.empty() || read.back() != now))
+            read.push_back(now);
+        return read.size() == 2;
+    }));
+    Snapshot("older-reading");
+    EXPECT_THAT(read, ElementsAre("An otter kept a flat stone.", "It was smooth!"));
+    EXPECT_TRUE(HearsSomething());
+
+    const std::string cut = Highlighted();
+    ASSERT_NE(cut, "");
+    driver.Tap("#PauseButton");
+    EXPECT_FALSE(HearsSomething());
+    EXPECT_TRUE(driver.Shows("#ReadAloud"));
+    EXPECT_EQ(Highlighted(), "");
+    driver.Tap("#ReadAloud");
+    ASSERT_TRUE(StepUntil([&] { return !Highlighted().empty(); }, 5));
+    EXPECT_EQ(Highlighted(), cut) << "reading again goes on where it stopped";
+    EXPECT_TRUE(HearsSomething());
+
+    driver.Tap("#Button-Close");
+    driver.UntilGone("#QuestionWindowScript");
+    EXPECT_FALSE(HearsSomething());
 }
