@@ -4,6 +4,7 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
+#include "server/store/Campaign.h"
 
 namespace server {
 namespace {
@@ -26,7 +27,8 @@ void Enrol(Database& database, Content& content, const NewPlayer& player, Instan
     database.Transact([&] {
         enrolment.learnerId = CreateLearner(database, CheckedGrade(player.grade));
         if (!player.classCode.empty()) enrolment.classCode = LoadClass(database, player.classCode).code;
-        CreateAccount(database, enrolment, base, now);
+        const Account account = CreateAccount(database, enrolment, base, now);
+        if (player.developer) database.SaveDocument(account.id, DeveloperDocument, true);
     });
 }
 
