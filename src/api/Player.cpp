@@ -103,12 +103,16 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         playerResponse.reset();
         return FailLogin("Bad Code: " + Http::StatusName(status));
     }
+    const std::string previousId = playerID;
+    const int previousShards = playerResponse ? playerResponse->numOfShards : 0;
     playerResponse = ReadFlat<PlayerResponse>(text);
     playerID = Profile()._id;
     if (playerID.empty()) {
         Log::Info("Player Id is null");
         return FailLogin("PlayerID is null");
     }
+    // Shards won in a challenge arrive with the profile that is fetched on the way home.
+    if (playerID == previousId && Profile().numOfShards > previousShards) QHEventManger::EarnShards();
 
     for (const auto& secret : {GetUsername(), GetClassCode(), GetClassNickname()}) RememberSecret(secret);
     Preferences::SetString("username", GetUsername());
@@ -201,6 +205,7 @@ void Player::AdjustShards(int change) {
     AnalyticsController::ShardsUpdated(change);
     Log::Info("Player Adjust Shards: {}", change);
     playerResponse->numOfShards = std::max(playerResponse->numOfShards + change, 0);
+    if (change > 0) QHEventManger::EarnShards();
 }
 
 void Player::SetExperimentGroups() {

@@ -5,8 +5,15 @@
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/achievements/AchievementObjController.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "progression/achievements/AchievementWindowController.h"
 #include "progression/banner/AchievementNotificationScript.h"
+#include "progression/pets/PetsWindow.h"
 #include "progression/season/Season.h"
+#include "progression/season/SeasonMenuController.h"
+#include "progression/season/SeasonMenuWindow.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
@@ -40,6 +47,21 @@ void RegisterProgression() {
     Register("ShopRewardCard", "progression/shop/ShopRewardCard.qml");
     Register<AchievementNotificationScript>("PointsBanner", "progression/banner/PointsBanner.qml");
     Register("FlyingPoints", "progression/banner/FlyingPoints.qml");
+    Register<SeasonMenuWindow>("SeasonMenuWindow", "progression/season/SeasonMenuWindow.qml");
+    Register<SeasonTier>("SeasonTierRow", "progression/season/SeasonTierRow.qml");
+    Register<SeasonTier>("SeasonLastTierRow", "progression/season/SeasonLastTierRow.qml");
+    Register<SeasonTierCard>("SeasonTierCard", "progression/season/SeasonTierCard.qml");
+    Register<SeasonTierCard>("SeasonLastTierCard", "progression/season/SeasonLastTierCard.qml");
+    Register<SeasonMenuController>("SeasonPassMenu", "progression/season/SeasonPassMenu.qml");
+    Register<SeasonTierContoller>("SeasonTierColumn", "progression/season/SeasonTierColumn.qml");
+    Register<SeasonTierRewardController>("SeasonTierReward", "progression/season/SeasonTierReward.qml");
+    Register<PetsWindow>("PetsWindowPrefab", "progression/pets/PetsWindow.qml");
+    Register<PetButton>("PetButton", "progression/pets/PetButton.qml");
+    Register("PetEvoObject", "progression/pets/PetEvoObject.qml");
+    Register("PetStoryPart", "progression/pets/PetStoryPart.qml");
+    Register<AchievementWindowController>("AchievementWindow", "progression/achievements/AchievementWindow.qml");
+    Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
+    Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");
 
     static CurrentSeasonCalendar calendar;
     SeasonCalendar::instance = &calendar;
@@ -49,4 +71,7 @@ void RegisterProgression() {
         if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
     });
     Player::OnLogout.AddForever(Season::Reset);
+    Player::OnLogout.AddForever([] {
+        if (AchievementManager::instance) AchievementManager::instance->Reset();
+    });
 }

@@ -1,9 +1,11 @@
 #include "scene/RegisterScene.h"
 
+#include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
+#include "progression/achievements/AchievementManager.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
 #include "scene/SceneManager.h"
@@ -34,10 +36,12 @@ void BuildMainScene(Object& scene) {
     part("UIManager")->Add<UIManager>();
     part("QuestionSession")->Add<QuestionSession>();
     part("QuestionManager")->Add<QuestionManager>();
+    part("AchievementManager")->Add<AchievementManager>();
 
     scene.Add<SceneManager>();
     scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
+    scene.Add<AttackManager>();
     scene.Add<Main>();
 }
 

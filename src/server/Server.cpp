@@ -5,6 +5,7 @@
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
 #include "server/store/Campaign.h"
+#include "server/store/Mail.h"
 
 namespace server {
 namespace {
@@ -28,6 +29,9 @@ void Enrol(Database& database, Content& content, const NewPlayer& player, Instan
         enrolment.learnerId = CreateLearner(database, CheckedGrade(player.grade));
         if (!player.classCode.empty()) enrolment.classCode = LoadClass(database, player.classCode).code;
         const Account account = CreateAccount(database, enrolment, base, now);
+        // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
+        CompleteTutorialAchievements(database, account.id, now);
+        SendWelcome(database, content, enrolment.username, now);
         if (player.developer) database.SaveDocument(account.id, DeveloperDocument, true);
     });
 }
@@ -98,6 +102,14 @@ void Server::RenamePlayer(const std::string& username, const std::string& newNam
     database.Transact([&] { RenameAccount(database, username, newName); });
 }
 
+int Server::SendMail(const Letter& letter) {
+    Backend& backend = parts->backend;
+    int reached = 0;
+    backend.database.Transact(
+        [&] { reached = SendLetter(backend.database, backend.content, letter, backend.clock()); });
+    return reached;
+}
+
 std::string Server::StoredBase(const std::string& username) {
     Database& database = parts->backend.database;
     std::string text;
@@ -133,6 +145,14 @@ void RemovePlayer(const Options& options, const std::string& username) {
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName) {
     Database database(options.dataDir / Database::FileName);
     database.Transact([&] { RenameAccount(database, username, newName); });
+}
+
+int SendMail(const Options& options, const Letter& letter) {
+    Database database(options.dataDir / Database::FileName);
+    Content content(options.contentDir);
+    int reached = 0;
+    database.Transact([&] { reached = SendLetter(database, content, letter, options.clock()); });
+    return reached;
 }
 
 } // namespace server

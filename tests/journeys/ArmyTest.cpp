@@ -12,7 +12,7 @@ constexpr int Ko = 1, Pip = 2;
 
 const ItemData Hatch{.itemId = HatchId, .posX = 14, .posZ = 14, .level = 2};
 const ItemData Pool{.itemId = FigmentPoolId, .posX = 30, .posZ = 10};
-const ItemData Lab{.itemId = Temple, .posX = 12, .posZ = 28};
+const ItemData Lab{.itemId = Temple, .posX = 27, .posZ = 17};
 
 class Army : public HudJourney {
 protected:

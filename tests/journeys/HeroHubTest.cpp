@@ -20,7 +20,8 @@ Json Piece(int heroId, bool head) {
 bool WellInView(Vector3 point) {
     const Vector2 drawn = Camera::Main()->WorldToScreen(point);
     const Vector2 size = Screen::Size();
-    return drawn.x > 300 && drawn.x < size.x - 300 && drawn.y > 300 && drawn.y < size.y - 300;
+    // Clear of the HUD's column of buttons and the achievements beside it, too.
+    return drawn.x > 560 && drawn.x < size.x - 300 && drawn.y > 300 && drawn.y < size.y - 300;
 }
 
 class HeroHubJourney : public HudJourney {
@@ -40,7 +41,7 @@ protected:
         driver.UntilGone("#Toast", 10);
         // The hub stands beyond the far edge of the grid.
         const Vector3 hub = SceneItems::heroHub->GetCenterPosition();
-        for (int drag = 0; drag < 6 && !WellInView(hub); ++drag) driver.Drag({960, 300}, {960, 800});
+        for (int drag = 0; drag < 6 && !WellInView(hub); ++drag) driver.Drag({960, 300}, {1160, 800});
         driver.Wait(0.5f);
         Select(SceneItems::heroHub);
         Press("#Hero");

@@ -92,7 +92,7 @@ TEST_F(ItemOptions, TheSelectedNameComesDownOutOfTheCountersAlongTheTop) {
     const Vector2 counter = driver.Locate("#Builders");
     for (int drag = 0; drag < 2; ++drag) {
         const Vector2 foot = driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f);
-        const Vector2 from{300, 600};
+        const Vector2 from{1300, 600};
         driver.Drag(from, from + Vector2{counter.x - foot.x, counter.y + 150 - foot.y});
     }
     driver.Wait(0.5f);
@@ -342,7 +342,7 @@ TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {
 
 TEST_F(ItemOptions, EveryTappedBuildingSquashes) {
     Arrange(
-        2, {Tree, Storage, {.itemId = HatchId, .posX = 14, .posZ = 14}, {.itemId = FlowerBed, .posX = 10, .posZ = 30}});
+        2, {Tree, Storage, {.itemId = HatchId, .posX = 14, .posZ = 14}, {.itemId = FlowerBed, .posX = 28, .posZ = 16}});
     Enter();
     for (const int id : {ZodevTreeId, ZodevStorageId, HatchId, FlowerBed, ViziduVuziId}) {
         const Item item = Find(id);

@@ -45,8 +45,10 @@ TEST_F(RewardBoxes, TheFifthAnswerInARowGivesAChestWhoseRewardIsKept) {
     driver.Until("Fire Zodev Tree");
     driver.Wait(0.6f);
     Snapshots("chest-reward");
-    EXPECT_GE(Balance() - balance, 25);
-    EXPECT_TRUE(driver.Shows(fmt::format("+{}", Balance() - balance)));
+    // Five right answers also complete an achievement, which pays 5 of its own.
+    const int paid = Balance() - balance - 5 * network.Count("POST /player/achievement");
+    EXPECT_GE(paid, 25);
+    EXPECT_TRUE(driver.Shows(fmt::format("+{}", paid)));
     driver.UntilGone("#RewardWindow", 5);
 
     SignInAgain();

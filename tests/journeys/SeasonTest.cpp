@@ -1,6 +1,7 @@
 #include "progression/season/Season.h"
 #include "RewardJourney.h"
 #include "api/Player.h"
+#include "api/PlayerVUviro.h"
 #include "driver/Pupil.h"
 #include "progression/banner/AchievementNotificationScript.h"
 
@@ -27,6 +28,92 @@ TEST_F(SeasonJourney, ThreeRightAnswersReachTheFirstTierWhichTheServerKeeps) {
 
     Season::ClaimEarnedRewards();
     driver.Until("Claimed Earned Reward and 1 More");
+    EXPECT_EQ(std::ranges::count(SavedRewards(), "Firefly Lantern"), 1);
+}
+
+TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
+    Arrange(1);
+    Enter();
+    driver.UntilGone("Login Reward Earned!");
+    Pupil(driver).Read(3);
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Shows("#Season/ClaimButton")) << "tier 1 waits";
+    EXPECT_FALSE(driver.Shows("#Season/QuestionsAmount"));
+    Snapshots("season-button");
+    Press("#Season");
+    driver.Until("#Tier30", 5);
+    Snapshots("season-window");
+    EXPECT_EQ(driver.TextOf("#TotalAmulets"), "6");
+    EXPECT_TRUE(driver.Shows("#RewardsToCollect"));
+    EXPECT_FALSE(driver.Shows("#Tier2/Claim")) << "tier 2 needs 8 amulets";
+
+    for (const char* card : {"#Tier1/Firefly Lantern", "#Tier1/Pouch of VUviro"}) {
+        Press(std::string(card) + "/Claim");
+        driver.Until("#RewardWindow", 5);
+        driver.Wait(1);
+        Press("#RewardWindow/Close");
+        driver.UntilGone("#RewardWindow", 5);
+        EXPECT_TRUE(driver.Shows(std::string(card) + "/ClaimedCheck")) << card;
+    }
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Shows("#RewardsToCollect"));
+    EXPECT_EQ(std::ranges::count(SavedRewards(), "Firefly Lantern"), 1);
+
+    Press("#SeasonMenuWindow/Close");
+    EXPECT_EQ(driver.TextOf("#Season/QuestionsAmount"), "6/8") << "the next tier, once the first is claimed";
+    Press("#Season");
+    driver.Until("#Tier30", 5);
+    EXPECT_TRUE(driver.Shows("#Tier1/Firefly Lantern/ClaimedCheck"));
+    EXPECT_TRUE(driver.Shows("#Tier1/Pouch of VUviro/ClaimedCheck"));
+    EXPECT_FALSE(driver.Shows("#Tier1/Firefly Lantern/Claim"));
+
+    Press("#WatchTrailer");
+    EXPECT_EQ(driver.TextOf("#WatchTrailer"), "SEASON LIST");
+    Snapshots("season-story");
+    Press("#WatchTrailer");
+    Press("#ScrollToEnd");
+    Snapshots("season-end");
+}
+
+TEST_F(SeasonJourney, ThePassPagesToTheLastTierAndSellsATierWhichTheSeasonWindowThenGrants) {
+    Arrange(1);
+    Enter();
+    driver.UntilGone("Login Reward Earned!");
+    PlayerVUviro::AdjustCoinData(59 - Balance(), false);
+    driver.Wait(0.5f);
+    Press("#Season");
+    driver.Until("#Tier30", 5);
+    EXPECT_FALSE(driver.Shows("#Tier1/Firefly Lantern/Claim"));
+    Press("#SeasonPass");
+    driver.Until("#SeasonPassMenu", 5);
+    Snapshots("season-pass");
+    EXPECT_FALSE(driver.Shows("#PrevButton"));
+    EXPECT_EQ(driver.TextOf("#CurrentTier"), "TIER 0");
+    EXPECT_EQ(driver.TextOf("#BuyNextTier/Price"), "30");
+    for (int page = 2; page <= 6; ++page) Press("#NextButton");
+    EXPECT_TRUE(driver.Shows("#SeasonPassMenu/Tier30"));
+    EXPECT_TRUE(driver.Shows("#SeasonPassMenu/Tier26"));
+    EXPECT_FALSE(driver.Shows("#NextButton")) << "the last page";
+    Press("#SeasonPassMenu/Tier30/Nimbus");
+    EXPECT_TRUE(driver.Shows("#SeasonTierRewardFocus"));
+    Snapshots("season-pass-end");
+    for (int page = 5; page >= 1; --page) Press("#PrevButton");
+    EXPECT_FALSE(driver.Shows("#PrevButton"));
+
+    Press("#BuyNextTier");
+    Press("#Yes");
+    driver.Wait(1);
+    EXPECT_EQ(Season::GetCurrentTier(), 1);
+    EXPECT_EQ(Balance(), 29);
+    Press("#BuyNextTier");
+    EXPECT_TRUE(driver.Shows("Earn more VUviro to purchase the next tier!"));
+    EXPECT_EQ(Season::GetCurrentTier(), 1);
+
+    Press("#SeasonPassMenu/Close");
+    Press("#Tier1/Firefly Lantern/Claim");
+    driver.Until("#RewardWindow", 5);
+    driver.Wait(1);
+    Press("#RewardWindow/Close");
     EXPECT_EQ(std::ranges::count(SavedRewards(), "Firefly Lantern"), 1);
 }
 

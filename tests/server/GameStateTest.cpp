@@ -208,5 +208,34 @@ TEST_F(ServerSeason, ChallengeProgressLastsForItsDayWeekOrSeason) {
     EXPECT_THAT(counts(), testing::ElementsAre(0, 0, 2));
 }
 
+using ServerAchievements = ServerTest;
+
+TEST_F(ServerAchievements, ACompletionIsRecordedOnceForItsPlayerAlone) {
+    const Json catalogue = Stranger().Get("player/achievement/all/1")["achievements"];
+    EXPECT_GE(catalogue.size(), 30u);
+    for (const Json& entry : catalogue) EXPECT_LT(entry["id"], 1001) << entry.dump();
+    // Ada starts past the tutorial.
+    EXPECT_EQ(ada->Get("player/achievement")["achievements"].size(), 7u);
+
+    const int first = catalogue[0]["id"];
+    for (const int id : {first, first}) {
+        EXPECT_EQ(ada->AsPlayer("POST", "player/achievement", {{"progress", 2}, {"achievementId", id}}).status, 200);
+        Pass(1h);
+    }
+    const Json progress = ada->Get("player/achievement")["achievements"];
+    ASSERT_EQ(progress.size(), 8u) << progress.dump();
+    const auto found =
+        std::ranges::find(progress, Json(first), [](const Json& entry) { return entry["achievementId"]; });
+    ASSERT_NE(found, progress.end());
+    EXPECT_EQ((*found)["isComplete"], true);
+    EXPECT_EQ((*found)["rewardEarned"], false) << "the game pays, not the server";
+
+    for (const int unknown : {0, 999, 1008}) {
+        EXPECT_EQ(ada->AsPlayer("POST", "player/achievement", {{"progress", 1}, {"achievementId", unknown}}).status,
+                  unknown == 0 ? 400 : 404);
+    }
+    EXPECT_EQ(Join({"Bea", Password}).Get("player/achievement")["achievements"].size(), 7u);
+}
+
 } // namespace
 } // namespace server

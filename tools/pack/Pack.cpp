@@ -51,6 +51,7 @@ void WriteServedRecords(const Design& design, const fs::path& output) {
     WriteJson(output / "rewards.json", ToWire(rewards));
     WriteJson(output / "heroes.json", ToWire(design.heroes));
     WriteJson(output / "season.json", ToWire(design.season));
+    WriteJson(output / "achievements.json", design.achievements);
     for (const auto& [name, base] : design.bases) WriteJson(output / "bases" / (name + ".json"), ToWire(base));
     WriteJson(output / "bases" / "practice.json", design.practice);
     WriteJson(output / "campaign" / "world.json", ToWire(design.world));

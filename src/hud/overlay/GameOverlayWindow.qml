@@ -1,5 +1,7 @@
 import QtQuick
 import Kit
+import "../../progression/achievements"
+import "../../progression/season"
 
 // Everything hugs an edge, so that the middle of the base stays clear.
 Item {
@@ -49,13 +51,11 @@ Item {
         y: 250
         spacing: 20
 
-        HudButton {
+        SeasonButton {
             objectName: "Season"
             small: true
             arrowSide: Qt.RightEdge
             tone: Theme.violet
-            icon: "amulet"
-            text: "Season"
         }
         HudButton {
             objectName: "Achievements"
@@ -72,10 +72,9 @@ Item {
             text: "Friends"
         }
     }
-    // TODO(progression): the strip of achievements goes in here.
-    Item {
+    AchievementStrip {
         objectName: "AchievementOverlay"
-        x: 170
+        x: 158
         y: 250
         visible: false
     }
@@ -167,7 +166,7 @@ Item {
 
     // For the game's makers.
     Column {
-        x: 170
+        x: 158
         y: 420
         spacing: 20
 

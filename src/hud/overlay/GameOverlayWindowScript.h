@@ -5,6 +5,8 @@
 #include "core/windows/ITrackableWindow.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "progression/season/SeasonButton.h"
 
 class RewardsMenuWindowScript;
 
@@ -108,6 +110,8 @@ private:
     Child<Label> challengeAlert{this, "Challenge/Count"};
     Child<NotifBadge> friendReqAlert{this, "Friends/Count"};
     Child<NotifBadge> seasonClaimAlert{this, "Season/Count"};
+    Child<AchievementOverlay> achievementOverlay{this, "AchievementOverlay"};
+    Child<SeasonButton> seasonButton{this, "Season"};
     Child<Label> mailAlert{this, "Mailbox/Count"};
     Child<Object> defenseAlert{this, "AttackLog/Count"};
 };

@@ -162,6 +162,7 @@ void GameOverlayWindowScript::SetAllButtons(bool active) {
     ShowAttackButton(active);
     ShowQuestionButton(active);
     ShowAchievementButton(active);
+    ShowAchievementOverlay(active);
     ShowRewardButton(active);
     ShowTimeBoostButton(active);
     ShowFriendsButton(active);

@@ -9,15 +9,11 @@
 #include "net/APIUtils.h"
 #include "state/QueuesController.h"
 
-namespace {
-
-std::optional<SeasonData> ReadSeason(int status, const std::string& text) {
+std::optional<SeasonData> Season::ReadSeason(int status, const std::string& text) {
     if (!IsSuccess(status) || ParseObject(text).empty()) return std::nullopt;
     auto season = ReadFlat<SeasonData>(text);
     return season && season->IsWellFormed() ? season : std::nullopt;
 }
-
-} // namespace
 
 void Season::GetCurrentSeason(Action onSuccess, Action onFail) {
     Marrowbright::API::SeasonAPI::GetCurrentSeason([onSuccess, onFail](int status, const std::string& text) {
@@ -30,6 +26,7 @@ void Season::GetCurrentSeason(Action onSuccess, Action onFail) {
         Challenges::currentChallengeData = currentSeason->challengeData;
         Challenges::GenerateAllProgress();
         if (amuletsAwaitingSeason > 0) AddRewardAmulets(std::exchange(amuletsAwaitingSeason, 0));
+        OnSeasonChanged.Raise();
         Notify(onSuccess);
     });
 }
@@ -57,6 +54,7 @@ void Season::SetSeasonIcon() {
         if (!response.Succeeded()) return Log::Error("error setting season icon on btn: {}", response.error);
         season->seasonIcon = response.body;
         GameOverlayWindowScript::ShowSeasonClaimAlerts();
+        OnSeasonChanged.Raise();
     });
 }
 

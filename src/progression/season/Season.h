@@ -17,7 +17,11 @@ public:
     static inline std::shared_ptr<SeasonData> currentSeason;
     /// After every sync that the server has accepted.
     static inline Event<> OnSeasonProgressUpdated;
+    /// When a season has been fetched, or its icon has arrived.
+    static inline Event<> OnSeasonChanged;
 
+    /// The season document as the server sends it, if it makes sense.
+    static std::optional<SeasonData> ReadSeason(int status, const std::string& text);
     /// A failure keeps the season that is here.
     static void GetCurrentSeason(Action onSuccess = {}, Action onFail = {});
     static void SyncSeasonProgress(Action onSynced = {});
@@ -47,6 +51,8 @@ public:
     static int UpdateRewardsToClaimNumber();
     /// Grants and shows the reward of one card, whose key is SeasonTierData::ClaimKey.
     static void ClaimSpecificRewards(const RewardPtr& reward, float claimKey, Action onSynced = {});
+    /// Grants every reward of one of a tier's two tracks that the player lacks, since one claim covers the track.
+    static void ClaimTierTrack(const SeasonTierData& tier, bool bonus, Action onSynced = {});
     /// Grants all that has been reached and that the player lacks, and shows the last of it.
     static void ClaimEarnedRewards();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <set>
 
 std::string SeasonTierData::GetQueueKey() const {
     return fmt::format("seasonId: {} tier: {} midSeasonPopupQueue", FormatFloat(seasonId), tierId);
@@ -48,4 +49,19 @@ std::string SeasonData::GetShortNameForText() const {
 
 std::string SeasonData::GetQueueKey() const {
     return FormatFloat(seasonId) + "newSeasonPopupQueue";
+}
+
+void SeasonProgress::KeepAhead(const SeasonProgress& local) {
+    if (std::pair(local.currentTierId, local.currentTierAmulets) > std::pair(currentTierId, currentTierAmulets)) {
+        currentTierId = local.currentTierId;
+        currentTierAmulets = local.currentTierAmulets;
+        nextTierAmuletsRequired = local.nextTierAmuletsRequired;
+        seasonComplete = local.seasonComplete;
+    }
+    totalSeasonAmulets = std::max(totalSeasonAmulets, local.totalSeasonAmulets);
+    lastStandardRewardsEarned = std::max(lastStandardRewardsEarned, local.lastStandardRewardsEarned);
+    lastBonusRewardsEarned = std::max(lastBonusRewardsEarned, local.lastBonusRewardsEarned);
+    std::set<float> claims(claimedTiers.begin(), claimedTiers.end());
+    claims.insert(local.claimedTiers.begin(), local.claimedTiers.end());
+    claimedTiers.assign(claims.begin(), claims.end());
 }

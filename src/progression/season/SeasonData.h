@@ -47,6 +47,10 @@ struct SeasonProgress {
     bool boughtSeasonPass = false;
     std::vector<float> claimedTiers;
 
+    /// Keeps what `local` has that this record, fetched later, lacks: a sync that failed or has not been answered yet
+    /// must not take back amulets, tiers or claims. Both are of the same player and season.
+    void KeepAhead(const SeasonProgress& local);
+
     static constexpr WireName WireNames[] = {{"id", "_id"}};
     JSON_FIELDS(SeasonProgress, id, playerId, username, seasonId, seasonComplete, currentTierId, currentTierAmulets,
                 nextTierAmuletsRequired, totalSeasonAmulets, lastStandardRewardsEarned, lastBonusRewardsEarned,

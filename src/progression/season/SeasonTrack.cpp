@@ -167,6 +167,22 @@ void Season::ClaimSpecificRewards(const RewardPtr& reward, float claimKey, Actio
     });
 }
 
+void Season::ClaimTierTrack(const SeasonTierData& tier, bool bonus, Action onSynced) {
+    if (!currentSeason) return;
+    std::vector<RewardPtr> lacking;
+    std::ranges::copy_if(RewardsOf(tier, bonus), std::back_inserter(lacking),
+                         [](const RewardPtr& reward) { return !HasUniqueSeasonReward(*reward); });
+    if (!lacking.empty()) {
+        DataBaseManager::AddRewards(Reward::RewardListToRewardData(lacking), true);
+        ShowClaimed(lacking.back(), lacking.size() - 1);
+    }
+    currentSeason->progress.claimedTiers.push_back(tier.ClaimKey(bonus));
+    SyncSeasonProgress([onSynced, count = int(lacking.size())] {
+        GameOverlayWindowScript::AdjustSeasonClaimAlert(-count);
+        Notify(onSynced);
+    });
+}
+
 void Season::ClaimEarnedRewards() {
     if (!currentSeason) return;
     auto earned = CollectEarnedRewards(*currentSeason);

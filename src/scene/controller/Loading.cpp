@@ -117,7 +117,7 @@ void WelcomeBack() {
         CameraManager::ZoomOnPosition(hall->GetPosition() + Vector3{1, 0, 1}, FirstViewSize, 13, true);
     if (!Items::notifications.empty() && std::exchange(Items::showNotifications, false))
         UIManager::ShowNotificationPrompt(Items::notifications.front());
-    AchievementManager::GetPlayerAchievementProgress();
+    if (AchievementManager::instance) AchievementManager::instance->GetPlayerAchievementProgress();
     SceneManager::LoadSeason();
     RewardBox::GetWeeklyReward();
 }

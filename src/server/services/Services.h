@@ -7,13 +7,18 @@ namespace server {
 
 Routes AllRoutes();
 
+Routes AchievementRoutes();
 Routes AssetRoutes();
 Routes AttackRoutes();
 Routes CampaignRoutes();
+Routes ClanRoutes();
 Routes DirectoryRoutes();
 Routes EducationRoutes();
+Routes FriendRoutes();
 Routes HeroRoutes();
 Routes IdentityRoutes();
+Routes LeaderboardRoutes();
+Routes MailboxRoutes();
 Routes PlayerRoutes();
 Routes RealtimeRoutes();
 Routes RewardRoutes();
@@ -21,7 +26,9 @@ Routes SceneRoutes();
 Routes SeasonRoutes();
 Routes SpeechRoutes();
 Routes TelemetryRoutes();
-Routes UpcomingRoutes();
+
+/// For a child who starts with a base that is past the tutorial.
+void CompleteTutorialAchievements(Database& database, const std::string& playerId, Instant now);
 
 /// The client's configuration file.
 Json DescribeClient(const Backend& backend);

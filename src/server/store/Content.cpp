@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 std::string MediaType(const fs::path& file) {
     if (file.extension() == ".svg") return "image/svg+xml";
     if (file.extension() == ".png") return "image/png";
+    if (file.extension() == ".webm") return "video/webm";
     return "application/octet-stream";
 }
 

@@ -116,6 +116,11 @@ void ArtIndex::CheckReward(const Json& reward) const {
     }
 }
 
+void ArtIndex::CheckAchievement(const Json& achievement) const {
+    if (const std::string asset = StringField(achievement, "asset"); !asset.empty())
+        CheckRig("achievements/" + asset, {});
+}
+
 std::vector<std::string> ArtIndex::Missing(const Design& design) const {
     Names missing;
     const auto check = [&](const Json& records, void (ArtIndex::*checkOne)(const Json&) const) {
@@ -129,6 +134,8 @@ std::vector<std::string> ArtIndex::Missing(const Design& design) const {
     };
     check(design.buildings, &ArtIndex::CheckBuilding);
     check(design.troops, &ArtIndex::CheckTroop);
+    for (const char* list : {"achievements", "tutorial"})
+        check(design.achievements.at(list), &ArtIndex::CheckAchievement);
     check(design.heroes, &ArtIndex::CheckHero);
     check(design.rewards, &ArtIndex::CheckReward);
     return missing;

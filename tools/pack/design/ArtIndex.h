@@ -28,6 +28,7 @@ private:
     void CheckTroop(const Json& troop) const;
     void CheckHero(const Json& hero) const;
     void CheckReward(const Json& reward) const;
+    void CheckAchievement(const Json& achievement) const;
 
     Json configs;
     Json bundles;

@@ -7,6 +7,7 @@ Design LoadDesign(const fs::path& folder, const ArtIndex& art) {
     LoadCatalogues(design, folder);
     Within("rewards.jsonc", [&] { LoadRewards(design, folder, art); });
     Within("season.jsonc", [&] { LoadSeason(design, folder); });
+    Within("achievements.jsonc", [&] { LoadAchievements(design, folder); });
     LoadBases(design, folder);
     return design;
 }

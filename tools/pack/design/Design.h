@@ -35,6 +35,8 @@ struct Design {
     /// Where rewards come from: draws, login and weekly rewards, the shops.
     Json offers;
     Json season;
+    /// {achievements, tutorial}: the catalogue that is served, and the tutorial's own.
+    Json achievements;
     /// By their path below `bases/`, without the extension.
     std::map<std::string, Json> bases;
     /// {name, difficulty, base}: the bases that matchmaking offers when no player fits, by difficulty and size.
@@ -53,6 +55,7 @@ Design LoadDesign(const fs::path& folder, const ArtIndex& art);
 void LoadCatalogues(Design& design, const fs::path& folder);
 void LoadRewards(Design& design, const fs::path& folder, const ArtIndex& art);
 void LoadSeason(Design& design, const fs::path& folder);
+void LoadAchievements(Design& design, const fs::path& folder);
 void LoadBases(Design& design, const fs::path& folder);
 
 /// Levels count from 1.

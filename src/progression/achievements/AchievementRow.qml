@@ -1,0 +1,6 @@
+import QtQuick
+
+// A row of the achievement window.
+AchievementCard {
+    menuItem: true
+}

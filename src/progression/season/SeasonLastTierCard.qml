@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+// A reward of the last tier.
+SeasonTierCard {
+    last: true
+    edge: Theme.gold.dark
+}

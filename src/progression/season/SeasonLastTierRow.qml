@@ -1,0 +1,6 @@
+import QtQuick
+
+// The last tier, which crowns the track.
+SeasonTierRow {
+    last: true
+}

@@ -1,0 +1,144 @@
+#include "RewardJourney.h"
+#include "api/Player.h"
+#include "driver/Pupil.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "progression/achievements/AchievementManager.h"
+
+namespace {
+
+constexpr auto Completion = "POST /player/achievement";
+constexpr int FirstHarvest = 1;
+constexpr int LittleReader = 3;
+constexpr int TwinTrees = 9;
+constexpr int FirstShards = 33;
+
+class Achievements : public RewardJourney {
+protected:
+    /// A hall, a hut and a Zodev Tree that is ready to be collected.
+    void ArrangeWithTree(std::vector<ItemData> others = {}) {
+        others.push_back({.itemId = Constants::ZodevTreeId, .posX = 14, .posZ = 22, .resourcesToCollect = 30});
+        Arrange(1, others, Stock(1000, 1000));
+    }
+
+    /// Of the catalogue: the tutorial's are behind every player whom a test adds.
+    std::set<int> CompletedOnServer() {
+        std::set<int> ids;
+        const Json answer = AskServer("GET", "player/achievement");
+        for (const Json& record : answer.at("achievements"))
+            if (record.at("isComplete") == true && record.at("achievementId") < 1001)
+                ids.insert(record.at("achievementId").get<int>());
+        return ids;
+    }
+
+    /// Long enough for a completion's card to play and the achievements to be loaded again.
+    void Settle() { driver.Wait(8); }
+
+    void Collect() {
+        driver.TapCell(15, 23);
+        Settle();
+    }
+
+    std::string StripNames() {
+        std::string names;
+        for (const auto& card :
+             GameOverlayWindowScript::instance->GetObject().Require("AchievementContainer").Children())
+            names += card->Name() + ";";
+        return names;
+    }
+};
+
+TEST_F(Achievements, CollectingBuildingReadingAndShardsEachCompleteOnceAndPayOnce) {
+    ArrangeWithTree();
+    Enter();
+    Settle();
+    EXPECT_EQ(StripNames(), "First Harvest;Drop by Drop;Little Reader;");
+    Snapshots("achievements-strip");
+    const int balance = Balance();
+
+    Collect();
+    EXPECT_EQ(CompletedOnServer(), std::set{FirstHarvest});
+    EXPECT_EQ(Balance(), balance + 5);
+
+    Press("#Shop");
+    Press("#ShopBuildings");
+    Press("#Zodev Tree");
+    driver.Wait(1);
+    Press("#Add");
+    Pupil(driver).Read(5);
+    Settle();
+    Settle();
+    EXPECT_EQ(CompletedOnServer(), (std::set{FirstHarvest, LittleReader, TwinTrees}));
+
+    // The battle pays its shards through the profile, which raises the event.
+    Player::AdjustShards(12);
+    Settle();
+    EXPECT_EQ(CompletedOnServer(), (std::set{FirstHarvest, LittleReader, TwinTrees, FirstShards}));
+    EXPECT_EQ(Balance(), balance + 4 * 5);
+    EXPECT_EQ(network.Count(Completion), 4);
+
+    // Collecting again, and a new sign-in, complete nothing twice. Every payment goes with a completion.
+    driver.TapCell(15, 23);
+    SignInAgain();
+    Settle();
+    EXPECT_EQ(network.Count(Completion), 4);
+
+    Press("#Achievements");
+    Snapshots("achievements-window");
+    EXPECT_EQ(driver.TextOf("#AllTab/Count"), "7/39");
+    EXPECT_TRUE(driver.Shows("#First Harvest/StaticCheckMark"));
+    EXPECT_EQ(driver.TextOf("#First Harvest/Count"), "");
+    EXPECT_EQ(driver.TextOf("#Page Turner/Count") + driver.TextOf("#Page Turner/CountTotal"), "5/10");
+    Press("#QuestionTab");
+    EXPECT_EQ(driver.TextOf("#QuestionTab/Count"), "1/6");
+    Press("#Page Turner/Info");
+    EXPECT_EQ(driver.TextOf("#AlertWindow/Body"),
+              "Get 10 answers right. Take your time and read the story again if you need to.");
+    driver.UntilGone("#AlertWindow", 10);
+    Press("#ChallengeTab");
+    EXPECT_EQ(driver.TextOf("#ChallengeTab/Count"), "1/4");
+    Snapshots("achievements-shards");
+}
+
+TEST_F(Achievements, GoalsThatTheBaseMeetsCompleteAtTheFirstLoadAndTheStripMovesOn) {
+    constexpr int GrowingUp = 21;
+    Arrange(2,
+            {{.itemId = Constants::ZodevTreeId, .posX = 14, .posZ = 22},
+             {.itemId = Constants::ZodevTreeId, .posX = 10, .posZ = 4}},
+            Stock(1000, 1000));
+    Enter();
+    // Two completions, 3.5 s apart, and a new load after them.
+    driver.Wait(12);
+    EXPECT_EQ(CompletedOnServer(), (std::set{TwinTrees, GrowingUp}));
+    EXPECT_EQ(network.Count(Completion), 2);
+    EXPECT_EQ(StripNames(), "First Harvest;Drop by Drop;Little Reader;");
+}
+
+TEST_F(Achievements, ACompletionThatTheServerMissedIsSentAgainAndNeverPaidTwice) {
+    ArrangeWithTree();
+    Enter();
+    Settle();
+    const int balance = Balance();
+    network.On(Completion, {.status = 500});
+    Collect();
+    EXPECT_EQ(Balance(), balance + 5);
+    // The load after the card's animation tries once more.
+    const int sent = network.Count(Completion);
+    const int loads = network.Count("GET /player/achievement");
+    EXPECT_EQ(sent, 2);
+    driver.Wait(30);
+    EXPECT_EQ(network.Count(Completion), sent) << "nothing loops";
+    EXPECT_EQ(network.Count("GET /player/achievement"), loads);
+    EXPECT_TRUE(CompletedOnServer().empty());
+
+    network.ClearRules();
+    SignInAgain();
+    Settle();
+    EXPECT_EQ(CompletedOnServer(), std::set{FirstHarvest});
+    // Every payment goes with a completion, so none was paid again.
+    EXPECT_EQ(network.Count(Completion), sent + 1);
+    driver.TapCell(15, 23);
+    Settle();
+    EXPECT_EQ(network.Count(Completion), sent + 1);
+}
+
+} // namespace
