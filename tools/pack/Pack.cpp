@@ -77,7 +77,9 @@ void WriteReading(const Bank& bank, const Campaign& campaign, const Folders& fol
 }
 
 void CheckSeasonPictures(const Json& season, const fs::path& content) {
-    for (auto [field, folder] : {std::array{"seasonIconPath", "seasonicons"}, {"seasonBgPath", "seasonwindowbg"}}) {
+    for (auto [field, folder] : {std::array{"seasonIconPath", "seasonicons"},
+                                 {"seasonBgPath", "seasonwindowbg"},
+                                 {"endPopupImage", "seasonpopups"}}) {
         const fs::path picture = fs::path("images") / folder / StringField(season, field);
         Require(fs::is_regular_file(content / picture), "season.jsonc: there is no picture {}", picture.string());
     }
@@ -115,6 +117,9 @@ void PackData(const Folders& folders) {
     WriteLessons(folders);
     for (const fs::path& picture : FilesBelow(folders.content / "images"))
         WriteFile(folders.output / picture.lexically_relative(folders.content), ReadFile(picture));
+    // What the art compiler made of the drawings, such as the season's trailer.
+    for (const fs::path& film : FilesBelow(folders.art / "images"))
+        WriteFile(folders.output / film.lexically_relative(folders.art), ReadFile(film));
 }
 
 void PackSounds(const Folders& folders) {
