@@ -276,11 +276,7 @@ void WindowBattle(benchmark::State& state) {
         if (!pace.Until([&] { return rosterLoaded; })) return state.SkipWithError("no hero roster");
         pace.For(2);
 
-        SceneState::gameMode = Common::GameMode::ATTACK;
-        GroundManager::instance->UpdateAllNodes();
-        battle::Setup setup = battle::Setup::ForBase(SceneData{}, raid::Army(), 11);
-        for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
-        battle::Battle fight(std::move(setup));
+        battle::Battle fight(raid::AgainstTheBaseOnScreen());
         raid::Schedule(fight, raid::Placements(raid::Army()));
         FightView view(fight);
         Owner stepping;
