@@ -32,7 +32,8 @@ struct Options {
     std::chrono::milliseconds idleTime = std::chrono::seconds(5);
 };
 
-enum class BaseKind { Starter, Full };
+/// A newcomer starts the tutorial on the default base; the others start past it.
+enum class BaseKind { Starter, Full, Newcomer };
 
 struct NewPlayer {
     std::string username;
@@ -79,6 +80,7 @@ public:
     void RemovePlayer(const std::string& username);
     /// Mends a username; the player is told the new one at the next sign-in.
     void RenamePlayer(const std::string& username, const std::string& newName);
+    void SetClassTutorial(const std::string& classCode, const std::string& variant);
     /// The JSON text of the player's base as last saved.
     std::string StoredBase(const std::string& username);
 
@@ -93,5 +95,7 @@ std::string AddClass(const Options& options, const NewClass& schoolClass);
 void AddTeacher(const Options& options, const NewTeacher& teacher);
 void RemovePlayer(const Options& options, const std::string& username);
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName);
+/// "default", "experimental" or "none", for the players of the class and the children who join it later.
+void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant);
 
 } // namespace server

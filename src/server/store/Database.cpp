@@ -86,6 +86,10 @@ constexpr std::array Migrations{R"(
 )",
                                 R"(
     ALTER TABLE attacks ADD COLUMN summary TEXT NOT NULL DEFAULT '';
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
+    ALTER TABLE classes ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
