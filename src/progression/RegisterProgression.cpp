@@ -10,6 +10,7 @@
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/achievements/AchievementWindowController.h"
 #include "progression/banner/AchievementNotificationScript.h"
+#include "progression/pets/PetsWindow.h"
 #include "progression/season/Season.h"
 #include "progression/season/SeasonMenuController.h"
 #include "progression/season/SeasonMenuWindow.h"
@@ -54,6 +55,10 @@ void RegisterProgression() {
     Register<SeasonMenuController>("SeasonPassMenu", "progression/season/SeasonPassMenu.qml");
     Register<SeasonTierContoller>("SeasonTierColumn", "progression/season/SeasonTierColumn.qml");
     Register<SeasonTierRewardController>("SeasonTierReward", "progression/season/SeasonTierReward.qml");
+    Register<PetsWindow>("PetsWindowPrefab", "progression/pets/PetsWindow.qml");
+    Register<PetButton>("PetButton", "progression/pets/PetButton.qml");
+    Register("PetEvoObject", "progression/pets/PetEvoObject.qml");
+    Register("PetStoryPart", "progression/pets/PetStoryPart.qml");
     Register<AchievementWindowController>("AchievementWindow", "progression/achievements/AchievementWindow.qml");
     Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");

@@ -4,6 +4,7 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
+#include "server/store/Mail.h"
 
 namespace server {
 namespace {
@@ -33,6 +34,7 @@ void Enrol(Database& database, Content& content, const NewPlayer& player, Instan
         const Account account = CreateAccount(database, enrolment, base, now);
         // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
         if (!newcomer) CompleteTutorialAchievements(database, account.id, now);
+        SendWelcome(database, content, enrolment.username, now);
     });
 }
 
@@ -107,6 +109,14 @@ void Server::SetClassTutorial(const std::string& classCode, const std::string& v
     database.Transact([&] { server::SetClassTutorial(database, classCode, variant); });
 }
 
+int Server::SendMail(const Letter& letter) {
+    Backend& backend = parts->backend;
+    int reached = 0;
+    backend.database.Transact(
+        [&] { reached = SendLetter(backend.database, backend.content, letter, backend.clock()); });
+    return reached;
+}
+
 std::string Server::StoredBase(const std::string& username) {
     Database& database = parts->backend.database;
     std::string text;
@@ -147,6 +157,14 @@ void RenamePlayer(const Options& options, const std::string& username, const std
 void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant) {
     Database database(options.dataDir / Database::FileName);
     database.Transact([&] { server::SetClassTutorial(database, classCode, variant); });
+}
+
+int SendMail(const Options& options, const Letter& letter) {
+    Database database(options.dataDir / Database::FileName);
+    Content content(options.contentDir);
+    int reached = 0;
+    database.Transact([&] { reached = SendLetter(database, content, letter, options.clock()); });
+    return reached;
 }
 
 } // namespace server

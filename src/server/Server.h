@@ -59,6 +59,24 @@ struct NewTeacher {
     std::vector<std::string> classCodes;
 };
 
+enum class Addressees { Player, Class, Everyone };
+
+/// A letter to the mailbox of one child, a class or everyone.
+struct Letter {
+    Addressees to = Addressees::Player;
+    /// A username, or a class code.
+    std::string addressee;
+    std::string from = "Quillhaven";
+    std::string title;
+    std::string body;
+    /// "Quillhaven", or "All" for every game.
+    std::string game = "Quillhaven";
+    /// The name of a reward of the reward table, or empty.
+    std::string reward;
+    /// The game claims the reward by itself.
+    bool autoClaim = false;
+};
+
 /// Serves on threads of its own from construction to destruction. Every operation throws an exception with a message
 /// fit for the user when it cannot be done: a port or folder in use, a full disk, a name that is taken.
 class Server {
@@ -81,6 +99,8 @@ public:
     /// Mends a username; the player is told the new one at the next sign-in.
     void RenamePlayer(const std::string& username, const std::string& newName);
     void SetClassTutorial(const std::string& classCode, const std::string& variant);
+    /// Returns the number of children that it reached.
+    int SendMail(const Letter& letter);
     /// The JSON text of the player's base as last saved.
     std::string StoredBase(const std::string& username);
 
@@ -97,5 +117,6 @@ void RemovePlayer(const Options& options, const std::string& username);
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName);
 /// "default", "experimental" or "none", for the players of the class and the children who join it later.
 void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant);
+int SendMail(const Options& options, const Letter& letter);
 
 } // namespace server

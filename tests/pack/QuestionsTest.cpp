@@ -179,12 +179,34 @@ TEST(BankReport, SeesThroughKeysThatCanBeGuessed) {
                                             "? choice, detail: Q\n+ tie\n- two\n- c\n"
                                             "? choice, detail: Q\n+ a\n- longest\n- c\n"
                                             "? true-false, detail: Q\n+ True\n? true-false, detail: Q\n+ True\n");
-    EXPECT_DOUBLE_EQ(MeasureGrade({passage}).longestOptionScore, 0.5);
+    const GradeReport report = MeasureGrade({passage});
+    EXPECT_DOUBLE_EQ(report.longestOptionScore, 0.5);
+    EXPECT_DOUBLE_EQ(report.shortestOptionScore, 0.5 / 3);
     EXPECT_THAT(Shortfalls({{3, {passage}}}),
                 IsSupersetOf({"grade 3: the longest option is right too often", "grade 3: no pair question",
                               "grade 3: true and false are not balanced", "grade 3: fewer than 15 passages",
                               "grade 3: fewer than 5 highlight questions",
                               "grade 3: the mean reading level is not within 1.5 of the grade"}));
+}
+
+TEST(BankReport, FindsKeysThatEchoThePassage) {
+    // Only the first key has more of the passage's words than every wrong option; the second ties with one.
+    const Passage passage = Parse("title: T\ngenre: story\n\nThe fox ran to the den.\n\n"
+                                  "? choice, detail: Q\n+ The fox ran\n- A cat hid\n- The owl\n"
+                                  "? choice, detail: Q\n+ to the den\n- to the fox\n- a hill\n"
+                                  "? choice, detail: Q\n+ a hill\n- the den\n- a log\n");
+    EXPECT_EQ(MeasureGrade({passage}).echoingKeys, 1);
+}
+
+TEST(BankReport, GivesTheSpreadOfLengths) {
+    std::vector<Passage> passages;
+    for (const char* text : {"One two three.", "One.", "One two three four five six.", "One two."})
+        passages.push_back(Parse(fmt::format("title: T\ngenre: story\n\n{}\n\n? open, detail: Q", text)));
+    GradeReport report = MeasureGrade(passages);
+    EXPECT_EQ(std::tuple(report.fewestWords, report.medianWords, report.mostWords), std::tuple(1, 2.5, 6));
+    passages.pop_back();
+    report = MeasureGrade(passages);
+    EXPECT_EQ(report.medianWords, 3);
 }
 
 TEST(BankReport, TheBankAndTheCampaignHaveNoShortfall) {

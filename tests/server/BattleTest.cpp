@@ -199,6 +199,16 @@ TEST_F(ServerBattle, OnlyItsTwoPartiesSeeAnAttack) {
     EXPECT_THAT(ben->Get("attack")["defenses"], SizeIs(1));
 }
 
+TEST_F(ServerBattle, ARemovedChildTakesItsAttacksAndOffersAlong) {
+    ASSERT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(Enemy(*ada, 2), 1, 1)).status, 200);
+    ASSERT_EQ(ben->AsPlayer("POST", "attack", ben->RecordOf(Enemy(*ben, 2), 1, 1)).status, 200);
+    Enemy(*ben, 2);
+    running->RemovePlayer("Ada");
+    EXPECT_THAT(ben->Get("attack")["defenses"], testing::IsEmpty());
+    EXPECT_THAT(ben->Get("attack")["attacks"], SizeIs(1)) << "Ben's own attack stays, with nobody to take revenge.";
+    EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).status, 404);
+}
+
 TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {
     ASSERT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(Enemy(*ada, 2), 3, 1)).status, 200);
     EXPECT_EQ(cid->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).status, 404);

@@ -4,6 +4,7 @@
 
 #include "api/Scene.h"
 #include "battle/fight/FightView.h"
+#include "bench/Raid.h"
 #include "bench/SignedInGame.h"
 #include "bench/Timing.h"
 #include "engine/json/Records.h"
@@ -20,55 +21,9 @@
 
 namespace {
 
-constexpr int Heroes[] = {5, 9, 12, 15};
-
-std::vector<TroopData> Army() {
-    std::vector<TroopData> army;
-    for (const auto [id, quantity] : {std::pair{1, 20}, {2, 15}, {3, 10}, {4, 5}, {5, 5}, {6, 5}})
-        army.push_back({.quantity = quantity, .itemId = id, .spineSkin = "default", .level = 4});
-    for (const int hero : Heroes) {
-        TroopData card = TroopData::ForHero(Constants::baseHeroId, hero);
-        card.quantity = 1;
-        card.level = 30;
-        army.push_back(card);
-    }
-    return army;
-}
-
-/// Every unit within the first 30 seconds round the edges, and each hero's spell four times over the battle.
-std::vector<TroopPlacement> Placements(const std::vector<TroopData>& army) {
-    std::vector<TroopPlacement> placements;
-    int n = 0;
-    for (const TroopData& card : army)
-        for (int unit = 0; unit < card.quantity; ++unit, ++n) {
-            const float along = float((n * 7) % 44), seconds = 1 + float(n) * 0.45f;
-            const bool side = n % 2 == 0;
-            placements.push_back({.troopId = card.itemId,
-                                  .spineSkin = card.spineSkin,
-                                  .level = card.level,
-                                  .posX = side ? -2 : along,
-                                  .posZ = side ? along : -2,
-                                  .secondsWhenPlaced = seconds});
-        }
-    for (int round = 0; round < 4; ++round)
-        for (int hero = 0; hero < 4; ++hero) {
-            const TroopData& card = army[army.size() - 4 + hero];
-            placements.push_back({.troopId = card.itemId,
-                                  .spineSkin = card.spineSkin,
-                                  .level = card.level,
-                                  .posX = 12 + float(hero * 6),
-                                  .posZ = 14 + float(round * 5),
-                                  .isSpell = true,
-                                  .secondsWhenPlaced = 35 + float(round * 35 + hero * 3)});
-        }
-    std::ranges::sort(placements, {}, &TroopPlacement::secondsWhenPlaced);
-    return placements;
-}
-
-void Schedule(battle::Battle& fight, const std::vector<TroopPlacement>& placements) {
-    for (const TroopPlacement& placement : placements)
-        fight.Deploy(placement, battle::SecondsToTick(placement.secondsWhenPlaced));
-}
+using raid::Army;
+using raid::Placements;
+using raid::Schedule;
 
 /// The practice base with the most on it.
 std::optional<SceneData> LargestPracticeBase() {

@@ -5,6 +5,8 @@
 //     quillhaven-bench --benchmark_filter=Window/starter
 
 #include "app/Game.h"
+#include "battle/fight/FightView.h"
+#include "bench/Raid.h"
 #include "bench/Timing.h"
 #include "core/boot/UIController.h"
 #include "driver/Driver.h"
@@ -14,9 +16,14 @@
 #include "engine/ui/detail/Host.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/WalkerScript.h"
 #include "server/Server.h"
+#include "state/SceneState.h"
+#include "state/heroes/HeroManager.h"
+#include "state/records/SceneData.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -158,6 +165,21 @@ public:
     std::vector<double> pixels;
 };
 
+/// The pictures of the last `seconds`, and what they cost.
+void CountFrames(benchmark::State& state, const RealPace& pace, double seconds) {
+    state.counters["frames_a_second"] = pace.pictures / seconds;
+    state.counters["step_ms"] = Percentile(pace.steps, 50);
+    state.counters["draw_ms"] = Percentile(pace.draws, 50);
+    state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
+    state.counters["render_ms"] = Percentile(pace.renders, 50);
+    state.counters["swap_ms"] = Percentile(pace.swaps, 50);
+    // What a second of the window costs the processor, shared out over the pictures it drew.
+    double busy = 0;
+    for (const double ms : pace.steps) busy += ms;
+    for (const double ms : pace.draws) busy += ms;
+    state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+}
+
 bool FormIsUsable(const Driver& driver) {
     if (UIController::current() != "MainMenu") return false;
     int usable = 0;
@@ -229,17 +251,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
-        state.counters["frames_a_second"] = pace.pictures / Seconds;
-        state.counters["step_ms"] = Percentile(pace.steps, 50);
-        state.counters["draw_ms"] = Percentile(pace.draws, 50);
-        state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
-        state.counters["render_ms"] = Percentile(pace.renders, 50);
-        state.counters["swap_ms"] = Percentile(pace.swaps, 50);
-        // What a second of the window costs the processor, shared out over the pictures it drew.
-        double busy = 0;
-        for (const double ms : pace.steps) busy += ms;
-        for (const double ms : pace.draws) busy += ms;
-        state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+        CountFrames(state, pace, Seconds);
         pace.countPixels = true;
         pace.For(1);
         pace.countPixels = false;
@@ -256,6 +268,45 @@ void Window(benchmark::State& state, server::BaseKind base) {
         state.counters["minimised_steps_a_second"] = double(pace.steppedSinceReset) / 3;
         (void)std::system(("xdotool windowmap --sync " + window).c_str());
         pace.For(0.5);
+    }
+}
+
+/// The raid of the battle benchmarks on the `full` base, drawn in the window: every picture of it timed.
+void WindowBattle(benchmark::State& state) {
+    for (auto _ : state) {
+        LaunchedGame launch;
+        RealPace pace(launch.driver);
+        server::AddPlayer({.dataDir = launch.folder.path / "server"},
+                          {Username, Password, "2", server::BaseKind::Full});
+        launch.game.Start();
+        if (!pace.Until([&] { return FormIsUsable(launch.driver); })) return state.SkipWithError("no sign-in form");
+        launch.SignIn();
+        if (!pace.Until([&] { return BaseIsOnScreen(launch.driver); })) return state.SkipWithError("no base");
+        bool rosterLoaded = false;
+        HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
+        if (!pace.Until([&] { return rosterLoaded; })) return state.SkipWithError("no hero roster");
+        pace.For(2);
+
+        SceneState::gameMode = Common::GameMode::ATTACK;
+        GroundManager::instance->UpdateAllNodes();
+        battle::Setup setup = battle::Setup::ForBase(SceneData{}, raid::Army(), 11);
+        for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
+        battle::Battle fight(std::move(setup));
+        raid::Schedule(fight, raid::Placements(raid::Army()));
+        FightView view(fight);
+        Owner stepping;
+        Loop::BeforeFrame().Add(&stepping, [&] {
+            fight.Step();
+            view.Draw();
+        });
+        CameraManager::ZoomOnPosition({14, 0, 14}, 12, 1, true);
+        // Into the thick of it: every unit is down after 30 s.
+        pace.For(30);
+        pace.Reset();
+        constexpr double Seconds = 10;
+        pace.For(Seconds);
+        state.counters["units"] = double(fight.Units().size());
+        CountFrames(state, pace, Seconds);
     }
 }
 
@@ -314,4 +365,5 @@ void Growth(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(Window, starter, server::BaseKind::Starter)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Window, full, server::BaseKind::Full)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Growth)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -139,6 +139,31 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"default", "experimental", "none"}));
     setTutorial->callback([&] { server::SetClassTutorial(options, schoolClass.code, variant); });
 
+    server::Letter letter;
+    std::string className;
+    bool everyone = false;
+    CLI::App* sendMail = AddCommand(app, "send-mail", "Send a letter to a player, a class or everyone", options);
+    sendMail->add_option("--to", letter.addressee, "The player's username");
+    sendMail->add_option("--class", className, "The code of a class");
+    sendMail->add_flag("--everyone", everyone, "Every player of this server");
+    sendMail->add_option("--title", letter.title, "What the mailbox lists")->required();
+    sendMail->add_option("--body", letter.body, "The letter");
+    sendMail->add_option("--from", letter.from)->capture_default_str();
+    sendMail->add_option("--reward", letter.reward, "The name of a reward of the reward table, to be claimed once");
+    sendMail->add_flag("--auto-claim", letter.autoClaim, "The game claims the reward by itself");
+    sendMail->add_option("--game", letter.game)->check(CLI::IsMember({"Quillhaven", "All"}))->capture_default_str();
+    sendMail->callback([&] {
+        const int ways = (letter.addressee.empty() ? 0 : 1) + (className.empty() ? 0 : 1) + (everyone ? 1 : 0);
+        if (ways != 1) throw CLI::ValidationError("send-mail", "Give exactly one of --to, --class and --everyone.");
+        if (!className.empty()) {
+            letter.to = server::Addressees::Class;
+            letter.addressee = className;
+        }
+        if (everyone) letter.to = server::Addressees::Everyone;
+        const int reached = server::SendMail(options, letter);
+        std::cout << "Sent to " << reached << (reached == 1 ? " player.\n" : " players.\n");
+    });
+
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -68,10 +68,11 @@ public:
 
     /// The step that the next `Step()` runs; 0 for a new battle.
     int Tick() const;
-    /// Places one unit of a card of the army: the placement's troop id, skin ("default", or the hero id for a hero)
-    /// and position. A placement with `isSpell` casts the spell of the hero whose id is its skin, at the placement's
-    /// level. Refused (with -1) when the card is unknown or used up, the place is not free for a unit, the step has
-    /// passed or the battle is over. Otherwise gives the unit's id, or the spell drop's id.
+    /// Places one unit of a card of the army: the placement's troop id, skin ("default", the hero id for a hero, a
+    /// pet's evolution) and position. A placement with `isSpell` casts the spell of the hero whose id is its skin, at
+    /// the placement's level. Refused (with -1) when the card is unknown or used up, the place is not free for a unit,
+    /// the step has passed or the battle is over. Otherwise gives the unit's id, or the spell drop's id; the two are
+    /// counted apart, in the order of the calls.
     int Deploy(const TroopPlacement& placement, int tick);
     /// The spell of a hero that is in the army, by the hero's id, at the hero's level in the army.
     int CastSpell(int heroId, Vector3 point, int tick);

@@ -14,9 +14,12 @@ namespace {
 using Pet = TroopCollection::ItemData;
 
 void ConfirmNewPet(const Pet& pet) {
-    DataBaseManager::GetPetProgress().push_back({.id = pet.id});
-    DataBaseManager::UpdatePetProgressNow();
-    HeroManager::SetHeroLevel(HeroManager::GetPetId(pet.id), 1, true);
+    // A pet that is already here keeps its one record and its level.
+    if (!DataBaseManager::GetPetProgressById(pet.id)) {
+        DataBaseManager::GetPetProgress().push_back({.id = pet.id});
+        DataBaseManager::UpdatePetProgressNow();
+        HeroManager::SetHeroLevel(HeroManager::GetPetId(pet.id), 1, true);
+    }
     SceneItems::LoadPets();
     UIManager::ShowAlert(fmt::format("Congratulations! You've unlocked  {}!", pet.name), 3);
 }

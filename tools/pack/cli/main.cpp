@@ -19,20 +19,31 @@ void PrintPacing(const Folders& folders) {
 
 void PrintShelf(std::string_view name, const std::vector<Passage>& passages, bool detailed) {
     GradeReport report = MeasureGrade(passages);
-    fmt::print("{}: {} passages, {} with a picture, {:.0f} words, reading level {:.1f}\n ", name, report.passages,
-               report.pictures, report.meanWords, report.meanLevel);
-    for (const auto& type : QuestionTypes) fmt::print(" {} {};", report.byType[type.type], type.written);
+    fmt::print("{}: {} passages, {} with a picture, {:.0f} words (fewest {}, median {:.0f}, most {}), reading level "
+               "{:.1f}\n ",
+               name, report.passages, report.pictures, report.meanWords, report.fewestWords, report.medianWords,
+               report.mostWords, report.meanLevel);
+    const auto share = [&](int count) { return 100.0 * count / std::max(1, report.questions); };
+    for (const auto& type : QuestionTypes)
+        fmt::print(" {} {} ({:.0f} %);", report.byType[type.type], type.written, share(report.byType[type.type]));
     fmt::print("\n ");
-    for (const auto& [skill, count] : report.bySkill) fmt::print(" {} {};", count, skill);
+    for (const auto& [skill, count] : report.bySkill) fmt::print(" {} {} ({:.0f} %);", count, skill, share(count));
     fmt::print("\n ");
     for (const auto& [genre, count] : report.byGenre) fmt::print(" {} {};", count, genre);
-    fmt::print("\n  the longest option scores {:.0f} %; {} true, {} false\n", 100 * report.longestOptionScore,
-               report.trueAnswers, report.falseAnswers);
+    const int choices = std::max(1, report.byType[QuestionType::Choice]);
+    fmt::print(
+        "\n  the longest option scores {:.0f} %, the shortest {:.0f} %; {} of {} choices ({:.0f} %) have the key "
+        "that shares the most words with the passage; {} true, {} false\n",
+        100 * report.longestOptionScore, 100 * report.shortestOptionScore, report.echoingKeys, choices,
+        100.0 * report.echoingKeys / choices, report.trueAnswers, report.falseAnswers);
+
     if (!detailed) return;
     for (const Passage& passage : passages) {
         const GradeReport one = MeasureGrade({passage});
-        fmt::print("  {:4.0f} words, level {:4.1f}, {} questions, longest {:3.0f} %  {}\n", one.meanWords,
-                   one.meanLevel, one.questions, 100 * one.longestOptionScore, passage.file.string());
+        fmt::print(
+            "  {:4.0f} words, level {:4.1f}, {} questions, longest {:3.0f} %, shortest {:3.0f} %, {} echoing  {}\n",
+            one.meanWords, one.meanLevel, one.questions, 100 * one.longestOptionScore, 100 * one.shortestOptionScore,
+            one.echoingKeys, passage.file.string());
     }
 }
 

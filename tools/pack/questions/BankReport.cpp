@@ -3,6 +3,7 @@
 #include "engine/text/Strings.h"
 
 #include <regex>
+#include <set>
 
 namespace pack {
 namespace {
@@ -50,15 +51,46 @@ int CountSyllables(const std::string& word) {
                            CountMatches(word, splitVowels));
 }
 
-/// The chance of being right; among several equally long options the pick is random.
-double LongestOptionChance(const Question& question) {
+/// The chance of being right by always picking the option that `beats` all others; among several equally good
+/// options the pick is random.
+template <class Beats>
+double GuessingChance(const Question& question, Beats beats) {
     const size_t right = question.options[question.correct.front()].size();
     int ties = 0;
     for (const std::string& option : question.options) {
-        if (option.size() > right) return 0;
+        if (beats(option.size(), right)) return 0;
         ties += option.size() == right;
     }
     return 1.0 / ties;
+}
+
+const std::regex& WordPattern() {
+    static const std::regex word("[a-z0-9]+(('|’|[.,](?=[0-9]))[a-z0-9]+)*");
+    return word;
+}
+
+std::set<std::string> WordsOf(std::string_view text) {
+    const std::string lower = ToLower(text);
+    std::set<std::string> words;
+    for (std::sregex_iterator match(lower.begin(), lower.end(), WordPattern()), end; match != end; ++match)
+        words.insert(match->str());
+    return words;
+}
+
+/// Whether the right option has strictly more of the passage's words than each wrong one.
+bool EchoesThePassage(const Question& question, const std::set<std::string>& passageWords) {
+    std::vector<size_t> shared;
+    for (const std::string& option : question.options)
+        shared.push_back(std::ranges::count_if(WordsOf(option),
+                                               [&](const std::string& word) { return passageWords.contains(word); }));
+    const size_t right = shared[question.correct.front()];
+    return std::ranges::count_if(shared, [&](size_t count) { return count >= right; }) == 1;
+}
+
+/// The words of the text as it is read, without the markup of its headings and captions.
+std::string WithoutMarkup(std::string_view text) {
+    static const std::regex tag("</?[a-z]+>");
+    return std::regex_replace(std::string(text), tag, "");
 }
 
 std::vector<std::string> GradeShortfalls(const Standard& standard, GradeReport report, double levelBelow) {
@@ -96,14 +128,13 @@ double Readability::FleschKincaidGrade() const {
 }
 
 Readability MeasureReadability(std::string_view text) {
-    static const std::regex word("[a-z0-9]+(('|’|[.,](?=[0-9]))[a-z0-9]+)*");
     // A stop ends a sentence unless it follows a title, or a speech tag in lower case comes next.
     static const std::regex title("\\b(Mr|Mrs|Ms|Dr|St|Mt)\\.");
     static const std::regex stop("[.!?]+(\"|”|'|’|\\))*\\s+(?![a-z\\s])");
 
     Readability measured;
     const std::string lower = ToLower(text);
-    for (std::sregex_iterator match(lower.begin(), lower.end(), word), end; match != end; ++match) {
+    for (std::sregex_iterator match(lower.begin(), lower.end(), WordPattern()), end; match != end; ++match) {
         ++measured.words;
         measured.syllables += CountSyllables(match->str());
     }
@@ -113,9 +144,13 @@ Readability MeasureReadability(std::string_view text) {
 
 GradeReport MeasureGrade(const std::vector<Passage>& passages) {
     GradeReport report{.passages = static_cast<int>(passages.size())};
-    double lucky = 0;
+    double longest = 0, shortest = 0;
+    std::vector<int> lengths;
     for (const Passage& passage : passages) {
-        const Readability readability = MeasureReadability(passage.text);
+        const std::string text = WithoutMarkup(passage.text);
+        const std::set<std::string> passageWords = WordsOf(text);
+        const Readability readability = MeasureReadability(text);
+        lengths.push_back(readability.words);
         report.meanWords += static_cast<double>(readability.words) / report.passages;
         report.meanLevel += readability.FleschKincaidGrade() / report.passages;
         report.pictures += !passage.picture.empty();
@@ -124,12 +159,25 @@ GradeReport MeasureGrade(const std::vector<Passage>& passages) {
             ++report.questions;
             ++report.byType[question.type];
             ++report.bySkill[question.skill];
-            if (question.type == QuestionType::Choice) lucky += LongestOptionChance(question);
+            if (question.type == QuestionType::Choice) {
+                longest += GuessingChance(question, std::greater<>());
+                shortest += GuessingChance(question, std::less<>());
+                report.echoingKeys += EchoesThePassage(question, passageWords);
+            }
             if (question.type == QuestionType::TrueFalse)
                 ++(question.correct.front() == 0 ? report.trueAnswers : report.falseAnswers);
         }
     }
-    report.longestOptionScore = lucky / std::max(1, report.byType[QuestionType::Choice]);
+    const int choices = std::max(1, report.byType[QuestionType::Choice]);
+    report.longestOptionScore = longest / choices;
+    report.shortestOptionScore = shortest / choices;
+    std::ranges::sort(lengths);
+    if (!lengths.empty()) {
+        const size_t middle = lengths.size() / 2;
+        report.fewestWords = lengths.front();
+        report.mostWords = lengths.back();
+        report.medianWords = lengths.size() % 2 ? lengths[middle] : (lengths[middle - 1] + lengths[middle]) / 2.0;
+    }
     return report;
 }
 

@@ -25,9 +25,17 @@ struct GradeReport {
     std::map<std::string, int, std::less<>> bySkill;
     std::map<std::string, int, std::less<>> byGenre;
     double meanWords = 0;
+    int fewestWords = 0;
+    double medianWords = 0;
+    int mostWords = 0;
     double meanLevel = 0;
-    /// The share of multiple-choice questions that a child gets right by always picking the longest option.
+    /// The share of multiple-choice questions that a child gets right by always picking the longest option, and by
+    /// always picking the shortest.
     double longestOptionScore = 0;
+    double shortestOptionScore = 0;
+    /// Multiple-choice questions whose right option has more words of the passage than any wrong one, so that a child
+    /// who matches words without understanding finds it.
+    int echoingKeys = 0;
     int trueAnswers = 0;
     int falseAnswers = 0;
 };
