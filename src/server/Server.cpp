@@ -4,6 +4,7 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
+#include "server/store/Campaign.h"
 #include "server/store/Mail.h"
 
 namespace server {
@@ -35,6 +36,7 @@ void Enrol(Database& database, Content& content, const NewPlayer& player, Instan
         // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
         if (!newcomer) CompleteTutorialAchievements(database, account.id, now);
         SendWelcome(database, content, enrolment.username, now);
+        if (player.developer) database.SaveDocument(account.id, DeveloperDocument, true);
     });
 }
 

@@ -42,6 +42,8 @@ struct NewPlayer {
     std::string grade = "3";
     BaseKind base = BaseKind::Starter;
     std::string classCode;
+    /// May store the own base as a campaign level, with the game's developer tools.
+    bool developer = false;
 };
 
 struct NewClass {

@@ -69,7 +69,15 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
 
     Press("#WatchTrailer");
     EXPECT_EQ(driver.TextOf("#WatchTrailer"), "SEASON LIST");
+    EXPECT_THAT(driver.TextOf("#Story"), testing::StartsWith("Once a year, the figments hang a lantern"));
     Snapshots("season-story");
+    Press("#PlayVideo");
+    driver.Until("#SeasonVideo", 10);
+    EXPECT_FALSE(driver.Shows("#CloseVideo")) << "the trailer is watched for a few seconds at least";
+    driver.Until("#CloseVideo", 6);
+    Snapshots("season-trailer");
+    Press("#CloseVideo");
+    EXPECT_FALSE(driver.Shows("#SeasonVideo"));
     Press("#WatchTrailer");
     Press("#ScrollToEnd");
     Snapshots("season-end");

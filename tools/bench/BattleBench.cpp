@@ -37,6 +37,13 @@ std::optional<SceneData> LargestPracticeBase() {
     return largest;
 }
 
+/// The heroes fight with the roster's numbers.
+bool LoadRoster(Driver& driver) {
+    bool loaded = false;
+    HeroManager::GetAllHeroes([&](const auto&) { loaded = true; });
+    return driver.WaitUntil([&] { return loaded; });
+}
+
 double ThreeMinutes(battle::Battle& fight) {
     const auto start = Clock::now();
     while (fight.Tick() < 180 * battle::StepsPerSecond) fight.Step();
@@ -47,9 +54,7 @@ void Battle(benchmark::State& state) {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Full);
         Driver& driver = game.driver;
-        bool rosterLoaded = false;
-        HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
-        if (!driver.WaitUntil([&] { return rosterLoaded; })) state.SkipWithError("no hero roster");
+        if (!LoadRoster(driver)) state.SkipWithError("no hero roster");
         const std::vector<TroopData> army = Army();
         const std::vector<TroopPlacement> placements = Placements(army);
 
@@ -77,12 +82,7 @@ void Battle(benchmark::State& state) {
         }
 
         // Drawn: the same battle on the base on screen, the whole frame of game work timed.
-        SceneState::gameMode = Common::GameMode::ATTACK;
-        GroundManager::instance->UpdateAllNodes();
-        battle::Setup setup = battle::Setup::ForBase(*Scene::sceneData, army, 11);
-        setup.buildings.clear();
-        for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
-        battle::Battle drawn(std::move(setup));
+        battle::Battle drawn(raid::AgainstTheBaseOnScreen());
         Schedule(drawn, placements);
         FightView view(drawn);
         Owner stopwatch;
@@ -101,6 +101,39 @@ void Battle(benchmark::State& state) {
     }
 }
 
+/// Twenty battles on the own base, each drawn for 20 s and then left for home: what they leave behind should not pile
+/// up.
+void BattleGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        SignedInGame game(server::BaseKind::Full);
+        Driver& driver = game.driver;
+        if (!LoadRoster(driver)) state.SkipWithError("no hero roster");
+        const auto fight = [&] {
+            battle::Battle battle(raid::AgainstTheBaseOnScreen());
+            Schedule(battle, Placements(Army()));
+            FightView view(battle);
+            Owner stepping;
+            Loop::BeforeFrame().Add(&stepping, [&] {
+                battle.Step();
+                view.Draw();
+            });
+            driver.Wait(20);
+            battle.End();
+            SceneManager::EnterNormalMode();
+            if (!driver.WaitUntil([] { return bool(SceneItems::GetViziduVuzi()); })) state.SkipWithError("no way home");
+            driver.Wait(2);
+        };
+        // The first fills caches that are meant to stay.
+        fight();
+        const double resident = ResidentMegabytes(), heap = HeapMegabytes();
+        for (int battle = 0; battle < 20; ++battle) fight();
+        state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
+        state.counters["heap_growth_mb"] = HeapMegabytes() - heap;
+        state.counters["units_left"] = double(SceneItems::troopInstances.Count());
+    }
+}
+
 } // namespace
 
 BENCHMARK(Battle)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -56,17 +56,6 @@ double ProcessAge() {
     return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-double HeapMegabytes() {
-    return double(mallinfo2().uordblks) / (1 << 20);
-}
-
 /// Drives the game by the wall clock, as HostWindow::Run does: 60 steps a second, and after a slow frame up to six at
 /// once to catch up. Every picture that reaches the window is counted and timed.
 class RealPace {
@@ -287,11 +276,7 @@ void WindowBattle(benchmark::State& state) {
         if (!pace.Until([&] { return rosterLoaded; })) return state.SkipWithError("no hero roster");
         pace.For(2);
 
-        SceneState::gameMode = Common::GameMode::ATTACK;
-        GroundManager::instance->UpdateAllNodes();
-        battle::Setup setup = battle::Setup::ForBase(SceneData{}, raid::Army(), 11);
-        for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
-        battle::Battle fight(std::move(setup));
+        battle::Battle fight(raid::AgainstTheBaseOnScreen());
         raid::Schedule(fight, raid::Placements(raid::Army()));
         FightView view(fight);
         Owner stepping;

@@ -96,6 +96,7 @@ int main(int argc, char** argv) try {
     addPlayer->add_option("--grade", player.grade, "1 to 5, or 6+")->required();
     addPlayer->add_option("--base", base)->check(CLI::IsMember({"starter", "full", "new"}))->capture_default_str();
     addPlayer->add_option("--class", player.classCode, "The code of the player's class");
+    addPlayer->add_flag("--developer", player.developer, "May store the own base as a campaign level");
     addPlayer->callback([&] {
         player.base = base == "full"  ? server::BaseKind::Full
                       : base == "new" ? server::BaseKind::Newcomer

@@ -21,7 +21,7 @@ Response GetVersion(Call& call) {
         {"serviceEndpoints", services},
         {"constants", Json::object()},
         {"educationEndpoints",
-         {{"question2", url + "v2.2/questions"}, {"register", url + "v2.1/user"}, {"single", url + "v2.1/single"}}}};
+         {{"question2", url + "v2.1/questions"}, {"register", url + "v2.1/user"}, {"single", url + "v2.1/single"}}}};
 }
 
 /// A signed-in game is also told the tutorial that its player's class plays.
