@@ -1,5 +1,6 @@
 #include "progression/season/SeasonMenuController.h"
 
+#include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Strings.h"
 #include "hud/prices/RAroz.h"
@@ -65,6 +66,7 @@ void SeasonMenuController::Awake() {
     PrevButton->OnClick.Add(this, &SeasonMenuController::PreviousTierSet);
     ClaimButton->OnClick.Add(this, &SeasonMenuController::ClaimRewards);
     BuyNextTier->OnClick.Add(this, &SeasonMenuController::AttemptBuySeasonTier);
+    GetObject().Require("AllTiers").GetOrAdd<Button>()->OnClick.Add(this, [] { UIManager::Open("SeasonRewardsMenu"); });
     Init();
 }
 
