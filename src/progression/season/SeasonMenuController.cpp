@@ -7,14 +7,6 @@
 #include "progression/season/Season.h"
 #include "telemetry/AnalyticsController.h"
 
-namespace {
-
-bool Waiting() {
-    return Season::StandardRewardsToClaim() || Season::BonusRewardsToClaim();
-}
-
-} // namespace
-
 // A reward of a column.
 
 void SeasonTierRewardController::Awake() {
@@ -91,7 +83,7 @@ void SeasonMenuController::Init() {
     RenderCurrentTiers();
     InitProgressBar(season->progress.seasonComplete ? 1 : season->GetTierPercentComplete());
     NextTierObject->SetActive(!season->progress.seasonComplete);
-    ClaimButton->SetActive(Waiting());
+    ClaimButton->SetActive(Season::AnyRewardsToClaim());
     SetSeasonPassStatus();
     SetPurchaseNextTierStatus();
 }
@@ -158,7 +150,7 @@ void SeasonMenuController::AttemptBuySeasonTier() {
     Season::PurchaseNextTier(WhileAlive([this] {
         RenderCurrentTiers();
         SetPurchaseNextTierStatus();
-        ClaimButton->SetActive(Waiting());
+        ClaimButton->SetActive(Season::AnyRewardsToClaim());
         CurrentTier->SetText(fmt::format("TIER {}", Season::GetCurrentTier()));
     }));
 }
@@ -171,10 +163,7 @@ void SeasonMenuController::FocusReward(const RewardPtr& reward, bool /*bonus*/) 
 }
 
 void SeasonMenuController::ClaimRewards() {
-    if (!Waiting() || !Season::currentSeason) return;
-    AnalyticsController::ClaimSeasonRewards(Season::currentSeason->seasonId, Season::BonusRewardsToClaim(),
-                                            Season::StandardRewardsToClaim());
-    Season::ClaimEarnedRewards();
+    if (!Season::ClaimEverythingWaiting()) return;
     ClaimButton->SetActive(false);
     RenderCurrentTiers();
 }

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool Waiting() {
-    return Season::StandardRewardsToClaim() || Season::BonusRewardsToClaim();
-}
-
 /// The width of the list's view in the layout, without its page buttons.
 constexpr float ViewWidth = 1800 - 2 * 32 - 2 * 100;
 
@@ -144,7 +140,7 @@ void SeasonRewardsMenu::ShowLabels() {
 
 void SeasonRewardsMenu::ShowButtons() {
     BuyTierButton->SetActive(Season::currentSeason && Season::GetCurrentTier() < Season::currentSeason->tierCount);
-    ClaimRewardsButton->SetActive(Waiting());
+    ClaimRewardsButton->SetActive(Season::AnyRewardsToClaim());
 }
 
 void SeasonRewardsMenu::ScrollToStep(int step) {
@@ -167,10 +163,7 @@ void SeasonRewardsMenu::UnlockNextTier() {
 }
 
 void SeasonRewardsMenu::CollectRewards() {
-    if (!Waiting() || !Season::currentSeason) return;
-    AnalyticsController::ClaimSeasonRewards(Season::currentSeason->seasonId, Season::BonusRewardsToClaim(),
-                                            Season::StandardRewardsToClaim());
-    Season::ClaimEarnedRewards();
+    if (!Season::ClaimEverythingWaiting()) return;
     ClaimRewardsButton->SetActive(false);
     ShowButtons();
 }
