@@ -37,6 +37,13 @@ std::optional<SceneData> LargestPracticeBase() {
     return largest;
 }
 
+/// The heroes fight with the roster's numbers.
+bool LoadRoster(Driver& driver) {
+    bool loaded = false;
+    HeroManager::GetAllHeroes([&](const auto&) { loaded = true; });
+    return driver.WaitUntil([&] { return loaded; });
+}
+
 double ThreeMinutes(battle::Battle& fight) {
     const auto start = Clock::now();
     while (fight.Tick() < 180 * battle::StepsPerSecond) fight.Step();
@@ -47,9 +54,7 @@ void Battle(benchmark::State& state) {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Full);
         Driver& driver = game.driver;
-        bool rosterLoaded = false;
-        HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
-        if (!driver.WaitUntil([&] { return rosterLoaded; })) state.SkipWithError("no hero roster");
+        if (!LoadRoster(driver)) state.SkipWithError("no hero roster");
         const std::vector<TroopData> army = Army();
         const std::vector<TroopPlacement> placements = Placements(army);
 
@@ -77,12 +82,7 @@ void Battle(benchmark::State& state) {
         }
 
         // Drawn: the same battle on the base on screen, the whole frame of game work timed.
-        SceneState::gameMode = Common::GameMode::ATTACK;
-        GroundManager::instance->UpdateAllNodes();
-        battle::Setup setup = battle::Setup::ForBase(*Scene::sceneData, army, 11);
-        setup.buildings.clear();
-        for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
-        battle::Battle drawn(std::move(setup));
+        battle::Battle drawn(raid::AgainstTheBaseOnScreen());
         Schedule(drawn, placements);
         FightView view(drawn);
         Owner stopwatch;
@@ -107,15 +107,9 @@ void BattleGrowth(benchmark::State& state) {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Full);
         Driver& driver = game.driver;
-        bool rosterLoaded = false;
-        HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
-        if (!driver.WaitUntil([&] { return rosterLoaded; })) state.SkipWithError("no hero roster");
+        if (!LoadRoster(driver)) state.SkipWithError("no hero roster");
         const auto fight = [&] {
-            SceneState::gameMode = Common::GameMode::ATTACK;
-            GroundManager::instance->UpdateAllNodes();
-            battle::Setup setup = battle::Setup::ForBase(SceneData{}, Army(), 11);
-            for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
-            battle::Battle battle(std::move(setup));
+            battle::Battle battle(raid::AgainstTheBaseOnScreen());
             Schedule(battle, Placements(Army()));
             FightView view(battle);
             Owner stepping;

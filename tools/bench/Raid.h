@@ -5,6 +5,11 @@
 
 #include "battle/sim/Battle.h"
 #include "core/Constants.h"
+#include "scene/SceneItems.h"
+#include "scene/grid/GroundManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/SceneState.h"
+#include "state/records/SceneData.h"
 
 #include <algorithm>
 
@@ -58,6 +63,16 @@ inline std::vector<TroopPlacement> Placements(const std::vector<TroopData>& army
 inline void Schedule(battle::Battle& fight, const std::vector<TroopPlacement>& placements) {
     for (const TroopPlacement& placement : placements)
         fight.Deploy(placement, battle::SecondsToTick(placement.secondsWhenPlaced));
+}
+
+/// The raid against the base on screen, which becomes the enemy's: the scene turns to battle, and the battle is made
+/// from what stands there, with the placements scheduled.
+inline battle::Setup AgainstTheBaseOnScreen() {
+    SceneState::gameMode = Common::GameMode::ATTACK;
+    GroundManager::instance->UpdateAllNodes();
+    battle::Setup setup = battle::Setup::ForBase(SceneData{}, Army(), 11);
+    for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
+    return setup;
 }
 
 } // namespace raid

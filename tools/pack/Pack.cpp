@@ -3,6 +3,7 @@
 #include "engine/bundles/Bundle.h"
 #include "engine/text/Strings.h"
 #include "pack/design/ArtIndex.h"
+#include "pack/design/Records.h"
 #include "pack/design/Rules.h"
 #include "pack/questions/Passage.h"
 #include "pack/sound/Synth.h"
@@ -84,6 +85,18 @@ void CheckSeasonPictures(const Json& season, const fs::path& content) {
     }
 }
 
+/// The lessons of the older question window: one of several pages for each skill of the bank.
+void WriteLessons(const Folders& folders) {
+    const Json lessons = ReadSource(folders.content / "lessons.jsonc");
+    for (const std::string_view skill : Skills) {
+        const auto lesson = lessons.find(skill);
+        Require(lesson != lessons.end(), "lessons.jsonc: there is no lesson for {}", skill);
+        Require(lesson->contains("title") && lesson->at("content").is_array() && !lesson->at("content").empty(),
+                "lessons.jsonc: the lesson for {} needs a title and its paragraphs", skill);
+    }
+    WriteJson(folders.output / "lessons.json", lessons);
+}
+
 } // namespace
 
 void PackData(const Folders& folders) {
@@ -101,6 +114,7 @@ void PackData(const Folders& folders) {
     WriteJson(folders.output / "assets.json", art.Configs());
     WriteServedRecords(design, folders.output);
     WriteReading(bank, campaign, folders);
+    WriteLessons(folders);
     for (const fs::path& picture : FilesBelow(folders.content / "images"))
         WriteFile(folders.output / picture.lexically_relative(folders.content), ReadFile(picture));
     // What the art compiler made of the drawings, such as the season's trailer.
