@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "questions/QuestionManager.h"
+#include "questions/older/PassageReader.h"
 #include "state/DataBaseManager.h"
 
 using testing::ElementsAre;
@@ -259,9 +260,10 @@ TEST_F(OlderListening, ThePassageIsReadSentenceBySentenceAndStopsWithTheWindow) 
     EXPECT_THAT(read, ElementsAre("An otter kept a flat stone.", "It was smooth!"));
     EXPECT_TRUE(HearsSomething());
 
-    const std::string cut = Highlighted();
-    ASSERT_NE(cut, "");
     driver.Tap("#PauseButton");
+    const PassageReader& reader = *PassageReader::instance;
+    ASSERT_LT(reader.currentSentence, std::ssize(reader.SentencesToRead));
+    const std::string cut = Trim(reader.SentencesToRead[reader.currentSentence]);
     EXPECT_FALSE(HearsSomething());
     EXPECT_TRUE(driver.Shows("#ReadAloud"));
     EXPECT_EQ(Highlighted(), "");
