@@ -84,7 +84,11 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
     heroDamages.clear();
 
     attackData.seed = Random::Range(1, std::numeric_limits<int>::max());
-    for (TroopData hero : HeroManager::GetSelectedHeroesTroopData()) army.push_back(std::move(hero));
+    // Each hero of the battle slots comes once.
+    for (TroopData hero : HeroManager::GetSelectedHeroesTroopData()) {
+        hero.quantity = 1;
+        army.push_back(std::move(hero));
+    }
     auto setup = battle::Setup::ForBase(sceneData, std::move(army), std::uint32_t(attackData.seed));
     setup.goldAvailable = attackData.goldAvailable;
     setup.elixirAvailable = attackData.elixirAvailable;
@@ -373,8 +377,13 @@ void AttackManager::Show(const battle::Event& event) {
     switch (event.kind) {
     case Kind::Deployed:
         // A replay's units come from the record; its bar shows each card's use as it comes.
-        if (const auto unit = view->UnitOf(event.unit); replay && hud && unit)
-            hud->PlaceTroop(unit->fullTroopData->id, unit->spineSkin, {}, std::nullopt);
+        if (replay && hud) {
+            const auto& units = fight->Units();
+            const auto unit = std::ranges::find(units, event.unit, &battle::Unit::id);
+            if (unit == units.end()) break;
+            const TroopData card = TroopData::DecodeTroopKey(unit->troopKey);
+            hud->PlaceTroop(card.itemId, card.spineSkin, {}, std::nullopt);
+        }
         break;
     case Kind::SpellDropped:
         if (replay && hud) hud->TakeSpell(event.heroId);

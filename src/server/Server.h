@@ -32,7 +32,8 @@ struct Options {
     std::chrono::milliseconds idleTime = std::chrono::seconds(5);
 };
 
-enum class BaseKind { Starter, Full };
+/// A newcomer starts the tutorial on the default base; the others start past it.
+enum class BaseKind { Starter, Full, Newcomer };
 
 struct NewPlayer {
     std::string username;
@@ -99,6 +100,7 @@ public:
     void RemovePlayer(const std::string& username);
     /// Mends a username; the player is told the new one at the next sign-in.
     void RenamePlayer(const std::string& username, const std::string& newName);
+    void SetClassTutorial(const std::string& classCode, const std::string& variant);
     /// Returns the number of children that it reached.
     int SendMail(const Letter& letter);
     /// The JSON text of the player's base as last saved.
@@ -115,6 +117,8 @@ std::string AddClass(const Options& options, const NewClass& schoolClass);
 void AddTeacher(const Options& options, const NewTeacher& teacher);
 void RemovePlayer(const Options& options, const std::string& username);
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName);
+/// "default", "experimental" or "none", for the players of the class and the children who join it later.
+void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant);
 int SendMail(const Options& options, const Letter& letter);
 
 } // namespace server

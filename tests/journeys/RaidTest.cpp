@@ -48,6 +48,9 @@ protected:
 TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge) {
     ArrangeDefender(5000, 5000);
     Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(40));
+    // Zuri, a hero whose spell is lightning, in the third battle slot.
+    AskServer("PUT", "hero/lvl/5", {{"lvl", 1}});
+    AskServer("PUT", "hero/player", {{"action", 3}, {"value", 5}, {"choice", 3}});
     // Long enough after the arranging that the defender is not playing, and so loses what is taken.
     Time::SetVirtualWall(Time::Wall() + std::chrono::minutes(20));
     Enter();
@@ -61,13 +64,17 @@ TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge)
     AwaitBattle();
     ASSERT_EQ(AttackManager::instance->Record().defenderUsername, Defender);
     Show("raid-defender");
-    Deploy("Avatar", 1);
+    Deploy("Zuri", 2);
     Deploy("Ko", 40);
     driver.Until("#ResultWindow", 200);
     Show("raid-result");
     const AttackRecord sent = AttackManager::instance->Record();
     EXPECT_GT(sent.numberOfStars, 0);
     EXPECT_TRUE(sent.townHallDestroyed);
+    const auto& placed = sent.troopPlacements;
+    EXPECT_TRUE(std::ranges::any_of(placed, [](const auto& p) { return p.spineSkin == "5" && !p.isSpell; }));
+    EXPECT_TRUE(std::ranges::any_of(placed, [](const auto& p) { return p.spineSkin == "5" && p.isSpell; }))
+        << "the hero's spell";
     driver.Tap("#HomeButton");
     driver.Until("#RewardWindow", 30);
     Show("raid-chests");

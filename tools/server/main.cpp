@@ -94,11 +94,13 @@ int main(int argc, char** argv) try {
     CLI::App* addPlayer = AddCommand(app, "add-player", "Add a player; the password is read from stdin", options);
     addPlayer->add_option("--name", player.username, "The username")->required();
     addPlayer->add_option("--grade", player.grade, "1 to 5, or 6+")->required();
-    addPlayer->add_option("--base", base)->check(CLI::IsMember({"starter", "full"}))->capture_default_str();
+    addPlayer->add_option("--base", base)->check(CLI::IsMember({"starter", "full", "new"}))->capture_default_str();
     addPlayer->add_option("--class", player.classCode, "The code of the player's class");
     addPlayer->add_flag("--developer", player.developer, "May store the own base as a campaign level");
     addPlayer->callback([&] {
-        player.base = base == "full" ? server::BaseKind::Full : server::BaseKind::Starter;
+        player.base = base == "full"  ? server::BaseKind::Full
+                      : base == "new" ? server::BaseKind::Newcomer
+                                      : server::BaseKind::Starter;
         player.password = ReadPassword();
         server::AddPlayer(options, player);
     });
@@ -128,6 +130,15 @@ int main(int argc, char** argv) try {
     renamePlayer->add_option("--name", player.username, "The username")->required();
     renamePlayer->add_option("--to", newName, "The new username")->required();
     renamePlayer->callback([&] { server::RenamePlayer(options, player.username, newName); });
+
+    std::string variant;
+    CLI::App* setTutorial =
+        AddCommand(app, "set-tutorial", "Choose the tutorial that the children of a class play", options);
+    setTutorial->add_option("--class", schoolClass.code, "The code of the class")->required();
+    setTutorial->add_option("--tutorial", variant)
+        ->required()
+        ->check(CLI::IsMember({"default", "experimental", "none"}));
+    setTutorial->callback([&] { server::SetClassTutorial(options, schoolClass.code, variant); });
 
     server::Letter letter;
     std::string className;

@@ -109,6 +109,10 @@ constexpr std::array Migrations{R"(
         UNIQUE (clan, player));
     CREATE INDEX clan_members_by_player ON clan_members (player);
     CREATE INDEX points_by_score ON points (fortnight, score);
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
+    ALTER TABLE classes ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
