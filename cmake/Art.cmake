@@ -13,6 +13,12 @@ add_custom_command(OUTPUT ${ART_DIR}/index.json DEPENDS quillhaven-art ${art_sou
     COMMAND quillhaven-art pack ${PROJECT_SOURCE_DIR}/content/art ${ART_DIR}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${DATA_DIR}/art
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${ART_DIR}/builtin ${DATA_DIR}/art
+    # The season's trailer is filmed from its drawing, and served with the season's pictures.
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ART_DIR}/film ${ART_DIR}/images
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ART_DIR}/images/seasontrailers
+    COMMAND quillhaven-art film ${PROJECT_SOURCE_DIR}/content/art/worlds --only trailer/lanterns -o ${ART_DIR}/film
+    COMMAND gst-launch-1.0 -q multifilesrc location=${ART_DIR}/film/frame%03d.png index=0 caps=image/png,framerate=12/1
+        ! pngdec ! videoconvert ! vp8enc deadline=1 ! webmmux ! filesink location=${ART_DIR}/images/seasontrailers/lanterns.webm
     COMMENT "Packing art" VERBATIM)
 add_custom_target(art DEPENDS ${ART_DIR}/index.json)
 add_dependencies(data art)

@@ -12,6 +12,7 @@
 #include "hud/popups/RewardPopupController.h"
 #include "hud/rewards/AssetCard.h"
 #include "hud/rewards/RewardWindowScript.h"
+#include "hud/showcase/ShowcaseWindowScript.h"
 #include "hud/thumbnails/NoticeThumbnail.h"
 #include "state/QueuesController.h"
 
@@ -51,6 +52,8 @@ void RegisterRewards() {
     Register<NewItemWindowScript>("NewItemWindow", "hud/popups/NewItemWindow.qml");
     Register<RewardPopupController>("RewardPopup", "hud/popups/RewardPopup.qml");
     Register<RewardOverlayScript>("RewardOverlay", "hud/popups/RewardOverlay.qml");
+    Register<ShowcaseWindowScript>("ShowcaseWindow", "hud/showcase/ShowcaseWindow.qml");
+    Register<SPRewardItem>("SPRewardItem", "hud/showcase/SPRewardItem.qml");
     Register<NoticeThumbnail>("NoticePicture", "hud/thumbnails/NoticePicture.qml");
 
     Reward::OnLootBoxUsed.AddForever(OpenInventoryBox);

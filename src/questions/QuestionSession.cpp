@@ -5,6 +5,7 @@
 #include "api/PlayerSettings.h"
 #include "api/RewardBox.h"
 #include "api/World.h"
+#include "core/Config.h"
 #include "core/Constants.h"
 #include "core/media/SoundManager.h"
 #include "core/util/Logging.h"
@@ -19,6 +20,7 @@
 #include "progression/season/Season.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionWindowCreator.h"
+#include "questions/older/QuestionWindowScript.h"
 #include "questions/summary/SummaryOverlayScript.h"
 #include "questions/window/QuestionWindow.h"
 #include "scene/SceneManager.h"
@@ -76,6 +78,16 @@ bool QuestionSession::Begin(Run kind) {
 }
 
 void QuestionSession::ShowNewQuestionWindow() {
+    // A school may prefer the older window, with its lessons and highlight questions.
+    if (Config::Get("question_window") == "older") {
+        if (!instance || !QuestionManager::instance || !instance->Begin(Run::Older)) return;
+        if (!UIManager::Open("QuestionWindowScript")) {
+            instance->run = Run::None;
+            return;
+        }
+        Player::UpdateLearnerData();
+        return OnQuestionWindowOpened.Raise();
+    }
     if (!instance || !instance->Begin(Run::Default)) return;
     if (const auto barracks = UIManager::Find("TrainTroopsWindow")) barracks->Close();
     if (GameMetrics::IsRemoteConfigReady())
@@ -110,7 +122,9 @@ void QuestionSession::ShowSinglePlayerQuestionWindow(int passageId) {
 }
 
 void QuestionSession::CloseQuestionWindow() {
-    if (instance) instance->creator->ForceClose();
+    if (!instance) return;
+    if (instance->run == Run::Older && QuestionWindowScript::instance) return QuestionWindowScript::instance->Close();
+    instance->creator->ForceClose();
 }
 
 bool QuestionSession::IsShowingQuestionWindow() {
@@ -132,13 +146,32 @@ void QuestionSession::FetchTTSButtonVisibility() {
 
 void QuestionSession::HandleQuestionAnswered(const AnswerOutcome& outcome) {
     Log::Info("Question has been answered {}", FormatBool(outcome.isCorrect));
-    CountAnswer(outcome.isCorrect);
     const int streak = outcome.isCorrect ? outcome.streak : 0;
-    const int minutes = outcome.isCorrect ? PointsToDecrease * (SceneState::IsTimeBoostActive() ? 2 : 1) : 0;
     // Later answers may have been scored before a slow one, and the creator knows where they left the streak.
-    DataBaseManager::SetQStreak(outcome.window ? streak : creator->Streak());
+    const int minutes = Book(outcome.isCorrect, outcome.window ? streak : creator->Streak());
+    if (outcome.window)
+        outcome.window->InjectElement<SummaryOverlayScript>("SummaryOverlay")
+            ->ShowSummary(outcome.isCorrect, streak, minutes);
+    if (run == Run::None) PayOut();
+}
+
+void QuestionSession::OlderQuestionAnswered(bool isCorrect, int streak) {
+    if (!instance) return;
+    Log::Info("Question has been answered {}", FormatBool(isCorrect));
+    instance->Book(isCorrect, isCorrect ? streak : 0);
+    if (instance->run == Run::None) instance->PayOut();
+}
+
+void QuestionSession::OlderWindowClosed() {
+    if (instance && instance->run == Run::Older) instance->HandleOnQuestionWindowClosed();
+}
+
+int QuestionSession::Book(bool isCorrect, int streak) {
+    CountAnswer(isCorrect);
+    const int minutes = isCorrect ? PointsToDecrease * (SceneState::IsTimeBoostActive() ? 2 : 1) : 0;
+    DataBaseManager::SetQStreak(streak);
     advanceOnClose += minutes;
-    if (outcome.isCorrect) {
+    if (isCorrect) {
         Season::AddAmulets(1);
         RewardBox::IncrementWeeklyReward();
     }
@@ -148,11 +181,7 @@ void QuestionSession::HandleQuestionAnswered(const AnswerOutcome& outcome) {
     }
     if (streak > 1) SocketIOWrapper::SendLeaderboardEventNoNotification("STREAK_INCREMENTED_BEYOND_5", true);
     SceneState::ReduceTimeBoost();
-
-    if (outcome.window)
-        outcome.window->InjectElement<SummaryOverlayScript>("SummaryOverlay")
-            ->ShowSummary(outcome.isCorrect, streak, minutes);
-    if (run == Run::None) PayOut();
+    return minutes;
 }
 
 void QuestionSession::HandleTutorialQuestionAnswered(bool isCorrect) {
@@ -182,10 +211,10 @@ void QuestionSession::HandleSinglePlayerQuestionAnswered(const AnswerOutcome& ou
 
 void QuestionSession::HandleOnQuestionWindowClosed() {
     const Run ended = std::exchange(run, Run::None);
-    if (ended == Run::Default) AnalyticsController::ExitQW();
+    if (ended == Run::Default || ended == Run::Older) AnalyticsController::ExitQW();
     ttsButtonClicked = ended == Run::Tutorial;
     PayOut();
-    if (ended == Run::Default) OnQuestionWindowClosed.Raise();
+    if (ended == Run::Default || ended == Run::Older) OnQuestionWindowClosed.Raise();
 }
 
 void QuestionSession::PayOut() {

@@ -34,19 +34,25 @@ public:
     static void FetchTTSButtonVisibility();
     static bool TTSEnabled() { return !instance || instance->ttsEnabled; }
 
+    /// What the older question window reports: the verdict with the service's streak, and its closing.
+    static void OlderQuestionAnswered(bool isCorrect, int streak);
+    static void OlderWindowClosed();
+
     static bool ShouldShowRewardBox() { return instance && instance->queuedRewards != 0; }
     /// The minutes earned and not yet applied, which are then the caller's to apply.
     static int TakeAdvanceOnClose();
 
 private:
     using AnswerOutcome = Brimwold::Education::AnswerOutcome;
-    enum class Run { None, Default, Tutorial, SinglePlayer };
+    enum class Run { None, Default, Older, Tutorial, SinglePlayer };
 
     void Awake() override;
     bool Begin(Run kind);
     void ShowTutorialQuestion(bool autoClose);
 
     void HandleQuestionAnswered(const AnswerOutcome& outcome);
+    /// Stores the streak and books what a verdict earns, whichever window gave it. Returns the minutes.
+    int Book(bool isCorrect, int streak);
     void HandleTutorialQuestionAnswered(bool isCorrect);
     void HandleSinglePlayerQuestionAnswered(const AnswerOutcome& outcome);
     void HandleOnQuestionWindowClosed();

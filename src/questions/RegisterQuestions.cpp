@@ -9,6 +9,8 @@
 #include "questions/answers/OpenEndedQuestionRenderer.h"
 #include "questions/answers/PairingQuestionRenderer.h"
 #include "questions/clock/TimeMovementWindow.h"
+#include "questions/older/OlderWidgets.h"
+#include "questions/older/QuestionWindowScript.h"
 #include "questions/summary/SummaryOverlayScript.h"
 #include "questions/window/QuestionWindow.h"
 
@@ -34,6 +36,18 @@ void RegisterAnswers() {
         Templates::Register(part, "questions/answers/" + part + ".qml");
 }
 
+void RegisterOlderWindow() {
+    Templates::Register<QuestionWindowScript>("QuestionWindowScript", "questions/older/QuestionWindowScript.qml");
+    Templates::Register<MultipleChoice>("OlderMultipleChoice", "questions/older/OlderChoices.qml");
+    Templates::Register<SelectAll>("OlderSelectAll", "questions/older/OlderChoices.qml");
+    Templates::Register<DragDrop>("OlderDragDrop", "questions/older/OlderDragDrop.qml");
+    Templates::Register<Highlight>("OlderHighlight", "questions/older/OlderHighlight.qml");
+    Templates::Register<OpenEnded>("OlderOpenEnded", "questions/older/OlderOpenEnded.qml");
+    for (const std::string part :
+         {"OlderOption", "OlderOptionLine", "OlderDragSlot", "OlderWord", "OlderLine", "OlderPicture"})
+        Templates::Register(part, "questions/older/" + part + ".qml");
+}
+
 } // namespace
 
 void RegisterQuestions() {
@@ -45,6 +59,7 @@ void RegisterQuestions() {
     Templates::Register<TimeMovementWindow>("TimeMovement", "questions/clock/TimeMovementWindow.qml");
     Templates::Register("BuildingTimeItem", "questions/clock/BuildingTimeItem.qml");
     RegisterAnswers();
+    RegisterOlderWindow();
 
     // Added before any base is loaded, so that the minutes of an unfinished run are in the save that quitting makes.
     Application::OnQuitting().AddForever(QuestionSession::CloseQuestionWindow);

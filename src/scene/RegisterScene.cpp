@@ -1,5 +1,6 @@
 #include "scene/RegisterScene.h"
 
+#include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
@@ -40,6 +41,7 @@ void BuildMainScene(Object& scene) {
     scene.Add<SceneManager>();
     scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
+    scene.Add<AttackManager>();
     scene.Add<Main>();
 }
 

@@ -7,6 +7,7 @@
 class BaseItemScript;
 struct PetProgress;
 struct Reward;
+struct ItemData;
 struct SceneData;
 struct TroopData;
 
@@ -49,6 +50,27 @@ public:
     static void HandleTutorialSceneLoad(std::shared_ptr<SceneData> tutScene);
     static void ClearScene();
     static void DestroyAllTroops();
+
+    /// A battle against a random opponent, or against a named player: a revenge, or a friend's challenge.
+    static void EnterAttackMode(const std::string& username, bool isFriend);
+    static void LoadEnemyScene();
+    static void LoadEnemyScene(const std::string& username, bool isFriend);
+    /// Builds the fetched enemy or level base, and hands it to the battle controller.
+    static void StartAttackWithLoadedScene();
+    /// Every tenth random opponent wears this disguise.
+    static SceneData ModifySceneWithVuzad(SceneData sceneData);
+    static std::vector<ItemData> ChangeBuildingSkinData(std::vector<ItemData> buildings);
+    static void StartLevel(int levelId);
+    static void EnterReplayMode(const std::string& attackId);
+    static void LoadSceneForReplay(const std::string& attackId);
+    /// Plays the record that is loaded for a replay, again from its start.
+    static void StartReplay();
+    /// Of every item but walls and traps.
+    static float GetTotalHitpoints();
+    /// Of the mines and storages of that resource, and of the Vizidu Vuzi.
+    static float GetResourceHitpoints(Common::Resource resource);
+    /// Every item but units, walls and traps is destroyed.
+    static bool IsEverythingDestroyed();
     /// Takes the item off the scene and out of the counters. The saved base keeps it.
     static void RemoveItem(Ref<BaseItemScript> item);
     /// A message that is not empty is shown on the sign-in view.

@@ -51,6 +51,8 @@ enum class Access {
     Key,
     /// A session token.
     Player,
+    /// The staff key of keys.json, which no game holds.
+    Staff,
 };
 
 struct Call {

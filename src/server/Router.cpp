@@ -20,6 +20,9 @@ void Authorize(Access access, Call& call) {
         !ConstantTimeEquals(credential, keys.education)) {
         throw Refusal(Status::Forbidden, "This game's configuration does not belong to this server.");
     }
+    if (access == Access::Staff && !ConstantTimeEquals(credential, keys.staff)) {
+        throw Refusal(Status::Forbidden, "Only the people who run this server may do that.");
+    }
     if (access == Access::Player) {
         auto bearer = call.backend.FindBearer(credential);
         if (!bearer) throw Refusal(Status::Unauthorized, "Please log in again.");
@@ -31,9 +34,10 @@ void Authorize(Access access, Call& call) {
 
 Routes AllRoutes() {
     Routes all;
-    for (const auto service : {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, AttackRoutes, CampaignRoutes,
-                               HeroRoutes, RewardRoutes, SeasonRoutes, AchievementRoutes, EducationRoutes, SpeechRoutes,
-                               AssetRoutes, RealtimeRoutes, TelemetryRoutes, UpcomingRoutes}) {
+    for (const auto service :
+         {DirectoryRoutes, IdentityRoutes, PlayerRoutes, SceneRoutes, AttackRoutes, CampaignRoutes, HeroRoutes,
+          RewardRoutes, SeasonRoutes, AchievementRoutes, EducationRoutes, SpeechRoutes, AssetRoutes, RealtimeRoutes,
+          MailboxRoutes, FriendRoutes, LeaderboardRoutes, ClanRoutes, TelemetryRoutes}) {
         std::ranges::copy(service(), std::back_inserter(all));
     }
     return all;

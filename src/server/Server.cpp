@@ -4,6 +4,8 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
+#include "server/store/Campaign.h"
+#include "server/store/Mail.h"
 
 namespace server {
 namespace {
@@ -21,14 +23,20 @@ std::string PublicUrl(const Options& options, std::uint16_t port) {
 }
 
 void Enrol(Database& database, Content& content, const NewPlayer& player, Instant now) {
-    Enrolment enrolment{.username = player.username, .passwordHash = HashPassword(CheckedPassword(player.password))};
-    const Json& base = content.Document(player.base == BaseKind::Full ? "bases/full.json" : "bases/starter.json");
+    const bool newcomer = player.base == BaseKind::Newcomer;
+    Enrolment enrolment{.username = player.username,
+                        .passwordHash = HashPassword(CheckedPassword(player.password)),
+                        .inTutorial = newcomer};
+    const char* const bases[] = {"bases/starter.json", "bases/full.json", "bases/default.json"};
+    const Json& base = content.Document(bases[static_cast<int>(player.base)]);
     database.Transact([&] {
         enrolment.learnerId = CreateLearner(database, CheckedGrade(player.grade));
         if (!player.classCode.empty()) enrolment.classCode = LoadClass(database, player.classCode).code;
         const Account account = CreateAccount(database, enrolment, base, now);
         // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
-        CompleteTutorialAchievements(database, account.id, now);
+        if (!newcomer) CompleteTutorialAchievements(database, account.id, now);
+        SendWelcome(database, content, enrolment.username, now);
+        if (player.developer) database.SaveDocument(account.id, DeveloperDocument, true);
     });
 }
 
@@ -98,6 +106,19 @@ void Server::RenamePlayer(const std::string& username, const std::string& newNam
     database.Transact([&] { RenameAccount(database, username, newName); });
 }
 
+void Server::SetClassTutorial(const std::string& classCode, const std::string& variant) {
+    Database& database = parts->backend.database;
+    database.Transact([&] { server::SetClassTutorial(database, classCode, variant); });
+}
+
+int Server::SendMail(const Letter& letter) {
+    Backend& backend = parts->backend;
+    int reached = 0;
+    backend.database.Transact(
+        [&] { reached = SendLetter(backend.database, backend.content, letter, backend.clock()); });
+    return reached;
+}
+
 std::string Server::StoredBase(const std::string& username) {
     Database& database = parts->backend.database;
     std::string text;
@@ -133,6 +154,19 @@ void RemovePlayer(const Options& options, const std::string& username) {
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName) {
     Database database(options.dataDir / Database::FileName);
     database.Transact([&] { RenameAccount(database, username, newName); });
+}
+
+void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant) {
+    Database database(options.dataDir / Database::FileName);
+    database.Transact([&] { server::SetClassTutorial(database, classCode, variant); });
+}
+
+int SendMail(const Options& options, const Letter& letter) {
+    Database database(options.dataDir / Database::FileName);
+    Content content(options.contentDir);
+    int reached = 0;
+    database.Transact([&] { reached = SendLetter(database, content, letter, options.clock()); });
+    return reached;
 }
 
 } // namespace server

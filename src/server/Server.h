@@ -32,7 +32,8 @@ struct Options {
     std::chrono::milliseconds idleTime = std::chrono::seconds(5);
 };
 
-enum class BaseKind { Starter, Full };
+/// A newcomer starts the tutorial on the default base; the others start past it.
+enum class BaseKind { Starter, Full, Newcomer };
 
 struct NewPlayer {
     std::string username;
@@ -41,6 +42,8 @@ struct NewPlayer {
     std::string grade = "3";
     BaseKind base = BaseKind::Starter;
     std::string classCode;
+    /// May store the own base as a campaign level, with the game's developer tools.
+    bool developer = false;
 };
 
 struct NewClass {
@@ -56,6 +59,24 @@ struct NewTeacher {
     std::string password;
     /// The classes whose children the teacher may sign up.
     std::vector<std::string> classCodes;
+};
+
+enum class Addressees { Player, Class, Everyone };
+
+/// A letter to the mailbox of one child, a class or everyone.
+struct Letter {
+    Addressees to = Addressees::Player;
+    /// A username, or a class code.
+    std::string addressee;
+    std::string from = "Quillhaven";
+    std::string title;
+    std::string body;
+    /// "Quillhaven", or "All" for every game.
+    std::string game = "Quillhaven";
+    /// The name of a reward of the reward table, or empty.
+    std::string reward;
+    /// The game claims the reward by itself.
+    bool autoClaim = false;
 };
 
 /// Serves on threads of its own from construction to destruction. Every operation throws an exception with a message
@@ -79,6 +100,9 @@ public:
     void RemovePlayer(const std::string& username);
     /// Mends a username; the player is told the new one at the next sign-in.
     void RenamePlayer(const std::string& username, const std::string& newName);
+    void SetClassTutorial(const std::string& classCode, const std::string& variant);
+    /// Returns the number of children that it reached.
+    int SendMail(const Letter& letter);
     /// The JSON text of the player's base as last saved.
     std::string StoredBase(const std::string& username);
 
@@ -93,5 +117,8 @@ std::string AddClass(const Options& options, const NewClass& schoolClass);
 void AddTeacher(const Options& options, const NewTeacher& teacher);
 void RemovePlayer(const Options& options, const std::string& username);
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName);
+/// "default", "experimental" or "none", for the players of the class and the children who join it later.
+void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant);
+int SendMail(const Options& options, const Letter& letter);
 
 } // namespace server

@@ -126,6 +126,7 @@ public:
     static void SPChapterChallengeComplete(Text chapter);
     static void EnterReplay(Text attackId, const AttackRecord& attackData);
     static void TakeRevenge();
+    static void NextAttackScene();
     /// Counts one more troop of a kind; SendTroopQueue() reports each kind once and starts afresh.
     static void AddToTroopQueue(Text analytics_id, Text name);
     static void SendTroopQueue();

@@ -103,6 +103,10 @@ void AnalyticsController::TakeRevenge() {
     EventTrack("Revenge_Taken");
 }
 
+void AnalyticsController::NextAttackScene() {
+    EventTrack("Challenge_Skipped");
+}
+
 void AnalyticsController::UnlockHero(Text heroType, int heroId, Text heroName, Text spellType, int tier,
                                      int totalHeroesUnlocked) {
     EventTrack("HERO Unlock Hero", {{"heroType", heroType},

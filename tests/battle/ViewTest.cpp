@@ -204,44 +204,23 @@ TEST_F(View, NeitherABattleNorItsReplayHasObstacles) {
     EXPECT_TRUE(SceneItems::AddItem(thicket, true, false)) << "the own base keeps them";
 }
 
-namespace {
-
-/// A controller as the game's could be: a tap deploys into the battle, and the unit that the scene puts down fights.
-struct TappedBattle final : Owner, AttackManager {
-    TappedBattle(battle::Battle& fight, FightView& view) : fight(fight), view(view) {}
-
-    bool PlaceTroop(const TroopData& troop, Vector3 position) override {
-        lastUnit = fight.Deploy(
-            {.troopId = troop.itemId, .spineSkin = troop.spineSkin, .level = 1, .posX = position.x, .posZ = position.z},
-            fight.Tick());
-        return lastUnit >= 0;
-    }
-    void SendIntoBattle(Ref<BaseItemScript> unit) override { view.Adopt(std::move(unit), lastUnit); }
-
-    battle::Battle& fight;
-    FightView& view;
-    int lastUnit = -1;
-};
-
-} // namespace
-
 TEST_F(View, ATapOnTheGroundDeploysIntoTheBattleAndTheUnitThatAppearsFights) {
-    Arrange(5, {{.itemId = ZodevTree, .posX = 14, .posZ = 22}});
+    Arrange(5, {{.itemId = ZodevTree, .posX = 14, .posZ = 22}},
+            {{"troops", {{{"quantity", 12}, {"itemId", Ko}, {"spineSkin", "default"}}}}});
     Enter();
-    battle::Battle fight(EnemyBase());
-    FightView view(fight);
-    TappedBattle controller(fight, view);
-    AttackManager::instance = &controller;
+    // The own base stands in for an enemy's: the controller makes its battle of what the scene shows.
+    SceneState::gameMode = Common::GameMode::ATTACK;
+    GroundManager::instance->UpdateAllNodes();
+    AttackManager& controller = *AttackManager::instance;
+    controller.InitAttack(*DataBaseManager::GetSceneData());
+    UIManager::ShowAttackOverlayWindow();
+    driver.Wait(0.1f);
     SceneItems::selectedUnit = TroopData{.itemId = Ko, .spineSkin = "default"};
-    auto stepper = std::make_unique<Owner>();
-    Loop::BeforeFrame().Add(stepper.get(), [&] {
-        fight.Step();
-        view.Draw();
-    });
     driver.TapCell(16, 26);
     driver.Wait(1);
+    const battle::Battle& fight = *controller.Fight();
     ASSERT_EQ(fight.Units().size(), 1u);
-    const Item drawn = view.UnitOf(fight.Units()[0].id);
+    const Item drawn = controller.View()->UnitOf(fight.Units()[0].id);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
                                     [](const Item& unit) { return bool(unit->GetObject().Get<AttackerScript>()); }),
@@ -251,6 +230,4 @@ TEST_F(View, ATapOnTheGroundDeploysIntoTheBattleAndTheUnitThatAppearsFights) {
     driver.TapCell(21, 21);
     driver.Wait(0.5f);
     EXPECT_EQ(fight.Units().size(), 1u) << "not beside a building";
-    stepper.reset();
-    AttackManager::instance = {};
 }

@@ -1,5 +1,6 @@
 #include "driver/Monkey.h"
 
+#include "battle/AttackManager.h"
 #include "driver/Pupil.h"
 #include "support/BaseJourney.h"
 
@@ -16,9 +17,31 @@ int Setting(const char* variable, int fallback) {
 /// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
 class MonkeyRun : public BaseJourney {
 protected:
-    /// `openers`, when given, take turns to open a window every 40 actions, for the monkey to play in.
-    void Run(server::BaseKind base, bool faultyNetwork, const std::vector<std::function<void()>>& openers = {}) {
+    static Json Army() {
+        return {{"resources", {{"gold", 50000}, {"elixir", 1000}, {"intGold", 50000}, {"intElixir", 1000}}},
+                {"attackData", {{"numOfAttacks", 5}, {"minsTillAttack", 300}, {"enemiesSeen", 0}}},
+                {"troops", {{{"quantity", 40}, {"itemId", 1}, {"spineSkin", "default"}}}}};
+    }
+
+    /// From the base into a battle by its buttons.
+    void EnterABattle() {
+        try {
+            driver.Tap("#Challenge");
+            driver.Until("#MatchmakingWindow", 2);
+            driver.Tap("#AttackButton");
+            driver.Until("#AttackOverlayWindow", 20);
+        } catch (const Driver::Failure&) {
+        }
+    }
+
+    bool foughtIn = false;
+
+    /// `openers`, when given, take turns to open a window every 40 actions, for the monkey to play in. `members`
+    /// replace those of the base first.
+    void Run(server::BaseKind base, bool faultyNetwork, const std::vector<std::function<void()>>& openers = {},
+             const Json& members = Json::object()) {
         AddPlayer(base, std::to_string(1 + seed % 5));
+        if (!members.empty()) ChangeStoredBase(members);
         Play();
         Monkey monkey(driver, seed);
         for (int action = 1, last = Setting("MONKEY_ACTIONS", 300); action <= last && !HasFailure(); ++action) {
@@ -27,6 +50,7 @@ protected:
             recent.push_back(monkey.Act());
             if (recent.size() > 25) recent.pop_front();
             if (action % 20 == 0 && driver.Shows("#SignIn")) ReturnToBase();
+            if (AttackManager::instance && AttackManager::instance->Fight()) foughtIn = true;
             if (action % 500 == 0 || action == last) ExpectAPlayableGame();
             // A long run says how far it has got.
             if (action % 10000 == 0) fmt::print(stderr, "monkey: {} actions, no failure\n", action);
@@ -59,7 +83,8 @@ private:
         network.Release();
         driver.Use(Driver::Device::Mouse);
         for (int attempt = 0; attempt < 120; ++attempt, driver.Wait(0.5f)) {
-            if (driver.Shows("#SignIn")) SignIn();
+            // A sign-in that is under way holds the form until it ends.
+            if (driver.Shows("#SignIn") && driver.IsEnabled("#Username")) SignIn();
             auto controls = driver.Controls();
             std::erase_if(controls, [](const auto& control) { return control.covered || !control.enabled; });
             const auto named = [&](const char* name) {
@@ -106,6 +131,11 @@ TEST_F(MonkeyRun, OnAFaultyNetwork) {
 
 TEST_F(MonkeyRun, OnTheFullBase) {
     Run(server::BaseKind::Full, true);
+}
+
+TEST_F(MonkeyRun, InBattles) {
+    Run(server::BaseKind::Starter, false, {[this] { EnterABattle(); }}, Army());
+    EXPECT_TRUE(foughtIn) << "the monkey came to no battle";
 }
 
 TEST_F(MonkeyRun, InTheArmysWindows) {

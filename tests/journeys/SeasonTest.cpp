@@ -69,7 +69,15 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
 
     Press("#WatchTrailer");
     EXPECT_EQ(driver.TextOf("#WatchTrailer"), "SEASON LIST");
+    EXPECT_THAT(driver.TextOf("#Story"), testing::StartsWith("Once a year, the figments hang a lantern"));
     Snapshots("season-story");
+    Press("#PlayVideo");
+    driver.Until("#SeasonVideo", 10);
+    EXPECT_FALSE(driver.Shows("#CloseVideo")) << "the trailer is watched for a few seconds at least";
+    driver.Until("#CloseVideo", 6);
+    Snapshots("season-trailer");
+    Press("#CloseVideo");
+    EXPECT_FALSE(driver.Shows("#SeasonVideo"));
     Press("#WatchTrailer");
     Press("#ScrollToEnd");
     Snapshots("season-end");
@@ -108,6 +116,16 @@ TEST_F(SeasonJourney, ThePassPagesToTheLastTierAndSellsATierWhichTheSeasonWindow
     Press("#BuyNextTier");
     EXPECT_TRUE(driver.Shows("Earn more VUviro to purchase the next tier!"));
     EXPECT_EQ(Season::GetCurrentTier(), 1);
+
+    driver.UntilGone("#AlertWindow", 8);
+    Press("#AllTiers");
+    driver.Until("#SeasonRewardsMenu", 3);
+    Snapshots("season-all-tiers");
+    EXPECT_EQ(driver.TextOf("#ListTier3/TierText"), "03");
+    EXPECT_EQ(driver.TextOf("#ListTier3/StarText"), "15");
+    EXPECT_EQ(driver.TextOf("#SeasonRewardsMenu/TierLabel"), "TIER 1");
+    EXPECT_TRUE(driver.Shows("#ListTier1/Firefly Lantern/Blackout")) << "bought, but not reached by amulets";
+    Press("#SeasonRewardsMenu/Close");
 
     Press("#SeasonPassMenu/Close");
     Press("#Tier1/Firefly Lantern/Claim");

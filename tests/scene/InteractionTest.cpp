@@ -7,13 +7,6 @@ using testing::SizeIs;
 
 namespace {
 
-struct Battle final : Owner, AttackManager {
-    bool PlaceTroop(const TroopData&, Vector3) override { return true; }
-    void SendIntoBattle(Ref<BaseItemScript> unit) override { deployed.push_back(unit->GetPosition()); }
-
-    std::vector<Vector3> deployed;
-};
-
 SpritePtr Background() {
     return SceneManager::instance->GetObject().Require("Background").Get<SpriteRenderer>()->GetSprite();
 }
@@ -23,23 +16,26 @@ SpritePtr Background() {
 using Interaction = BaseJourney;
 
 TEST_F(Interaction, InAnAttackATapDeploysButNotBesideABuildingAndAPanDoesNot) {
-    Arrange(1);
+    Arrange(1, {}, {{"troops", {{{"quantity", 5}, {"itemId", 1}, {"spineSkin", "default"}}}}});
     Enter();
-    Battle battle;
-    AttackManager::instance = &battle;
     SceneState::gameMode = Common::GameMode::ATTACK;
+    // The own base stands in for an enemy's: the battle is made on what the scene shows.
+    AttackManager::instance->InitAttack(*DataBaseManager::GetSceneData());
+    UIManager::ShowAttackOverlayWindow();
+    driver.Wait(0.1f);
     GroundManager::instance->UpdateAllNodes();
     SceneItems::selectedUnit = TroopData{.itemId = 1, .spineSkin = "default"};
+    const auto& deployed = AttackManager::instance->Record().troopPlacements;
 
     driver.TapCell(21, 21);
     EXPECT_FALSE(SceneItems::selectedItem);
     driver.TapCell(22, 19);
     driver.DragCell(26, 14, 28, 18);
     driver.Wait(0.2f);
-    EXPECT_THAT(battle.deployed, SizeIs(0));
+    EXPECT_THAT(deployed, SizeIs(0));
     driver.TapCell(16, 26);
-    ASSERT_THAT(battle.deployed, SizeIs(1));
-    EXPECT_LT(Distance(battle.deployed[0], {16.5f, 0, 26.5f}), 0.1f);
+    ASSERT_THAT(deployed, SizeIs(1));
+    EXPECT_LT(Distance({deployed[0].posX, 0, deployed[0].posZ}, {16.5f, 0, 26.5f}), 0.1f);
 }
 
 TEST_F(Interaction, TheAvatarWalksToATap) {

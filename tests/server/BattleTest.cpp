@@ -331,6 +331,20 @@ TEST_F(ServerCampaign, EachBandReadsItsOwnPassageOfALevel) {
     EXPECT_THAT(names, SizeIs(3));
 }
 
+TEST_F(ServerCampaign, OnlyADevelopersToolsWriteALevelAndOnlyForThemselves) {
+    const Json buildings =
+        Json::array({Json{{"instanceId", 1}, {"itemId", 46}, {"posX", 20}, {"posZ", 20}, {"level", 3}}});
+    EXPECT_EQ(ada->AsPlayer("PUT", "level/save/1", {{"buildings", buildings}}).status, 403);
+    Bot dev = Join({.username = "Dev", .password = Password, .developer = true});
+    EXPECT_EQ(dev.AsPlayer("PUT", "level/save/99", {{"buildings", buildings}}).status, 404);
+    EXPECT_EQ(dev.AsPlayer("PUT", "level/save/1", {{"buildings", Json::array({Json{{"itemId", "tower"}}})}}).status,
+              400);
+    ASSERT_EQ(dev.AsPlayer("PUT", "level/save/1", {{"buildings", buildings}}).status, 200);
+    for (Bot* reader : {&dev, &*ada}) RightlyRead(*reader, 1);
+    EXPECT_EQ(dev.Get("world/level/1")["buildings"], buildings);
+    EXPECT_NE(ada->Get("world/level/1")["buildings"], buildings) << "another player's battle is the level as written";
+}
+
 TEST_F(ServerCampaign, APassageOpensItsBattleAndAWinOpensTheNextPassage) {
     EXPECT_EQ(ada->AsPlayer("GET", "world/level/1").status, 403);
     EXPECT_EQ(ada->AnswerPassage(1, {0}).status, 404) << "Nothing was asked yet.";

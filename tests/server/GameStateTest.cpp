@@ -40,14 +40,31 @@ TEST_F(ServerBase, AServedBaseAlwaysHasWhatTheClientReliesOn) {
     EXPECT_TRUE(base["troopQueue"].is_array());
 }
 
-TEST_F(ServerBase, AFullBaseCanBeSavedBackAndReset) {
+TEST_F(ServerBase, AFullBaseCanBeSavedBackButNeverResetOnceTheTutorialIsOver) {
     Bot ben = Join({.username = "Ben", .password = Password, .base = BaseKind::Full});
     const Json full = ben.Get("scene/default");
     EXPECT_EQ(full["buildings"], content.Document("bases/full.json")["buildings"]);
     EXPECT_EQ(ben.Save(full).status, 200);
-    ASSERT_EQ(ben.AsPlayer("POST", "scene/resetplayerscenetodefault%20", {{"tutorialVersion", 2}}).status, 200);
-    EXPECT_EQ(ben.Get("scene/default")["buildings"], content.Document("bases/default.json")["buildings"]);
-    EXPECT_EQ(ben.Get("player")["tutorialStep"], 1);
+    EXPECT_EQ(ben.AsPlayer("POST", "scene/resetplayerscenetodefault%20", {{"tutorialVersion", 2}}).status, 403);
+    EXPECT_EQ(ben.Get("scene/default")["buildings"], full["buildings"]);
+    EXPECT_EQ(ben.Get("player")["tutorialStep"], -1);
+}
+
+TEST_F(ServerBase, ANewcomerInTheTutorialCanBeResetAndStoresOnlyRealSteps) {
+    Bot cal = Join({.username = "Cal", .password = Password, .base = BaseKind::Newcomer});
+    EXPECT_EQ(cal.Get("player")["tutorialStep"], 1);
+    EXPECT_EQ(cal.Get("scene/default")["buildings"], content.Document("bases/default.json")["buildings"]);
+
+    for (const int step : {0, -2, 8, 100}) {
+        EXPECT_EQ(cal.AsPlayer("POST", "player/tutorialstep", {{"step", step}}).status, 400) << step;
+    }
+    ASSERT_EQ(cal.AsPlayer("POST", "player/tutorialstep", {{"step", 4}}).status, 200);
+    EXPECT_EQ(cal.Get("player")["tutorialStep"], 4);
+    ASSERT_EQ(cal.AsPlayer("POST", "scene/resetplayerscenetodefault", {{"tutorialVersion", 2}}).status, 200);
+    EXPECT_EQ(cal.Get("player")["tutorialStep"], 1);
+
+    ASSERT_EQ(cal.AsPlayer("POST", "player/tutorialstep", {{"step", -1}}).status, 200);
+    EXPECT_EQ(cal.AsPlayer("POST", "scene/resetplayerscenetodefault", {{"tutorialVersion", 2}}).status, 403);
 }
 
 using ServerHero = ServerTest;

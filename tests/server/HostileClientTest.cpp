@@ -40,7 +40,10 @@ protected:
 
     Fields Credentials(const Route& route) {
         const std::string key = ada->configuration["platform_key"];
-        return {{"Authorization", route.access == Access::Key ? key : ada->token},
+        const std::string staff = Json::parse(ReadWholeFile(folder / "keys.json"))["staff"];
+        return {{"Authorization", route.access == Access::Key     ? key
+                                  : route.access == Access::Staff ? staff
+                                                                  : ada->token},
                 {"Api-Key", ada->configuration["log_key"]},
                 {"userid", std::to_string(ada->learnerId)}};
     }
@@ -126,8 +129,8 @@ TEST_F(ServerHostileClient, EveryPrivateRouteChecksItsCaller) {
         };
         // A wrong key must not look like an ended session.
         for (const std::string& token : badTokens)
-            ExpectError(send(*ada, token), route.access == Access::Key ? 403 : 401);
-        if (route.access == Access::Key) continue;
+            ExpectError(send(*ada, token), route.access == Access::Player ? 401 : 403);
+        if (route.access != Access::Player) continue;
         ExpectError(send(*ada, ada->configuration["platform_key"]), 401);
         const bool namesAPlayer = std::ranges::any_of(std::array{"{player}", "{scene}", "{learner}", "leaderboards"},
                                                       [&](const char* id) { return Contains(route.path, id); });
@@ -156,6 +159,11 @@ TEST_F(ServerHostileClient, MalformedAndHugeBodiesStoreNothing) {
     const std::string deep = R"({"a":)" + std::string(20000, '[') + std::string(20000, ']') + '}';
     const std::string huge(5'000'000, ' ');
     const std::string before = Dump();
+    // These read no body: what they name does not exist.
+    const std::set<std::pair<std::string_view, std::string_view>> bodiless{
+        {"PATCH", "realtime/mailboxes/{learner}/messages/{id}/read"},
+        {"DELETE", "realtime/mailboxes/{learner}/messages/{id}"},
+        {"DELETE", "clan"}};
     for (const Route& route : AllRoutes()) {
         SCOPED_TRACE(route.path);
         const auto send = [&](std::string_view body) {
@@ -163,9 +171,12 @@ TEST_F(ServerHostileClient, MalformedAndHugeBodiesStoreNothing) {
         };
         ExpectError(send(huge), 413);
         if (route.method == "GET") continue;
+        const int status = Contains(route.path, "chat")                    ? 403
+                           : bodiless.contains({route.method, route.path}) ? 404
+                                                                           : 400;
         for (const std::string& body :
              std::vector<std::string>{"", "null", "7", R"({"xp":)", "{\"a\":\"\xff\"}", deep}) {
-            ExpectError(send(body), Contains(route.path, "chat") ? 403 : 400);
+            ExpectError(send(body), status);
         }
     }
     EXPECT_EQ(Dump(), before);
@@ -192,6 +203,7 @@ TEST_F(ServerHostileClient, AMemberOfTheWrongTypeStoresNothing) {
                             "lastStandardRewardsEarned": 0, "lastBonusRewardsEarned": 0, "claimedTiers": [1]},
         "season/challenge": {"progress": [{"seasonId": 2, "count": 1, "amuletsEarned": 0, "achieved": false}]},
         "v2.1/user": {"grade": "1"},
+        "clan/create": {"name": "Night Owls", "joinType": 1},
         "v1/tts": {"text": "Hi", "voice": "Amy", "speed": "slow"}
     })"_json;
     good["api/sw/player/registeruser"]["educationUserId"] =
@@ -236,6 +248,7 @@ TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
     OpenFirstLevel();
     const Json attack =
         ada->AsPlayer("POST", "attack", ada->RecordOf(ada->Get("scene/enemy?difficulty=1"), 2, 1)).Document();
+    const Json clan = ada->AsPlayer("POST", "clan/create", {{"name", "Night Owls"}, {"joinType", 1}}).Document();
     // Addresses of the routes that need more than the caller's ids.
     const std::map<std::string_view, std::string> addresses{
         {"rewardbox", "rewardbox?rewardBoxId=5"},
@@ -251,11 +264,19 @@ TEST_F(ServerHostileClient, EveryReadingRouteAnswersExactly200WithABody) {
         {"pages/{page}", "pages/terms"},
         {"scene/enemy", "scene/enemy?difficulty=2"},
         {"attack/{id}", "attack/" + attack["_id"].get<std::string>()},
+        {"friend/info/{username}", "friend/info/Ada"},
+        {"friend/class/{code}", "friend/class/" + code},
+        {"leaderboard/class/{code}", "leaderboard/class/" + code},
+        {"leaderboard/{chunk}/{size}", "leaderboard/0/50"},
+        {"clan/members/{id}", "clan/members/" + clan["_id"].get<std::string>()},
+        {"clan/search/{name}", "clan/search/Owls"},
     };
     for (const Route& route : AllRoutes()) {
         if (route.method != "GET" || route.path.starts_with("realtime/socket.io")) continue;
         // Only a teacher's token reads a teacher's classes; the account tests try it.
         if (route.path == "class/user/{teacher}") continue;
+        // Leaving a team is asked for with a GET, but changes what is stored; the team tests try it.
+        if (route.path == "clan/leave") continue;
         const auto address = addresses.find(route.path);
         const std::string path = address == addresses.end() ? PathFor(route, *ada) : address->second;
         ExpectSuccess(ada->Send("GET", path, "", Credentials(route)), route);

@@ -133,6 +133,8 @@ TEST_F(ServerProgram, MistakesGetOneClearLine) {
         {Command("add-player --name ada --grade 2"), "That username is taken"},
         {Command("add-player --name Ben --grade 9"), "The grade must be"},
         {Command("add-class --name Owls --code 12"), "six letters or digits"},
+        {Command("set-tutorial --class BCDFGH --tutorial none"), "There is no such class"},
+        {Command("set-tutorial --class BCDFGH --tutorial skip"), "skip not in"},
     };
     for (const auto& [arguments, message] : cases) {
         Program program(arguments, Password);
@@ -153,6 +155,27 @@ TEST_F(ServerProgram, PlayersCanBeAddedWhileItServesAndSessionsOutliveARestart) 
     Bot again = Serve();
     again.token = ben.token;
     EXPECT_EQ(again.Get("player")["classNickname"], "Owls");
+}
+
+TEST_F(ServerProgram, AClassCanBeGivenATutorialThatItsChildrenAndLaterOnesAreTold) {
+    Bot ada = Serve();
+    Program addClass(Command("add-class --name Owls"));
+    const std::string code = addClass.ReadLine().substr(0, 6);
+    ASSERT_EQ(Program(Command("add-player --name Ben --grade 2 --base new --class " + code), Password).Wait(), 0);
+    ASSERT_EQ(ada.SignIn("Ben", Password).status, 200);
+    EXPECT_EQ(ada.Get("player")["tutorialStep"], 1);
+    EXPECT_FALSE(ada.Get("remote-config").contains("no_tutorial")) << "the scripted tutorial, unless told otherwise";
+
+    ASSERT_EQ(Program(Command("set-tutorial --class " + code + " --tutorial experimental")).Wait(), 0);
+    EXPECT_EQ(ada.Get("remote-config")["no_tutorial"], "experimental");
+    ASSERT_EQ(Program(Command("add-player --name Cy --grade 2 --base new --class " + code), Password).Wait(), 0);
+    ASSERT_EQ(ada.SignIn("Cy", Password).status, 200);
+    EXPECT_EQ(ada.Get("remote-config")["no_tutorial"], "experimental");
+
+    ASSERT_EQ(Program(Command("set-tutorial --class " + code + " --tutorial default")).Wait(), 0);
+    EXPECT_FALSE(ada.Get("remote-config").contains("no_tutorial"));
+    ada.token = "JWT forged";
+    EXPECT_FALSE(ada.Get("remote-config").contains("no_tutorial")) << "nobody in particular";
 }
 
 TEST_F(ServerFolder, EveryAddressStartsWithThePublicUrl) {

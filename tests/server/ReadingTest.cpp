@@ -181,6 +181,86 @@ TEST_F(ServerReading, APlayersNewerReadingEndsTheOlderOne) {
     EXPECT_EQ(older->ReadReply().status, 409);
 }
 
+/// The older window's dialect: asking again gives the same question, and only an answer moves on.
+class OlderReading : public ServerReading {
+protected:
+    Json Ask() { return ada->AsClient("GET", fmt::format("v2.1/questions/{}", ada->learnerId)).Document(); }
+
+    Reply Reply(const Json& answer, const std::string& playerId = {}) {
+        return ada->AsClient("POST", "v2.1/questions",
+                             {{"passageTime", 3},
+                              {"lessonTime", 0},
+                              {"questionTime", 5},
+                              {"clicks", 1},
+                              {"answer", answer},
+                              {"_id", playerId.empty() ? ada->playerId : playerId},
+                              {"userId", std::to_string(ada->learnerId)}});
+    }
+
+    static Json RightAnswer(const Json& served) {
+        if (served["question"]["type"] == "Open-Ended") return {"I think the otter was brave."};
+        return Bot::RightAnswer(served);
+    }
+};
+
+TEST_F(OlderReading, AsksTheWholeBankButItsPairsWithALessonForEachNewSkill) {
+    const Json& passages = content.Document("questions/3.json");
+    std::set<int> unasked;
+    for (const Json& passage : passages) {
+        for (const Json& question : passage["questions"])
+            if (question["type"] != "Pair") unasked.insert(question["id"].get<int>());
+        for (const Json& question : passage.value("highlights", Json::array()))
+            unasked.insert(question["id"].get<int>());
+    }
+    std::set<std::string> skills;
+    std::set<std::string> types;
+    for (int streak = 1; !unasked.empty(); ++streak) {
+        const Json served = Ask();
+        ASSERT_EQ(Ask(), served) << "asking again changes nothing";
+        const std::string type = served["question"]["type"];
+        types.insert(type);
+        ASSERT_EQ(unasked.erase(served["question"]["id"].get<int>()), 1) << served.dump();
+        EXPECT_EQ(served.contains("lesson"), skills.insert(served["skill"]["name"]).second);
+        EXPECT_EQ(served["question"]["shuffleAnswers"], type == "Multiple Choice" || type == "Drag and Drop" ? 1 : 0);
+        const Json verdict = Reply(RightAnswer(served)).Document();
+        ASSERT_EQ(verdict["details"]["streak"], streak) << served.dump();
+        EXPECT_EQ(verdict["message"], "Success");
+    }
+    EXPECT_EQ(types, (std::set<std::string>{"Multiple Choice", "True/False", "Select All", "Drag and Drop",
+                                            "Open-Ended", "Highlight"}));
+}
+
+TEST_F(OlderReading, MarksHighlightsByTheirPhrasesAndRefusesWhatIsNotAnAnswer) {
+    Json served = Ask();
+    while (served["question"]["type"] != "Highlight") {
+        Reply(RightAnswer(served));
+        served = Ask();
+    }
+    const std::vector<int> key = Bot::RightAnswer(served);
+    std::vector<int> longer = key;
+    longer.push_back(key.back() + 1);
+    EXPECT_EQ(Reply({-1}).status, 400);
+    EXPECT_EQ(Reply({"words"}).status, 400);
+    EXPECT_EQ(Reply(RightAnswer(served), "someone-else").status, 403);
+    EXPECT_EQ(Ask(), served) << "a refused answer uses nothing up";
+    EXPECT_EQ(Reply(longer).Document()["details"]["isCorrect"], false);
+    EXPECT_NE(Ask()["question"]["id"], served["question"]["id"]) << "a wrong answer uses it up too";
+}
+
+TEST_F(OlderReading, ThePassagePictureIsALineOfItsText) {
+    for (int asked = 0; asked < 200; ++asked) {
+        const Json served = Ask();
+        const std::string text = served["passage"]["text"];
+        if (text.starts_with("<img src=\"")) {
+            EXPECT_TRUE(Contains(text, "/images/passages/")) << text;
+            EXPECT_FALSE(served["passage"].contains("imgUrl"));
+            return;
+        }
+        ASSERT_EQ(Reply(RightAnswer(served)).status, 200);
+    }
+    ADD_FAILURE() << "no passage has a picture";
+}
+
 TEST(ServerSpeakableText, KeepsTheWordsAndDropsTheMarkup) {
     const std::pair<const char*, const char*> cases[] = {
         {"A <color=#ff0000>red</color>\n\nhen<br>ran", "A red hen ran"},

@@ -149,6 +149,7 @@ std::string Journey::FetchToken(const std::string& username, const std::string& 
 }
 
 Json Journey::AskServer(const std::string& method, const std::string& path, const Json& body) {
+    std::string& token = tokens[player];
     if (token.empty()) token = FetchToken(player, Password);
     return Send(method, path, token, body);
 }

@@ -77,7 +77,8 @@ private:
 
     std::uint16_t port;
     bool hasPlayer = false;
-    std::string token;
+    /// By player.
+    std::map<std::string, std::string> tokens;
     /// Outlasts the driver, whose window takes the game's objects with it.
     std::unique_ptr<Game> game;
 

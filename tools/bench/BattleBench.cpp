@@ -4,6 +4,7 @@
 
 #include "api/Scene.h"
 #include "battle/fight/FightView.h"
+#include "bench/Raid.h"
 #include "bench/SignedInGame.h"
 #include "bench/Timing.h"
 #include "engine/json/Records.h"
@@ -20,55 +21,9 @@
 
 namespace {
 
-constexpr int Heroes[] = {5, 9, 12, 15};
-
-std::vector<TroopData> Army() {
-    std::vector<TroopData> army;
-    for (const auto [id, quantity] : {std::pair{1, 20}, {2, 15}, {3, 10}, {4, 5}, {5, 5}, {6, 5}})
-        army.push_back({.quantity = quantity, .itemId = id, .spineSkin = "default", .level = 4});
-    for (const int hero : Heroes) {
-        TroopData card = TroopData::ForHero(Constants::baseHeroId, hero);
-        card.quantity = 1;
-        card.level = 30;
-        army.push_back(card);
-    }
-    return army;
-}
-
-/// Every unit within the first 30 seconds round the edges, and each hero's spell four times over the battle.
-std::vector<TroopPlacement> Placements(const std::vector<TroopData>& army) {
-    std::vector<TroopPlacement> placements;
-    int n = 0;
-    for (const TroopData& card : army)
-        for (int unit = 0; unit < card.quantity; ++unit, ++n) {
-            const float along = float((n * 7) % 44), seconds = 1 + float(n) * 0.45f;
-            const bool side = n % 2 == 0;
-            placements.push_back({.troopId = card.itemId,
-                                  .spineSkin = card.spineSkin,
-                                  .level = card.level,
-                                  .posX = side ? -2 : along,
-                                  .posZ = side ? along : -2,
-                                  .secondsWhenPlaced = seconds});
-        }
-    for (int round = 0; round < 4; ++round)
-        for (int hero = 0; hero < 4; ++hero) {
-            const TroopData& card = army[army.size() - 4 + hero];
-            placements.push_back({.troopId = card.itemId,
-                                  .spineSkin = card.spineSkin,
-                                  .level = card.level,
-                                  .posX = 12 + float(hero * 6),
-                                  .posZ = 14 + float(round * 5),
-                                  .isSpell = true,
-                                  .secondsWhenPlaced = 35 + float(round * 35 + hero * 3)});
-        }
-    std::ranges::sort(placements, {}, &TroopPlacement::secondsWhenPlaced);
-    return placements;
-}
-
-void Schedule(battle::Battle& fight, const std::vector<TroopPlacement>& placements) {
-    for (const TroopPlacement& placement : placements)
-        fight.Deploy(placement, battle::SecondsToTick(placement.secondsWhenPlaced));
-}
+using raid::Army;
+using raid::Placements;
+using raid::Schedule;
 
 /// The practice base with the most on it.
 std::optional<SceneData> LargestPracticeBase() {
@@ -82,6 +37,13 @@ std::optional<SceneData> LargestPracticeBase() {
     return largest;
 }
 
+/// The heroes fight with the roster's numbers.
+bool LoadRoster(Driver& driver) {
+    bool loaded = false;
+    HeroManager::GetAllHeroes([&](const auto&) { loaded = true; });
+    return driver.WaitUntil([&] { return loaded; });
+}
+
 double ThreeMinutes(battle::Battle& fight) {
     const auto start = Clock::now();
     while (fight.Tick() < 180 * battle::StepsPerSecond) fight.Step();
@@ -92,9 +54,7 @@ void Battle(benchmark::State& state) {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Full);
         Driver& driver = game.driver;
-        bool rosterLoaded = false;
-        HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
-        if (!driver.WaitUntil([&] { return rosterLoaded; })) state.SkipWithError("no hero roster");
+        if (!LoadRoster(driver)) state.SkipWithError("no hero roster");
         const std::vector<TroopData> army = Army();
         const std::vector<TroopPlacement> placements = Placements(army);
 
@@ -122,12 +82,7 @@ void Battle(benchmark::State& state) {
         }
 
         // Drawn: the same battle on the base on screen, the whole frame of game work timed.
-        SceneState::gameMode = Common::GameMode::ATTACK;
-        GroundManager::instance->UpdateAllNodes();
-        battle::Setup setup = battle::Setup::ForBase(*Scene::sceneData, army, 11);
-        setup.buildings.clear();
-        for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
-        battle::Battle drawn(std::move(setup));
+        battle::Battle drawn(raid::AgainstTheBaseOnScreen());
         Schedule(drawn, placements);
         FightView view(drawn);
         Owner stopwatch;
@@ -146,6 +101,39 @@ void Battle(benchmark::State& state) {
     }
 }
 
+/// Twenty battles on the own base, each drawn for 20 s and then left for home: what they leave behind should not pile
+/// up.
+void BattleGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        SignedInGame game(server::BaseKind::Full);
+        Driver& driver = game.driver;
+        if (!LoadRoster(driver)) state.SkipWithError("no hero roster");
+        const auto fight = [&] {
+            battle::Battle battle(raid::AgainstTheBaseOnScreen());
+            Schedule(battle, Placements(Army()));
+            FightView view(battle);
+            Owner stepping;
+            Loop::BeforeFrame().Add(&stepping, [&] {
+                battle.Step();
+                view.Draw();
+            });
+            driver.Wait(20);
+            battle.End();
+            SceneManager::EnterNormalMode();
+            if (!driver.WaitUntil([] { return bool(SceneItems::GetViziduVuzi()); })) state.SkipWithError("no way home");
+            driver.Wait(2);
+        };
+        // The first fills caches that are meant to stay.
+        fight();
+        const double resident = ResidentMegabytes(), heap = HeapMegabytes();
+        for (int battle = 0; battle < 20; ++battle) fight();
+        state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
+        state.counters["heap_growth_mb"] = HeapMegabytes() - heap;
+        state.counters["units_left"] = double(SceneItems::troopInstances.Count());
+    }
+}
+
 } // namespace
 
 BENCHMARK(Battle)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);

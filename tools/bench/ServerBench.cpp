@@ -8,6 +8,8 @@
 #include "bot/Bot.h"
 #include "engine/text/Strings.h"
 #include "server/Server.h"
+#include "server/store/Database.h"
+#include "server/store/Points.h"
 
 namespace server {
 namespace {
@@ -154,6 +156,46 @@ void ServerCrowdedAddress(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 BENCHMARK(ServerCrowdedAddress)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
+/// The fortnight's board and the class board, asked for by one child of a server with 1,200 who have scored.
+void ServerBoard(benchmark::State& state) try {
+    constexpr int Scorers = 1200;
+    const ScratchFolder folder;
+    Server running({.dataDir = folder.path});
+    const std::string code = running.AddClass({"Owls"});
+    running.AddPlayer({"Reader", Password, "3", BaseKind::Starter, code});
+    {
+        Database database(std::filesystem::path(folder.path) / Database::FileName);
+        database.Transact([&] {
+            for (int i = 0; i < Scorers; ++i) {
+                const std::string id = fmt::format("scorer{}", i);
+                database.Run("INSERT INTO learners (id, grade) VALUES (?, '3')", i + 1);
+                database.Run(
+                    "INSERT INTO players (id, username, password_hash, learner, scene, class, parent_email,"
+                    " created, tutorial_step, tutorial_version) VALUES (?, ?, '', ?, ?, nullif(?, ''), '', 0, 0, 2)",
+                    id, fmt::format("Scorer{}", i), i + 1, id, i % 3 == 0 ? code : "");
+                AddPoints(database, id, 25 * (i % 97), std::chrono::system_clock::now());
+            }
+        });
+    }
+    Bot bot(running.ClientConfiguration());
+    if (bot.SignIn("Reader", Password).status != 200) throw std::runtime_error("Not signed in.");
+    const std::string board = fmt::format("realtime/leaderboards/quillhaven?playerId={}&top=100", bot.learnerId);
+    const std::string classes = "realtime/leaderboards/quillhaven/class-level?top=50&classCode=" + code;
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const std::string& path : {board, classes}) {
+            const auto start = std::chrono::steady_clock::now();
+            if (bot.AsPlayer("GET", path).status != 200) throw std::runtime_error("No board.");
+            times.push_back(MillisecondsSince(start));
+        }
+    }
+    state.counters["p50_ms"] = Percentile(times, 50);
+    state.counters["p99_ms"] = Percentile(times, 99);
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+BENCHMARK(ServerBoard)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Starting and stopping on a data folder that is already set up, as at every launch of the game but the first.
 void ServerStart(benchmark::State& state) {

@@ -5,6 +5,8 @@
 //     quillhaven-bench --benchmark_filter=Window/starter
 
 #include "app/Game.h"
+#include "battle/fight/FightView.h"
+#include "bench/Raid.h"
 #include "bench/Timing.h"
 #include "core/boot/UIController.h"
 #include "driver/Driver.h"
@@ -14,9 +16,14 @@
 #include "engine/ui/detail/Host.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/WalkerScript.h"
 #include "server/Server.h"
+#include "state/SceneState.h"
+#include "state/heroes/HeroManager.h"
+#include "state/records/SceneData.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,6 +34,7 @@
 
 #include <fstream>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -49,15 +57,13 @@ double ProcessAge() {
     return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-double HeapMegabytes() {
-    return double(mallinfo2().uordblks) / (1 << 20);
+/// Processor seconds that every thread of this process has used so far, the embedded server's and the rasteriser's
+/// among them.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 /// Drives the game by the wall clock, as HostWindow::Run does: 60 steps a second, and after a slow frame up to six at
@@ -136,6 +142,17 @@ public:
         Until([&] { return pictures > before; }, 5);
     }
 
+    /// Cores kept busy and pictures drawn a second while nothing is asked of the game for `seconds`.
+    void AtRest(benchmark::State& state, const std::string& prefix, double seconds) {
+        Reset();
+        const double processor = ProcessorSeconds();
+        const auto start = Clock::now();
+        For(seconds);
+        const double elapsed = MillisecondsSince(start) / 1000;
+        state.counters[prefix + "cores"] = (ProcessorSeconds() - processor) / elapsed;
+        state.counters[prefix + "frames_a_second"] = pictures / elapsed;
+    }
+
     void Reset() {
         pictures = 0;
         steppedSinceReset = 0;
@@ -157,6 +174,21 @@ public:
     bool counting = false;
     std::vector<double> pixels;
 };
+
+/// The pictures of the last `seconds`, and what they cost.
+void CountFrames(benchmark::State& state, const RealPace& pace, double seconds) {
+    state.counters["frames_a_second"] = pace.pictures / seconds;
+    state.counters["step_ms"] = Percentile(pace.steps, 50);
+    state.counters["draw_ms"] = Percentile(pace.draws, 50);
+    state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
+    state.counters["render_ms"] = Percentile(pace.renders, 50);
+    state.counters["swap_ms"] = Percentile(pace.swaps, 50);
+    // What a second of the window costs the processor, shared out over the pictures it drew.
+    double busy = 0;
+    for (const double ms : pace.steps) busy += ms;
+    for (const double ms : pace.draws) busy += ms;
+    state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+}
 
 bool FormIsUsable(const Driver& driver) {
     if (UIController::current() != "MainMenu") return false;
@@ -206,6 +238,9 @@ void Window(benchmark::State& state, server::BaseKind base) {
         if (!pace.Until([&] { return FormIsUsable(launch.driver); })) return state.SkipWithError("no sign-in form");
         state.counters["launch_to_form_s"] = ProcessAge();
         state.counters["form_resident_mb"] = ResidentMegabytes();
+        // Once the form has settled, with the cursor in the name's field as a player finds it.
+        pace.For(2);
+        pace.AtRest(state, "form_rest_", 5);
 
         // Made now, so that the launch does not wait for its password to be hashed.
         server::AddPlayer({.dataDir = launch.folder.path / "server"}, {Username, Password, "2", base});
@@ -216,6 +251,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         state.counters["sign_in_to_base_s"] = MillisecondsSince(signedIn) / 1000;
         pace.For(3);
         state.counters["base_resident_mb"] = ResidentMegabytes();
+        pace.AtRest(state, "rest_", 5);
 
         // Every unit walks to and fro, and its building's flags wave.
         Owner walking;
@@ -229,17 +265,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
-        state.counters["frames_a_second"] = pace.pictures / Seconds;
-        state.counters["step_ms"] = Percentile(pace.steps, 50);
-        state.counters["draw_ms"] = Percentile(pace.draws, 50);
-        state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
-        state.counters["render_ms"] = Percentile(pace.renders, 50);
-        state.counters["swap_ms"] = Percentile(pace.swaps, 50);
-        // What a second of the window costs the processor, shared out over the pictures it drew.
-        double busy = 0;
-        for (const double ms : pace.steps) busy += ms;
-        for (const double ms : pace.draws) busy += ms;
-        state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+        CountFrames(state, pace, Seconds);
         pace.countPixels = true;
         pace.For(1);
         pace.countPixels = false;
@@ -256,6 +282,41 @@ void Window(benchmark::State& state, server::BaseKind base) {
         state.counters["minimised_steps_a_second"] = double(pace.steppedSinceReset) / 3;
         (void)std::system(("xdotool windowmap --sync " + window).c_str());
         pace.For(0.5);
+    }
+}
+
+/// The raid of the battle benchmarks on the `full` base, drawn in the window: every picture of it timed.
+void WindowBattle(benchmark::State& state) {
+    for (auto _ : state) {
+        LaunchedGame launch;
+        RealPace pace(launch.driver);
+        server::AddPlayer({.dataDir = launch.folder.path / "server"},
+                          {Username, Password, "2", server::BaseKind::Full});
+        launch.game.Start();
+        if (!pace.Until([&] { return FormIsUsable(launch.driver); })) return state.SkipWithError("no sign-in form");
+        launch.SignIn();
+        if (!pace.Until([&] { return BaseIsOnScreen(launch.driver); })) return state.SkipWithError("no base");
+        bool rosterLoaded = false;
+        HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
+        if (!pace.Until([&] { return rosterLoaded; })) return state.SkipWithError("no hero roster");
+        pace.For(2);
+
+        battle::Battle fight(raid::AgainstTheBaseOnScreen());
+        raid::Schedule(fight, raid::Placements(raid::Army()));
+        FightView view(fight);
+        Owner stepping;
+        Loop::BeforeFrame().Add(&stepping, [&] {
+            fight.Step();
+            view.Draw();
+        });
+        CameraManager::ZoomOnPosition({14, 0, 14}, 12, 1, true);
+        // Into the thick of it: every unit is down after 30 s.
+        pace.For(30);
+        pace.Reset();
+        constexpr double Seconds = 10;
+        pace.For(Seconds);
+        state.counters["units"] = double(fight.Units().size());
+        CountFrames(state, pace, Seconds);
     }
 }
 
@@ -314,4 +375,5 @@ void Growth(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(Window, starter, server::BaseKind::Starter)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Window, full, server::BaseKind::Full)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Growth)->Iterations(1)->Unit(benchmark::kMillisecond);

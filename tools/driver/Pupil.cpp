@@ -12,8 +12,13 @@ using Texts = std::vector<std::string>;
 const Json& Passages() {
     static const Json passages = [] {
         Json all = Json::array();
-        for (const auto& file : std::filesystem::directory_iterator(Application::SharedFolder() / "content/questions"))
-            for (const Json& passage : ParseJson(ReadFile(file).value_or(""))) all.push_back(passage);
+        // The bank's passages, and the campaign's in their bands; the world's description is no passage.
+        for (const char* folder : {"content/questions", "content/campaign"}) {
+            for (const auto& file : std::filesystem::directory_iterator(Application::SharedFolder() / folder)) {
+                if (file.path().filename() == "world.json") continue;
+                for (const Json& passage : ParseJson(ReadFile(file).value_or(""))) all.push_back(passage);
+            }
+        }
         return all;
     }();
     return passages;

@@ -3,6 +3,7 @@
 #include "engine/bundles/Bundle.h"
 #include "engine/text/Strings.h"
 #include "pack/design/ArtIndex.h"
+#include "pack/design/Records.h"
 #include "pack/design/Rules.h"
 #include "pack/questions/Passage.h"
 #include "pack/sound/Synth.h"
@@ -76,10 +77,24 @@ void WriteReading(const Bank& bank, const Campaign& campaign, const Folders& fol
 }
 
 void CheckSeasonPictures(const Json& season, const fs::path& content) {
-    for (auto [field, folder] : {std::array{"seasonIconPath", "seasonicons"}, {"seasonBgPath", "seasonwindowbg"}}) {
+    for (auto [field, folder] : {std::array{"seasonIconPath", "seasonicons"},
+                                 {"seasonBgPath", "seasonwindowbg"},
+                                 {"endPopupImage", "seasonpopups"}}) {
         const fs::path picture = fs::path("images") / folder / StringField(season, field);
         Require(fs::is_regular_file(content / picture), "season.jsonc: there is no picture {}", picture.string());
     }
+}
+
+/// The lessons of the older question window: one of several pages for each skill of the bank.
+void WriteLessons(const Folders& folders) {
+    const Json lessons = ReadSource(folders.content / "lessons.jsonc");
+    for (const std::string_view skill : Skills) {
+        const auto lesson = lessons.find(skill);
+        Require(lesson != lessons.end(), "lessons.jsonc: there is no lesson for {}", skill);
+        Require(lesson->contains("title") && lesson->at("content").is_array() && !lesson->at("content").empty(),
+                "lessons.jsonc: the lesson for {} needs a title and its paragraphs", skill);
+    }
+    WriteJson(folders.output / "lessons.json", lessons);
 }
 
 } // namespace
@@ -99,8 +114,12 @@ void PackData(const Folders& folders) {
     WriteJson(folders.output / "assets.json", art.Configs());
     WriteServedRecords(design, folders.output);
     WriteReading(bank, campaign, folders);
+    WriteLessons(folders);
     for (const fs::path& picture : FilesBelow(folders.content / "images"))
         WriteFile(folders.output / picture.lexically_relative(folders.content), ReadFile(picture));
+    // What the art compiler made of the drawings, such as the season's trailer.
+    for (const fs::path& film : FilesBelow(folders.art / "images"))
+        WriteFile(folders.output / film.lexically_relative(folders.art), ReadFile(film));
 }
 
 void PackSounds(const Folders& folders) {

@@ -94,10 +94,13 @@ int main(int argc, char** argv) try {
     CLI::App* addPlayer = AddCommand(app, "add-player", "Add a player; the password is read from stdin", options);
     addPlayer->add_option("--name", player.username, "The username")->required();
     addPlayer->add_option("--grade", player.grade, "1 to 5, or 6+")->required();
-    addPlayer->add_option("--base", base)->check(CLI::IsMember({"starter", "full"}))->capture_default_str();
+    addPlayer->add_option("--base", base)->check(CLI::IsMember({"starter", "full", "new"}))->capture_default_str();
     addPlayer->add_option("--class", player.classCode, "The code of the player's class");
+    addPlayer->add_flag("--developer", player.developer, "May store the own base as a campaign level");
     addPlayer->callback([&] {
-        player.base = base == "full" ? server::BaseKind::Full : server::BaseKind::Starter;
+        player.base = base == "full"  ? server::BaseKind::Full
+                      : base == "new" ? server::BaseKind::Newcomer
+                                      : server::BaseKind::Starter;
         player.password = ReadPassword();
         server::AddPlayer(options, player);
     });
@@ -127,6 +130,40 @@ int main(int argc, char** argv) try {
     renamePlayer->add_option("--name", player.username, "The username")->required();
     renamePlayer->add_option("--to", newName, "The new username")->required();
     renamePlayer->callback([&] { server::RenamePlayer(options, player.username, newName); });
+
+    std::string variant;
+    CLI::App* setTutorial =
+        AddCommand(app, "set-tutorial", "Choose the tutorial that the children of a class play", options);
+    setTutorial->add_option("--class", schoolClass.code, "The code of the class")->required();
+    setTutorial->add_option("--tutorial", variant)
+        ->required()
+        ->check(CLI::IsMember({"default", "experimental", "none"}));
+    setTutorial->callback([&] { server::SetClassTutorial(options, schoolClass.code, variant); });
+
+    server::Letter letter;
+    std::string className;
+    bool everyone = false;
+    CLI::App* sendMail = AddCommand(app, "send-mail", "Send a letter to a player, a class or everyone", options);
+    sendMail->add_option("--to", letter.addressee, "The player's username");
+    sendMail->add_option("--class", className, "The code of a class");
+    sendMail->add_flag("--everyone", everyone, "Every player of this server");
+    sendMail->add_option("--title", letter.title, "What the mailbox lists")->required();
+    sendMail->add_option("--body", letter.body, "The letter");
+    sendMail->add_option("--from", letter.from)->capture_default_str();
+    sendMail->add_option("--reward", letter.reward, "The name of a reward of the reward table, to be claimed once");
+    sendMail->add_flag("--auto-claim", letter.autoClaim, "The game claims the reward by itself");
+    sendMail->add_option("--game", letter.game)->check(CLI::IsMember({"Quillhaven", "All"}))->capture_default_str();
+    sendMail->callback([&] {
+        const int ways = (letter.addressee.empty() ? 0 : 1) + (className.empty() ? 0 : 1) + (everyone ? 1 : 0);
+        if (ways != 1) throw CLI::ValidationError("send-mail", "Give exactly one of --to, --class and --everyone.");
+        if (!className.empty()) {
+            letter.to = server::Addressees::Class;
+            letter.addressee = className;
+        }
+        if (everyone) letter.to = server::Addressees::Everyone;
+        const int reached = server::SendMail(options, letter);
+        std::cout << "Sent to " << reached << (reached == 1 ? " player.\n" : " players.\n");
+    });
 
     CLI11_PARSE(app, argc, argv);
     return 0;

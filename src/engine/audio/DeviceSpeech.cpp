@@ -92,6 +92,10 @@ void DeviceSpeech::Silence() {
     Mouth().Stop();
 }
 
+bool DeviceSpeech::IsSynthesising() {
+    return synthesising;
+}
+
 bool DeviceSpeech::IsSpeaking() {
     return synthesising || Mouth().IsPlaying();
 }

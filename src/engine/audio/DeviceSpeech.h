@@ -10,5 +10,7 @@ void Speak(std::string_view text);
 void Silence();
 /// True from Speak() until the last word.
 bool IsSpeaking();
+/// True from Speak() until the voice is heard.
+bool IsSynthesising();
 
 } // namespace DeviceSpeech

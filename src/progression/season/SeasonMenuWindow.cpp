@@ -19,6 +19,9 @@ namespace {
 constexpr float SecondsBeforeVideoCanBeClosed = 4;
 /// A press of a scroll button moves the track by about two tiers.
 constexpr float ScrollingSpeed = 540;
+/// Tiers that a wide screen shows side by side, and how many more are made in each frame after those.
+constexpr int RowsOnAScreen = 7;
+constexpr int RowsAFrame = 4;
 
 bool IsWebAddress(const std::string& address) {
     return address.starts_with("https://") || address.starts_with("http://");
@@ -67,32 +70,44 @@ void SeasonMenuWindow::Build(SeasonData season) {
     Season::SetSeasonIcon();
     _seasonTitle->SetText(fmt::format("SEASON {}:\n{}", current.seasonId, current.name));
 
-    BuildRows();
-    _panelBlockout->SetActive(false);
-    built = true;
-    if (shouldSnapToReward) SnapToMostRecentReward();
+    building = StartRoutine(BuildRows());
 }
 
-void SeasonMenuWindow::BuildRows() {
+Routine SeasonMenuWindow::BuildRows() {
     const SeasonData& current = *_currentSeason;
     _txtTotalQuestionsAnswered->SetText(FormatN0(current.progress.totalSeasonAmulets));
-    for (const auto& tier : current.tiers) {
+    // The tiers reached and a screenful after them come at once; the rest follow a few a frame, so that the window
+    // opens quickly on a long track.
+    const int firstBatch = std::max(current.progress.currentTierId, 0) + RowsOnAScreen;
+    for (int made = 0; const auto& tier : current.tiers) {
         const auto row =
             Templates::Create<SeasonTier>(tier.lastTier ? "SeasonLastTierRow" : "SeasonTierRow", &*_container);
         row->Init(tier, *this);
         rows.push_back(row);
         if (row->IsReached()) _unlockedSeasonTiers.push_back(row);
+        if (++made == firstBatch) Opened();
+        if (made > firstBatch && made % RowsAFrame == 0) co_await NextFrame();
     }
+    if (!built) Opened();
+    complete = true;
+}
+
+void SeasonMenuWindow::Opened() {
     AdjustRewardsToCollectLabel();
+    _panelBlockout->SetActive(false);
+    if (!built && shouldSnapToReward) SnapToMostRecentReward();
+    built = true;
 }
 
 void SeasonMenuWindow::Rebuild() {
     if (!built || Season::currentSeason != _currentSeason) return;
     const float position = _scrollView->Position();
+    building.Stop();
     _container->DestroyChildren();
     rows.clear();
     _unlockedSeasonTiers.clear();
-    BuildRows();
+    complete = false;
+    building = StartRoutine(BuildRows());
     After(0, [this, position] { _scrollView->SetPosition(position); });
 }
 

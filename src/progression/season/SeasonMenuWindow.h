@@ -23,8 +23,10 @@ public:
     Ref<SeasonTier> GetMostRecentRewardTier() const;
     void SnapToMostRecentReward();
     void Claimed(const SeasonTierData& tier, bool bonus);
-    /// The rows and cards are built: for tests and benchmarks.
+    /// The rows on show are built, and the window can be used.
     bool IsBuilt() const { return built; }
+    /// Every row is built.
+    bool IsComplete() const { return complete; }
 
     std::shared_ptr<SeasonData> _currentSeason;
 
@@ -34,7 +36,8 @@ private:
     void OnDisable() override;
 
     void Build(SeasonData season);
-    void BuildRows();
+    Routine BuildRows();
+    void Opened();
     /// After the season pass has closed, which may have sold tiers.
     void Rebuild();
     void LoadPicture(Image& image, const std::string& folder, const std::string& file, const char* failure);
@@ -49,6 +52,8 @@ private:
 
     bool shouldSnapToReward = false;
     bool built = false;
+    bool complete = false;
+    RoutineHandle building;
     std::vector<Ref<SeasonTier>> _unlockedSeasonTiers;
     std::vector<Ref<SeasonTier>> rows;
     /// Shows the video's close button a few seconds after the video has started.

@@ -39,8 +39,8 @@ void SeasonTierCard::Init(RewardPtr reward, CardType type, CardState newState, f
     _tierId = tierId;
     _isBonus = isBonus;
     _seasonTierParent = &row;
-    freeBadge->SetActive(type == CardType::standard);
-    bonusBadge->SetActive(type == CardType::bonus);
+    Set("bonus", type == CardType::bonus);
+    freeBadge->SetActive(true);
     if (!_reward) return ChangeCardState(newState, unlockText);
 
     Rename(_reward->name);
@@ -70,7 +70,6 @@ void SeasonTierCard::ChangeCardState(CardState newState, const std::string& unlo
         if (_reward) thumbnail->GrayOutAsset();
         lock->SetActive(!_reward);
         freeBadge->SetActive(false);
-        bonusBadge->SetActive(false);
         lockedDate->SetText(unlockText);
         lockedDate->SetActive(true);
         break;

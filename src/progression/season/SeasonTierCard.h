@@ -36,7 +36,6 @@ private:
     Child<Label> quantity{this, "Quantity"};
     Child<Object> lock{this, "Lock"};
     Child<Object> freeBadge{this, "FreeBadge"};
-    Child<Object> bonusBadge{this, "BonusBadge"};
     Child<Label> lockedDate{this, "LockedDate"};
     Child<Label> name{this, "Name"};
     Child<Button> claim{this, "Claim"};

@@ -2,18 +2,21 @@ import QtQuick
 import Kit
 import "../../hud/thumbnails"
 
-// One reward of a season tier: the bonus track's or the standard one's. `state` is normal, locked, claimable or claimed.
-Card {
+// One reward of a season tier: the bonus track's or the standard one's. `cardState` is normal, locked, claimable or
+// claimed. Only its claim button can be pressed.
+Plate {
     id: card
 
     property string cardState: "normal"
     property color tierColor: Theme.paper.middle
     property bool last: false
+    property bool bonus: false
 
     width: 228
     height: 212
-    interactable: false
+    depth: 8
     color: cardState === "locked" ? Theme.stone.light : "white"
+    edge: Theme.paper.dark
 
     Rectangle {
         objectName: "TierBackground"
@@ -62,16 +65,8 @@ Card {
         objectName: "FreeBadge"
         x: 8
         y: -14
-        text: "FREE"
-        size: 26
-        visible: false
-    }
-    Badge {
-        objectName: "BonusBadge"
-        x: 8
-        y: -14
-        color: Theme.violet.light
-        text: "BONUS"
+        color: card.bonus ? Theme.violet.light : Theme.gold.middle
+        text: card.bonus ? "BONUS" : "FREE"
         size: 26
         visible: false
     }

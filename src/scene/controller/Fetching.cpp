@@ -10,6 +10,7 @@
 #include "api/endpoints/SceneAPI.h"
 #include "api/platform/UserAPI.h"
 #include "battle/AttackManager.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Config.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
@@ -153,6 +154,7 @@ void SceneManager::EnterNormalMode() {
     UIManager::ShowSceneEnteringWindow();
     GroundManager::instance->RemoveNonPlaceableTiles();
     SceneState::gameMode = Common::GameMode::NORMAL;
+    MatchmakingWindowScript::DisableClose = false;
     SoundManager::WipeCache();
     LoadUserScene();
     AttackManager::nextMultiplier = 1;

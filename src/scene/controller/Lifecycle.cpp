@@ -2,6 +2,7 @@
 
 #include "api/LoginChallenge.h"
 #include "api/Player.h"
+#include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
@@ -43,6 +44,7 @@ void SceneManager::OnDestroy() {
 }
 
 void SceneManager::ClearScene() {
+    if (AttackManager::instance) AttackManager::instance->ClearBattle();
     SceneItems::DestroyPreviewedItemIfNeeded();
     const auto items = SceneItems::itemInstances.Values();
     const auto troops = SceneItems::troopInstances.Values();

@@ -5,6 +5,7 @@
 #include "api/Attack.h"
 #include "api/FriendsList.h"
 #include "api/Player.h"
+#include "battle/log/DefensePopupWindowScript.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/season/Season.h"
@@ -80,7 +81,11 @@ void SceneManager::LoadSeason(std::function<void()> onSuccess, std::function<voi
 }
 
 void SceneManager::UpdateAttacksAndDefenses() {
-    if (IsAtHome()) Attack::GetAttacks([] { GameOverlayWindowScript::ShowDefenseAlerts(); });
+    if (!IsAtHome()) return;
+    Attack::GetAttacks([] {
+        GameOverlayWindowScript::ShowDefenseAlerts();
+        if (IsAtHome() && !Player::IsInTutorial()) ShowDefensePopupWindow();
+    });
 }
 
 void SceneManager::UpdateFriendReqAlert() {

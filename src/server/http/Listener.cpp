@@ -93,13 +93,14 @@ awaitable<std::optional<Response>> AnswerOnLane(Site& site, const Request& reque
 class WebSocket : public std::enable_shared_from_this<WebSocket> {
 public:
     WebSocket(Hub& hub, tcp::socket socket, std::unique_ptr<Conversation> conversation)
-        : stream(std::move(socket)), beat(hub.io), conversation(std::move(conversation)) {}
+        : stream(std::move(socket)), beat(hub.io), poll(hub.io), conversation(std::move(conversation)) {}
 
     awaitable<void> Run(const http::request<http::string_body>& upgrade) {
         stream.read_message_max(Conversation::MaxMessageBytes);
         co_await stream.async_accept(upgrade, use_awaitable);
         Send(conversation->Greeting());
         ScheduleBeat();
+        SchedulePoll();
         for (std::string message; !conversation->IsOver(); message.clear()) {
             auto buffer = asio::dynamic_buffer(message);
             co_await stream.async_read(buffer, use_awaitable);
@@ -116,6 +117,16 @@ private:
             if (error || !self) return;
             self->Send(self->conversation->Beat());
             self->conversation->IsOver() ? self->Drop() : self->ScheduleBeat();
+        });
+    }
+
+    void SchedulePoll() {
+        poll.expires_after(Conversation::PollInterval);
+        poll.async_wait([weak = weak_from_this()](error_code error) {
+            const auto self = weak.lock();
+            if (error || !self || self->conversation->IsOver()) return;
+            for (std::string& message : self->conversation->Poll()) self->Send(std::move(message));
+            self->SchedulePoll();
         });
     }
 
@@ -140,6 +151,7 @@ private:
 
     websocket::stream<tcp::socket, false> stream;
     asio::steady_timer beat;
+    asio::steady_timer poll;
     std::unique_ptr<Conversation> conversation;
     std::deque<std::string> outbox;
 };

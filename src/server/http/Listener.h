@@ -29,6 +29,7 @@ struct Admission {
 class Conversation {
 public:
     static constexpr std::chrono::seconds BeatInterval{25};
+    static constexpr std::chrono::seconds PollInterval{2};
     static constexpr std::size_t MaxMessageBytes = 16 * 1024;
 
     virtual ~Conversation() = default;
@@ -37,6 +38,8 @@ public:
     virtual std::optional<std::string> Receive(std::string_view message) = 0;
     /// What to send every `BeatInterval`.
     virtual std::string Beat() = 0;
+    /// What to send of its own accord, asked every `PollInterval`.
+    virtual std::vector<std::string> Poll() { return {}; }
     virtual bool IsOver() const = 0;
 };
 

@@ -69,6 +69,8 @@ Response GetLevel(Call& call) {
     Json base = call.content.Document(level.at("base"));
     Json answer{{"_id", fmt::format("level-{}", level.at("level").get<int>())}, {"username", level.at("name")}};
     for (const char* member : {"buildings", "resources", "avatarData", "backgroundId"}) answer[member] = base[member];
+    if (Json own = LoadOwnLevel(call.database, call.player.id, level.at("level")); !own.is_null())
+        answer["buildings"] = std::move(own);
     for (const char* stake : {"shardsToEarn", "shardsToLose", "attackerTotalShards", "defenderTotalShards"})
         answer[stake] = 0;
     return answer;
@@ -112,6 +114,20 @@ Response SubmitLevelAttempt(Call& call) {
     return Done();
 }
 
+/// A developer's tools store the own base's buildings as a level, which that developer's battles of it then use. Nobody
+/// else may write a level.
+Response SaveLevelBuildings(Call& call) {
+    const Json& level = FindLevel(call, call.IntParam("levelId"));
+    const Json body = call.Body();
+    const Json& buildings = ReadList(body, "buildings");
+    if (!HasShape(buildings, Json::array({Json{{"itemId", 0}, {"posX", 0}, {"posZ", 0}, {"level", 0}}})))
+        RefuseMember("buildings");
+    if (!IsDeveloper(call.database, call.player.id))
+        throw Refusal(Status::Forbidden, "Only a developer may change a level.");
+    SaveOwnLevel(call.database, call.player.id, level.at("level"), buildings);
+    return Done();
+}
+
 } // namespace
 
 Routes CampaignRoutes() {
@@ -120,6 +136,7 @@ Routes CampaignRoutes() {
         {"GET", "world/{worldId}", Access::Player, GetWorld},
         {"POST", "world/attempt/{worldId}", Access::Player, SubmitLevelAttempt},
         {"POST", "world/{worldId}", Access::Player, UpdateLevelProgress},
+        {"PUT", "level/save/{levelId}", Access::Player, SaveLevelBuildings},
     };
 }
 

@@ -21,11 +21,18 @@ Response GetVersion(Call& call) {
         {"serviceEndpoints", services},
         {"constants", Json::object()},
         {"educationEndpoints",
-         {{"question2", url + "v2.2/questions"}, {"register", url + "v2.1/user"}, {"single", url + "v2.1/single"}}}};
+         {{"question2", url + "v2.1/questions"}, {"register", url + "v2.1/user"}, {"single", url + "v2.1/single"}}}};
 }
 
-Response GetRemoteConfiguration(Call&) {
-    return Json{{"FeatureFlags", R"({"features":[]})"}};
+/// A signed-in game is also told the tutorial that its player's class plays.
+Response GetRemoteConfiguration(Call& call) {
+    Json values{{"FeatureFlags", R"({"features":[]})"}};
+    if (const auto player = call.backend.FindBearer(call.request.Header("authorization"))) {
+        const auto variant =
+            call.database.Value<std::string>("SELECT tutorial_variant FROM players WHERE id = ?", player->id);
+        if (variant && !variant->empty()) values["no_tutorial"] = *variant;
+    }
+    return values;
 }
 
 struct Page {

@@ -3,9 +3,12 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Campaign.h"
+
+#include <random>
 
 namespace server {
 namespace {
@@ -19,14 +22,14 @@ struct Arrangement {
 /// The positions whose options may change places. Pairs alternate left and right, and only the right column moves.
 std::vector<int> MovablePositions(std::string_view type, int count) {
     std::vector<int> positions;
-    if (type == "True/False" || type == "Open-Ended") return positions;
+    if (type == "True/False" || type == "Open-Ended" || type == "Highlight") return positions;
     for (int position = 0; position < count; ++position) {
         if (type != "Pair" || position % 2 == 1) positions.push_back(position);
     }
     return positions;
 }
 
-Arrangement Shuffle(const Json& question) {
+Arrangement Shuffle(const Json& question, std::uniform_random_bit_generator auto&& random) {
     const std::string type = question.at("type");
     const Arrangement written{question.at("options"), question.at("correct")};
     const std::vector<int> from = MovablePositions(type, static_cast<int>(written.options.size()));
@@ -35,7 +38,7 @@ Arrangement Shuffle(const Json& question) {
     Arrangement shown = written;
     do {
         std::vector<int> to = from;
-        std::ranges::shuffle(to, SecureRandom());
+        std::ranges::shuffle(to, random);
         for (std::size_t i = 0; i < from.size(); ++i) {
             shown.options[to[i]] = written.options[from[i]];
             for (std::size_t k = 0; k < written.key.size(); ++k) {
@@ -102,7 +105,7 @@ Response GetQuestion(Call& call) {
 
     const Pick pick =
         LeastRecentlySeen(call.content.Document(fmt::format("questions/{}.json", learner.Level())), turns);
-    const Arrangement shown = Shuffle(*pick.question);
+    const Arrangement shown = Shuffle(*pick.question, SecureRandom());
     const Json key = pick.question->at("type") == "Open-Ended" ? Json() : Json(shown.key);
     call.database.Run("REPLACE INTO served_questions VALUES (?, ?, ?, ?, NULL)", learner.id,
                       pick.question->at("id").get<int>(), lastTurn + 1, key.dump());
@@ -209,7 +212,7 @@ Response GetCampaignQuestion(Call& call) {
     while (row.executeStep()) lastTurn = std::max(lastTurn, turns[row.getColumn(0)] = row.getColumn(1).getInt64());
 
     const Pick pick = LeastRecentlySeen(passages, turns);
-    const Arrangement shown = Shuffle(*pick.question);
+    const Arrangement shown = Shuffle(*pick.question, SecureRandom());
     const Json key = pick.question->at("type") == "Open-Ended" ? Json() : Json(shown.key);
     call.database.Run("REPLACE INTO campaign_questions VALUES (?, ?, ?, ?, ?, NULL)", learner.id, level,
                       pick.question->at("id").get<int>(), lastTurn + 1, key.dump());
@@ -267,6 +270,162 @@ Response AnswerCampaignQuestion(Call& call) {
     return Json{{"correctInARow", inARow}};
 }
 
+// The older question window asks the same bank in an older dialect. Its answer names no question, so the question
+// that a learner is asked is the one that the bank would ask next, and stays that until it is answered: asking again
+// changes nothing, and the arrangement of its options comes from the learner, the question and the turn.
+
+/// The bank as the older window can ask it: its pairs have no widget there, and its highlights do.
+Json OlderBank(const Json& passages) {
+    Json bank = Json::array();
+    for (const Json& passage : passages) {
+        Json asked = passage;
+        asked["questions"] = Json::array();
+        for (const Json& question : passage.at("questions"))
+            if (question.at("type") != "Pair") asked["questions"].push_back(question);
+        for (const Json& highlight : passage.value("highlights", Json::array()))
+            asked["questions"].push_back(highlight);
+        bank.push_back(std::move(asked));
+    }
+    return bank;
+}
+
+struct OlderTurn {
+    Json bank;
+    Pick pick;
+    std::map<int, std::int64_t> turns;
+    std::int64_t lastTurn = 0;
+    Arrangement shown;
+};
+
+OlderTurn NextOlderQuestion(Call& call, const Learner& learner) {
+    OlderTurn next{.bank = OlderBank(call.content.Document(fmt::format("questions/{}.json", learner.Level())))};
+    SQLite::Statement row =
+        call.database.Query("SELECT question, turn FROM served_questions WHERE learner = ?", learner.id);
+    while (row.executeStep())
+        next.lastTurn = std::max(next.lastTurn, next.turns[row.getColumn(0)] = row.getColumn(1).getInt64());
+    next.pick = LeastRecentlySeen(next.bank, next.turns);
+    const std::string digest =
+        HmacSha256(call.backend.keys.signing,
+                   fmt::format("older {} {} {}", learner.id, next.pick.question->at("id").get<int>(), next.lastTurn));
+    std::seed_seq seed(digest.begin(), digest.end());
+    next.shown = Shuffle(*next.pick.question, std::mt19937(seed));
+    return next;
+}
+
+/// A learner meets the lesson of a skill with the first question of it that they are asked.
+bool MeetsSkillFirst(const OlderTurn& turn) {
+    const std::string skill = turn.pick.question->value("skill", "");
+    for (const Json& passage : turn.bank)
+        for (const Json& question : passage.at("questions"))
+            if (question.value("skill", "") == skill && turn.turns.contains(question.at("id"))) return false;
+    return true;
+}
+
+/// The runs of neighbouring words at these positions, each joined by single spaces, in the order of the text.
+std::vector<std::string> Phrases(const Json& texts, const std::vector<int>& positions) {
+    std::vector<std::string> words;
+    for (const Json& text : texts)
+        for (const std::string& word : Split(text.get<std::string>(), ' ')) words.push_back(word);
+    std::vector<std::string> phrases;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i] < 0 || positions[i] >= std::ssize(words)) RefuseMember("answer");
+        if (i > 0 && positions[i] <= positions[i - 1]) RefuseMember("answer");
+        const bool continues = i > 0 && positions[i] == positions[i - 1] + 1;
+        if (continues)
+            phrases.back() += " " + words[positions[i]];
+        else
+            phrases.push_back(words[positions[i]]);
+    }
+    return phrases;
+}
+
+/// Right when the phrases are exactly the right ones, or, with `atLeast`, when that many of them are right ones.
+bool MarkHighlight(const Json& question, const Json& answer, const std::vector<int>& key) {
+    if (!HasShape(answer, Json::array({0}))) RefuseMember("answer");
+    std::vector<std::string> given = Phrases(question.at("options"), answer.get<std::vector<int>>());
+    std::vector<std::string> right = Phrases(question.at("options"), key);
+    if (const int atLeast = question.value("atLeast", 0); atLeast > 0)
+        return std::ranges::count_if(given, [&](const auto& phrase) {
+                   return std::ranges::find(right, phrase) != right.end();
+               }) >= atLeast;
+    std::ranges::sort(given);
+    std::ranges::sort(right);
+    return given == right;
+}
+
+Response GetOlderQuestion(Call& call) {
+    const Learner learner = LoadLearner(call.database, call.IntParam("learner"));
+    const OlderTurn turn = NextOlderQuestion(call, learner);
+    const Json& question = *turn.pick.question;
+    const std::string type = question.at("type");
+    Json described = DescribeQuestion(turn.pick, turn.shown, call.backend.url);
+    Json& asked = described["question"];
+    // Both of these the device mixes once more.
+    asked["shuffleAnswers"] = type == "Multiple Choice" || type == "Drag and Drop" ? 1 : 0;
+    asked["hint"] = "";
+    asked["difficulty"] = 1;
+    asked["answers"]["atLeast"] = question.value("atLeast", 0);
+    asked["feedback"] = {{"incorrect", Json::array()}, {"correct", ""}};
+    // The older window finds a picture among the passage's lines.
+    Json& passage = described["passage"];
+    if (const std::string picture = passage.at("imgUrl"); !picture.empty())
+        passage["text"] = fmt::format("<img src=\"{}\" />\n", picture) + passage.at("text").get<std::string>();
+    passage.erase("imgUrl");
+    if (const std::string skill = question.value("skill", ""); MeetsSkillFirst(turn)) {
+        const Json& lessons = call.content.Document("lessons.json");
+        if (const auto lesson = lessons.find(skill); lesson != lessons.end())
+            described["lesson"] = {{"id", std::distance(lessons.begin(), lesson) + 1},
+                                   {"title", lesson->at("title")},
+                                   {"content", lesson->at("content")}};
+    }
+    for (const char* member : {"totalQuestions", "questionsLeft", "assignmentEndDate"}) described.erase(member);
+    described["assignmentId"] = "";
+    return described;
+}
+
+/// Marks the answer to the question that the learner is being asked, and so uses that question up.
+Response AnswerOlderQuestion(Call& call) {
+    const Json body = call.Body();
+    static const Json timings = R"({"passageTime": 0, "lessonTime": 0, "questionTime": 0, "clicks": 0})"_json;
+    if (!HasShape(body, timings)) RefuseMember("passageTime");
+    Learner learner = LoadLearner(call.database, ReadId(body, "userId"));
+    if (const auto owner = FindAccountOfLearner(call.database, learner.id)) {
+        call.RequireOwn(ReadText(body, "_id"), owner->id);
+    }
+    const OlderTurn turn = NextOlderQuestion(call, learner);
+    const Json& question = *turn.pick.question;
+    const std::string type = question.at("type");
+    const Json& answer = ReadList(body, "answer");
+    bool isCorrect = false;
+    if (type == "Open-Ended") {
+        if (!HasShape(answer, Json::array({""})) || answer.size() != 1) RefuseMember("answer");
+        isCorrect = true;
+    } else if (type == "Highlight") {
+        isCorrect = MarkHighlight(question, answer, turn.shown.key);
+    } else {
+        if (!HasShape(answer, Json::array({0}))) RefuseMember("answer");
+        Json given = answer;
+        if (type == "Select All") std::sort(given.begin(), given.end());
+        isCorrect = given == Json(turn.shown.key);
+    }
+    const Json key = type == "Open-Ended" ? Json() : Json(turn.shown.key);
+    call.database.Run("REPLACE INTO served_questions VALUES (?, ?, ?, ?, ?)", learner.id, question.at("id").get<int>(),
+                      turn.lastTurn + 1, key.dump(), int{isCorrect});
+    learner.streak = isCorrect ? learner.streak + 1 : 0;
+    learner.correct += isCorrect;
+    ++learner.attempts;
+    SaveLearner(call.database, learner);
+    const std::string level = std::to_string(learner.Level());
+    return Json{{"message", "Success"},
+                {"status", 200},
+                {"details",
+                 {{"isCorrect", isCorrect},
+                  {"oldReadingLevel", level},
+                  {"newReadingLevel", level},
+                  {"passageStatus", "in progress"},
+                  {"streak", learner.streak}}}};
+}
+
 } // namespace
 
 Routes EducationRoutes() {
@@ -275,6 +434,8 @@ Routes EducationRoutes() {
         {"GET", "v2.1/user/{learner}/stats", Access::Key, GetReadingLevel},
         {"GET", "v2.1/user/{learner}/question-attempts-stats", Access::Key, GetAttempts},
         {"GET", "v2.2/questions/{learner}", Access::Key, GetQuestion},
+        {"GET", "v2.1/questions/{learner}", Access::Key, GetOlderQuestion},
+        {"POST", "v2.1/questions", Access::Key, AnswerOlderQuestion},
         {"POST", "v3/questions", Access::Key, SubmitAnswer},
         {"GET", "v2.1/single/{passageId}", Access::Key, GetCampaignQuestion},
         {"POST", "v2.1/single/{passageId}", Access::Key, AnswerCampaignQuestion},

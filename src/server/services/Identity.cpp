@@ -4,6 +4,7 @@
 #include "server/auth/Secrets.h"
 #include "server/auth/Token.h"
 #include "server/services/Services.h"
+#include "server/store/Mail.h"
 
 namespace server {
 namespace {
@@ -80,6 +81,7 @@ Response Register(Call& call) {
         }
         enrolment.username = InventUsername(call.database, surname);
         CreateAccount(call.database, enrolment, base, call.now);
+        SendWelcome(call.database, call.content, enrolment.username, call.now);
     });
     backend.registrationsByPeer.Count(peer, call.now);
     if (!enrolment.classCode.empty()) backend.registrationsByClass.Count(enrolment.classCode, call.now);

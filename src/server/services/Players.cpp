@@ -73,8 +73,9 @@ Response PeekAtProfile(Call& call) {
 }
 
 Response SetTutorialStep(Call& call) {
-    call.database.Run("UPDATE players SET tutorial_step = ? WHERE id = ?", ReadInt(call.Body(), "step", -1),
-                      call.player.id);
+    const int step = ReadInt(call.Body(), "step", TutorialDone, LastTutorialStep);
+    if (step == 0) RefuseMember("step");
+    call.database.Run("UPDATE players SET tutorial_step = ? WHERE id = ?", step, call.player.id);
     return Done();
 }
 

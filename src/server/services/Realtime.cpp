@@ -2,13 +2,15 @@
 
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
+#include "server/store/Mail.h"
 #include "server/store/Points.h"
 
 namespace server {
 namespace {
 
 constexpr std::string_view Leaderboard = "/quillhavenLeaderboard";
-constexpr std::array<std::string_view, 5> Namespaces{"/", Leaderboard, "/notification", "/mailbox", "/questionWindow"};
+constexpr std::string_view Mailbox = "/mailbox";
+constexpr std::array<std::string_view, 5> Namespaces{"/", Leaderboard, "/notification", Mailbox, "/questionWindow"};
 
 constexpr int TopLevel = 20;
 /// The catalogue's number for a wall. The game announces no wall, so none scores.
@@ -101,6 +103,25 @@ public:
         return "2";
     }
 
+    /// One "new-message" for each letter of this game that reached the player since the last look.
+    std::vector<std::string> Poll() override {
+        if (!joined.contains(std::string(Mailbox))) return {};
+        std::vector<std::string> events;
+        try {
+            backend.database.Transact([&] {
+                const Account player = Bearer();
+                const auto arrived = backend.database.Value<int>(
+                    "SELECT count(*) FROM mail WHERE player = ? AND id > ? AND game IN ('Quillhaven', 'All')",
+                    player.id, newestLetter);
+                newestLetter = NewestLetter(backend.database, player.id);
+                events.assign(arrived.value_or(0), fmt::format("42{},[\"new-message\"]", Mailbox));
+            });
+        } catch (const Refusal&) {
+            // An ended session hears of no more letters; the client's next request signs it out.
+        }
+        return events;
+    }
+
     bool IsOver() const override { return over; }
 
 private:
@@ -114,7 +135,7 @@ private:
         if (std::ranges::count(Namespaces, packet.space) == 0) throw Refusal(Status::NotFound, "Invalid namespace");
         const Json auth = packet.data.empty() ? Json::object() : ParseObject(packet.data);
         if (Has(auth, "token")) token = ReadText(auth, "token", MaxMessageBytes);
-        backend.database.Transact([this] { Bearer(); });
+        backend.database.Transact([this] { newestLetter = NewestLetter(backend.database, Bearer().id); });
         joined.insert(packet.space);
         return packet.Reply(Packet::Connect, {{"sid", RandomHex(10)}});
     } catch (const Refusal& refusal) {
@@ -145,21 +166,11 @@ private:
     Backend& backend;
     std::string token;
     std::set<std::string> joined;
+    /// Letters up to this one are known to the client.
+    std::int64_t newestLetter = 0;
     bool awaitsPong = false;
     bool over = false;
 };
-
-// TODO(social): with `top` above 0, the best players come after the caller's own record.
-Response GetStanding(Call& call) {
-    call.RequireOwn(call.Query("playerId"), std::to_string(call.player.learnerId));
-    const Standing standing = LoadStanding(call.database, call.player.id, call.now);
-    return Json::array({{{"playerId", call.player.learnerId},
-                         {"playerName", call.player.username},
-                         {"position", standing.position},
-                         {"score", standing.score},
-                         {"isFriend", false},
-                         {"isClassmate", false}}});
-}
 
 Response RefusePolling(Call&) {
     throw Refusal(Status::BadRequest, "Only the websocket transport is offered.");
@@ -174,7 +185,6 @@ std::unique_ptr<Conversation> OpenRealtime(Backend& backend, const Request& upgr
 
 Routes RealtimeRoutes() {
     return {
-        {"GET", "realtime/leaderboards/quillhaven", Access::Player, GetStanding},
         {"GET", "realtime/socket.io", Access::Anyone, RefusePolling},
     };
 }

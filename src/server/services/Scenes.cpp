@@ -41,6 +41,11 @@ Response SaveScene(Call& call) {
 Response ResetScene(Call& call) {
     const int version = ReadInt(call.Body(), "tutorialVersion", 0);
     call.database.Transact([&] {
+        // The base of a child past the tutorial is theirs: it is never wiped for a tutorial again.
+        if (call.database.Value<int>("SELECT tutorial_step FROM players WHERE id = ?", call.player.id) ==
+            TutorialDone) {
+            throw Refusal(Status::Forbidden, "You have finished the tutorial already.");
+        }
         call.database.Run("UPDATE players SET tutorial_step = 1, tutorial_version = ? WHERE id = ?", version,
                           call.player.id);
         ReplaceBase(call.database, call.player, call.content.Document("bases/default.json"));

@@ -2,6 +2,8 @@
 
 #include "server/services/Services.h"
 
+#include "engine/text/Url.h"
+
 namespace server {
 namespace {
 
@@ -124,6 +126,10 @@ Response GetSeason(Call& call) {
                    {"progress", DescribeProgress(call, seasonId)},
                    {"challengeData", DescribeChallenges(call, seasonId)}});
     for (Json& tier : season.at("tiers")) tier["seasonId"] = seasonId;
+    // The trailer is served beside the season's pictures.
+    if (const std::string trailer = season.value("trailer", ""); !trailer.empty())
+        season["trailerUrl"] = call.backend.url + "images/seasontrailers/" + PercentEncode(trailer);
+    season.erase("trailer");
     return season;
 }
 

@@ -11,10 +11,14 @@ Routes AchievementRoutes();
 Routes AssetRoutes();
 Routes AttackRoutes();
 Routes CampaignRoutes();
+Routes ClanRoutes();
 Routes DirectoryRoutes();
 Routes EducationRoutes();
+Routes FriendRoutes();
 Routes HeroRoutes();
 Routes IdentityRoutes();
+Routes LeaderboardRoutes();
+Routes MailboxRoutes();
 Routes PlayerRoutes();
 Routes RealtimeRoutes();
 Routes RewardRoutes();
@@ -22,7 +26,6 @@ Routes SceneRoutes();
 Routes SeasonRoutes();
 Routes SpeechRoutes();
 Routes TelemetryRoutes();
-Routes UpcomingRoutes();
 
 /// For a child who starts with a base that is past the tutorial.
 void CompleteTutorialAchievements(Database& database, const std::string& playerId, Instant now);

@@ -15,8 +15,6 @@ constexpr std::size_t MaxUsernameLength = 32;
 constexpr std::size_t ClassCodeLength = 6;
 /// 24 hexadecimal digits, the form that the client masks in its error reports.
 constexpr std::size_t IdBytes = 12;
-// TODO(tutorial): new players start at step 1, with the default base.
-constexpr int TutorialDone = -1;
 
 bool IsPlainWord(std::string_view text, std::string_view alsoAllowed = "") {
     return std::ranges::all_of(text, [&](unsigned char c) {
@@ -98,11 +96,23 @@ Account CreateAccount(Database& database, const Enrolment& enrolment, const Json
 
     Account account{RandomHex(IdBytes), name, enrolment.learnerId, RandomHex(IdBytes), enrolment.classCode};
     database.Run("INSERT INTO players (id, username, password_hash, learner, scene, class, parent_email, created,"
-                 " tutorial_step, tutorial_version) VALUES (?, ?, ?, ?, ?, nullif(?, ''), ?, ?, ?, ?)",
+                 " tutorial_step, tutorial_version, tutorial_variant) VALUES (?, ?, ?, ?, ?, nullif(?, ''), ?, ?, ?, ?,"
+                 " coalesce((SELECT tutorial_variant FROM classes WHERE code = nullif(?, '')), ''))",
                  account.id, name, enrolment.passwordHash, account.learnerId, account.sceneId, account.classCode,
-                 enrolment.parentEmail, UnixSeconds(now), TutorialDone, TutorialVersion);
+                 enrolment.parentEmail, UnixSeconds(now), enrolment.inTutorial ? FirstTutorialStep : TutorialDone,
+                 TutorialVersion, account.classCode);
     ReplaceBase(database, account, base);
     return account;
+}
+
+void SetClassTutorial(Database& database, const std::string& classCode, const std::string& variant) {
+    if (std::ranges::find(TutorialVariants, variant) == TutorialVariants.end()) {
+        throw Refusal(Status::BadRequest, "The tutorial is default, experimental or none.");
+    }
+    if (!HasClass(database, classCode)) throw Refusal(Status::NotFound, "There is no such class.");
+    const std::string stored = variant == "default" ? "" : variant;
+    database.Run("UPDATE classes SET tutorial_variant = ? WHERE code = upper(?)", stored, classCode);
+    database.Run("UPDATE players SET tutorial_variant = ? WHERE class = upper(?)", stored, classCode);
 }
 
 bool IsCurrentSession(Database& database, const std::string& playerId, std::int64_t issued, std::string_view token) {
@@ -191,8 +201,8 @@ std::string CreateClass(Database& database, const NewClass& schoolClass) {
         throw Refusal(Status::BadRequest, "A class code is six letters or digits.");
     }
     if (HasClass(database, code)) throw Refusal(Status::BadRequest, "That class code is taken.");
-    database.Run("INSERT INTO classes VALUES (upper(?), ?, ?, ?)", code, schoolClass.nickname, schoolClass.seats,
-                 int{schoolClass.locked});
+    database.Run("INSERT INTO classes (code, nickname, seats, locked) VALUES (upper(?), ?, ?, ?)", code,
+                 schoolClass.nickname, schoolClass.seats, int{schoolClass.locked});
     return LoadClass(database, code).code;
 }
 

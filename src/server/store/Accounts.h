@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,21 @@ struct Enrolment {
     int learnerId = 0;
     std::string classCode;
     std::string parentEmail;
+    /// A new child starts the tutorial; a player given a base of its own starts past it.
+    bool inTutorial = false;
 };
 
 constexpr int TutorialVersion = 2;
+/// The steps that a player can be at, and the mark of a finished tutorial.
+constexpr int FirstTutorialStep = 1;
+constexpr int LastTutorialStep = 7;
+constexpr int TutorialDone = -1;
+/// What the game is told to play for a player, and "" for the scripted tutorial.
+inline constexpr std::array<std::string_view, 3> TutorialVariants{"default", "experimental", "none"};
+
+/// Which tutorial the players of a class play from now on, and the children who join it later. Refuses an unknown
+/// class or variant.
+void SetClassTutorial(Database& database, const std::string& classCode, const std::string& variant);
 
 /// These refuse what is not acceptable, and otherwise return the value as it is stored.
 std::string CheckedGrade(const std::string& grade);

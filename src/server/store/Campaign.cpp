@@ -40,4 +40,16 @@ bool IsPassageOpen(LevelProgress& progress, int level) {
     return level == 1 || progress.Entry(level - 1).at("won").get<bool>();
 }
 
+bool IsDeveloper(Database& database, const std::string& player) {
+    return database.LoadDocument(player, DeveloperDocument, false) == true;
+}
+
+Json LoadOwnLevel(Database& database, const std::string& player, int level) {
+    return database.LoadDocument(player, fmt::format("level-{}", level), nullptr);
+}
+
+void SaveOwnLevel(Database& database, const std::string& player, int level, const Json& buildings) {
+    database.SaveDocument(player, fmt::format("level-{}", level), buildings);
+}
+
 } // namespace server

@@ -21,6 +21,13 @@ struct LevelProgress {
 LevelProgress LoadProgress(Database& database, const std::string& player);
 void SaveProgress(Database& database, const std::string& player, const LevelProgress& progress);
 
+/// The document that marks a developer's account, which alone may write a campaign level.
+constexpr auto DeveloperDocument = "developer";
+bool IsDeveloper(Database& database, const std::string& player);
+/// A developer's own version of a level's buildings, which their battles of it use; null when there is none.
+Json LoadOwnLevel(Database& database, const std::string& player, int level);
+void SaveOwnLevel(Database& database, const std::string& player, int level, const Json& buildings);
+
 /// The passage of level 1 is always open; each later one opens when the level before it is won.
 bool IsPassageOpen(LevelProgress& progress, int level);
 

@@ -80,7 +80,8 @@ Keys Keys::LoadOrCreate(const std::filesystem::path& folder) {
               .analyticsProject = key("analytics_project"),
               .log = key("log"),
               .chatQuestions = key("chat_questions"),
-              .chatAnswers = key("chat_answers")};
+              .chatAnswers = key("chat_answers"),
+              .staff = key("staff")};
     if (complete != stored) WritePrivateFile(file, complete.dump(2) + "\n");
     return keys;
 }

@@ -38,6 +38,8 @@ struct Keys {
     std::string log;
     std::string chatQuestions;
     std::string chatAnswers;
+    /// Only for grown-ups who send mail; never in client.json.
+    std::string staff;
 };
 
 } // namespace server

@@ -86,6 +86,33 @@ constexpr std::array Migrations{R"(
 )",
                                 R"(
     ALTER TABLE attacks ADD COLUMN summary TEXT NOT NULL DEFAULT '';
+)",
+                                R"(
+    CREATE TABLE mail (
+        id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, title TEXT NOT NULL,
+        sender TEXT NOT NULL, body TEXT NOT NULL, game TEXT NOT NULL, sent INTEGER NOT NULL,
+        is_read INTEGER NOT NULL DEFAULT 0, reward TEXT, claimable TEXT UNIQUE, auto_claim INTEGER NOT NULL DEFAULT 0,
+        claimed INTEGER);
+    CREATE INDEX mail_by_player ON mail (player, id);
+    CREATE TABLE settled_fortnights (fortnight INTEGER PRIMARY KEY);
+    CREATE TABLE friendships (
+        sender TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        addressee TEXT NOT NULL REFERENCES players ON DELETE CASCADE, accepted INTEGER NOT NULL, since INTEGER NOT NULL,
+        PRIMARY KEY (sender, addressee)) WITHOUT ROWID;
+    CREATE INDEX friendships_by_addressee ON friendships (addressee);
+    CREATE TABLE clans (
+        id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, join_type INTEGER NOT NULL,
+        created INTEGER NOT NULL);
+    CREATE TABLE clan_members (
+        id INTEGER PRIMARY KEY, clan INTEGER NOT NULL REFERENCES clans ON DELETE CASCADE,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, role TEXT NOT NULL, status TEXT NOT NULL,
+        UNIQUE (clan, player));
+    CREATE INDEX clan_members_by_player ON clan_members (player);
+    CREATE INDEX points_by_score ON points (fortnight, score);
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
+    ALTER TABLE classes ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.

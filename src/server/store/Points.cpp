@@ -15,6 +15,54 @@ Standing LoadStanding(Database& database, const std::string& playerId, Instant n
     return {score, ahead + 1};
 }
 
+namespace {
+
+/// Reads the rows in their order, with places from 1; equal scores share a place.
+template <class Row, int Columns>
+std::vector<Row> Ranked(SQLite::Statement& rows) {
+    std::vector<Row> board;
+    while (rows.executeStep()) {
+        Row row = rows.getColumns<Row, Columns>();
+        row.position = board.empty() || board.back().score != row.score ? static_cast<int>(board.size()) + 1
+                                                                        : board.back().position;
+        board.push_back(std::move(row));
+    }
+    return board;
+}
+
+} // namespace
+
+std::vector<BoardRow> LoadBoard(Database& database, int fortnight, int top) {
+    SQLite::Statement rows = database.Query(
+        "SELECT p.id, p.username, coalesce(p.class, ''), pt.score FROM points pt JOIN players p ON p.id = "
+        "pt.player WHERE pt.fortnight = ? AND pt.score > 0 ORDER BY pt.score DESC, p.username LIMIT ?",
+        fortnight, top);
+    return Ranked<BoardRow, 4>(rows);
+}
+
+std::vector<ClassRow> LoadClassBoard(Database& database, int fortnight, int top) {
+    SQLite::Statement rows = database.Query(
+        "SELECT c.code, c.nickname, coalesce(sum(pt.score), 0) * 1.0 / count(p.id) AS mean FROM classes c"
+        " JOIN players p ON p.class = c.code LEFT JOIN points pt ON pt.player = p.id AND pt.fortnight = ?"
+        " GROUP BY c.code ORDER BY mean DESC, c.nickname LIMIT ?",
+        fortnight, top);
+    return Ranked<ClassRow, 3>(rows);
+}
+
+std::pair<std::chrono::local_days, std::chrono::local_days> FortnightDays(int fortnight) {
+    // Week 0 began on Monday 29 December 1969.
+    const std::chrono::local_days monday(std::chrono::days(fortnight * 14 - 3));
+    return {monday, monday + std::chrono::days(13)};
+}
+
+Json ShardRows(SQLite::Statement& rows) {
+    Json list = Json::array();
+    while (rows.executeStep()) {
+        list.push_back({{"username", rows.getColumn(0).getString()}, {"numOfShards", rows.getColumn(1).getString()}});
+    }
+    return {{"rows", list}, {"numOfRows", list.size()}};
+}
+
 bool ClaimUpgrade(Database& database, const std::string& playerId, int level, const std::set<int>& unscored) {
     const auto text =
         database.Value<std::string>("SELECT json FROM base_members WHERE player = ? AND name = 'buildings'", playerId);

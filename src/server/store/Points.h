@@ -2,8 +2,12 @@
 
 #include <set>
 #include <string>
+#include <vector>
+
+#include <SQLiteCpp/Statement.h>
 
 #include "server/Calendar.h"
+#include "server/http/Message.h"
 
 /// Leaderboard points, which start afresh every fortnight.
 namespace server {
@@ -18,6 +22,31 @@ struct Standing {
 
 Standing LoadStanding(Database& database, const std::string& playerId, Instant now);
 void AddPoints(Database& database, const std::string& playerId, int points, Instant now);
+
+struct BoardRow {
+    std::string playerId;
+    std::string username;
+    std::string classCode;
+    int score = 0;
+    int position = 1;
+};
+
+struct ClassRow {
+    std::string code;
+    std::string nickname;
+    /// The mean of its children's points, those without any counting 0.
+    double score = 0;
+    int position = 1;
+};
+
+/// The best first, at most `top` of them; ties are ordered by name.
+std::vector<BoardRow> LoadBoard(Database& database, int fortnight, int top);
+std::vector<ClassRow> LoadClassBoard(Database& database, int fortnight, int top);
+/// Its Monday, and the Sunday a fortnight on.
+std::pair<std::chrono::local_days, std::chrono::local_days> FortnightDays(int fortnight);
+
+/// Rows of a username and its shards as text, as the older board and the list of classmates answer them.
+Json ShardRows(SQLite::Statement& rows);
 
 /// Marks a building of the player's saved base that stands at that level and has not scored it yet, leaving out the
 /// items of `unscored`. False when there is none.

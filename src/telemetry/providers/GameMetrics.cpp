@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "engine/crypto/Crypto.h"
+#include "net/APIUtils.h"
 #include "telemetry/providers/AnalyticsService.h"
 
 namespace {
@@ -29,7 +30,11 @@ void GameMetrics::StartSession() {
     if (session.id.empty()) session.id = NewUuid();
     const std::string url = Config::Address("remote_config", "remote-config");
     if (session.remoteConfig || url.empty()) return;
-    Http::Get(url, [askedIn = session.id](const Http::Response& response) {
+    // Signed in, the answer also holds the tutorial that the player's class plays.
+    Http::Request request{.url = url};
+    if (const std::string token = APIUtils::getCurrentAuthToken(); !token.empty())
+        request.headers["Authorization"] = token;
+    Http::Send(std::move(request), [askedIn = session.id](const Http::Response& response) {
         if (askedIn != session.id || response.status != 200) return;
         if (auto values = TryParseJson(response.body); values && values->is_object())
             session.remoteConfig = std::move(values);

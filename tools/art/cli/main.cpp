@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 
+#include "art/cli/Film.h"
 #include "art/cli/Sheet.h"
 #include "art/compiler/Pack.h"
 
@@ -31,6 +32,17 @@ int main(int argc, char** argv) try {
     sheetCommand->add_option("--cell", sheet.cell, "The size of each picture")->check(CLI::Range(32, 4000));
     sheetCommand->add_option("--width", sheet.width, "The width of the sheet");
 
+    art::FilmOptions film;
+    CLI::App* filmCommand = options.add_subcommand("film", "Write the frames of one drawing's animation as pictures");
+    filmCommand->add_option("sources", sources, "Art files or folders")->required()->check(CLI::ExistingPath);
+    filmCommand->add_option("--only", only, "The drawing whose name contains this")->required();
+    filmCommand->add_option("-o,--output", film.folder, "The folder to write frame000.png and on into");
+    filmCommand->add_option("--anim", film.animation, "The animation to film");
+    filmCommand->add_option("--fps", film.fps, "Frames a second")->check(CLI::Range(1, 60));
+    filmCommand->add_option("--width", film.width, "Of each frame, in pixels")->check(CLI::Range(16, 4000));
+    filmCommand->add_option("--height", film.height, "Of each frame, in pixels")->check(CLI::Range(16, 4000));
+    filmCommand->add_option("--view", film.view, "Left, top, width and height of what is filmed")->expected(4);
+
     CLI::App* packCommand = options.add_subcommand("pack", "Write the bundles and asset configurations");
     packCommand->add_option("root", root, "The folder of all art")->required()->check(CLI::ExistingDirectory);
     packCommand->add_option("output", output, "The folder to fill")->required();
@@ -38,11 +50,12 @@ int main(int argc, char** argv) try {
 
     const art::Compiled compiled = art::Compile(*packCommand ? std::vector{root} : sources, only);
     const bool sound = Report(compiled);
-    if (*sheetCommand) {
+    if (*sheetCommand || *filmCommand) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;
         const QGuiApplication application(qtArgc, argv);
-        art::WriteSheet(compiled.variants, sheet);
+        if (*sheetCommand) art::WriteSheet(compiled.variants, sheet);
+        if (*filmCommand) art::WriteFilm(compiled.variants, film);
     } else if (sound) {
         art::Pack(compiled, output);
     }

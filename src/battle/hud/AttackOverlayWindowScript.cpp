@@ -1,0 +1,293 @@
+#include "battle/hud/AttackOverlayWindowScript.h"
+#include "engine/text/Numbers.h"
+
+#include "api/Player.h"
+#include "api/World.h"
+#include "battle/AttackManager.h"
+#include "battle/intro/BattleIntroWindowScript.h"
+#include "core/QHEventManger.h"
+#include "core/windows/UIManager.h"
+#include "engine/math/Color.h"
+#include "hud/overlay/ResourceOverlay.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraManager.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/heroes/HeroManager.h"
+#include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/TutorialView.h"
+
+using Common::GameMode;
+
+namespace {
+
+constexpr int CountdownSeconds = 30;
+constexpr auto TutorialOpponent = "Radivizaz Ozedi";
+constexpr auto TutorialTaunt = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you think "
+                               "you’re gonna beat it, you’re dreaming, kid.";
+
+std::string ClockText(int seconds) {
+    const int minutes = seconds / 60;
+    const int rest = seconds % 60;
+    return minutes > 0 ? fmt::format("{}M {}s", minutes, rest) : fmt::format("{}s", rest);
+}
+
+} // namespace
+
+void EnemyInfo::UpdateText() {
+    if (!IsAlive()) return;
+    usernameText->SetText(SceneState::isSinglePlayer && World::currentLevel ? World::currentLevel->name : username);
+    goldText->SetText(FormatN0(goldCount));
+    elixirText->SetText(FormatN0(elixirCount));
+    shardText->SetText(std::to_string(shardCount));
+    if (!isReplay) {
+        if (AttackManager::instance) totalPossibleXP->SetText(FormatN0(AttackManager::instance->GetXPCalcPossible()));
+        defeatShardText->SetText(std::to_string(defeatShardCount));
+        return;
+    }
+    defeatShardRow->SetActive(false);
+    xpRow->SetActive(false);
+    if (shardCount < 0) {
+        shardText->SetColor(Color::Rgb(0xe43e80));
+    } else {
+        shardText->SetColor(Color::Rgb(0x49c67e));
+        shardText->SetText("+" + std::to_string(shardCount));
+    }
+    shardText->SetFontSize(22);
+}
+
+void BattleClock::UpdateText() {
+    SetActive(true);
+    timeText->SetText(ClockText(std::max(secondsLeft, 0)));
+}
+
+void BattleClock::ShowTutorialText() {
+    clockLabel->SetText("Destroy all Buildings to Win!");
+    timeText->SetText("Place Figments!");
+}
+
+void BattleClock::StartCountDown() {
+    clockLabel->SetText("Battle Begins in:");
+    running = StartRoutine(CountDown());
+}
+
+Routine BattleClock::CountDown() {
+    secondsLeft = CountdownSeconds;
+    while (secondsLeft >= 2 && !battleStarted) {
+        --secondsLeft;
+        UpdateText();
+        co_await WaitSeconds(1);
+        if (secondsLeft == 1 && !battleStarted && AttackOverlayWindowScript::instance)
+            AttackOverlayWindowScript::instance->OnStartAttackButton();
+    }
+}
+
+void BattleClock::StartBattle(int seconds) {
+    if (battleStarted) return;
+    running.Stop();
+    secondsLeft = seconds;
+    battleStarted = true;
+    running = StartRoutine(Battle());
+}
+
+Routine BattleClock::Battle() {
+    clockLabel->SetText(SceneState::gameMode == GameMode::REPLAY ? "Replay Ends in:" : "Battle Ends in:");
+    while (secondsLeft > 0 && battleStarted) {
+        --secondsLeft;
+        UpdateText();
+        if (secondsLeft == 0 && AttackManager::instance) AttackManager::instance->EndAttack(false, true);
+        co_await WaitSeconds(1);
+    }
+}
+
+void AttackOverlayWindowScript::Awake() {
+    instance = this;
+    armyButtonList->deploys = true;
+    nextButton->OnClick.Add(this, &AttackOverlayWindowScript::OnClickNextButton);
+    homeButton->OnClick.Add(this, &AttackOverlayWindowScript::OnClickHomeGoButton);
+}
+
+void AttackOverlayWindowScript::OnDestroy() {
+    if (instance == this) instance = {};
+    CameraManager::DestroyPlaceTaps();
+}
+
+void AttackOverlayWindowScript::Close() {
+    battleClock->battleStarted = false;
+    WindowScript::Close();
+}
+
+void AttackOverlayWindowScript::Start() {
+    SetOverallDamage(0, 0);
+    SetSkipCost();
+    battleClock->SetActive(false);
+    const bool attack = SceneState::gameMode == GameMode::ATTACK;
+    if (attack) AddSelectedHeroCards();
+    if (attack && SceneState::isSinglePlayer) {
+        removeInSinglePlayer->SetActive(false);
+        UIManager::ShowResourceOverlay(false);
+        nextButton->SetActive(false);
+        damagePanel->SetActive(true);
+        AddArmyCards();
+    }
+    if (SceneState::gameMode == GameMode::REPLAY) SetupReplayMode();
+    if (AttackManager::instance) AttackManager::instance->SetAttackOverlay();
+    if (attack && !TutorialView::Instance && !SceneState::isSinglePlayer) {
+        AddArmyCards();
+        StartCountDown();
+    }
+    if (attack && Player::IsInTutorial()) {
+        AddArmyCards();
+        nextButton->SetActive(false);
+        homeButton->SetActive(false);
+        damagePanel->SetActive(true);
+        if (AttackManager::instance) AttackManager::instance->StartAttack();
+        ShowTutorialHelpersForPlacement();
+    }
+    GetObject().SetAsLastSibling();
+}
+
+void AttackOverlayWindowScript::SetupReplayMode() {
+    damagePanel->SetActive(true);
+    nextButton->SetActive(false);
+    pressText->SetActive(false);
+    UIManager::ShowResourceOverlay(false);
+    defenderLabel->SetActive(true);
+    enemyInfo->isReplay = true;
+}
+
+void AttackOverlayWindowScript::StartCountDown() {
+    damagePanel->SetActive(false);
+    nextButton->SetActive(!SceneState::revengeInProgress && !SceneState::isFriendAttack);
+    battleClock->StartCountDown();
+}
+
+void AttackOverlayWindowScript::StartBattleClock(int seconds) {
+    damagePanel->SetActive(true);
+    nextButton->SetActive(false);
+    if (!SceneState::isSinglePlayer && SceneState::gameMode == GameMode::ATTACK) battleClock->StartBattle(seconds);
+}
+
+void AttackOverlayWindowScript::SetEnemyInfo(const std::string& username, int gold, int elixir, int shards,
+                                             int shardsToLose, const AvatarData& avatarData) {
+    Log::Info("Username: {}", username);
+    auto& panel = *enemyInfo;
+    panel.username = username;
+    panel.avatarData = avatarData;
+    if (Player::IsInTutorial()) {
+        panel.username = TutorialOpponent;
+        if (AttackManager::instance) AttackManager::instance->SetDefenderUsername(TutorialOpponent);
+        panel.avatarData.head = "head 28";
+        panel.avatarData.body = "body 28";
+        panel.avatarData.dance = "dance 2";
+        panel.avatarData.message = TutorialTaunt;
+    }
+    panel.goldCount = gold;
+    panel.elixirCount = elixir;
+    panel.shardCount = shards;
+    panel.defeatShardCount = shardsToLose;
+    panel.UpdateText();
+    if (SceneState::isSinglePlayer) return;
+    UIManager::ShowBattleIntroWindow();
+    if (BattleIntroWindowScript::instance) BattleIntroWindowScript::instance->ShowEnemyIntro(enemyInfo);
+}
+
+void AttackOverlayWindowScript::SetOverallDamage(float overallDamage, int starCount) {
+    if (!IsAlive()) return;
+    for (int star = 0; star < int(stars.size()); ++star) stars[star]->SetIcon(starCount > star ? "star" : "star-empty");
+    overallPercentage->SetText(fmt::format("{}%", int(overallDamage)));
+}
+
+void AttackOverlayWindowScript::UpdateResources(int goldLeft, int elixirLeft) {
+    enemyInfo->goldCount = goldLeft;
+    enemyInfo->elixirCount = elixirLeft;
+    enemyInfo->UpdateText();
+}
+
+int AttackOverlayWindowScript::GetSkipCost() const {
+    return AttackManager::GetSkipCost();
+}
+
+void AttackOverlayWindowScript::SetSkipCost() {
+    nextCost->SetText(FormatN0(GetSkipCost()));
+}
+
+void AttackOverlayWindowScript::OnClickNextButton() {
+    AnalyticsDispatcher::TrackWindowEvent(WindowId, "ClickBtn:Next");
+    if (!SceneManager::ConsumeResource(Common::Resource::Gold, GetSkipCost(),
+                                       AnalyticsController::ResourceSourceTypes::Battle,
+                                       AnalyticsController::ResourceItemID::Attack))
+        return UIManager::ShowAlert("You don't have enough Zodev!", 2);
+    AttackManager::nextMultiplier *= 2;
+    AnalyticsController::NextAttackScene();
+    SceneManager::EnterAttackMode({}, false);
+}
+
+void AttackOverlayWindowScript::OnStartAttackButton() {
+    if (AttackManager::instance) AttackManager::instance->StartAttack();
+}
+
+void AttackOverlayWindowScript::OnClickHomeGoButton() {
+    AnalyticsDispatcher::TrackWindowEvent(WindowId, "ClickBtn:Home");
+    if (AttackManager::instance) AttackManager::instance->ClickHomeButton();
+}
+
+void AttackOverlayWindowScript::AddArmyCards() {
+    armyButtonList->RenderTroops(DataBaseManager::GetTroops(), false);
+}
+
+void AttackOverlayWindowScript::AddSelectedHeroCards() {
+    Log::Info("Adding Heroes");
+    const auto heroes = HeroManager::GetSelectedHeroesTroopData();
+    if (AttackManager::instance) AttackManager::instance->AddTroopsAvailable(int(heroes.size()));
+    armyButtonList->RenderTroops(heroes, false);
+}
+
+bool AttackOverlayWindowScript::PlaceTroop(int troopId, const std::string& spineSkin, Vector3 position,
+                                           const std::optional<std::string>& troopKey) {
+    const auto& cards = armyButtonList->CardDict();
+    const auto found = cards.find(TroopData::GetTroopKey(troopId, spineSkin, -1));
+    // A unit without a card on the bar is refused: nothing comes of it.
+    if (found == cards.end() || !found->second) {
+        Log::Warning("No card for the troop {} {}", troopId, spineSkin);
+        return false;
+    }
+    TroopTemplateScript& card = *found->second;
+    if (card.quantity > 0) {
+        --card.quantity;
+        card.UpdateButton();
+        if (Player::IsInTutorial() && card.quantity <= 0) HighlightPlaceableCard();
+        return true;
+    }
+    if (card.spellQuant > 0 && troopKey && AttackManager::instance) {
+        --card.spellQuant;
+        // The hero's own id names the spell, at the hero's level in the army.
+        const int heroLevel = card.heroTroopData ? card.heroTroopData->level : 1;
+        AttackManager::instance->TroopPlaced(*troopKey, position, heroLevel, true, true);
+    }
+    card.UpdateButton();
+    return false;
+}
+
+void AttackOverlayWindowScript::ShowTutorialHelpersForPlacement() {
+    armyButtonList->HighlightTroopById(1);
+    QHEventManger::OnSelectPlaceTroop.Add(this, [] {
+        if (!Player::IsInTutorial()) return;
+        for (const Vector3 spot : {Vector3{18.5f, 0, 17.5f}, Vector3{14.7f, 0, 25.1f}, Vector3{26.5f, 0, 23}})
+            CameraManager::ShowPlaceTapAnim(spot);
+    });
+    QHEventManger::OnOutOfTroopsToPlace.Add(this, &AttackOverlayWindowScript::HighlightPlaceableCard);
+}
+
+void AttackOverlayWindowScript::HighlightPlaceableCard() {
+    armyButtonList->HighlightPlacableTroop();
+    CameraManager::DestroyPlaceTaps();
+}
+
+void AttackOverlayWindowScript::TakeSpell(int heroId) {
+    for (const auto& card : armyButtonList->Cards()) {
+        if (!card->heroTroopData || card->heroTroopData->heroId != heroId || card->spellQuant <= 0) continue;
+        --card->spellQuant;
+        return card->UpdateButton();
+    }
+}

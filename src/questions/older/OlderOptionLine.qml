@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+ReadingText {
+    width: parent.width
+    size: 40
+}

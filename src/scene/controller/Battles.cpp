@@ -1,0 +1,236 @@
+// The other bases that the scene shows: an enemy's to attack, a campaign level's, and a recorded attack's for a replay.
+// Each saves the own base first and waits for that save, so that whatever was dirty is on its way before the scene is
+// cleared; if the save fails, the record in memory stays, and the way home keeps it.
+
+#include "scene/SceneManager.h"
+
+#include "api/Attack.h"
+#include "api/Player.h"
+#include "api/World.h"
+#include "battle/AttackManager.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/replay/ReplayOverlayScript.h"
+#include "battle/sim/Scoring.h"
+#include "core/media/SoundManager.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Random.h"
+#include "hud/help/HelpfulErrorWindowScript.h"
+#include "scene/SceneItems.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+#include "tutorial/TutorialView.h"
+#include "tutorial/guidance/GuidanceManager.h"
+
+using Common::GameMode;
+using Common::KeyBuildingType;
+
+namespace {
+
+constexpr auto VuzadName = "Radivizaz Ozedi";
+constexpr auto VuzadMessage = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you think "
+                              "you’re gonna beat it, you’re dreaming, kid.";
+/// Keeps its own look in every disguise.
+constexpr int UnskinnedItemId = 7666;
+
+void PlayBattleMusic() {
+    SoundManager::StopAllSounds();
+    SoundManager::PlayMusic(SoundCollection::AttackMusic, true, 0.1f);
+}
+
+/// Saves the own base, and runs `next` once the server has answered, whatever the answer.
+void SaveThen(std::function<void()> next) {
+    DataBaseManager::SendUpdate(SceneManager::instance->WhileAlive([next](bool saved) {
+        if (!saved) Log::Warning("The base could not be saved before leaving it; it stays in memory");
+        next();
+    }));
+}
+
+/// The enemy's buildings, for the battle to fight on. An item that the catalogue lacks is left out.
+void AddEnemyBuildings(std::vector<ItemData> buildings) {
+    for (ItemData& record : buildings) {
+        SceneItems::AddItem(record, true, false);
+    }
+    GroundManager::instance->UpdateAllNodes();
+    SceneItems::UpdateWalls();
+}
+
+void SetTotals() {
+    auto& manager = *AttackManager::instance;
+    manager.SetHitPoints(SceneManager::GetTotalHitpoints());
+    manager.SetResourceHitPoints(SceneManager::GetResourceHitpoints(Common::Resource::Gold),
+                                 SceneManager::GetResourceHitpoints(Common::Resource::Elixir));
+}
+
+bool MayAttack() {
+    return DataBaseManager::HasAttack() || Player::IsInTutorial();
+}
+
+} // namespace
+
+void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
+    if (!MayAttack()) {
+        HelpfulErrorWindowScript::ShowNeedTroopsAlert();
+        return Log::Info("Can't Attack because of troop count or attack count.");
+    }
+    MatchmakingWindowScript::DisableClose = false;
+    GuidanceManager::EndCurrentGuidance();
+    UIManager::CloseAllWindows();
+    DestroyAllTroops();
+    SceneState::gameMode = GameMode::ATTACK;
+    SceneItems::boxesNotPlaced = false;
+    SceneState::isFriendAttack = isFriend;
+    SaveThen([username, isFriend] {
+        UIManager::ShowSceneEnteringWindow([username, isFriend] {
+            SceneState::revengeInProgress = !username.empty();
+            username.empty() ? LoadEnemyScene() : LoadEnemyScene(username, isFriend);
+            PlayBattleMusic();
+        });
+    });
+}
+
+void SceneManager::LoadEnemyScene() {
+    ClearScene();
+    SceneState::isNightmareVuzad = false;
+    if (TutorialView::Instance) return Attack::GetEnemyTutorialScene([] { StartAttackWithLoadedScene(); });
+    Attack::GetEnemyScene(instance->WhileAlive([] {
+        AnalyticsController::StartLevel("multiplayer_attack", false);
+        StartAttackWithLoadedScene();
+    }));
+    DataBaseManager::IncEnemiesSeen();
+}
+
+void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
+    ClearScene();
+    SceneState::isNightmareVuzad = false;
+    Attack::GetSpecificEnemyScene(username, instance->WhileAlive([isFriend] {
+        AnalyticsController::StartLevel(isFriend ? "multiplayer_friend_attack" : "multiplayer_revenge", false);
+        StartAttackWithLoadedScene();
+    }));
+}
+
+void SceneManager::StartAttackWithLoadedScene() {
+    if (!Attack::enemySceneData || !AttackManager::instance) return EnterNormalMode();
+    SceneItems::selectedUnit.reset();
+    CameraManager::ZoomOnPosition({20, 0, 20}, 7, 10, true);
+    auto sceneData = Attack::enemySceneData;
+    ChangeWorld(sceneData->backgroundId, false);
+    UIManager::HideSceneEnteringWindow();
+
+    const int seen = DataBaseManager::GetAttackData().enemiesSeen;
+    if (!SceneState::isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::specificEnemy)
+        sceneData = std::make_shared<SceneData>(ModifySceneWithVuzad(*sceneData));
+    AddEnemyBuildings(sceneData->buildings);
+    AttackManager::instance->InitAttack(*sceneData);
+    SetTotals();
+    UIManager::ShowAttackOverlayWindow();
+}
+
+SceneData SceneManager::ModifySceneWithVuzad(SceneData sceneData) {
+    sceneData.username = VuzadName;
+    Attack::avatarData.head = sceneData.avatarData.head = "head 28";
+    Attack::avatarData.body = sceneData.avatarData.body = "body 28";
+    Attack::avatarData.dance = sceneData.avatarData.dance = fmt::format("dance {}", Random::Range(1, 21));
+    Attack::avatarData.message = sceneData.avatarData.message = VuzadMessage;
+    sceneData.backgroundId = Random::Range(0, 7);
+    ChangeWorld(sceneData.backgroundId, false);
+    sceneData.buildings = ChangeBuildingSkinData(std::move(sceneData.buildings));
+    SceneState::isNightmareVuzad = true;
+    return sceneData;
+}
+
+std::vector<ItemData> SceneManager::ChangeBuildingSkinData(std::vector<ItemData> buildings) {
+    const bool each = Random::Range(0, 10) <= 4;
+    int skin = Random::Range(0, 6);
+    for (ItemData& building : buildings) {
+        if (building.itemId == UnskinnedItemId) continue;
+        if (each) skin = Random::Range(0, 6);
+        building.spineSkin = std::to_string(skin);
+    }
+    return buildings;
+}
+
+void SceneManager::StartLevel(int levelId) {
+    if (!MayAttack()) {
+        if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
+        return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
+    }
+    MatchmakingWindowScript::DisableClose = false;
+    SceneItems::boxesNotPlaced = false;
+    SceneState::isSinglePlayer = true;
+    SaveThen([levelId] {
+        UIManager::CloseAllWindows();
+        UIManager::ShowSceneEnteringWindow([levelId] {
+            SceneState::gameMode = GameMode::ATTACK;
+            ClearScene();
+            World::StartLevel(levelId, instance->WhileAlive([levelId] {
+                const int worldId = World::currentWorld ? World::currentWorld->world.worldId : 1;
+                AnalyticsController::StartLevel(fmt::format("{}-{}", worldId, levelId), true);
+                StartAttackWithLoadedScene();
+            }));
+            PlayBattleMusic();
+        });
+    });
+}
+
+void SceneManager::EnterReplayMode(const std::string& attackId) {
+    MatchmakingWindowScript::DisableClose = false;
+    SceneItems::boxesNotPlaced = false;
+    SaveThen([attackId] {
+        UIManager::CloseAllWindows();
+        UIManager::ShowSceneEnteringWindow([attackId] {
+            SceneState::gameMode = GameMode::REPLAY;
+            LoadSceneForReplay(attackId);
+            PlayBattleMusic();
+        });
+    });
+}
+
+void SceneManager::LoadSceneForReplay(const std::string& attackId) {
+    ClearScene();
+    Attack::GetAttack(attackId,
+                      instance->WhileAlive([](bool success) { success ? StartReplay() : EnterNormalMode(); }));
+}
+
+void SceneManager::StartReplay() {
+    if (!Attack::attackToReplay || !AttackManager::instance) return EnterNormalMode();
+    const AttackRecord& record = *Attack::attackToReplay;
+    AnalyticsController::EnterReplay(record._id, record);
+    SceneItems::selectedUnit.reset();
+    UIManager::HideSceneEnteringWindow();
+    ChangeWorld(record.backgroundId, false);
+    AddEnemyBuildings(record.buildings);
+    AttackManager::instance->InitReplay(record, ReplayOverlayScript::CheckedPlacements(record));
+    SetTotals();
+    UIManager::ShowAttackOverlayWindow();
+    UIManager::ShowReplayOverlayWindow();
+}
+
+float SceneManager::GetTotalHitpoints() {
+    float total = 0;
+    for (const auto& item : SceneItems::itemInstances.Values())
+        if (item && battle::CountsInTotal(item->fullItemData->keyBuildingType)) total += item->healthPoints;
+    return total;
+}
+
+float SceneManager::GetResourceHitpoints(Common::Resource resource) {
+    float total = 0;
+    for (const auto& item : SceneItems::itemInstances.Values()) {
+        if (!item) continue;
+        const bool store = item->Is(KeyBuildingType::Mine) || item->Is(KeyBuildingType::Storage);
+        if (item->Is(KeyBuildingType::TownHall) || (store && item->fullItemData->resource == resource))
+            total += item->healthPoints;
+    }
+    return total;
+}
+
+bool SceneManager::IsEverythingDestroyed() {
+    for (const auto& item : SceneItems::itemInstances.Values()) {
+        if (!item || item->isTroop || !battle::CountsInTotal(item->fullItemData->keyBuildingType)) continue;
+        if (!item->isDestroyed) return false;
+    }
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "HudJourney.h"
+#include "battle/AttackManager.h"
+#include "engine/ui/Screen.h"
+
+/// A journey that fights battles by taps.
+class BattleJourney : public HudJourney {
+protected:
+    /// A hall of level 4, figments of one kind and three challenges, and gold for a few matches.
+    static Json Army(int figments, int gold = 1000, int attacks = 3) {
+        Json members = {{"resources", {{"gold", gold}, {"elixir", 0}, {"intGold", gold}, {"intElixir", 0}}},
+                        {"attackData", {{"numOfAttacks", attacks}, {"minsTillAttack", 300}, {"enemiesSeen", 0}}}};
+        members["troops"] = Json::array();
+        if (figments > 0)
+            members["troops"].push_back({{"quantity", figments}, {"itemId", 1}, {"spineSkin", "default"}});
+        return members;
+    }
+
+    void ArrangeArmy(int figments = 10, int gold = 1000) {
+        Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(figments, gold));
+    }
+
+    /// The battle's base is built and uncovered.
+    void AwaitBattle() {
+        driver.Until("#AttackOverlayWindow", 20);
+        driver.UntilGone("#SceneEnteringWindow", 10);
+    }
+
+    void FindAHaven() {
+        driver.Tap("#Challenge");
+        driver.Until("#MatchmakingWindow");
+        driver.Tap("#AttackButton");
+        AwaitBattle();
+    }
+
+    /// Cells in sight and clear of the panels where the battle lets a unit land.
+    std::vector<std::pair<int, int>> FreeCells() {
+        std::vector<std::pair<int, int>> cells;
+        const auto* fight = AttackManager::instance->Fight();
+        const Vector2 size = Screen::Size();
+        for (int x = -4; x < 48; ++x) {
+            for (int z = -4; z < 48; ++z) {
+                if (!fight->CanDeployAt({x + 0.5f, 0, z + 0.5f})) continue;
+                try {
+                    const Vector2 point = driver.LocateCell(float(x), float(z));
+                    if (point.x > size.x * 0.3f && point.x < size.x * 0.7f && point.y > size.y * 0.25f &&
+                        point.y < size.y * 0.7f)
+                        cells.emplace_back(x, z);
+                } catch (const Driver::Failure&) {
+                }
+            }
+        }
+        return cells;
+    }
+
+    /// Chooses the card, and places so many of its units by taps on the ground, spread over the free cells.
+    void Deploy(const std::string& card, int count) {
+        driver.Tap(card);
+        const auto cells = FreeCells();
+        ASSERT_FALSE(cells.empty());
+        // A unit that stands on a cell takes the next tap there, so each round waits for the last to walk off.
+        for (int placed = 0; placed < count; ++placed) {
+            const auto [x, z] = cells[placed % cells.size()];
+            driver.TapCell(x, z);
+            if ((placed + 1) % cells.size() == 0) driver.Wait(1.5f);
+        }
+    }
+};

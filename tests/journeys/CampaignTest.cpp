@@ -1,0 +1,96 @@
+#include "BattleJourney.h"
+#include "api/World.h"
+#include "battle/AttackManager.h"
+#include "driver/Pupil.h"
+
+namespace {
+
+class Campaign : public BattleJourney {
+protected:
+    void OpenMap() {
+        driver.Tap("#Challenge");
+        driver.Until("#MatchmakingWindow");
+        driver.Tap("#SingleButton");
+        driver.Until("#Level1", 10);
+        driver.UntilGone("#LoadingOverlay", 10);
+    }
+
+    /// Reads a level's passage and answers its first question rightly.
+    void ReadPassage(int level) {
+        driver.Tap(fmt::format("#Level{}/PassageButton", level));
+        driver.Until("#QuestionWindow", 10);
+        pupil.Answer(true);
+        if (pupil.SeesQuestion()) pupil.Leave();
+        driver.UntilGone("#QuestionWindow", 10);
+    }
+
+    /// From the map into the level's battle, with some figments down.
+    void PlayStage(int level, int figments) {
+        driver.Tap(fmt::format("#Level{}/StageButton", level));
+        AwaitBattle();
+        Deploy("Ko", figments);
+    }
+
+    /// From the result window back to the map, which the own base opens again.
+    void ReturnToMap() {
+        driver.Tap("#HomeButton");
+        driver.Until("#Level1", 30);
+        driver.UntilGone("#LoadingOverlay", 10);
+        driver.UntilGone("#SceneEnteringWindow", 10);
+    }
+
+    Pupil pupil{driver};
+};
+
+TEST_F(Campaign, AReadPassageOpensItsStageAndAWonStageTheNextPassage) {
+    ArrangeArmy(30);
+    Enter();
+    OpenMap();
+    Show("campaign-map");
+    EXPECT_FALSE(driver.IsEnabled("#Level1/StageButton")) << "the stage waits for its passage";
+    EXPECT_FALSE(driver.IsEnabled("#Level2/PassageButton"));
+    ReadPassage(1);
+    driver.Until("#Level1/StageButton", 5);
+    ASSERT_TRUE(driver.IsEnabled("#Level1/StageButton"));
+    EXPECT_FALSE(driver.IsEnabled("#Level2/PassageButton")) << "only a won stage opens the next";
+
+    PlayStage(1, 1);
+    driver.Tap("#HomeButton");
+    driver.Until("#ResultWindow", 5);
+    EXPECT_EQ(driver.TextOf("#ResultText"), "Defeat");
+    EXPECT_EQ(driver.TextOf("#HomeButton"), "Return to Map");
+    ReturnToMap();
+    EXPECT_FALSE(driver.IsEnabled("#Level2/PassageButton"));
+    ASSERT_TRUE(driver.IsEnabled("#Level1/StageButton")) << "a lost stage can be played again";
+
+    PlayStage(1, 30);
+    driver.Until("#ResultWindow", 180);
+    Show("campaign-won");
+    EXPECT_EQ(driver.TextOf("#ResultText"), "Victory");
+    ReturnToMap();
+    EXPECT_TRUE(driver.IsEnabled("#Level2/PassageButton"));
+    Show("campaign-next");
+    const Json world = AskServer("GET", "world/1");
+    const Json& first = world.at("worldProgress").at("levelProgress").at(0);
+    EXPECT_TRUE(first.at("won").get<bool>());
+    EXPECT_GE(first.at("badgesEarned").get<int>(), 1);
+    EXPECT_GT(first.at("goldEarned").get<int>() + first.at("elixirEarned").get<int>(), 0);
+}
+
+class CampaignBand : public Campaign, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(CampaignBand, AChildReadsTheFirstLevelsPassageOfItsOwnBand) {
+    const auto [grade, title] = GetParam();
+    AddPlayer(server::BaseKind::Starter, grade);
+    Enter();
+    OpenMap();
+    driver.Tap("#Level1/PassageButton");
+    driver.Until("#QuestionWindow", 10);
+    EXPECT_EQ(driver.TextOf("#Panel-Passage/Title"), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, CampaignBand,
+                         testing::Values(std::pair{"1", "Pack a Bag"},
+                                         std::pair{"5", "Before You Set Out: Reading a Map"}));
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "HudJourney.h"
+#include "battle/AttackManager.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "engine/storage/Preferences.h"
+
+using Challenge = HudJourney;
+
+namespace {
+
+Json Army(int gold, int attacks, int figments) {
+    Json members = {{"resources", {{"gold", gold}, {"elixir", 0}, {"intGold", gold}, {"intElixir", 0}}},
+                    {"attackData", {{"numOfAttacks", attacks}, {"minsTillAttack", 130}, {"enemiesSeen", 0}}}};
+    members["troops"] = Json::array();
+    if (figments > 0) members["troops"].push_back({{"quantity", figments}, {"itemId", 1}, {"spineSkin", "default"}});
+    return members;
+}
+
+} // namespace
+
+TEST_F(Challenge, ShowsTheChallengesThePriceAndTheDifficultyThatItKeeps) {
+    Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(500, 3, 6));
+    Enter();
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow");
+    EXPECT_EQ(driver.TextOf("#AttackSlider"), "3/5");
+    EXPECT_EQ(driver.TextOf("#MatchCost"), "110") << "the cost at Vizidu Vuzi level 4";
+    Snapshots("challenge");
+
+    driver.Tap("#Diff3");
+    EXPECT_EQ(SceneState::matchmakingDiff, 3);
+    EXPECT_EQ(Preferences::GetInt(MatchmakingWindowScript::GetDiffCacheKey(), 0, "difficulty"), 3);
+    SceneState::matchmakingDiff = 1;
+    Preferences::SetInt(MatchmakingWindowScript::GetDiffCacheKey(), 5, "difficulty");
+    UIManager::CloseAllMenus();
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow");
+    EXPECT_EQ(SceneState::matchmakingDiff, 1) << "a stored difficulty out of range is ignored";
+}
+
+class Refusal : public HudJourney, public testing::WithParamInterface<std::tuple<int, int, int, const char*>> {};
+
+TEST_P(Refusal, ChargesNothingAndLetsAGuidedChildLeave) {
+    const auto [gold, attacks, figments, refusal] = GetParam();
+    Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(gold, attacks, figments));
+    Enter();
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow");
+    MatchmakingWindowScript::DisableClose = true;
+    driver.Tap("#AttackButton");
+    driver.Until(refusal, 2);
+    EXPECT_EQ(SceneState::gameMode, Common::GameMode::NORMAL);
+    EXPECT_FALSE(MatchmakingWindowScript::DisableClose);
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, Refusal,
+                         testing::Values(std::tuple{500, 3, 0, "#HelpfulAlertWindow"},
+                                         std::tuple{500, 0, 6, "#HelpfulAlertWindow"},
+                                         std::tuple{50, 3, 6, "You don't have enough Zodev."}));

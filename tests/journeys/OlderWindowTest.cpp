@@ -1,0 +1,276 @@
+#include "Reading.h"
+#include "core/boot/UIController.h"
+#include "core/media/SoundManager.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Application.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Markup.h"
+#include "questions/QuestionManager.h"
+#include "state/DataBaseManager.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// A school that prefers the older question window, with its lessons and highlight questions.
+class OlderWindow : public Reading {
+protected:
+    using Reading::Reading;
+
+    void PlayOlder(const std::string& grade = "3") {
+        AddPlayer(server::BaseKind::Starter, grade);
+        Start({{"question_window", "older"}});
+        ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
+        driver.Wait(0.5f);
+        SignIn();
+        bank =
+            ParseJson(ReadFile(Application::SharedFolder() / fmt::format("content/questions/{}.json", grade)).value());
+    }
+
+    /// The weekly reward and the streak's chests, which come over the base.
+    void ClearPopups() {
+        driver.Wait(1);
+        if (driver.Shows("#SummerRewardWindow")) {
+            driver.Until("#SummerRewardWindow/Close");
+            driver.Tap("#SummerRewardWindow/Close");
+            driver.UntilGone("#SummerRewardWindow");
+        }
+        while (const auto chest = UIManager::Find("RewardWindow")) {
+            ++chests;
+            chest->Close();
+            driver.Wait(1);
+        }
+    }
+
+    void OpenOlder() {
+        ClearPopups();
+        driver.Tap("#Read");
+        driver.Until("#QuestionWindowScript");
+        ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Shows("#LoadingContent"); }));
+    }
+
+    /// Turns through the lesson when there is one, and closes it.
+    int ReadLesson() {
+        if (!driver.Shows("#Lesson")) return 0;
+        int pages = 1;
+        if (!shotLesson) Snapshot("older-lesson");
+        shotLesson = true;
+        for (; driver.IsEnabled("#NextButton"); ++pages) driver.Tap("#NextButton");
+        EXPECT_EQ(driver.TextOf("#PageNumber"), fmt::format("{} / {}", pages, pages));
+        driver.Tap("#LessonClose");
+        return pages;
+    }
+
+    /// The bank's record of the question on screen, found by the id that the service gave it.
+    const Json& Asked() const {
+        const int id = QuestionManager::instance->currentQuestion->question.id;
+        for (const Json& passage : bank) {
+            for (const char* list : {"questions", "highlights"}) {
+                if (!passage.contains(list)) continue;
+                for (const Json& question : passage.at(list))
+                    if (question.at("id") == id) return question;
+            }
+        }
+        throw Driver::Failure(fmt::format("the bank has no question {}", id));
+    }
+
+    static std::string TextIn(const std::string& path) {
+        return Object::Root().Require(path).GetOrAdd<Label>()->Text();
+    }
+
+    int ShownChoice(const std::string& text) const {
+        for (int row = 0; Object::Root().Find(fmt::format("Option{}", row)); ++row)
+            if (TextIn(fmt::format("Option{}/Card/Text", row)) == Markup::Strip(text)) return row;
+        throw Driver::Failure("no option " + text);
+    }
+
+    /// Gives a right or a wrong answer by taps and drags, and submits it.
+    void AnswerOlder(bool rightly, const std::string& shot = {}) {
+        if (driver.Shows("#Panel-Passage")) driver.Tap("#ActionButton");
+        driver.Until("#SubmitButton");
+        const Json& question = Asked();
+        const std::string type = question.at("type");
+        const std::vector<std::string> options = question.at("options");
+        const std::vector<int> key = question.at("correct");
+        if (type == "Multiple Choice" || type == "True/False") {
+            const int right = ShownChoice(options[key[0]]);
+            driver.Tap(fmt::format("#Option{}/Card", rightly ? right : (right + 1) % int(options.size())));
+        } else if (type == "Select All") {
+            for (int option = 0; option < std::ssize(options); ++option) {
+                const bool isKey = std::ranges::find(key, option) != key.end();
+                if (isKey == rightly || (!rightly && option == key[0]))
+                    driver.Tap(fmt::format("#Option{}/Card", ShownChoice(options[option])));
+            }
+        } else if (type == "Drag and Drop") {
+            std::vector<std::string> lines;
+            for (const auto& label : Object::Root().Require("AnswerContainer").GetAllInChildren<Label>())
+                lines.push_back(label->Text().substr(3));
+            for (int place = 0; place < std::ssize(options); ++place) {
+                const int wanted = rightly ? place : (place + 1) % int(options.size());
+                const auto shown = std::ranges::find(lines, Markup::Strip(options[wanted])) - lines.begin();
+                const std::string tile = fmt::format("#From{}/Tile", shown);
+                driver.Locate(tile);
+                const Vector2 to = driver.Locate(fmt::format("#To{}/Parent", place));
+                driver.Drag(driver.Locate(tile), to);
+            }
+        } else if (type == "Highlight") {
+            if (rightly) {
+                for (const int word : key) driver.Tap(fmt::format("#Word{}", word));
+            } else {
+                int word = 0;
+                while (std::ranges::find(key, word) != key.end()) ++word;
+                driver.Tap(fmt::format("#Word{}", word));
+            }
+        } else {
+            driver.Tap("#PlayerInput");
+            driver.Type(Typed);
+        }
+        ASSERT_TRUE(driver.IsEnabled("#SubmitButton")) << type;
+        if (!shot.empty()) Snapshot(shot);
+        driver.Tap("#SubmitButton");
+        ASSERT_TRUE(
+            driver.WaitUntil([this] { return driver.Shows("#ResultPanel") || !driver.Shows("#SubmitButton"); }));
+    }
+
+    static constexpr auto Typed = "The otter kept the stone because it was smooth.";
+    Json bank;
+    bool shotLesson = false;
+    int chests = 0;
+};
+
+} // namespace
+
+TEST_F(OlderWindow, EachTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
+    PlayOlder();
+    const LogWatch log(Log::Level::Debug);
+    const int before = StoredBase().at("gameClock");
+    std::map<std::string, int> seen;
+    const auto done = [&seen] {
+        return seen.size() == 5 && std::ranges::all_of(seen, [](const auto& type) {
+                   return type.second >= (type.first == "Open-Ended" ? 1 : 2);
+               });
+    };
+    int streak = 0;
+    int rightAnswers = 0;
+    bool sawLesson = false;
+    for (int asked = 0; asked < 80 && !done(); ++asked) {
+        OpenOlder();
+        if (const int pages = ReadLesson(); pages > 0) {
+            EXPECT_GE(pages, 2);
+            sawLesson = true;
+        }
+        std::string type = Asked().at("type");
+        if (type == "True/False") type = "Multiple Choice";
+        SCOPED_TRACE(type);
+        const int times = seen[type]++;
+        // Each type once right, then once wrong, and right again after that.
+        const bool rightly = times != 1 || type == "Open-Ended";
+        const std::string name = "older-" + ReplaceAll(ToLower(type), " ", "-");
+        if (times == 0 && driver.Shows("#Panel-Passage")) Snapshot(name + "-passage");
+        clockSteps.clear();
+        AnswerOlder(rightly, times == 0 ? name : "");
+        EXPECT_EQ(driver.TextOf("#ResultLabel"), rightly ? "CORRECT!" : "INCORRECT!");
+        if (times == 1) Snapshot(name + "-wrong");
+        streak = rightly ? streak + 1 : 0;
+        rightAnswers += rightly;
+        // The stored streak is the service's, which only its own verdict raises.
+        EXPECT_EQ(DataBaseManager::GetQStreak(), streak);
+        driver.UntilGone("#QuestionWindowScript", 5);
+        if (rightly)
+            EXPECT_THAT(clockSteps, ElementsAre(60));
+        else
+            EXPECT_TRUE(clockSteps.empty());
+    }
+    EXPECT_TRUE(done());
+    EXPECT_TRUE(sawLesson);
+    EXPECT_EQ(SavedBase().at("gameClock"), before + 60 * rightAnswers);
+    for (const std::string& message : log.messages) EXPECT_FALSE(Contains(message, Typed)) << message;
+}
+
+namespace {
+
+/// Hears what the game plays, as the machine's own sound card would.
+struct OlderListening : OlderWindow {
+    OlderListening() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    }
+
+    /// Whether anything sounds in the next second or so of the output, which runs on the machine's own time.
+    bool HearsSomething() {
+        constexpr std::size_t Buffered = 32'000;
+        constexpr std::size_t Listened = 160'000;
+        const std::size_t from = std::filesystem::file_size(recording) + Buffered;
+        while (std::filesystem::file_size(recording) < from + Listened) driver.Step();
+        return ReadFile(recording)->find_first_not_of('\0', from) != std::string::npos;
+    }
+
+    /// Steps the game until the condition holds, for at most this many seconds of the machine's time.
+    bool StepUntil(const std::function<bool()>& condition, double seconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            driver.Step();
+        }
+        return true;
+    }
+
+    /// The paragraph whose sentence is coloured, and the words coloured; empty when none is.
+    static std::string Highlighted() {
+        for (const auto& label : Object::Root().Require("QuestionContainer").GetAllInChildren<Label>()) {
+            const std::string styled = label->GetText("text");
+            const std::size_t start = styled.find("<font");
+            if (start == std::string::npos) continue;
+            const std::size_t open = styled.find('>', start) + 1;
+            return styled.substr(open, styled.find("</font>") - open);
+        }
+        return {};
+    }
+
+    std::filesystem::path recording = folder / "heard.raw";
+};
+
+} // namespace
+
+TEST_F(OlderListening, ThePassageIsReadSentenceBySentenceAndStopsWithTheWindow) {
+    PlayOlder();
+    SoundManager::StopAllSounds();
+    SoundManager::ToggleSound();
+    Json question = ServedChoice();
+    question["passage"]["text"] = "An otter kept a flat stone. It was smooth!\n\nThe otter slept.";
+    question["question"]["shuffleAnswers"] = 0;
+    network.On("GET /v2.1/questions/*", {.body = ToText(question)});
+    OpenOlder();
+    EXPECT_FALSE(HearsSomething());
+
+    driver.Tap("#ReadAloud");
+    ASSERT_TRUE(driver.Shows("#PauseButton"));
+    EXPECT_FALSE(driver.Shows("#ReadAloud"));
+    EXPECT_TRUE(HearsSomething()) << "the title";
+    std::vector<std::string> read;
+    ASSERT_TRUE(StepUntil([&] {
+        if (const std::string now = Highlighted(); !now.empty() && (read.empty() || read.back() != now))
+            read.push_back(now);
+        return read.size() == 2;
+    }));
+    Snapshot("older-reading");
+    EXPECT_THAT(read, ElementsAre("An otter kept a flat stone.", "It was smooth!"));
+    EXPECT_TRUE(HearsSomething());
+
+    const std::string cut = Highlighted();
+    ASSERT_NE(cut, "");
+    driver.Tap("#PauseButton");
+    EXPECT_FALSE(HearsSomething());
+    EXPECT_TRUE(driver.Shows("#ReadAloud"));
+    EXPECT_EQ(Highlighted(), "");
+    driver.Tap("#ReadAloud");
+    ASSERT_TRUE(StepUntil([&] { return !Highlighted().empty(); }, 5));
+    EXPECT_EQ(Highlighted(), cut) << "reading again goes on where it stopped";
+    EXPECT_TRUE(HearsSomething());
+
+    driver.Tap("#Button-Close");
+    driver.UntilGone("#QuestionWindowScript");
+    EXPECT_FALSE(HearsSomething());
+}
