@@ -285,22 +285,6 @@ namespace {
 
 struct WholeBank : Reading, testing::WithParamInterface<int> {
     WholeBank() : Reading({.width = 1024, .height = 600}) {}
-
-    /// Every line of the page on screen lies within its width, and the wheel brings the last one into sight.
-    void ExpectAllInReach(const std::string& pageName) {
-        const Object& page = Object::Root().Require(pageName);
-        driver.MoveTo({400, 300});
-        driver.Wheel(-100);
-        const Rect view = page.Require("Scroll").Get<Element>()->CanvasRect();
-        for (const auto& label : page.GetAllInChildren<Label>()) {
-            if (!label->IsActiveInHierarchy()) continue;
-            const Rect area = label->CanvasRect();
-            EXPECT_TRUE(area.x >= view.x && area.Right() <= view.Right() && area.y >= view.y) << label->Text();
-            EXPECT_LE(label->GetNumber("contentWidth"), area.width + 1) << label->Text();
-            EXPECT_LE(label->GetNumber("implicitHeight"), area.height + 1) << label->Text();
-        }
-        driver.Wheel(100);
-    }
 };
 
 } // namespace
