@@ -14,6 +14,7 @@
 #include "progression/season/Season.h"
 #include "progression/season/SeasonMenuController.h"
 #include "progression/season/SeasonMenuWindow.h"
+#include "progression/season/SeasonRewardsMenu.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
@@ -54,6 +55,9 @@ void RegisterProgression() {
     Register<SeasonTierCard>("SeasonLastTierCard", "progression/season/SeasonLastTierCard.qml");
     Register<SeasonMenuController>("SeasonPassMenu", "progression/season/SeasonPassMenu.qml");
     Register<SeasonTierContoller>("SeasonTierColumn", "progression/season/SeasonTierColumn.qml");
+    Register<SeasonRewardsMenu>("SeasonRewardsMenu", "progression/season/SeasonRewardsMenu.qml");
+    Register<SeasonRewardTier>("SeasonRewardTier", "progression/season/SeasonRewardTier.qml");
+    Register<SeasonRewardCard>("SeasonRewardCard", "progression/season/SeasonRewardCard.qml");
     Register<SeasonTierRewardController>("SeasonTierReward", "progression/season/SeasonTierReward.qml");
     Register<PetsWindow>("PetsWindowPrefab", "progression/pets/PetsWindow.qml");
     Register<PetButton>("PetButton", "progression/pets/PetButton.qml");

@@ -34,6 +34,7 @@
 
 #include <fstream>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +55,15 @@ double ProcessAge() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
+}
+
+/// Processor seconds that every thread of this process has used so far, the embedded server's and the rasteriser's
+/// among them.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 /// Drives the game by the wall clock, as HostWindow::Run does: 60 steps a second, and after a slow frame up to six at
@@ -130,6 +140,17 @@ public:
     void UntilDrawn() {
         const int before = pictures;
         Until([&] { return pictures > before; }, 5);
+    }
+
+    /// Cores kept busy and pictures drawn a second while nothing is asked of the game for `seconds`.
+    void AtRest(benchmark::State& state, const std::string& prefix, double seconds) {
+        Reset();
+        const double processor = ProcessorSeconds();
+        const auto start = Clock::now();
+        For(seconds);
+        const double elapsed = MillisecondsSince(start) / 1000;
+        state.counters[prefix + "cores"] = (ProcessorSeconds() - processor) / elapsed;
+        state.counters[prefix + "frames_a_second"] = pictures / elapsed;
     }
 
     void Reset() {
@@ -217,6 +238,9 @@ void Window(benchmark::State& state, server::BaseKind base) {
         if (!pace.Until([&] { return FormIsUsable(launch.driver); })) return state.SkipWithError("no sign-in form");
         state.counters["launch_to_form_s"] = ProcessAge();
         state.counters["form_resident_mb"] = ResidentMegabytes();
+        // Once the form has settled, with the cursor in the name's field as a player finds it.
+        pace.For(2);
+        pace.AtRest(state, "form_rest_", 5);
 
         // Made now, so that the launch does not wait for its password to be hashed.
         server::AddPlayer({.dataDir = launch.folder.path / "server"}, {Username, Password, "2", base});
@@ -227,6 +251,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         state.counters["sign_in_to_base_s"] = MillisecondsSince(signedIn) / 1000;
         pace.For(3);
         state.counters["base_resident_mb"] = ResidentMegabytes();
+        pace.AtRest(state, "rest_", 5);
 
         // Every unit walks to and fro, and its building's flags wave.
         Owner walking;
