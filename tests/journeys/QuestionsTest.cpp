@@ -303,7 +303,9 @@ TEST_P(WholeBank, CanBeReadOnASmallScreenAndItsKeysAreAccepted) {
         const Json& question = pupil.LookUp();
         SCOPED_TRACE(ToText(question.at("text")));
         ASSERT_EQ(unanswered.erase(question.at("id").get<int>()), 1);
-        EXPECT_FALSE(driver.Shows("#ReadingPicture/Loading"));
+        // A picture may take a moment to arrive, but never stays loading.
+        constexpr float PictureArrivesSeconds = 5;
+        EXPECT_TRUE(driver.WaitUntil([&] { return !driver.Shows("#ReadingPicture/Loading"); }, PictureArrivesSeconds));
         ExpectAllInReach("Panel-Passage");
         driver.Tap("QUESTION");
         ExpectAllInReach("Panel-Question");
