@@ -78,6 +78,16 @@ protected:
         throw Driver::Failure(fmt::format("the bank has no question {}", id));
     }
 
+    /// The bank's passage of the question on screen.
+    const Json& AskedPassage() const {
+        const Json& asked = Asked();
+        for (const Json& passage : bank)
+            for (const char* list : {"questions", "highlights"})
+                if (passage.contains(list) && std::ranges::find(passage.at(list), asked) != passage.at(list).end())
+                    return passage;
+        throw Driver::Failure("the question has no passage");
+    }
+
     static std::string TextIn(const std::string& path) {
         return Object::Root().Require(path).GetOrAdd<Label>()->Text();
     }
@@ -188,6 +198,18 @@ TEST_F(OlderWindow, EachTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
     EXPECT_TRUE(sawLesson);
     EXPECT_EQ(SavedBase().at("gameClock"), before + 60 * rightAnswers);
     for (const std::string& message : log.messages) EXPECT_FALSE(Contains(message, Typed)) << message;
+}
+
+TEST_F(OlderWindow, AQuestionThatCannotBeAskedIsAFailedFetchAndREADWorksAgain) {
+    PlayOlder();
+    network.Once("GET /v2.1/questions/*", {.body = ToText(Served("Pairs of Things", {"a", "b"}, "[1]"))});
+    driver.Tap("#Read");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("Error: This question cannot be shown. Please try again later."));
+    EXPECT_FALSE(driver.Shows("#QuestionWindowScript"));
+    driver.Wait(10);
+    OpenOlder();
+    EXPECT_TRUE(driver.Shows("#Panel-Passage") || driver.Shows("#Panel-Question"));
 }
 
 namespace {
@@ -301,6 +323,12 @@ TEST_P(OlderWholeBank, IsLaidOutWithinReachOnASmallScreen) {
         SCOPED_TRACE(ToText(question.at("text")));
         ASSERT_EQ(unasked.erase(question.at("id").get<int>()), 1);
         const bool shoot = GetParam() == 3 && streak <= 8;
+        if (!AskedPassage().value("picture", "").empty()) {
+            driver.Wait(0.5f);
+            EXPECT_FALSE(driver.Shows("#Spin")) << "the passage's picture has come";
+            EXPECT_TRUE(driver.Shows("#OlderPicture/Picture"));
+            if (GetParam() == 3) Snapshot("older-small-picture");
+        }
         if (driver.Shows("#Panel-Passage")) {
             if (shoot && streak == 1) Snapshot("older-small-passage");
             ExpectAllInReach("Panel-Passage");

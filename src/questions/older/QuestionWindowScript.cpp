@@ -103,7 +103,6 @@ void LessonWindowScript::Hide() {
 
 void QuestionWindowScript::Awake() {
     instance = this;
-    isMenu = true;
     submitButton = submit.Get();
     actionButton = tabButton.Get();
     tabButton->OnClick.Add(this, &QuestionWindowScript::ActionButtonClick);
