@@ -5,11 +5,13 @@
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementObjController.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/achievements/AchievementWindowController.h"
 #include "progression/banner/AchievementNotificationScript.h"
+#include "progression/pets/PetSelectionWindowScript.h"
 #include "progression/pets/PetsWindow.h"
 #include "progression/season/Season.h"
 #include "progression/season/SeasonMenuController.h"
@@ -18,6 +20,7 @@
 #include "progression/shop/ShopWindowScript.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
+#include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "tutorial/gates/FeatureGates.h"
 
@@ -37,6 +40,12 @@ void CountStreak(int streak) {
 Routine AnnounceTiers() {
     co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
     NotifAlertController::PlayQueue();
+}
+
+Routine OfferFirstPet() {
+    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::menuOpen; });
+    co_await WaitSeconds(1);
+    PetSelectionWindowScript::OfferFirstPetIfWanted();
 }
 
 } // namespace
@@ -60,6 +69,7 @@ void RegisterProgression() {
     Register<SeasonRewardCard>("SeasonRewardCard", "progression/season/SeasonRewardCard.qml");
     Register<SeasonTierRewardController>("SeasonTierReward", "progression/season/SeasonTierReward.qml");
     Register<PetsWindow>("PetsWindowPrefab", "progression/pets/PetsWindow.qml");
+    Register<PetSelectionWindowScript>("PetSelectionWindow", "progression/pets/PetSelectionWindow.qml");
     Register<PetButton>("PetButton", "progression/pets/PetButton.qml");
     Register("PetEvoObject", "progression/pets/PetEvoObject.qml");
     Register("PetStoryPart", "progression/pets/PetStoryPart.qml");
@@ -73,6 +83,9 @@ void RegisterProgression() {
     DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
     QuestionSession::OnQuestionWindowClosed.AddForever([] {
         if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
+    });
+    SceneManager::OnPlayerInitEvent.AddForever([] {
+        if (UIManager::instance) UIManager::instance->StartRoutine(OfferFirstPet());
     });
     Player::OnLogout.AddForever(Season::Reset);
     Player::OnLogout.AddForever([] {
