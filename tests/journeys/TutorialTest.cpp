@@ -207,9 +207,8 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
     for (const int mine : {TutorialUtilities::ZodevTreeId, TutorialUtilities::RidiravurevWellId})
         EXPECT_EQ(SceneItems::FindOneItemById(mine)->resourcesToCollect, 0) << mine;
     PlayStepTwo();
-    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
-    AwaitBase();
-    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 3);
 }
 
 TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
