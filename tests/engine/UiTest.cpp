@@ -145,8 +145,9 @@ TEST_F(Ui, FieldsLimitMaskTabAndSubmit) {
 TEST_F(Ui, ACursorLeftAloneStopsBlinkingAndTheWindowThenDrawsNothing) {
     // A step counts as a picture when anything on the window changed during it, as a real window would draw one then.
     bool changed = false;
+    QObject watching;
     for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
-        QObject::connect(Host::Offscreen(), signal, Host::Offscreen(), [&] { changed = true; });
+        QObject::connect(Host::Offscreen(), signal, &watching, [&] { changed = true; });
     const auto picturesOver = [&](float seconds) {
         int pictures = 0;
         for (long frames = std::lround(seconds * Time::FramesPerSecond); frames > 0; --frames) {
