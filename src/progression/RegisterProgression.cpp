@@ -5,18 +5,22 @@
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementObjController.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/achievements/AchievementWindowController.h"
 #include "progression/banner/AchievementNotificationScript.h"
+#include "progression/pets/PetSelectionWindowScript.h"
 #include "progression/pets/PetsWindow.h"
 #include "progression/season/Season.h"
 #include "progression/season/SeasonMenuController.h"
 #include "progression/season/SeasonMenuWindow.h"
+#include "progression/season/SeasonRewardsMenu.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
+#include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "tutorial/gates/FeatureGates.h"
 
@@ -38,6 +42,12 @@ Routine AnnounceTiers() {
     NotifAlertController::PlayQueue();
 }
 
+Routine OfferFirstPet() {
+    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::menuOpen; });
+    co_await WaitSeconds(1);
+    PetSelectionWindowScript::OfferFirstPetIfWanted();
+}
+
 } // namespace
 
 void RegisterProgression() {
@@ -54,8 +64,12 @@ void RegisterProgression() {
     Register<SeasonTierCard>("SeasonLastTierCard", "progression/season/SeasonLastTierCard.qml");
     Register<SeasonMenuController>("SeasonPassMenu", "progression/season/SeasonPassMenu.qml");
     Register<SeasonTierContoller>("SeasonTierColumn", "progression/season/SeasonTierColumn.qml");
+    Register<SeasonRewardsMenu>("SeasonRewardsMenu", "progression/season/SeasonRewardsMenu.qml");
+    Register<SeasonRewardTier>("SeasonRewardTier", "progression/season/SeasonRewardTier.qml");
+    Register<SeasonRewardCard>("SeasonRewardCard", "progression/season/SeasonRewardCard.qml");
     Register<SeasonTierRewardController>("SeasonTierReward", "progression/season/SeasonTierReward.qml");
     Register<PetsWindow>("PetsWindowPrefab", "progression/pets/PetsWindow.qml");
+    Register<PetSelectionWindowScript>("PetSelectionWindow", "progression/pets/PetSelectionWindow.qml");
     Register<PetButton>("PetButton", "progression/pets/PetButton.qml");
     Register("PetEvoObject", "progression/pets/PetEvoObject.qml");
     Register("PetStoryPart", "progression/pets/PetStoryPart.qml");
@@ -69,6 +83,9 @@ void RegisterProgression() {
     DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
     QuestionSession::OnQuestionWindowClosed.AddForever([] {
         if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
+    });
+    SceneManager::OnPlayerInitEvent.AddForever([] {
+        if (UIManager::instance) UIManager::instance->StartRoutine(OfferFirstPet());
     });
     Player::OnLogout.AddForever(Season::Reset);
     Player::OnLogout.AddForever([] {

@@ -2,6 +2,7 @@
 
 #include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
+#include "core/Config.h"
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
@@ -15,6 +16,7 @@
 #include "scene/camera/SceneInteractionManager.h"
 #include "scene/controller/BasePorts.h"
 #include "scene/controller/Scenery.h"
+#include "scene/devtools/DeveloperTools.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/RegisterItems.h"
 #include "state/SceneState.h"
@@ -53,5 +55,6 @@ void BuildMainScene(Object& scene) {
 
 void RegisterScene() {
     RegisterItems();
+    Templates::Register<DeveloperTools>("DeveloperTools", "scene/devtools/DeveloperTools.qml");
     Templates::Register("MainScene", "", BuildMainScene);
 }

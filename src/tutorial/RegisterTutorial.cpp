@@ -4,6 +4,7 @@
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
 #include "state/heroes/HeroManager.h"
+#include "tutorial/TutorialView.h"
 #include "tutorial/gates/FeatureGates.h"
 #include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/help/HelpWindowScript.h"
@@ -22,6 +23,7 @@ class HeroMenuLevel final : public Owner, public HeroMenuGate {
 
 void RegisterTutorial() {
     Templates::Register<HelpWindowScript>("HelpMenu", "tutorial/help/HelpMenu.qml");
+    Templates::Register<TutorialView>("TutorialOverlay", "tutorial/TutorialOverlay.qml");
 
     static HeroMenuLevel heroMenuLevel;
     HeroMenuGate::instance = &heroMenuLevel;

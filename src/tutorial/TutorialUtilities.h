@@ -1,21 +1,59 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
+
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-/// What the rest of the game asks of the tutorial.
-// TODO(tutorial): the gates on buttons and shop items, and the buildings that the steps remember.
+class BaseItemScript;
+
+/// What the tutorial's steps share, and what the rest of the game asks of the tutorial: which buildings it offers,
+/// and the gate that keeps challenges closed until the army and defence buildings stand.
 class TutorialUtilities {
 public:
+    using Cell = std::pair<int, int>;
+
+    static constexpr int RidiravurevWellId = 4856;
+    static constexpr int ZodevTreeId = 3265;
+    static constexpr int RidiravurevTankId = 2090;
+    static constexpr int ZodevStorageId = 9074;
+    static constexpr int HatchId = 8833;
+    static constexpr int FigmentPoolId = 2728;
+    static constexpr int GrumbolId = 1712;
+    static constexpr int TaleweaverId = 3635;
+    static inline const std::vector<int> tutorialBuildings{4856, 3265, 8833, 1712, 2728, 3635, 5};
+
     /// A player who began another version starts again.
     static int GetTutorialVersion() { return 2; }
-    static void OnLogout() {}
-    /// Only the tutorial holds challenges back, until the buildings that they need stand.
-    static bool IsAbleToChallenge(std::vector<int>& missingBuildings, bool /*forceRestartGuidance*/) {
-        missingBuildings.clear();
-        return true;
-    }
-    static std::string GetBuildChallengesBuildingsHelpString(const std::vector<int>& /*missingBuildings*/) {
-        return {};
-    }
+    /// During the first part of the tutorial the shop offers only the buildings that it asks for.
+    static bool IsTutorialBuilding(int id);
+
+    /// Whether challenges are open; otherwise `missingBuildings` lists what is missing, and a running tutorial leads
+    /// the player to build it.
+    static bool IsAbleToChallenge(std::vector<int>& missingBuildings, bool forceRestartGuidance);
+    static std::string GetBuildChallengesBuildingsHelpString(const std::vector<int>& missingBuildings);
+    static Routine GuideToBuildChallengeBuildings();
+    static inline bool GuidingToBuildChallengeBuildings = false;
+
+    static inline Ref<BaseItemScript> Vuzad;
+    static inline Ref<BaseItemScript> PlayerAvatar;
+    static Ref<BaseItemScript> AddVuzad(Cell position, std::function<void()> onInitCallback);
+    static Ref<BaseItemScript> AddPlayerAvatar(Cell position);
+    /// Places only the characters that are missing; the callback runs only for a new guide.
+    static void AddCharacters(Cell vuzadStartPosition, Cell playerStartPosition,
+                              std::function<void()> onVuzadAddedCallback);
+
+    static Ref<BaseItemScript> ZodevTreeBuilding();
+    static Ref<BaseItemScript> ZodevStorageBuilding();
+    static Ref<BaseItemScript> RidiravurevWellBuilding();
+    static Ref<BaseItemScript> RidiravurevTankBuilding();
+    /// The item stays on the base and goes on working, drawn or not.
+    static void TurnRendering(const Ref<BaseItemScript>& item, bool active);
+    static void MakeResourceGenerationBuildingsVisible(bool visible);
+    static void MakeResourceCollectionBuildingsVisible(bool visible);
+
+    static void OnLogout();
 };

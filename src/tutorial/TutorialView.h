@@ -2,11 +2,17 @@
 
 #include "core/windows/WindowScript.h"
 #include "questions/service/Question.h"
+#include "state/TutorialProgress.h"
+#include "tutorial/DialogController.h"
+#include "tutorial/TutorialSettings.h"
 
-/// The window that leads a new player through the tutorial, and the step that it has reached.
-// TODO(tutorial): the steps and the dialogues. Until "TutorialOverlay" is registered there is never a view.
+/// The window that leads a new player through the tutorial, and the step that it has reached. It stays above every
+/// other window, and holds the dialogue box that the steps speak through.
 class TutorialView : public WindowScript {
 public:
+    TutorialView();
+    ~TutorialView() override;
+
     static inline Ref<TutorialView> Instance;
     static inline int CurrentStep = 0;
     /// Lets the player select items that the tutorial does not point at.
@@ -16,16 +22,40 @@ public:
     static inline std::vector<Brimwold::Education::Question> questions;
     static inline std::size_t questionIndex = 0;
 
-    static Brimwold::Education::Question GetQuestion() {
-        return questionIndex < questions.size() ? questions[questionIndex] : Brimwold::Education::Question();
-    }
+    /// Past the last question it begins again at the first.
+    static Brimwold::Education::Question GetQuestion();
     static void IncrementQuestionIndex() { ++questionIndex; }
+    static void SetTutorialQuestion(int tutorialQuestionIndex) { questionIndex = tutorialQuestionIndex; }
 
     static void InitializeCurrentStep(int step) { CurrentStep = step; }
-    static bool FinishedPartOne() { return !Instance || Instance->variant == "experimental" || CurrentStep > 4; }
+    static void AdvanceStep() { ++CurrentStep; }
+    static bool FinishedPartOne() {
+        return !Instance || Instance->tutorialController.Settings().CurrentTutorialVariant == "experimental" ||
+               CurrentStep > 4;
+    }
+    static std::string GetCurrentExperimentVersion();
 
-    void StartTutorial(const std::string& tutorialVariant) { variant = tutorialVariant; }
+    /// "none" ends the tutorial at once; a variant that the game does not know plays the scripted tutorial.
+    void StartTutorial(const std::string& tutorialVariant);
+    /// Saves the base, marks the tutorial done, and loads the base again in normal mode.
+    void EndTutorial();
 
 private:
-    std::string variant;
+    void Awake() override;
+    void StartStep(int step);
+
+    /// What the shop and the one-shot popups ask of the running tutorial.
+    struct Progress final : Owner, TutorialProgress {
+        int CurrentStep() const override { return TutorialView::CurrentStep; }
+        bool FinishedPartOne() const override { return TutorialView::FinishedPartOne(); }
+        bool IsTutorialBuilding(int itemId) const override;
+    } progress;
+
+    TutorialController tutorialController;
+    TutorialSettings tutorialSettings;
+    /// Step one was started by this view. A step-seven player who comes back to such a view plays nothing more.
+    bool tutorialStartedThisSession = false;
+    bool ending = false;
+
+    Child<DialogController> dialogBox{this, "DialogBox"};
 };

@@ -3,6 +3,7 @@
 #include "driver/Pupil.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
+#include "progression/season/Season.h"
 
 namespace {
 
@@ -139,6 +140,44 @@ TEST_F(Achievements, ACompletionThatTheServerMissedIsSentAgainAndNeverPaidTwice)
     driver.TapCell(15, 23);
     Settle();
     EXPECT_EQ(network.Count(Completion), sent + 1);
+}
+
+TEST_F(Achievements, TheNextChildOnTheSameComputerSeesOnlyTheirOwnSeasonGoalsAndPets) {
+    constexpr auto Sister = "QuietFox7";
+    server->AddPlayer({.username = Sister, .password = Password});
+    ArrangeWithTree();
+    ChangeStoredBase({{"petProgress", Json::array()}});
+    Enter();
+    Settle();
+    Collect();
+    Pupil(driver).Read(3);
+    driver.Wait(2);
+    ASSERT_GE(Season::currentSeason->progress.totalSeasonAmulets, 3);
+    ASSERT_TRUE(AchievementManager::completeIds.contains(FirstHarvest));
+
+    SceneManager::Logout(true);
+    driver.UntilGone("#GameOverlayWindow");
+    driver.Wait(3);
+    SignIn(Sister, Password);
+    driver.Wait(1);
+    UIManager::CloseAllMenus();
+    Settle();
+    // Her base meets goals of its own, which are hers alone.
+    player = Sister;
+    const std::set<int> hers = CompletedOnServer();
+    EXPECT_FALSE(hers.contains(FirstHarvest));
+    EXPECT_FALSE(AchievementManager::completeIds.contains(FirstHarvest));
+    EXPECT_THAT(StripNames(), testing::StartsWith("First Harvest;"));
+    EXPECT_EQ(driver.TextOf("#Little Reader/Count"), "0");
+    ASSERT_TRUE(Season::currentSeason);
+    EXPECT_EQ(Season::currentSeason->progress.totalSeasonAmulets, 0);
+    EXPECT_EQ(driver.TextOf("#Season/QuestionsAmount"), "0/3");
+    Press("#Achievements");
+    // With the three buildings that every base needs, which the tutorial completed.
+    EXPECT_EQ(driver.TextOf("#AllTab/Count"), fmt::format("{}/39", hers.size() + 3));
+    Press("#AchievementWindow/Close");
+    // The starter base brings its own first pet, and nothing of the other child's.
+    EXPECT_EQ(DataBaseManager::GetPetProgress().size(), 1u);
 }
 
 } // namespace

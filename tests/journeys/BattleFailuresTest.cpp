@@ -74,4 +74,21 @@ TEST_F(BattleFailure, QuittingBeforeTheStartSpendsNothing) {
     EXPECT_EQ(StoredBase().at("resources").at("gold"), 1000 - 110) << "the match cost was paid";
 }
 
+TEST_F(BattleFailure, ABattleThatCannotBeginForWantOfTheServerLeavesTheBaseAsItWas) {
+    ArrangeArmy(10, 1000);
+    Enter();
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow");
+    StopServer();
+    driver.Tap("#AttackButton");
+    driver.Wait(20);
+    EXPECT_NE(SceneState::gameMode, Common::GameMode::ATTACK) << "no enemy came, so the way leads home";
+    StartServer();
+    driver.Wait(float(Constants::secondsBetweenSaves) * 2);
+    EXPECT_EQ(StoredBase().at("resources").at("gold"), 1000 - 110) << "the match cost, saved once the server is back";
+    EXPECT_EQ(StoredChallenges(), 3);
+    EXPECT_EQ(StoredFigments(), 10);
+    EXPECT_EQ(StoredAttacks(), 0u);
+}
+
 } // namespace

@@ -40,6 +40,13 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     EXPECT_EQ(AttackManager::instance->Record().percentDamage, sent.percentDamage);
     EXPECT_EQ(AttackManager::instance->Record().numberOfStars, sent.numberOfStars);
     EXPECT_EQ(AttackManager::instance->Record().goldGained, sent.goldGained);
+
+    driver.Tap("#WatchAgainButton");
+    driver.Until("#ReplayOverlayWindow", 20);
+    driver.UntilGone("The replay is over", 5);
+    driver.Until("The replay is over", 240);
+    EXPECT_EQ(AttackManager::instance->Record().percentDamage, sent.percentDamage) << "watched again, the same";
+    EXPECT_EQ(AttackManager::instance->Record().numberOfStars, sent.numberOfStars);
 }
 
 TEST_F(Battle, ASkipCostsGoldAndTheCountdownAndTheFirstFigmentSpendOneChallenge) {

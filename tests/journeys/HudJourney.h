@@ -36,6 +36,9 @@ protected:
         driver.Resize(1024, smallHeight);
         driver.Wait(0.1f);
         Snapshot(name + "-small");
+        driver.Resize(1024, 600);
+        driver.Wait(0.1f);
+        Snapshot(name + "-1024x600");
         driver.Resize(1920, 1080);
         driver.Wait(0.1f);
     }

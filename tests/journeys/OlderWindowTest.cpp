@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "questions/QuestionManager.h"
+#include "questions/older/PassageReader.h"
 #include "state/DataBaseManager.h"
 
 using testing::ElementsAre;
@@ -32,15 +33,16 @@ protected:
     /// The weekly reward and the streak's chests, which come over the base.
     void ClearPopups() {
         driver.Wait(1);
-        if (driver.Shows("#SummerRewardWindow")) {
-            driver.Until("#SummerRewardWindow/Close");
-            driver.Tap("#SummerRewardWindow/Close");
-            driver.UntilGone("#SummerRewardWindow");
-        }
-        while (const auto chest = UIManager::Find("RewardWindow")) {
-            ++chests;
-            chest->Close();
-            driver.Wait(1);
+        for (int round = 0; round < 2; ++round) {
+            while (const auto chest = UIManager::Find("RewardWindow")) {
+                chest->Close();
+                driver.Wait(1);
+            }
+            if (driver.Shows("#SummerRewardWindow")) {
+                driver.Until("#SummerRewardWindow/Close");
+                driver.Tap("#SummerRewardWindow/Close");
+                driver.UntilGone("#SummerRewardWindow");
+            }
         }
     }
 
@@ -74,6 +76,16 @@ protected:
             }
         }
         throw Driver::Failure(fmt::format("the bank has no question {}", id));
+    }
+
+    /// The bank's passage of the question on screen.
+    const Json& AskedPassage() const {
+        const Json& asked = Asked();
+        for (const Json& passage : bank)
+            for (const char* list : {"questions", "highlights"})
+                if (passage.contains(list) && std::ranges::find(passage.at(list), asked) != passage.at(list).end())
+                    return passage;
+        throw Driver::Failure("the question has no passage");
     }
 
     static std::string TextIn(const std::string& path) {
@@ -137,7 +149,6 @@ protected:
     static constexpr auto Typed = "The otter kept the stone because it was smooth.";
     Json bank;
     bool shotLesson = false;
-    int chests = 0;
 };
 
 } // namespace
@@ -187,6 +198,18 @@ TEST_F(OlderWindow, EachTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
     EXPECT_TRUE(sawLesson);
     EXPECT_EQ(SavedBase().at("gameClock"), before + 60 * rightAnswers);
     for (const std::string& message : log.messages) EXPECT_FALSE(Contains(message, Typed)) << message;
+}
+
+TEST_F(OlderWindow, AQuestionThatCannotBeAskedIsAFailedFetchAndREADWorksAgain) {
+    PlayOlder();
+    network.Once("GET /v2.1/questions/*", {.body = ToText(Served("Pairs of Things", {"a", "b"}, "[1]"))});
+    driver.Tap("#Read");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("Error: This question cannot be shown. Please try again later."));
+    EXPECT_FALSE(driver.Shows("#QuestionWindowScript"));
+    driver.Wait(10);
+    OpenOlder();
+    EXPECT_TRUE(driver.Shows("#Panel-Passage") || driver.Shows("#Panel-Question"));
 }
 
 namespace {
@@ -259,9 +282,10 @@ TEST_F(OlderListening, ThePassageIsReadSentenceBySentenceAndStopsWithTheWindow) 
     EXPECT_THAT(read, ElementsAre("An otter kept a flat stone.", "It was smooth!"));
     EXPECT_TRUE(HearsSomething());
 
-    const std::string cut = Highlighted();
-    ASSERT_NE(cut, "");
     driver.Tap("#PauseButton");
+    const PassageReader& reader = *PassageReader::instance;
+    ASSERT_LT(reader.currentSentence, std::ssize(reader.SentencesToRead));
+    const std::string cut = Trim(reader.SentencesToRead[reader.currentSentence]);
     EXPECT_FALSE(HearsSomething());
     EXPECT_TRUE(driver.Shows("#ReadAloud"));
     EXPECT_EQ(Highlighted(), "");
@@ -274,3 +298,51 @@ TEST_F(OlderListening, ThePassageIsReadSentenceBySentenceAndStopsWithTheWindow) 
     driver.UntilGone("#QuestionWindowScript");
     EXPECT_FALSE(HearsSomething());
 }
+
+namespace {
+
+struct OlderWholeBank : OlderWindow, testing::WithParamInterface<int> {
+    OlderWholeBank() : OlderWindow({.width = 1024, .height = 600}) {}
+};
+
+} // namespace
+
+TEST_P(OlderWholeBank, IsLaidOutWithinReachOnASmallScreen) {
+    PlayOlder(std::to_string(GetParam()));
+    std::set<int> unasked;
+    for (const Json& passage : bank) {
+        for (const Json& question : passage.at("questions"))
+            if (question.at("type") != "Pair") unasked.insert(question.at("id").get<int>());
+        if (passage.contains("highlights"))
+            for (const Json& question : passage.at("highlights")) unasked.insert(question.at("id").get<int>());
+    }
+    for (int streak = 1; !unasked.empty(); ++streak) {
+        OpenOlder();
+        ReadLesson();
+        const Json& question = Asked();
+        SCOPED_TRACE(ToText(question.at("text")));
+        ASSERT_EQ(unasked.erase(question.at("id").get<int>()), 1);
+        const bool shoot = GetParam() == 3 && streak <= 8;
+        if (!AskedPassage().value("picture", "").empty()) {
+            driver.Wait(0.5f);
+            EXPECT_FALSE(driver.Shows("#Spin")) << "the passage's picture has come";
+            EXPECT_TRUE(driver.Shows("#OlderPicture/Picture"));
+            if (GetParam() == 3) Snapshot("older-small-picture");
+        }
+        if (driver.Shows("#Panel-Passage")) {
+            if (shoot && streak == 1) Snapshot("older-small-passage");
+            ExpectAllInReach("Panel-Passage");
+            driver.Tap("#ActionButton");
+        }
+        if (shoot)
+            Snapshot(
+                fmt::format("older-small-{}", ReplaceAll(ToLower(question.at("type").get<std::string>()), "/", "-")));
+        ExpectAllInReach("Panel-Question");
+        AnswerOlder(true);
+        ASSERT_EQ(driver.TextOf("#ResultLabel"), "CORRECT!");
+        ASSERT_EQ(DataBaseManager::GetQStreak(), streak);
+        driver.UntilGone("#QuestionWindowScript", 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grade, OlderWholeBank, testing::Range(1, 7));

@@ -1,5 +1,7 @@
 #include "RewardJourney.h"
 #include "api/PlayerVUviro.h"
+#include "core/boot/UIController.h"
+#include "progression/pets/PetSelectionWindowScript.h"
 
 namespace {
 
@@ -94,6 +96,34 @@ TEST_F(Pets, AFirstPetIsFreeASecondCostsVUviroAndAPetGrowsUntilItEvolves) {
     Press("#ShowStories");
     EXPECT_THAT(driver.TextOf("#StoryPart2/Passage"), testing::StartsWith("Cinder's first flame came with a sneeze."));
     EXPECT_FALSE(driver.Shows("#StoryPart2/Lock"));
+}
+
+TEST_F(Pets, WhereTheConfigurationAsksAChildWithoutAPetChoosesOneOfThreeAndGetsItFree) {
+    Arrange(3, {}, {{"petProgress", Json::array()}});
+    SceneItems::boxesNotPlaced = false;
+    Start({{"first_pet_chooser", "yes"}});
+    ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
+    driver.Wait(0.5f);
+    SignIn();
+    driver.Until("#PetSelectionWindow", 15);
+    Snapshots("pet-selection");
+    EXPECT_FALSE(driver.IsEnabled("#ConfirmButton")) << "nothing is chosen yet";
+    int chosen = 0, heard = 0;
+    PetSelectionWindowScript::OnPetSelected.AddForever([&](int id) {
+        chosen = id;
+        ++heard;
+    });
+    Press("#PetCard12");
+    EXPECT_TRUE(driver.IsEnabled("#ConfirmButton"));
+    EXPECT_NEAR(driver.Locate("#ConfirmButton").x, driver.Locate("#PetCard12").x, 2);
+    Snapshots("pet-selection-chosen");
+    Press("#ConfirmButton");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(chosen, 12);
+    EXPECT_FALSE(driver.Shows("#PetSelectionWindow"));
+    Press("#Yes");
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);
+    EXPECT_EQ(StoredBase().at("petProgress")[0].at("id"), 12);
 }
 
 } // namespace

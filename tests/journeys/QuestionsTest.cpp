@@ -285,22 +285,6 @@ namespace {
 
 struct WholeBank : Reading, testing::WithParamInterface<int> {
     WholeBank() : Reading({.width = 1024, .height = 600}) {}
-
-    /// Every line of the page on screen lies within its width, and the wheel brings the last one into sight.
-    void ExpectAllInReach(const std::string& pageName) {
-        const Object& page = Object::Root().Require(pageName);
-        driver.MoveTo({400, 300});
-        driver.Wheel(-100);
-        const Rect view = page.Require("Scroll").Get<Element>()->CanvasRect();
-        for (const auto& label : page.GetAllInChildren<Label>()) {
-            if (!label->IsActiveInHierarchy()) continue;
-            const Rect area = label->CanvasRect();
-            EXPECT_TRUE(area.x >= view.x && area.Right() <= view.Right() && area.y >= view.y) << label->Text();
-            EXPECT_LE(label->GetNumber("contentWidth"), area.width + 1) << label->Text();
-            EXPECT_LE(label->GetNumber("implicitHeight"), area.height + 1) << label->Text();
-        }
-        driver.Wheel(100);
-    }
 };
 
 } // namespace
@@ -319,7 +303,9 @@ TEST_P(WholeBank, CanBeReadOnASmallScreenAndItsKeysAreAccepted) {
         const Json& question = pupil.LookUp();
         SCOPED_TRACE(ToText(question.at("text")));
         ASSERT_EQ(unanswered.erase(question.at("id").get<int>()), 1);
-        EXPECT_FALSE(driver.Shows("#ReadingPicture/Loading"));
+        // A picture may take a moment to arrive, but never stays loading.
+        constexpr float PictureArrivesSeconds = 5;
+        EXPECT_TRUE(driver.WaitUntil([&] { return !driver.Shows("#ReadingPicture/Loading"); }, PictureArrivesSeconds));
         ExpectAllInReach("Panel-Passage");
         driver.Tap("QUESTION");
         ExpectAllInReach("Panel-Question");

@@ -4,6 +4,7 @@
 #include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/Label.h"
 
 #include "state/SceneState.h"
 #include "support/Journey.h"
@@ -45,6 +46,22 @@ protected:
         return Object::Root().Require(fmt::format("Answer{}", option)).Get<Element>()->GetText("mark");
     }
     Json LastSubmitted() const { return ParseJson(network.Requests(Submission).back().body).at("message"); }
+
+    /// Every line of the page on screen lies within its width, and the wheel brings the last one into sight.
+    void ExpectAllInReach(const std::string& pageName) {
+        const Object& page = Object::Root().Require(pageName);
+        driver.MoveTo({400, 300});
+        driver.Wheel(-100);
+        const Rect view = page.Require("Scroll").GetOrAdd<Element>()->CanvasRect();
+        for (const auto& label : page.GetAllInChildren<Label>()) {
+            if (!label->IsActiveInHierarchy()) continue;
+            const Rect area = label->CanvasRect();
+            EXPECT_TRUE(area.x >= view.x && area.Right() <= view.Right() && area.y >= view.y) << label->Text();
+            EXPECT_LE(label->GetNumber("contentWidth"), area.width + 1) << label->Text();
+            EXPECT_LE(label->GetNumber("implicitHeight"), area.height + 1) << label->Text();
+        }
+        driver.Wheel(100);
+    }
 
     Pupil pupil{driver};
     std::vector<int> clockSteps;

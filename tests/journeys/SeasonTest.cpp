@@ -117,6 +117,16 @@ TEST_F(SeasonJourney, ThePassPagesToTheLastTierAndSellsATierWhichTheSeasonWindow
     EXPECT_TRUE(driver.Shows("Earn more VUviro to purchase the next tier!"));
     EXPECT_EQ(Season::GetCurrentTier(), 1);
 
+    driver.UntilGone("#AlertWindow", 8);
+    Press("#AllTiers");
+    driver.Until("#SeasonRewardsMenu", 3);
+    Snapshots("season-all-tiers");
+    EXPECT_EQ(driver.TextOf("#ListTier3/TierText"), "03");
+    EXPECT_EQ(driver.TextOf("#ListTier3/StarText"), "15");
+    EXPECT_EQ(driver.TextOf("#SeasonRewardsMenu/TierLabel"), "TIER 1");
+    EXPECT_TRUE(driver.Shows("#ListTier1/Firefly Lantern/Blackout")) << "bought, but not reached by amulets";
+    Press("#SeasonRewardsMenu/Close");
+
     Press("#SeasonPassMenu/Close");
     Press("#Tier1/Firefly Lantern/Claim");
     driver.Until("#RewardWindow", 5);

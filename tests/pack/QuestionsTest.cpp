@@ -90,9 +90,18 @@ TEST(Passage, OnlyAPoemKeepsItsLineBreaks) {
     EXPECT_EQ(Parse("title: T\ngenre: poem" + rest).text, "one\ntwo\n\nthree");
 }
 
+TEST(Passage, HeadingsAndTheCaptionAreParagraphsOfTheirOwn) {
+    const Passage passage = Parse("title: T\ngenre: non-fiction\npicture: p.svg\ncaption: A lock.\n\n"
+                                  "## Gates\nOne\ntwo\n## Water\nthree\n\n? open, detail: Why?");
+    EXPECT_EQ(passage.text, "<i>A lock.</i>\n\n<b>Gates</b>\n\nOne two\n\n<b>Water</b>\n\nthree");
+    // The markup is not read as words.
+    EXPECT_EQ(MeasureReadability(passage.text).words, 7);
+}
+
 TEST(Passage, AMistakeIsRefusedWithItsLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "needs a title"},
+        {"title: T\ngenre: story\ncaption: C\n\nIt rained.\n\n? open, detail: Q", "a caption needs a picture"},
         {Heading, "needs 1 to 99 questions"},
         {Heading + "? riddle, detail: Q", "line 6: there is no question type"},
         {Heading + "? open, luck: Q", "line 6: there is no skill"},

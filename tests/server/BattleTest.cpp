@@ -334,12 +334,13 @@ TEST_F(ServerCampaign, EachBandReadsItsOwnPassageOfALevel) {
 TEST_F(ServerCampaign, OnlyADevelopersToolsWriteALevelAndOnlyForThemselves) {
     const Json buildings =
         Json::array({Json{{"instanceId", 1}, {"itemId", 46}, {"posX", 20}, {"posZ", 20}, {"level", 3}}});
-    EXPECT_EQ(ada->AsPlayer("PUT", "level/save/1", {{"buildings", buildings}}).status, 403);
+    EXPECT_EQ(ada->AsPlayer("PUT", "world/level/save/1", {{"buildings", buildings}}).status, 403);
     Bot dev = Join({.username = "Dev", .password = Password, .developer = true});
-    EXPECT_EQ(dev.AsPlayer("PUT", "level/save/99", {{"buildings", buildings}}).status, 404);
-    EXPECT_EQ(dev.AsPlayer("PUT", "level/save/1", {{"buildings", Json::array({Json{{"itemId", "tower"}}})}}).status,
-              400);
-    ASSERT_EQ(dev.AsPlayer("PUT", "level/save/1", {{"buildings", buildings}}).status, 200);
+    EXPECT_EQ(dev.AsPlayer("PUT", "world/level/save/99", {{"buildings", buildings}}).status, 404);
+    EXPECT_EQ(
+        dev.AsPlayer("PUT", "world/level/save/1", {{"buildings", Json::array({Json{{"itemId", "tower"}}})}}).status,
+        400);
+    ASSERT_EQ(dev.AsPlayer("PUT", "world/level/save/1", {{"buildings", buildings}}).status, 200);
     for (Bot* reader : {&dev, &*ada}) RightlyRead(*reader, 1);
     EXPECT_EQ(dev.Get("world/level/1")["buildings"], buildings);
     EXPECT_NE(ada->Get("world/level/1")["buildings"], buildings) << "another player's battle is the level as written";

@@ -129,6 +129,16 @@ bool Journey::InFirstRun() {
     return false;
 }
 
+bool Journey::InRunThatIsKilled() {
+    if (std::getenv(FirstRunFolder)) return true;
+    StopServer();
+    // A run that fails before its kill exits with a status of its own.
+    if (RunThisTestAgain({fmt::format("{}={}", FirstRunFolder, folder.Path().string())}) != -1)
+        throw Driver::Failure("the first run was not killed");
+    StartServer();
+    return false;
+}
+
 Json Journey::Send(const std::string& method, const std::string& path, const std::string& credential,
                    const Json& body) {
     Http::Request request{.method = method, .url = fmt::format("http://127.0.0.1:{}/{}", port, path)};

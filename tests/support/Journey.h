@@ -48,6 +48,8 @@ protected:
     /// on the same folder, so that nothing but the folder is left of the first. The second starts the first, with its
     /// server stopped meanwhile, and throws when that one fails.
     bool InFirstRun();
+    /// The same, for a first run that ends by SIGKILL where it stands: nothing is saved on the way out.
+    bool InRunThatIsKilled();
 
     /// Asks the server as the player, behind the game's back, to arrange or to check what it holds.
     Json AskServer(const std::string& method, const std::string& path, const Json& body = nullptr);

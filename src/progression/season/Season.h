@@ -55,6 +55,9 @@ public:
     static void ClaimTierTrack(const SeasonTierData& tier, bool bonus, Action onSynced = {});
     /// Grants all that has been reached and that the player lacks, and shows the last of it.
     static void ClaimEarnedRewards();
+    static bool AnyRewardsToClaim() { return StandardRewardsToClaim() || BonusRewardsToClaim(); }
+    /// ClaimEarnedRewards, told to analytics, when anything waits; false when nothing did.
+    static bool ClaimEverythingWaiting();
 
 private:
     static inline int amuletsAwaitingSeason = 0;

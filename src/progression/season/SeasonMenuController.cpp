@@ -1,18 +1,11 @@
 #include "progression/season/SeasonMenuController.h"
 
+#include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Strings.h"
 #include "hud/prices/RAroz.h"
 #include "progression/season/Season.h"
 #include "telemetry/AnalyticsController.h"
-
-namespace {
-
-bool Waiting() {
-    return Season::StandardRewardsToClaim() || Season::BonusRewardsToClaim();
-}
-
-} // namespace
 
 // A reward of a column.
 
@@ -65,6 +58,7 @@ void SeasonMenuController::Awake() {
     PrevButton->OnClick.Add(this, &SeasonMenuController::PreviousTierSet);
     ClaimButton->OnClick.Add(this, &SeasonMenuController::ClaimRewards);
     BuyNextTier->OnClick.Add(this, &SeasonMenuController::AttemptBuySeasonTier);
+    GetObject().Require("AllTiers").GetOrAdd<Button>()->OnClick.Add(this, [] { UIManager::Open("SeasonRewardsMenu"); });
     Init();
 }
 
@@ -89,7 +83,7 @@ void SeasonMenuController::Init() {
     RenderCurrentTiers();
     InitProgressBar(season->progress.seasonComplete ? 1 : season->GetTierPercentComplete());
     NextTierObject->SetActive(!season->progress.seasonComplete);
-    ClaimButton->SetActive(Waiting());
+    ClaimButton->SetActive(Season::AnyRewardsToClaim());
     SetSeasonPassStatus();
     SetPurchaseNextTierStatus();
 }
@@ -156,7 +150,7 @@ void SeasonMenuController::AttemptBuySeasonTier() {
     Season::PurchaseNextTier(WhileAlive([this] {
         RenderCurrentTiers();
         SetPurchaseNextTierStatus();
-        ClaimButton->SetActive(Waiting());
+        ClaimButton->SetActive(Season::AnyRewardsToClaim());
         CurrentTier->SetText(fmt::format("TIER {}", Season::GetCurrentTier()));
     }));
 }
@@ -169,10 +163,7 @@ void SeasonMenuController::FocusReward(const RewardPtr& reward, bool /*bonus*/) 
 }
 
 void SeasonMenuController::ClaimRewards() {
-    if (!Waiting() || !Season::currentSeason) return;
-    AnalyticsController::ClaimSeasonRewards(Season::currentSeason->seasonId, Season::BonusRewardsToClaim(),
-                                            Season::StandardRewardsToClaim());
-    Season::ClaimEarnedRewards();
+    if (!Season::ClaimEverythingWaiting()) return;
     ClaimButton->SetActive(false);
     RenderCurrentTiers();
 }

@@ -145,6 +145,14 @@ Dialog {
                 width: 250
                 visible: false
             }
+            Button {
+                objectName: "AllTiers"
+                width: 250
+                icon: "amulet"
+                iconSize: 48
+                text: "ALL TIERS"
+                size: 30
+            }
             ConfirmButton {
                 objectName: "ClaimButton"
                 width: 250

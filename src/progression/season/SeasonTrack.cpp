@@ -183,6 +183,13 @@ void Season::ClaimTierTrack(const SeasonTierData& tier, bool bonus, Action onSyn
     });
 }
 
+bool Season::ClaimEverythingWaiting() {
+    if (!currentSeason || !AnyRewardsToClaim()) return false;
+    AnalyticsController::ClaimSeasonRewards(currentSeason->seasonId, BonusRewardsToClaim(), StandardRewardsToClaim());
+    ClaimEarnedRewards();
+    return true;
+}
+
 void Season::ClaimEarnedRewards() {
     if (!currentSeason) return;
     auto earned = CollectEarnedRewards(*currentSeason);

@@ -375,6 +375,11 @@ bool Highlight::SubmitAnswer() {
         ShowAnswerMessage("CORRECT!", true);
     } else {
         ShowAnswerMessage("Incorrect words", false);
+        // The right words are then the ones chosen.
+        StartRoutine(WaitForSeeAnswer([this] {
+            for (int i = 0; i < std::ssize(tiles); ++i)
+                tiles[i]->SetSelected(std::ranges::find(Held().answerList, i) != Held().answerList.end());
+        }));
     }
     window->ShowResult(correct);
     return correct;

@@ -35,6 +35,14 @@ void PassageReader::ReadPassage(Ref<Label> text) {
     Begin({{text, text->Text()}});
 }
 
+void PassageReader::ReadFromTextContainer(Object& TextContainer) {
+    Title = nullptr;
+    std::vector<std::pair<Ref<Label>, std::string>> labels;
+    for (const auto& label : TextContainer.GetAllInChildren<Label>())
+        if (label->IsActiveInHierarchy()) labels.emplace_back(label, label->Text());
+    Begin(labels);
+}
+
 void PassageReader::Begin(const std::vector<std::pair<Ref<Label>, std::string>>& labels) {
     readCoroutine.Stop();
     if (SoundManager::MusicPlaying()) {

@@ -22,6 +22,8 @@ public:
     void ReadPassage();
     /// One label, highlighted as it is read.
     void ReadPassage(Ref<Label> text);
+    /// The labels shown in a container, such as a page of the lesson, as one text.
+    void ReadFromTextContainer(Object& TextContainer);
     /// Speaks a label once, without highlighting.
     void ReadText(Ref<Label> text);
     void StopVoice(bool reset);

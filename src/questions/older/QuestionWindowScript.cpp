@@ -15,6 +15,7 @@
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
 
 namespace {
@@ -60,6 +61,8 @@ void LessonWindowScript::SetInfo(const std::vector<std::string>& paragraphs, con
 }
 
 void LessonWindowScript::renderCurrentSection() {
+    // What was being read of the page before goes with it.
+    if (PassageReader::instance) PassageReader::instance->StopVoice(true);
     PassageContainer->DestroyChildren();
     if (currentPage >= PageCount()) return;
     PageNumber->SetText(fmt::format("{} / {}", currentPage + 1, PageCount()));
@@ -91,6 +94,7 @@ void LessonWindowScript::prevSection() {
 }
 
 void LessonWindowScript::Hide() {
+    if (PassageReader::instance) PassageReader::instance->StopVoice(true);
     SetActive(false);
     OnHidden.Raise();
 }
@@ -99,7 +103,6 @@ void LessonWindowScript::Hide() {
 
 void QuestionWindowScript::Awake() {
     instance = this;
-    isMenu = true;
     submitButton = submit.Get();
     actionButton = tabButton.Get();
     tabButton->OnClick.Add(this, &QuestionWindowScript::ActionButtonClick);
@@ -113,6 +116,9 @@ void QuestionWindowScript::Awake() {
         PlayerMetrics::currentQuestion.lessonSecs += Time::RealSinceStartup() - questionViewTime;
     });
     reader = GetObject().Add<PassageReader>();
+    GetObject().Require("LessonRead").GetOrAdd<Button>()->OnClick.Add(this, [this] {
+        reader->ReadFromTextContainer(GetObject().Require("PassageContainer"));
+    });
     Init();
 }
 
@@ -227,6 +233,7 @@ void QuestionWindowScript::ShowQuestion() {
 }
 
 void QuestionWindowScript::ShowLesson() {
+    reader->StopVoice(true);
     const auto& lesson = *CurrentQuestion().lesson;
     LessonWindow->SetActive(true);
     lessonShowing = true;
@@ -363,6 +370,16 @@ void QuestionWindowScript::SendNormalAnswer(Json data) {
             answered = true;
             HandleAnswer(IntField(details, "streak", 0));
         }));
+}
+
+void QuestionWindowScript::SendAnalytics(const Json& reply) {
+    if (StringField(reply, "message") != "Success") return;
+    const Json& details = Field(reply, "details");
+    const std::string status = StringField(details, "passageStatus", "in progress");
+    if (status == "mastered" || status == "failed" || status == "passed")
+        AnalyticsController::FinishPassage(PlayerMetrics::currentQuestion.passageId, status);
+    if (const int streak = IntField(details, "streak"); streak == 3 || streak == 5 || streak == 7 || streak == 10)
+        AnalyticsController::IncrementStreak(streak);
 }
 
 void QuestionWindowScript::HandleAnswer(int serverStreak) {

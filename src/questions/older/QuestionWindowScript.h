@@ -93,6 +93,8 @@ private:
     void ParsePassageQuestion(const std::string& citation, const std::string& text);
     void ShowFeedback(bool showCorrect);
     void SendNormalAnswer(Json data);
+    /// The service's word on the passage and the streak, for the analytics.
+    static void SendAnalytics(const Json& reply);
     void HandleAnswer(int serverStreak);
     void FailToLoad(const std::string& message);
     Routine WaitToClose(float delay, bool isCorrect);

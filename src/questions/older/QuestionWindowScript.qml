@@ -148,12 +148,11 @@ Item {
                 tone: Theme.gold
                 icon: "stop"
                 text: "PAUSE"
-
-                Spinner {
-                    objectName: "Loading"
-                    anchors.centerIn: parent
-                    size: 60
-                }
+            }
+            Spinner {
+                objectName: "Loading"
+                anchors.verticalCenter: parent.verticalCenter
+                size: 72
             }
             Button {
                 objectName: "HintButton"
@@ -238,6 +237,12 @@ Item {
                 y: 20
                 maximumWidth: parent.width - 400
                 tone: Theme.violet
+            }
+            IconButton {
+                objectName: "LessonRead"
+                x: 40
+                y: 24
+                icon: "speaker"
             }
             CloseButton {
                 objectName: "LessonClose"

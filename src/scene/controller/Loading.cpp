@@ -5,6 +5,7 @@
 #include "api/Player.h"
 #include "api/RewardBox.h"
 #include "battle/training/TrainingScript.h"
+#include "core/Config.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
 #include "core/util/Utilities.h"
@@ -103,6 +104,8 @@ void LoadTroops(const std::vector<TroopData>& troops) {
 
 void ShowHud() {
     UIManager::ShowGameOverlayWindow();
+    // The developers' tools are there only in debug mode.
+    if (Config::debugMode && !UIManager::Find("DeveloperTools")) UIManager::ShowWindow("DeveloperTools");
     ResourceOverlay::UpdateResources();
     ResourceOverlay::UpdateAttackInfo();
     UIController::doneLoading();

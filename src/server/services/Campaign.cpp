@@ -136,7 +136,7 @@ Routes CampaignRoutes() {
         {"GET", "world/{worldId}", Access::Player, GetWorld},
         {"POST", "world/attempt/{worldId}", Access::Player, SubmitLevelAttempt},
         {"POST", "world/{worldId}", Access::Player, UpdateLevelProgress},
-        {"PUT", "level/save/{levelId}", Access::Player, SaveLevelBuildings},
+        {"PUT", "world/level/save/{levelId}", Access::Player, SaveLevelBuildings},
     };
 }
 

@@ -133,12 +133,12 @@ Readability MeasureReadability(std::string_view text) {
     static const std::regex stop("[.!?]+(\"|”|'|’|\\))*\\s+(?![a-z\\s])");
 
     Readability measured;
-    const std::string lower = ToLower(text);
+    const std::string lower = ToLower(WithoutMarkup(text));
     for (std::sregex_iterator match(lower.begin(), lower.end(), WordPattern()), end; match != end; ++match) {
         ++measured.words;
         measured.syllables += CountSyllables(match->str());
     }
-    measured.sentences = 1 + CountMatches(std::regex_replace(Trim(text), title, "$1"), stop);
+    measured.sentences = 1 + CountMatches(std::regex_replace(Trim(WithoutMarkup(text)), title, "$1"), stop);
     return measured;
 }
 

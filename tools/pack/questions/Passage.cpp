@@ -40,18 +40,26 @@ std::pair<std::string, std::string> SplitOnce(const std::string& text, std::stri
 
 void ReadHeaderLine(Passage& passage, const std::string& line) {
     const auto [key, value] = SplitOnce(line, ":");
-    const std::map<std::string, std::string*> fields = {
-        {"title", &passage.title}, {"genre", &passage.genre}, {"picture", &passage.picture}};
-    Require(fields.contains(key), "expected title, genre or picture, then an empty line");
+    const std::map<std::string, std::string*> fields = {{"title", &passage.title},
+                                                        {"genre", &passage.genre},
+                                                        {"picture", &passage.picture},
+                                                        {"caption", &passage.caption}};
+    Require(fields.contains(key), "expected title, genre, picture or caption, then an empty line");
     *fields.at(key) = value;
 }
 
+/// A line that starts with "## " is a heading, a paragraph of its own in bold.
 std::string JoinText(std::span<const Line> lines, bool keepBreaks) {
     std::string text;
     std::string_view gap;
     for (const Line& line : lines) {
         if (IsBlank(line.text)) {
             gap = text.empty() ? "" : "\n\n";
+            continue;
+        }
+        if (line.text.starts_with("## ")) {
+            text.append(text.empty() ? "" : "\n\n").append("<b>" + Trim(line.text.substr(3)) + "</b>");
+            gap = "\n\n";
             continue;
         }
         text.append(gap).append(Trim(line.text));
@@ -214,7 +222,8 @@ Passage ParsePassage(const fs::path& file, std::string_view source) {
     std::vector<Line> lines;
     for (int number = 0; const std::string& text : Split(source, '\n')) {
         ++number;
-        if (!text.starts_with('#')) lines.push_back({number, TrimEnd(text)});
+        // A comment starts with "#"; a heading with "## ".
+        if (!text.starts_with('#') || text.starts_with("## ")) lines.push_back({number, TrimEnd(text)});
     }
     for (const Line& line : lines)
         AtLine(line, [&] { Require(!Contains(line.text, "<"), "the game would read \"<\" as markup"); });
@@ -226,6 +235,9 @@ Passage ParsePassage(const fs::path& file, std::string_view source) {
     const auto firstQuestion = std::find_if(line, lines.end(), StartsQuestion);
     passage.text = JoinText({line, firstQuestion}, passage.genre == "poem" || passage.genre == "play");
     passage.questions = ReadQuestions({firstQuestion, lines.end()});
+    // The picture is shown above the text, so its caption opens the text.
+    Require(passage.caption.empty() || !passage.picture.empty(), "a caption needs a picture");
+    if (!passage.caption.empty()) passage.text = "<i>" + passage.caption + "</i>\n\n" + passage.text;
 
     Require(!passage.title.empty(), "needs a title");
     Require(std::ranges::count(Genres, passage.genre) > 0, "the genre is story, non-fiction, poem or play");

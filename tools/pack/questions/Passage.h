@@ -56,6 +56,9 @@ struct Passage {
     std::string title;
     std::string genre;
     std::string picture;
+    /// Shown in italics under the picture, as the text's first paragraph.
+    std::string caption;
+    /// With the game's markup for headings and the caption.
     std::string text;
     std::vector<Question> questions;
     /// The campaign level that the passage opens; 0 in the bank.

@@ -1,0 +1,172 @@
+#include "tutorial/TutorialUtilities.h"
+
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/drawing/AvatarBaseItemRenderer.h"
+#include "scene/drawing/SpineRendererScript.h"
+#include "scene/items/BaseItemScript.h"
+#include "tutorial/TutorialView.h"
+#include "tutorial/guidance/GuidanceManager.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The order in which the gate names what is missing.
+constexpr int ChallengeBuildings[] = {TutorialUtilities::HatchId, TutorialUtilities::FigmentPoolId,
+                                      TutorialUtilities::GrumbolId};
+constexpr auto GuideLook = "avatartext-25";
+
+/// Finished, or standing while it is upgraded.
+bool Stands(const BaseItemScript& item) {
+    const bool finished = item.buildPointsRemaining <= 0 && item.state == Common::State::IDLE;
+    const bool upgrading = item.state == Common::State::CONSTRUCTION && item.level >= 2;
+    return finished || upgrading;
+}
+
+bool IsPresent(int id) {
+    return std::ranges::any_of(SceneItems::itemInstances.Values(), [id](const SceneItems::Item& item) {
+        return item && item->fullItemData->id == id && Stands(*item);
+    });
+}
+
+bool IsUnderConstruction(int id) {
+    const auto item = SceneItems::FindOneItemById(id);
+    return item && item->state == Common::State::CONSTRUCTION;
+}
+
+Ref<BaseItemScript> Cached(Ref<BaseItemScript>& cache, int id) {
+    if (!cache) cache = SceneItems::FindOneItemById(id);
+    return cache;
+}
+
+struct Caches {
+    Ref<BaseItemScript> zodevTree, zodevStorage, ridiravurevWell, ridiravurevTank;
+};
+Caches caches;
+
+bool Holds(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+} // namespace
+
+bool TutorialUtilities::IsTutorialBuilding(int id) {
+    return TutorialView::FinishedPartOne() || Holds(tutorialBuildings, id);
+}
+
+bool TutorialUtilities::IsAbleToChallenge(std::vector<int>& missingBuildings, bool forceRestartGuidance) {
+    if (forceRestartGuidance) GuidingToBuildChallengeBuildings = false;
+    missingBuildings.clear();
+    for (const int id : ChallengeBuildings)
+        if (!IsPresent(id)) missingBuildings.push_back(id);
+    if (missingBuildings.empty()) return true;
+    if (!GuidingToBuildChallengeBuildings && TutorialView::Instance)
+        TutorialView::Instance->StartRoutine(GuideToBuildChallengeBuildings());
+    return false;
+}
+
+std::string TutorialUtilities::GetBuildChallengesBuildingsHelpString(const std::vector<int>& missingBuildings) {
+    const bool grumbol = Holds(missingBuildings, GrumbolId);
+    const bool hatch = Holds(missingBuildings, HatchId);
+    const bool pool = Holds(missingBuildings, FigmentPoolId);
+    std::string text =
+        "You must buy and build a GRUMBOL, a FIGMENT POOL, and a HATCH before you can access challenges.";
+    if (missingBuildings.size() == 1) {
+        if (pool)
+            text = "Build a FIGMENT POOL to unlock challenges.";
+        else if (hatch)
+            text = "Build a HATCH to unlock challenges.";
+        else if (grumbol)
+            text = "Build a GRUMBOL to unlock challenges.";
+    } else if (missingBuildings.size() == 2) {
+        if (!pool)
+            text = "Build a GRUMBOL and HATCH to unlock challenges.";
+        else if (!grumbol)
+            text = "Build a HATCH and FIGMENT POOL to unlock challenges.";
+        else if (!hatch)
+            text = "Build a GRUMBOL and FIGMENT POOL to unlock challenges.";
+    }
+    // A building that is being put up is finished by reading. One that stands while it is upgraded is not missing.
+    if (hatch && IsUnderConstruction(HatchId)) text = "Finish building the HATCH by answering questions!";
+    if (grumbol && IsUnderConstruction(GrumbolId)) text = "Finish building the GRUMBOL by answering questions!";
+    if (pool && IsUnderConstruction(FigmentPoolId)) text = "Finish building the FIGMENT POOL by answering questions!";
+    return text;
+}
+
+Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
+    GuidingToBuildChallengeBuildings = true;
+    std::vector<int> ids;
+    if (!IsAbleToChallenge(ids, false) && !ids.empty()) {
+        const auto first = SceneItems::FindOneItemById(ids[0]);
+        if (!first || first->state != Common::State::CONSTRUCTION)
+            GuidanceManager::GuideToBuildBuilding(ids[0]);
+        else
+            GuidanceManager::GuideToAnswerQuestion();
+    }
+    const int wanted = ids.empty() ? 0 : ids[0];
+    co_await WaitUntil([wanted] {
+        std::vector<int> now;
+        return IsAbleToChallenge(now, false) || now.empty() || now[0] != wanted;
+    });
+    GuidingToBuildChallengeBuildings = false;
+}
+
+Ref<BaseItemScript> TutorialUtilities::AddVuzad(Cell position, std::function<void()> onInitCallback) {
+    Vuzad = SceneItems::AddTutorialAvatar(position.first, position.second);
+    if (Vuzad && Vuzad->AvatarRenderer) {
+        Vuzad->AvatarRenderer->InitThenAction(std::move(onInitCallback));
+        Vuzad->AvatarRenderer->UpdateAnimation();
+        Vuzad->AvatarRenderer->ChangeAvatar(GuideLook, GuideLook);
+    }
+    return Vuzad;
+}
+
+Ref<BaseItemScript> TutorialUtilities::AddPlayerAvatar(Cell position) {
+    PlayerAvatar = SceneItems::AddTutorialAvatar(position.first, position.second);
+    SceneManager::AvatarInstance = PlayerAvatar;
+    return PlayerAvatar;
+}
+
+void TutorialUtilities::AddCharacters(Cell vuzadStartPosition, Cell playerStartPosition,
+                                      std::function<void()> onVuzadAddedCallback) {
+    if (!Vuzad) AddVuzad(vuzadStartPosition, std::move(onVuzadAddedCallback));
+    if (!PlayerAvatar) {
+        AddPlayerAvatar(playerStartPosition);
+        SceneManager::avatarFollowTap = false;
+    }
+}
+
+Ref<BaseItemScript> TutorialUtilities::ZodevTreeBuilding() {
+    return Cached(caches.zodevTree, ZodevTreeId);
+}
+
+Ref<BaseItemScript> TutorialUtilities::ZodevStorageBuilding() {
+    return Cached(caches.zodevStorage, ZodevStorageId);
+}
+
+Ref<BaseItemScript> TutorialUtilities::RidiravurevWellBuilding() {
+    return Cached(caches.ridiravurevWell, RidiravurevWellId);
+}
+
+Ref<BaseItemScript> TutorialUtilities::RidiravurevTankBuilding() {
+    return Cached(caches.ridiravurevTank, RidiravurevTankId);
+}
+
+void TutorialUtilities::TurnRendering(const Ref<BaseItemScript>& item, bool active) {
+    if (item && item->SpineRenderer) item->SpineRenderer->EnableItemRenderer(active);
+}
+
+void TutorialUtilities::MakeResourceGenerationBuildingsVisible(bool visible) {
+    TurnRendering(ZodevTreeBuilding(), visible);
+    TurnRendering(RidiravurevWellBuilding(), visible);
+}
+
+void TutorialUtilities::MakeResourceCollectionBuildingsVisible(bool visible) {
+    TurnRendering(ZodevStorageBuilding(), visible);
+    TurnRendering(RidiravurevTankBuilding(), visible);
+}
+
+void TutorialUtilities::OnLogout() {
+    caches = {};
+}
