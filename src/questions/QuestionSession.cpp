@@ -186,10 +186,12 @@ int QuestionSession::Book(bool isCorrect, int streak) {
 
 void QuestionSession::HandleTutorialQuestionAnswered(bool isCorrect) {
     Log::Info("Tutorial Question Answered {}", FormatBool(isCorrect));
-    if (!isCorrect) return;
-    RewardBox::IncrementWeeklyReward();
-    TutorialView::IncrementQuestionIndex();
-    SceneTimeManager::AdvanceGameClock(PointsToDecrease);
+    if (isCorrect) {
+        RewardBox::IncrementWeeklyReward();
+        TutorialView::IncrementQuestionIndex();
+        SceneTimeManager::AdvanceGameClock(PointsToDecrease);
+    }
+    OnTutorialQuestionAnswered.Raise(isCorrect);
 }
 
 void QuestionSession::HandleSinglePlayerQuestionAnswered(const AnswerOutcome& outcome) {

@@ -1,10 +1,14 @@
 #include "tutorial/TutorialUtilities.h"
 
+#include "engine/runtime/Time.h"
+#include "engine/runtime/Tween.h"
+#include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/SpineRendererScript.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
 
@@ -115,7 +119,9 @@ Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
 Ref<BaseItemScript> TutorialUtilities::AddVuzad(Cell position, std::function<void()> onInitCallback) {
     Vuzad = SceneItems::AddTutorialAvatar(position.first, position.second);
     if (Vuzad && Vuzad->AvatarRenderer) {
-        Vuzad->AvatarRenderer->InitThenAction(std::move(onInitCallback));
+        Vuzad->AvatarRenderer->InitThenAction([callback = std::move(onInitCallback)] {
+            if (callback) callback();
+        });
         Vuzad->AvatarRenderer->UpdateAnimation();
         Vuzad->AvatarRenderer->ChangeAvatar(GuideLook, GuideLook);
     }
@@ -165,6 +171,44 @@ void TutorialUtilities::MakeResourceGenerationBuildingsVisible(bool visible) {
 void TutorialUtilities::MakeResourceCollectionBuildingsVisible(bool visible) {
     TurnRendering(ZodevStorageBuilding(), visible);
     TurnRendering(RidiravurevTankBuilding(), visible);
+}
+
+void TutorialUtilities::ShowProvidedResources(const std::vector<ResourceOverlayPanels>& panels) {
+    const auto bar = ResourceOverlay::instance;
+    if (!bar) return;
+    using Panel = ResourceOverlayPanels;
+    const auto show = [&](Component& part, Panel panel) {
+        part.SetActive(std::ranges::find(panels, panel) != panels.end());
+    };
+    show(*bar->GoldInfo, Panel::Zodev);
+    show(*bar->ElixirInfo, Panel::Ridiravurev);
+    show(*bar->AttackInfo, Panel::Attack);
+    show(*bar->TimeTillAttack, Panel::TimeUntilAttack);
+    bar->RArozInfo->SetActive(std::ranges::find(panels, Panel::VUviro) != panels.end());
+    bar->BuildersInfo->SetActive(std::ranges::find(panels, Panel::Builders) != panels.end());
+}
+
+void TutorialUtilities::SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,
+                                            int maxZodevStorage) {
+    SceneState::numberOfElixirInStorage = ridiravurevInStorage;
+    SceneState::numberOfGoldInStorage = zodevInStorage;
+    SceneState::goldStorageCapacity = maxZodevStorage;
+    SceneState::elixirStorageCapacity = maxRidiravurevInStorage;
+    ResourceOverlay::SetCapacitys(maxRidiravurevInStorage, maxZodevStorage);
+    SceneManager::RefreshResourceUIs(Common::Resource::Elixir);
+    SceneManager::RefreshResourceUIs(Common::Resource::Gold);
+}
+
+Routine TutorialUtilities::PopObject(Ref<BaseItemScript> item, float time) {
+    if (!item || time <= 0) co_return;
+    const Vector3 size = item->GetObject().scale;
+    float elapsed = 0;
+    while (elapsed < time && item) {
+        elapsed += Time::Delta;
+        item->GetObject().scale = size * std::clamp(Eased(Ease::OutBounce, elapsed / time), 0.f, 1.f);
+        co_await NextFrame();
+    }
+    if (item) item->GetObject().scale = size;
 }
 
 void TutorialUtilities::OnLogout() {

@@ -55,5 +55,14 @@ public:
     static void MakeResourceGenerationBuildingsVisible(bool visible);
     static void MakeResourceCollectionBuildingsVisible(bool visible);
 
+    enum class ResourceOverlayPanels { Zodev, Ridiravurev, Attack, TimeUntilAttack, Challenge, VUviro, Builders };
+    /// Shows the panels of the resource bar that are listed, and hides the others.
+    static void ShowProvidedResources(const std::vector<ResourceOverlayPanels>& panels);
+    /// Sets what the bar shows, and leaves the saved base as it is.
+    static void SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,
+                                    int maxZodevStorage);
+    /// Grows the item from nothing to its size, with a bounce.
+    static Routine PopObject(Ref<BaseItemScript> item, float time);
+
     static void OnLogout();
 };

@@ -35,6 +35,7 @@ void TutorialView::Awake() {
     if (Instance) return Log::Warning("Another instance type <TutorialView> already exists.");
     Instance = this;
     TutorialProgress::instance = &progress;
+    questions = AuthoredTutorialQuestions();
 }
 
 Brimwold::Education::Question TutorialView::GetQuestion() {

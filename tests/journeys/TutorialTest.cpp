@@ -1,5 +1,8 @@
 #include "api/Player.h"
 #include "core/windows/UIManager.h"
+#include "engine/crypto/Base64.h"
+#include "scene/SceneItems.h"
+#include "scene/items/BaseItemScript.h"
 #include "support/Journey.h"
 #include "tutorial/DialogController.h"
 #include "tutorial/TutorialUtilities.h"
@@ -13,7 +16,21 @@ namespace {
 
 class Tutorial : public Journey {
 protected:
-    explicit Tutorial(const Driver::Options& options = {}) : Journey(options) {}
+    explicit Tutorial(const Driver::Options& options = {})
+        : Journey(options), width(options.width), height(options.height) {}
+
+    /// Where a cell is drawn, also off the screen: the grid is flat, so the hall's neighbours give its axes.
+    Vector2 ScreenOfCell(float x, float z) {
+        const Vector3 hall = SceneItems::GetViziduVuzi()->GetCenterPosition();
+        const Vector2 origin = driver.LocateCell(hall.x, hall.z);
+        const Vector2 alongX = driver.LocateCell(hall.x + 1, hall.z) - origin;
+        const Vector2 alongZ = driver.LocateCell(hall.x, hall.z + 1) - origin;
+        return origin + alongX * (x - hall.x) + alongZ * (z - hall.z);
+    }
+
+    bool Within(Vector2 point) const {
+        return point.x > 0 && point.y > 0 && point.x < width && point.y < height * 0.6f;
+    }
 
     void EnterAsNewcomer() {
         AddPlayer(server::BaseKind::Newcomer);
@@ -49,6 +66,52 @@ protected:
         return lines;
     }
 
+    void Collect(int mineId) {
+        const auto mine = SceneItems::FindOneItemById(mineId);
+        if (!mine) throw Driver::Failure(fmt::format("no mine {}", mineId));
+        const Vector3 centre = mine->GetCenterPosition();
+        // On a small screen the child first drags the mine into view, above the guide's box.
+        const Vector2 middle{width / 2.f, height / 3.f};
+        for (int drags = 0; drags < 10; ++drags) {
+            const Vector2 at = ScreenOfCell(centre.x, centre.z);
+            if (Within(at)) break;
+            const Vector2 way = middle - at;
+            const float share = std::min(1.f, 250 / std::max(1.f, std::hypot(way.x, way.y)));
+            driver.Drag(middle, middle + way * share);
+            driver.Wait(0.3f);
+        }
+        driver.TapAt(ScreenOfCell(centre.x, centre.z));
+        driver.Wait(0.5f);
+    }
+
+    /// Opens the tutorial's question from the HUD, and answers it.
+    void AnswerTheGuidesQuestion(bool rightly) {
+        if (!driver.Shows("#QuestionWindow")) driver.Tap("#Read");
+        driver.Until("#QuestionWindow");
+        const auto question = TutorialView::GetQuestion().question;
+        const int right = ParseJson(Base64Decode(question.answers.correct).value_or("[0]")).at(0).get<int>();
+        if (driver.Shows("QUESTION")) driver.Tap("QUESTION");
+        driver.Tap(question.answers.options.at(rightly ? right : (right + 1) % 3));
+        driver.Tap("#Button-Answer");
+        driver.Wait(rightly ? 0.5f : 3.5f);
+    }
+
+    /// From the opening of the second step to its end.
+    void PlayStepTwo(const std::string& shots = "") {
+        TapThroughDialogue(shots.empty() ? "" : shots + "-mines");
+        Collect(TutorialUtilities::ZodevTreeId);
+        Collect(TutorialUtilities::RidiravurevWellId);
+        // The talk of VUviro leads straight into the one of reading.
+        EXPECT_EQ(TapThroughDialogue(shots.empty() ? "" : shots + "-vuviro").size(), 5);
+        if (!shots.empty()) Show(shots + "-question-button");
+        AnswerTheGuidesQuestion(false);
+        EXPECT_EQ(TutorialView::CurrentStep, 2) << "a wrong answer keeps the step";
+        AnswerTheGuidesQuestion(true);
+    }
+
+    const int width;
+    const int height;
+
     std::vector<int> StepsSent() {
         std::vector<int> steps;
         for (const auto& request : network.Requests("POST /player/tutorialstep"))
@@ -59,7 +122,17 @@ protected:
 
 } // namespace
 
-TEST_F(Tutorial, ANewcomerIsGreetedByNameAndThenHasTheOrdinaryBase) {
+TEST_F(Tutorial, ANewcomerIsGreetedCollectsAndReadsByTaps) {
+    EnterAsNewcomer();
+    TapThroughDialogue();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    PlayStepTwo("tutorial-two");
+    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
+    AwaitBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, -1));
+}
+
+TEST_F(Tutorial, ANewcomerIsGreetedByNameAndTheServerHearsOfTheNextStep) {
     EnterAsNewcomer();
     ASSERT_TRUE(TutorialView::Instance);
     EXPECT_EQ(TutorialView::CurrentStep, 1);
@@ -69,11 +142,8 @@ TEST_F(Tutorial, ANewcomerIsGreetedByNameAndThenHasTheOrdinaryBase) {
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.front(), HasSubstr(Username));
     for (const auto& line : lines) EXPECT_THAT(line, testing::Not(HasSubstr("%@")));
-
-    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
-    AwaitBase();
-    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
-    EXPECT_FALSE(Player::IsInTutorial());
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 2);
 }
 
 TEST_F(Tutorial, AChildKilledDuringTheGreetingIsGreetedAgainAndCanGoOn) {
@@ -89,6 +159,28 @@ TEST_F(Tutorial, AChildKilledDuringTheGreetingIsGreetedAgainAndCanGoOn) {
     ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
     EXPECT_EQ(TutorialView::CurrentStep, 1);
     EXPECT_THAT(TapThroughDialogue().front(), HasSubstr(Username)) << "the greeting starts again from its beginning";
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 2);
+}
+
+TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMines) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        TapThroughDialogue();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
+        TapThroughDialogue();
+        Collect(TutorialUtilities::ZodevTreeId);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    EXPECT_EQ(TutorialView::CurrentStep, 2);
+    driver.Wait(0.5f);
+    for (const int mine : {TutorialUtilities::ZodevTreeId, TutorialUtilities::RidiravurevWellId})
+        EXPECT_EQ(SceneItems::FindOneItemById(mine)->resourcesToCollect, 0) << mine;
+    PlayStepTwo();
     ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
     AwaitBase();
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
@@ -118,4 +210,5 @@ protected:
 TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     EnterAsNewcomer();
     EXPECT_FALSE(TapThroughDialogue("tutorial-small-welcome").empty());
+    PlayStepTwo("tutorial-small-two");
 }

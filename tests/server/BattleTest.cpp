@@ -179,6 +179,28 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
 }
 
+TEST_F(ServerBattle, OnlyAClampIsLogged) {
+    LeaveEveryone();
+    struct Case {
+        double posX;
+        bool logged;
+    };
+    // The game writes a place as the shortest text that gives its float back: 12.3, which no float equals.
+    for (const Case& sent : {Case{12.3, false}, Case{49.7, true}}) {
+        Json record = ada->RecordOf(Enemy(*ada, 2), 1, 0.5F);
+        record["attackerUsername"] = "Ada";
+        record["troopPlacements"][0]["posX"] = sent.posX;
+        record["troopPlacements"][0]["secondsWhenPlaced"] = 4.05;
+        testing::internal::CaptureStderr();
+        const Reply reply = ada->AsPlayer("POST", "attack", record);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(reply.status, 200);
+        EXPECT_EQ(logged.find("an attack record was bounded") != std::string::npos, sent.logged) << logged;
+        const Json stored = ada->Get("attack/" + reply.Document()["_id"].get<std::string>());
+        EXPECT_EQ(stored["troopPlacements"][0]["posX"], std::min(sent.posX, 49.0));
+    }
+}
+
 TEST_F(ServerBattle, OnlyItsTwoPartiesSeeAnAttack) {
     const Json sent = ada->AsPlayer("POST", "attack", ada->RecordOf(Enemy(*ada, 2), 2, 1)).Document();
     const std::string path = "attack/" + sent["_id"].get<std::string>();

@@ -9,11 +9,11 @@ Row {
     property string letter
     property string mark: ""
 
-    spacing: 20
+    spacing: 8
 
     Label {
         objectName: "Number"
-        width: slot.number ? 80 : 0
+        width: slot.number ? 56 : 0
         height: 112
         visible: slot.number !== ""
         verticalAlignment: Text.AlignVCenter
@@ -50,6 +50,13 @@ Row {
                 text: slot.letter
                 size: 48
             }
+        }
+        Picture {
+            x: parent.width - width + 14
+            y: -14
+            visible: slot.mark !== ""
+            source: slot.mark === "right" ? "right" : "wrong"
+            size: 48
         }
     }
 }

@@ -9,7 +9,7 @@ AnswerRow {
     property string letter
     property bool lettered: true
 
-    textLeft: lettered ? 116 : 40
+    textLeft: lettered || verdictIcon ? 116 : 40
     textSize: 40
 
     AnswerBadge {

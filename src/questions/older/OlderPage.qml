@@ -19,7 +19,8 @@ Item {
         Column {
             id: column
 
-            width: view.innerWidth - 24
+            // Lines of a passage stay short enough to read.
+            width: Math.min(view.innerWidth - 24, 1480)
             topPadding: 12
             bottomPadding: 24
             spacing: 20

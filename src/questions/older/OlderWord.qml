@@ -5,8 +5,8 @@ import Kit
 Pressable {
     id: word
 
-    implicitWidth: label.implicitWidth + 28
-    implicitHeight: label.implicitHeight + 16
+    implicitWidth: Math.max(88, label.implicitWidth + 28)
+    implicitHeight: Math.max(88, label.implicitHeight + 16)
 
     Rectangle {
         anchors.fill: parent

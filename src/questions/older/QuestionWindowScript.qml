@@ -125,6 +125,21 @@ Item {
                 }
             }
         }
+        Item {
+            objectName: "ResultPanel"
+            anchors.fill: parent
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Qt.alpha(Theme.paper.light, 0.6)
+            }
+            Caption {
+                objectName: "ResultLabel"
+                anchors.centerIn: parent
+                size: 120
+            }
+        }
         Row {
             id: bar
 
@@ -182,21 +197,6 @@ Item {
                 objectName: "SubmitButton"
                 icon: "check"
                 text: "SUBMIT"
-            }
-        }
-        Item {
-            objectName: "ResultPanel"
-            anchors.fill: parent
-
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radius
-                color: Qt.alpha(Theme.paper.light, 0.6)
-            }
-            Caption {
-                objectName: "ResultLabel"
-                anchors.centerIn: parent
-                size: 120
             }
         }
         Item {

@@ -59,11 +59,13 @@ Item {
                         Button {
                             objectName: "LoadLevel"
                             width: 190
+                            icon: "download"
                             text: "Load"
                         }
                         Button {
                             objectName: "SaveLevel"
                             width: 190
+                            icon: "check"
                             tone: Theme.gold
                             text: "Save"
                         }

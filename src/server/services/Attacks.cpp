@@ -23,7 +23,7 @@ constexpr int TwoStarsPercent = 100;
 constexpr int SecondsToAttack = 180;
 /// A record counts seconds from the moment the base stood, so the countdown and a slow load come on top.
 constexpr double LongestRecordSeconds = 600;
-constexpr float LowestCell = -5, HighestCell = 49;
+constexpr double LowestCell = -5, HighestCell = 49;
 constexpr std::size_t MostPlacements = 1000;
 constexpr int MostOfOneTroop = 1000;
 /// Every tenth opponent is the one of the content, whom the game dresses up as its own.
@@ -415,8 +415,9 @@ void BoundPlacements(Json& record, const Catalogue& catalogue, Clamp& clamp) {
         const Json before = placement;
         placement["skinId"] = 0;
         placement["level"] = std::clamp(placement.value("level", 1), 1, *highest);
+        // Read as the number that was sent: through a float, a place such as 12.3 would come back changed.
         for (const char* axis : {"posX", "posZ"})
-            placement[axis] = std::clamp(placement.value(axis, 0.0F), LowestCell, HighestCell);
+            placement[axis] = std::clamp(placement.value(axis, 0.0), LowestCell, HighestCell);
         placement["secondsWhenPlaced"] =
             std::clamp(placement.value("secondsWhenPlaced", 0.0), 0.0, LongestRecordSeconds);
         if (placement != before) clamp.Note("troopPlacements");

@@ -1,6 +1,8 @@
 #include "tutorial/steps/AuthoredTutorial.h"
 
+#include "engine/crypto/Base64.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
+#include "tutorial/steps/TutorialStepTwoAction.h"
 
 namespace {
 
@@ -21,10 +23,66 @@ TutorialStep StepOne() {
                               .playerAvatarStartingPosition = {22, 25}})};
 }
 
+DialogController::Dialog GuideSays(std::vector<std::string> sentences, std::vector<std::string> animations = {}) {
+    return {
+        .image = Image::Vuzad, .name = Guide, .sentences = std::move(sentences), .animations = std::move(animations)};
+}
+
+TutorialStep StepTwo() {
+    return {std::make_shared<TutorialStepTwoAction>(TutorialStepTwoFields{
+        .dialog = GuideSays({"Look! Your haven has a Zodev tree and a Ridiravurev well.",
+                             "They make the gold and the water that you build with."},
+                            {"talk", "point"}),
+        .getMoreResourcesDialog =
+            GuideSays({"Do you want more? Then read!", "Each time you read and get it right, time moves on.",
+                       "Tap the book and answer a question."},
+                      {"talk", "talk", "point"}),
+        .vuviroDialog = GuideSays({"Well done! You got Zodev and Ridiravurev.",
+                                   "These shiny gems are VUviro. They are rare, so keep them safe!"},
+                                  {"cheer", "talk"})})};
+}
+
+using Brimwold::Education::Question;
+
+/// A short text and one question about it; `right` is the place of the right option.
+Question Ask(int id, std::string title, std::string text, std::string question, std::vector<std::string> options,
+             int right) {
+    Question asked;
+    asked.question = {.id = id,
+                      .text = {std::move(question)},
+                      .type = "Multiple Choice",
+                      .answers = {.options = std::move(options), .correct = Base64Encode(fmt::format("[{}]", right))}};
+    asked.passage = Brimwold::Education::PassageData{.id = id, .name = std::move(title), .text = std::move(text)};
+    asked.questionType = "Multiple Choice";
+    return asked;
+}
+
 } // namespace
 
 TutorialSettings AuthoredTutorial() {
     TutorialSettings settings;
-    settings.tutorialSteps = {StepOne()};
+    settings.tutorialSteps = {StepOne(), StepTwo()};
     return settings;
+}
+
+std::vector<Question> AuthoredTutorialQuestions() {
+    return {
+        Ask(9101, "The Red Kite", "Mina has a red kite. The wind takes it up, up, up. Mina holds the string tight.",
+            "What does Mina hold tight?", {"The wind", "The string", "Her hat"}, 1),
+        Ask(9102, "Pip the Pup", "Pip is a small pup. He digs in the sand. He finds an old blue shoe.",
+            "What does Pip find?", {"A blue shoe", "A bone", "A red ball"}, 0),
+        Ask(9103, "Rain", "Drip, drop! The rain falls on the roof. Sam and Ana jump in the puddles in their boots.",
+            "Where do Sam and Ana jump?", {"On the roof", "In the bath", "In the puddles"}, 2),
+        Ask(9104, "The Big Hill",
+            "Omar walks up the big hill with his grandpa. At the top they eat plums and look at the town.",
+            "Who walks with Omar?", {"His grandpa", "His sister", "His dog"}, 0),
+        Ask(9105, "Lunch Time",
+            "Lena opens her box. She has bread, cheese and a green pear. She gives the pear to Tom.",
+            "What does Lena give to Tom?", {"The cheese", "The pear", "The box"}, 1),
+        Ask(9106, "The Cat Nap",
+            "The cat sleeps in the sun on the mat. When the sun goes, the cat gets up and finds a new sunny spot.",
+            "Why does the cat get up?", {"It is hungry", "A dog barks", "The sun goes"}, 2),
+        Ask(9107, "A Gift", "Kofi made a card for his mum. He drew a yellow star on it. Mum put it on the wall.",
+            "What did Kofi draw?", {"A yellow star", "A red heart", "A blue moon"}, 0),
+    };
 }
