@@ -88,13 +88,19 @@ int FriendsList::GetPendingRequestsNum() {
     return static_cast<int>(std::ranges::count(friendRequests.received, "pending", &FriendRequest::status));
 }
 
+/// A refusal of the server says what was wrong with the request: no such player, oneself, too many friends.
 void FriendsList::SendRequest(const FriendRequest& request, StatusCallback callback) {
-    FriendsAPI::SendRequest(ToFlatJson(request), Reporting("Error Sending Request", [callback](int status) {
-                                if (status != 200)
-                                    UIManager::ShowAlert("Couldn't send friend request. Try again in a few minutes.",
-                                                         4);
-                                Notify(callback, status);
-                            }));
+    FriendsAPI::SendRequest(ToFlatJson(request), [callback](int status, const Json& answer) {
+        if (status != 200) {
+            Log::Info("Error Sending Request");
+            const auto& details = Field(answer, "details");
+            const bool refused = status >= 400 && status < 500 && status != 401 && details.is_object();
+            UIManager::ShowAlert(refused ? StringField(details, "message", "Couldn't send friend request.")
+                                         : "Couldn't send friend request. Try again in a few minutes.",
+                                 4);
+        }
+        Notify(callback, status);
+    });
 }
 
 void FriendsList::AcceptFriend(const FriendRequest& request, StatusCallback callback) {

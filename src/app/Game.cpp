@@ -15,6 +15,7 @@
 #include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
+#include "social/RegisterSocial.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
 
@@ -41,6 +42,7 @@ void RegisterTemplates() {
     RegisterRewards();
     RegisterProgression();
     RegisterTutorial();
+    RegisterSocial();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/SpineRendererScript.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
@@ -209,6 +210,13 @@ Routine TutorialUtilities::PopObject(Ref<BaseItemScript> item, float time) {
         co_await NextFrame();
     }
     if (item) item->GetObject().scale = size;
+}
+
+void TutorialUtilities::DeleteBuildingIfExist(int itemId) {
+    const auto item = SceneItems::FindOneItemById(itemId);
+    if (!item) return;
+    DataBaseManager::RemoveItem(item->instanceId);
+    SceneManager::RemoveItem(item);
 }
 
 void TutorialUtilities::OnLogout() {

@@ -64,5 +64,8 @@ public:
     /// Grows the item from nothing to its size, with a bounce.
     static Routine PopObject(Ref<BaseItemScript> item, float time);
 
+    /// Takes a building off the base and out of the saved base.
+    static void DeleteBuildingIfExist(int itemId);
+
     static void OnLogout();
 };

@@ -17,9 +17,7 @@ protected:
         return members;
     }
 
-    void ArrangeArmy(int figments = 10, int gold = 1000) {
-        Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(figments, gold));
-    }
+    void ArrangeArmy(int figments = 10, int gold = 1000) { Arrange(4, ReadyForChallenges(), Army(figments, gold)); }
 
     /// The battle's base is built and uncovered.
     void AwaitBattle() {

@@ -18,7 +18,7 @@ Json Army(int gold, int attacks, int figments) {
 } // namespace
 
 TEST_F(Challenge, ShowsTheChallengesThePriceAndTheDifficultyThatItKeeps) {
-    Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(500, 3, 6));
+    Arrange(4, ReadyForChallenges(), Army(500, 3, 6));
     Enter();
     driver.Tap("#Challenge");
     driver.Until("#MatchmakingWindow");
@@ -41,7 +41,7 @@ class Refusal : public HudJourney, public testing::WithParamInterface<std::tuple
 
 TEST_P(Refusal, ChargesNothingAndLetsAGuidedChildLeave) {
     const auto [gold, attacks, figments, refusal] = GetParam();
-    Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(gold, attacks, figments));
+    Arrange(4, ReadyForChallenges(), Army(gold, attacks, figments));
     Enter();
     driver.Tap("#Challenge");
     driver.Until("#MatchmakingWindow");

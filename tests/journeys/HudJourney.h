@@ -12,6 +12,13 @@ protected:
                 {"queues", {{"build_help", 1}, {"upgradebuilding_help", 1}}}};
     }
 
+    /// What a base must have before it may challenge anyone: a figment pool, a Hatch and a Grumbol.
+    static std::vector<ItemData> ReadyForChallenges() {
+        return {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10},
+                {.itemId = Constants::HatchId, .posX = 4, .posZ = 16},
+                {.itemId = Constants::GrumbolId, .posX = 16, .posZ = 4}};
+    }
+
     /// Taps the item, and lets its buttons appear.
     void Select(const Item& item) {
         const Vector3 middle = item->GetCenterPosition();

@@ -23,7 +23,7 @@ TEST_F(Hud, ShowsTheBaseAndKeepsItsMiddleClearAtEverySize) {
     Snapshots("hud");
 
     for (const char* window : {"MatchmakingWindow", "AchievementWindow", "AttackLogWindow", "FriendsListWindow",
-                               "MailboxWindow", "SeasonMenuWindow", "SettingsWindow"})
+                               "SeasonMenuWindow", "SettingsWindow"})
         Provide(window);
     Reload();
     driver.UntilGone("#SceneEnteringWindow");
@@ -53,7 +53,7 @@ TEST_F(Hud, CountersAndBadgesFollowTheGame) {
     Arrange(1, {{.itemId = TaleWeaverId, .posX = 30, .posZ = 30},
                 {.itemId = ZodevTreeId, .posX = 14, .posZ = 20, .buildPointsRemaining = 60},
                 {.itemId = WallId, .posX = 14, .posZ = 14, .buildPointsRemaining = 60}});
-    for (const char* window : {"MatchmakingWindow", "MailboxWindow", "SeasonMenuWindow"}) Provide(window);
+    for (const char* window : {"MatchmakingWindow", "SeasonMenuWindow"}) Provide(window);
     Enter();
     EXPECT_EQ(driver.TextOf("#Builders"), "1/2") << "a wall takes no builder";
     SceneTimeManager::AdvanceGameClock(240);
@@ -77,7 +77,9 @@ TEST_F(Hud, CountersAndBadgesFollowTheGame) {
     SocketIOWrapper::OnMailReceived.Raise();
     EXPECT_TRUE(driver.Shows("#Mailbox/Count"));
     Overlay::instance->Close();
-    EXPECT_FALSE(SocketIOWrapper::OnMailReceived.HasListeners());
+    // The mailbox keeps listening for the whole run; the HUD that has gone must not hear it.
+    SocketIOWrapper::OnMailReceived.Raise();
+    driver.Wait(0.1f);
 }
 
 TEST_F(Hud, LeaderboardPointsAreZeroUnlessTheServiceHasARecord) {

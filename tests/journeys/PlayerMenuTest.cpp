@@ -30,7 +30,7 @@ struct PlayerMenu : Reading {
 TEST_F(PlayerMenu, OpensFromTheAvatarPlateWithItsPages) {
     Play();
     OpenMenu();
-    EXPECT_FALSE(driver.Shows("#FriendsListBtn"));
+    EXPECT_TRUE(driver.Shows("#FriendsListBtn"));
     Show("player-menu-home");
     driver.Tap("#ObjectivesBtn");
     driver.Until("Daily Challenges");

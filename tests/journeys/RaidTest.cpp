@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge) {
     ArrangeDefender(5000, 5000);
-    Arrange(4, {{.itemId = Constants::FigmentPoolId, .posX = 10, .posZ = 10}}, Army(40));
+    Arrange(4, ReadyForChallenges(), Army(40));
     // Zuri, a hero whose spell is lightning, in the third battle slot.
     AskServer("PUT", "hero/lvl/5", {{"lvl", 1}});
     AskServer("PUT", "hero/player", {{"action", 3}, {"value", 5}, {"choice", 3}});

@@ -3,6 +3,7 @@
 #include "engine/crypto/Base64.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/SceneState.h"
 #include "support/Journey.h"
 #include "tutorial/DialogController.h"
 #include "tutorial/TutorialUtilities.h"
@@ -112,6 +113,28 @@ protected:
     const int width;
     const int height;
 
+    /// From the opening of the third step to the guide's praise for the finished Taleweaver.
+    void PlayStepThree(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        TapThroughDialogue(shot("collect"));
+        Collect(TutorialUtilities::ZodevTreeId);
+        Collect(TutorialUtilities::RidiravurevWellId);
+        TapThroughDialogue(shot("build"));
+        driver.Tap("#Shop");
+        driver.Tap("#ShopBuildings");
+        driver.Tap("#Taleweaver");
+        TapThroughDialogue(shot("place"));
+        driver.Tap("#Add");
+        TapThroughDialogue(shot("time"));
+        AnswerTheGuidesQuestion(true);
+        driver.Until("#Button-Next", 5);
+        driver.Tap("#Button-Next");
+        driver.Wait(0.5f);
+        AnswerTheGuidesQuestion(true);
+        driver.UntilGone("#QuestionWindow", 5);
+        TapThroughDialogue(shot("praise"));
+    }
+
     std::vector<int> StepsSent() {
         std::vector<int> steps;
         for (const auto& request : network.Requests("POST /player/tutorialstep"))
@@ -122,14 +145,17 @@ protected:
 
 } // namespace
 
-TEST_F(Tutorial, ANewcomerIsGreetedCollectsAndReadsByTaps) {
+TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     EnterAsNewcomer();
     TapThroughDialogue();
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
     PlayStepTwo("tutorial-two");
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    PlayStepThree("tutorial-three");
     ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
     AwaitBase();
-    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, -1));
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, -1));
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
 }
 
 TEST_F(Tutorial, ANewcomerIsGreetedByNameAndTheServerHearsOfTheNextStep) {
@@ -181,9 +207,66 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
     for (const int mine : {TutorialUtilities::ZodevTreeId, TutorialUtilities::RidiravurevWellId})
         EXPECT_EQ(SceneItems::FindOneItemById(mine)->resourcesToCollect, 0) << mine;
     PlayStepTwo();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 3);
+}
+
+TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        TapThroughDialogue();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
+        PlayStepTwo();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 3; })) throw Driver::Failure("no step three");
+        TapThroughDialogue();
+        Collect(TutorialUtilities::ZodevTreeId);
+        Collect(TutorialUtilities::RidiravurevWellId);
+        TapThroughDialogue();
+        driver.Tap("#Shop");
+        driver.Tap("#ShopBuildings");
+        driver.Tap("#Taleweaver");
+        TapThroughDialogue();
+        driver.Tap("#Add");
+        driver.Wait(3);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    EXPECT_EQ(TutorialView::CurrentStep, 3);
+    driver.Wait(0.5f);
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the Taleweaver is placed again";
+    EXPECT_EQ(SceneState::numberOfGoldInStorage, 500);
+    EXPECT_EQ(SceneState::goldStorageCapacity, 2500);
+    PlayStepThree();
     ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
     AwaitBase();
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
+    const std::string code = server->AddClass({.nickname = "Owls"});
+    server->SetClassTutorial(code, "experimental");
+    server->AddPlayer(
+        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
+    Launch();
+    SignIn();
+    driver.Until("#PetSelectionWindow", 15);
+    EXPECT_TRUE(TutorialView::FinishedPartOne());
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    Show("tutorial-experimental-pet");
+    driver.Tap("#PetCard12");
+    driver.Tap("#ConfirmButton");
+    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
+    AwaitBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
+    const Json base = StoredBase();
+    ASSERT_EQ(base.at("petProgress").size(), 1u);
+    EXPECT_EQ(base.at("petProgress")[0].at("id"), 12);
+    EXPECT_EQ(base.at("resources").at("gold"), 500) << "the base held 1000";
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
 }
 
 TEST_F(Tutorial, AClassWithoutTheTutorialGoesStraightToTheOrdinaryBase) {
@@ -211,4 +294,6 @@ TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     EnterAsNewcomer();
     EXPECT_FALSE(TapThroughDialogue("tutorial-small-welcome").empty());
     PlayStepTwo("tutorial-small-two");
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    PlayStepThree("tutorial-small-three");
 }

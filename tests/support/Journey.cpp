@@ -164,6 +164,11 @@ Json Journey::AskServer(const std::string& method, const std::string& path, cons
     return Send(method, path, token, body);
 }
 
+Json Journey::AskServerAs(const std::string& username, const std::string& method, const std::string& path,
+                          const Json& body) {
+    return Send(method, path, FetchToken(username, Password), body);
+}
+
 void Journey::ChangeStoredBase(const Json& members) {
     AskServer("PUT", "scene/" + StringField(StoredBase(), "_id") + "?allowUnsafeUpdate=true", members);
 }

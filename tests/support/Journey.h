@@ -53,6 +53,9 @@ protected:
 
     /// Asks the server as the player, behind the game's back, to arrange or to check what it holds.
     Json AskServer(const std::string& method, const std::string& path, const Json& body = nullptr);
+    /// The same, as another player of the server, whose password is `Password`.
+    Json AskServerAs(const std::string& username, const std::string& method, const std::string& path,
+                     const Json& body = nullptr);
     /// Replaces these members of the base on the server.
     void ChangeStoredBase(const Json& members);
     Json StoredBase() const;

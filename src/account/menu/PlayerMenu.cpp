@@ -203,7 +203,6 @@ void PlayerMenuController::Awake() {
     showUpdateClass = false;
     homeBtn->OnClick.Add(this, &PlayerMenuController::ShowHomeScreen);
     friendsListBtn->OnClick.Add(this, &PlayerMenuController::ShowFriendsList);
-    // TODO(social): the friends page, once friends are built.
     friendsListBtn->SetActive(Templates::Exists("FriendsListController"));
     seasonBtn->SetActive(UIManager::HasWindow("SeasonMenuWindow"));
     seasonBtn->OnClick.Add(this, [this] {

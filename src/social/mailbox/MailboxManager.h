@@ -1,13 +1,35 @@
 #pragma once
 
 #include "core/windows/UIManager.h"
+#include "social/mailbox/MailboxAPI.h"
+#include "state/records/Reward.h"
 
-/// Joins the game to the mailbox service.
-// TODO(social): the unread count, automatic claims and the mailbox window.
+/// Joins the game to the mailbox: the unread count of the HUD's badge, new mail from the realtime channel, automatic
+/// claims, and the grant of every claimed reward. A grant belongs here, so that it happens whether or not the window
+/// that asked is still open; a reward that could not be granted is kept in the saved base and tried again.
 class MailboxManager {
 public:
+    static constexpr GameAudience game = GameAudience::Quillhaven;
+
     static inline int unreadMessageCount = 0;
     static inline Event<int> OnMailcountUpdated;
 
-    static void Open(int /*educationUserId*/) { UIManager::Open("MailboxWindow"); }
+    /// Listens to the player's loaded base and to the realtime channel, once for the whole run.
+    static void Register();
+    /// Asks for the unread count, claims what claims itself, and retries kept grants. Once per sign-in.
+    static void Init();
+    static bool isInitialized();
+    static int GetUnreadMessageCount() { return unreadMessageCount; }
+    static void SetUnreadMessageCount(int count);
+
+    static void Open(int educationUserId);
+
+    /// Claims a reward on the service and grants what it hands out. Resolves with the rewards that were granted,
+    /// which may be fewer; rejects when the claim itself failed.
+    static Promise<std::vector<RewardPtr>> Claim(const std::string& rewardClaimableId);
+
+private:
+    static void CheckForAutoClaim(int educationUserId);
+    static Promise<std::vector<RewardPtr>> Grant(const std::vector<DatabaseReward>& items, bool automatic);
+    static Promise<RewardPtr> GrantOne(const DatabaseReward& item, bool automatic);
 };

@@ -1,7 +1,9 @@
 #include "tutorial/steps/AuthoredTutorial.h"
 
 #include "engine/crypto/Base64.h"
+#include "tutorial/steps/TutorialExperimentStepOneAction.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
+#include "tutorial/steps/TutorialStepThreeAction.h"
 #include "tutorial/steps/TutorialStepTwoAction.h"
 
 namespace {
@@ -42,6 +44,19 @@ TutorialStep StepTwo() {
                                   {"cheer", "talk"})})};
 }
 
+TutorialStep StepThree() {
+    return {std::make_shared<TutorialStepThreeAction>(TutorialStepThreeFields{
+        .dialog =
+            GuideSays({"Your tree and your well are full again.", "Tap them both to collect."}, {"talk", "point"}),
+        .buildTaleweaverDialog = GuideSays(
+            {"Now let us build!", "A Taleweaver builds for you. Tap the shop and find one."}, {"cheer", "point"}),
+        .placeWhereYouWantDialog = GuideSays({"Good pick! Put it where you like, then tap the tick."}, {"talk"}),
+        .itTakesTimeDialog =
+            GuideSays({"Building takes time.", "Read and answer two questions to make time go by."}, {"talk", "point"}),
+        .greatJobDialog = GuideSays({"Great job! Your Taleweaver is ready.", "Reading makes your haven grow!"},
+                                    {"cheer", "cheer"})})};
+}
+
 using Brimwold::Education::Question;
 
 /// A short text and one question about it; `right` is the place of the right option.
@@ -61,7 +76,8 @@ Question Ask(int id, std::string title, std::string text, std::string question, 
 
 TutorialSettings AuthoredTutorial() {
     TutorialSettings settings;
-    settings.tutorialSteps = {StepOne(), StepTwo()};
+    settings.tutorialSteps = {StepOne(), StepTwo(), StepThree()};
+    settings.experimentalSteps = {{std::make_shared<TutorialExperimentStepOneAction>()}};
     return settings;
 }
 

@@ -1,0 +1,29 @@
+#include "social/RegisterSocial.h"
+
+#include "core/Config.h"
+#include "engine/runtime/Templates.h"
+#include "social/friends/FriendsListController.h"
+#include "social/leaderboards/LeaderboardWindow.h"
+#include "social/leaderboards/LeaderboardWindowScript.h"
+#include "social/mailbox/MailboxManager.h"
+#include "social/mailbox/MailboxWindow.h"
+
+void RegisterSocial() {
+    using Templates::Register;
+    Register<MailboxWindow>("MailboxWindow", "social/mailbox/MailboxWindow.qml");
+    Register<MessageEntry>("MailboxRow", "social/mailbox/MailboxRow.qml");
+    Register<FriendsListController>("FriendsListController", "social/friends/FriendsListController.qml");
+    Register<FriendCardController>("FriendCard", "social/friends/FriendCard.qml");
+    Register<LevelTile>("LevelTile", "social/friends/LevelTile.qml");
+    // The HUD opens one leaderboard window: the fortnight's boards, or with "leaderboard": "older" the older board
+    // of shards with the popup that points to it once.
+    if (Config::Get("leaderboard") == "older") {
+        Register<LeaderboardWindowScript>("LeaderboardWindow", "social/leaderboards/LeaderboardWindowScript.qml");
+        Register<LeaderboardPopupScript>("LeaderboardPopup", "social/leaderboards/LeaderboardPopup.qml");
+    } else {
+        Register<LeaderboardWindow>("LeaderboardWindow", "social/leaderboards/LeaderboardWindow.qml");
+    }
+    Register<LeaderboardRowView>("LeaderboardRow", "social/leaderboards/LeaderboardRow.qml");
+    Register<LeaderRowController>("LeaderRow", "social/leaderboards/LeaderRow.qml");
+    MailboxManager::Register();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The social windows' templates, and the mailbox's listeners.
+void RegisterSocial();

@@ -1,0 +1,277 @@
+#include "social/friends/FriendsListController.h"
+
+#include "api/Player.h"
+#include "core/Constants.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Templates.h"
+#include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
+#include "state/DataBaseManager.h"
+#include "state/catalogue/Items.h"
+#include "telemetry/AnalyticsController.h"
+#include "telemetry/AnalyticsDispatcher.h"
+
+namespace {
+
+constexpr auto NotLoaded = "This list could not be loaded. Please try again later.";
+constexpr float LoadingLimit = 10;
+
+bool IsMine(const std::string& username) {
+    return username == Player::GetUsername();
+}
+
+} // namespace
+
+// A card.
+
+void FriendCardController::SetData(const FriendRequest& request) {
+    reqData = request;
+    pendingBG->SetActive(request.status == "pending" && IsMine(request.fromUsername));
+    friendName = IsMine(request.fromUsername) ? request.toUsername : request.fromUsername;
+    ShowCard();
+}
+
+void FriendCardController::SetData(const Leaderboard::RowData& classmate) {
+    friendName = classmate.username;
+    pendingBG->SetActive(false);
+    ShowCard();
+}
+
+void FriendCardController::ShowCard() {
+    username->SetText(friendName);
+    numShards->SetText("");
+    FriendsList::GetFriendCardInfo(friendName, WhileAlive([this] {
+                                       const auto& card = FriendsList::friendCardData;
+                                       if (!card) return;
+                                       if (card->avatarData) avaThumb->ShowCompleteAvatar(*card->avatarData, true);
+                                       numShards->SetText(FormatN0(card->NumShards));
+                                   }));
+}
+
+// A tile of the profile.
+
+void LevelTile::SetBuilding(int itemId, int level) {
+    if (const auto* item = Items::GetItem(itemId)) thumb->SetBuildingSkin(*item, "default", "default", level);
+    levelText->SetText(fmt::format("Level {}", level));
+}
+
+void LevelTile::SetTroop(int troopId, int level) {
+    if (const auto* troop = Items::GetTroop(troopId)) thumb->SetTroopSkin(*troop, "default", -1, level);
+    levelText->SetText(fmt::format("Level {}", level));
+}
+
+// The page.
+
+int FriendsListController::CountFriends(const FriendsList::Requests& requests) {
+    return static_cast<int>(std::ranges::count(requests.received, "accepted", &FriendRequest::status) +
+                            requests.sent.size());
+}
+
+void FriendsListController::Awake() {
+    instance = this;
+    friendsBtn->OnClick.Add(this, &FriendsListController::ClickFriends);
+    requestsBtn->OnClick.Add(this, &FriendsListController::ClickRequests);
+    classmatesBtn->OnClick.Add(this, &FriendsListController::ClickClassmates);
+    inviteBtn->OnClick.Add(this, &FriendsListController::ClickInvite);
+    sendInvite->OnClick.Add(this, &FriendsListController::InviteFriend);
+    inputField->OnSubmit.Add(this, [this](const std::string&) { InviteFriend(); });
+    closeInvite->OnClick.Add(this, &FriendsListController::CloseInviteWindow);
+    closePopup->OnClick.Add(this, &FriendsListController::ClosePopup);
+    acceptBtn->OnClick.Add(this, &FriendsListController::AcceptFriend);
+    removeBtn->OnClick.Add(this, [this] {
+        UIManager::ShowConfirm(fmt::format("Are you sure you want to remove {}?", friendName),
+                               WhileAlive([this] { RemoveFriend(); }));
+    });
+    FriendsList::GetPendingRequestsNum() > 0 ? ClickRequests() : ClickFriends();
+}
+
+void FriendsListController::SelectTab(Tab newTab) {
+    tab = newTab;
+    numFriends = 0;
+    FriendsList::GetFriendRequests(WhileAlive([this](const FriendsList::Requests& requests) {
+        numFriends = CountFriends(requests);
+        AnalyticsController::SetFriendData(int(requests.received.size()), int(requests.sent.size()), numFriends);
+    }));
+    FriendsList::GetClassmates(WhileAlive([this](const Leaderboard::Rows& rows) {
+        classmateNames.clear();
+        for (const auto& row : rows.rows) classmateNames.push_back(row.username);
+    }));
+    const std::pair<Tab, Button*> buttons[] = {
+        {Tab::Friends, &*friendsBtn}, {Tab::Requests, &*requestsBtn}, {Tab::Classmates, &*classmatesBtn}};
+    for (const auto& [each, button] : buttons) button->SetSelected(each == tab);
+}
+
+void FriendsListController::StartLoading() {
+    ++load;
+    for (const auto& card : std::exchange(cards, {})) card->Destroy();
+    message->SetActive(false);
+    loading->SetActive(true);
+    // The lists call back only when they arrive, so a failure would otherwise spin for ever.
+    After(LoadingLimit, [this, asked = load] {
+        if (asked != load || !loading->GetObject().IsActive()) return;
+        loading->SetActive(false);
+        message->SetText(NotLoaded);
+        message->SetActive(true);
+    });
+}
+
+void FriendsListController::FinishLoading(const std::string& emptyText) {
+    loading->SetActive(false);
+    message->SetText(emptyText);
+    message->SetActive(cards.empty());
+}
+
+template <class Record>
+void FriendsListController::AddCard(const Record& record) {
+    const auto card = Templates::Create<FriendCardController>("FriendCard", &itemsContainer->GetObject());
+    card->SetData(record);
+    card->OnClick.Add(this, [this, card] {
+        AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:FriendCard");
+        Log::Info("Clicking: {}", card->friendName);
+        ShowPopup(card->reqData, card->friendName);
+    });
+    cards.push_back(card);
+}
+
+void FriendsListController::ClickFriends() {
+    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:Friends");
+    SelectTab(Tab::Friends);
+    StartLoading();
+    FriendsList::GetFriendRequests(WhileAlive([this, asked = load](const FriendsList::Requests& requests) {
+        if (asked != load) return;
+        for (const auto& request : requests.received) {
+            if (request.status == "accepted") AddCard(request);
+        }
+        for (const auto& request : requests.sent) AddCard(request);
+        FinishLoading("You don't have any friends yet.");
+    }));
+}
+
+void FriendsListController::ClickRequests() {
+    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:Requests");
+    SelectTab(Tab::Requests);
+    StartLoading();
+    FriendsList::GetFriendRequests(WhileAlive([this, asked = load](const FriendsList::Requests& requests) {
+        if (asked != load) return;
+        for (const auto& request : requests.received) {
+            if (request.status == "pending") AddCard(request);
+        }
+        FinishLoading("You don't have any friend requests right now.");
+    }));
+}
+
+void FriendsListController::ClickClassmates() {
+    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:Classmates");
+    SelectTab(Tab::Classmates);
+    StartLoading();
+    FriendsList::GetClassmates(WhileAlive([this, asked = load](const Leaderboard::Rows& rows) {
+        if (asked != load) return;
+        for (const auto& row : rows.rows) {
+            if (row.username != Player::GetUsername()) AddCard(row);
+        }
+        FinishLoading("You do not belong to a class.");
+    }));
+}
+
+void FriendsListController::ClickInvite() {
+    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:Invite");
+    if (numFriends >= MaxFriends) return UIManager::ShowAlert("Sorry, you cannot have more than 50 friends.", 3);
+    inviteWindow->SetActive(true);
+    inputField->SetText("");
+    inputField->Focus();
+}
+
+std::string FriendsListController::CheckInvite(const std::string& typed) const {
+    if (std::ranges::count(classmateNames, typed) > 0) return "This player is already in your class!";
+    if (typed.empty()) return "Please enter a username.";
+    if (ToLower(typed) == ToLower(Player::GetUsername())) return "You can't be friends with yourself.";
+    return "";
+}
+
+void FriendsListController::InviteFriend() {
+    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:InviteFriend");
+    const std::string typed = inputField->Text();
+    if (const std::string refusal = CheckInvite(typed); !refusal.empty()) {
+        CloseInviteWindow();
+        return UIManager::ShowAlert(refusal, 3);
+    }
+    const FriendRequest request{.toUsername = typed, .fromUsername = Player::GetUsername()};
+    Log::Info("reqData: {} to {}", request.fromUsername, request.toUsername);
+    inviteWindow->SetActive(false);
+    AnalyticsController::SendFriendRequest(request.toUsername);
+    // The server's refusal is shown by the request; the list is reloaded once it has answered.
+    DataBaseManager::SendFriendRequest(request, WhileAlive([this](bool) { ClickFriends(); }));
+}
+
+void FriendsListController::CloseInviteWindow() {
+    inviteWindow->SetActive(false);
+    ClickFriends();
+}
+
+void FriendsListController::ShowPopup(const FriendRequest& request, const std::string& name) {
+    requestData = request;
+    friendName = name;
+    const bool received = request.status == "pending" && !IsMine(request.fromUsername);
+    const bool profile = (tab == Tab::Friends && request.status == "accepted") || tab == Tab::Classmates;
+    // Nothing of the friend looked at before may show while this one loads.
+    for (const auto& tile : std::exchange(tiles, {})) tile->Destroy();
+    popupUsername->SetText(name);
+    stats->SetActive(false);
+    profileMessage->SetText(profile ? "Loading..." : received ? "wants to be your friend." : "has not answered yet.");
+    fullAvatar->ChangeAvatar(Constants::defaultHead, Constants::defaultCostume);
+    acceptBtn->SetActive(received);
+    removeBtn->SetActive(tab != Tab::Classmates || !request.status.empty());
+    popup->SetActive(true);
+    if (profile) ShowProfile();
+}
+
+void FriendsListController::ShowProfile() {
+    FriendsList::GetFriendInfo(
+        friendName, WhileAlive([this, asked = ++opened] {
+            if (asked != opened) return;
+            const auto& friendData = FriendsList::friendData;
+            if (!friendData) {
+                Log::Error("FPScript: Friend data is null, cannot instantiate friend");
+                return profileMessage->SetText(NotLoaded);
+            }
+            if (friendData->avatarData) {
+                fullAvatar->ChangeAvatar(friendData->avatarData->head, friendData->avatarData->body);
+            }
+            statShards->SetText(FormatN0(friendData->NumShards));
+            zodevNum->SetText(FormatN0(friendData->zodev));
+            ridiravurevNum->SetText(FormatN0(friendData->ridiravurev));
+            stats->SetActive(true);
+            profileMessage->SetText(friendData->hasShield ? "Shielded for now." : "");
+            for (const auto& [itemId, level] : friendData->buildingLevels) {
+                const auto tile = Templates::Create<LevelTile>("LevelTile", &levelItems->GetObject());
+                tile->SetBuilding(itemId, level);
+                tiles.push_back(tile);
+            }
+            for (const auto& [troopId, level] : friendData->troopLevels) {
+                const auto tile = Templates::Create<LevelTile>("LevelTile", &levelItems->GetObject());
+                tile->SetTroop(troopId, level);
+                tiles.push_back(tile);
+            }
+        }));
+}
+
+void FriendsListController::ClosePopup() {
+    ++opened;
+    popup->SetActive(false);
+}
+
+void FriendsListController::AcceptFriend() {
+    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:AcceptFriend");
+    DataBaseManager::AcceptFriend(requestData, WhileAlive([this](bool) {
+                                      ClosePopup();
+                                      ClickRequests();
+                                  }));
+}
+
+void FriendsListController::RemoveFriend() {
+    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:RemoveFriend");
+    DataBaseManager::DeleteFriend(requestData, WhileAlive([this](bool) {
+                                      ClosePopup();
+                                      tab == Tab::Requests ? ClickRequests() : ClickFriends();
+                                  }));
+}

@@ -1,0 +1,152 @@
+#include "tutorial/steps/TutorialStepThreeAction.h"
+
+#include "api/Player.h"
+#include "core/QHEventManger.h"
+#include "core/windows/UIManager.h"
+#include "hud/options/ItemOptionsWindowScript.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/shop/ShopWindowScript.h"
+#include "progression/shop/SubCategoryItemScript.h"
+#include "questions/QuestionSession.h"
+#include "scene/SceneItems.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "scene/items/ProductionScript.h"
+#include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/TutorialUtilities.h"
+#include "tutorial/TutorialView.h"
+#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/steps/TutorialStepOneAction.h"
+
+namespace {
+
+using Brimwold::Analytics::ProgressionEventType;
+using Panel = TutorialUtilities::ResourceOverlayPanels;
+
+constexpr int BuildATaleweaver = 1006;
+constexpr TutorialUtilities::Cell VuzadStartPosition{25, 22};
+constexpr TutorialUtilities::Cell PlayerAvatarStartPosition{22, 25};
+constexpr int RefillOfAnEmptyMine = 500;
+
+void Progress(ProgressionEventType type, const std::string& name) {
+    Brimwold::Analytics::AnalyticsController::SendProgressionEvent(type, "Tutorial", "3", name);
+}
+
+Ref<BaseItemScript> ZodevMine() {
+    return SceneItems::FindOneItemById(TutorialUtilities::ZodevTreeId);
+}
+
+Ref<BaseItemScript> RidiravurevMine() {
+    return SceneItems::FindOneItemById(TutorialUtilities::RidiravurevWellId);
+}
+
+/// A base without the mine has nothing to wait for.
+bool ResourcesCollected() {
+    const auto zodev = ZodevMine();
+    const auto ridiravurev = RidiravurevMine();
+    return !(zodev && zodev->highlighted) && !(ridiravurev && ridiravurev->highlighted);
+}
+
+void Unhighlight(const Ref<BaseItemScript>& mine) {
+    if (mine) mine->Highlight(false);
+}
+
+} // namespace
+
+void TutorialStepThreeAction::OnResume() {
+    TutorialStepAction::OnResume();
+    TutorialView::SetTutorialQuestion(1);
+    TutorialUtilities::DeleteBuildingIfExist(TutorialUtilities::TaleweaverId);
+    for (const auto& mine : {ZodevMine(), RidiravurevMine()})
+        if (mine && mine->Production && mine->resourcesToCollect == 0)
+            mine->Production->SetResourcesToCollect(RefillOfAnEmptyMine);
+    TutorialUtilities::SetInitialResources(500, 500, 2500, 2500);
+    if (const auto hall = SceneItems::GetViziduVuzi())
+        CameraManager::ZoomOnPositionSmoothed(hall->GetCenterPosition(), 6, 0, false);
+    TutorialUtilities::AddCharacters(VuzadStartPosition, PlayerAvatarStartPosition, {});
+}
+
+Routine TutorialStepThreeAction::Execute() {
+    TutorialUtilities::ShowProvidedResources({Panel::Zodev, Panel::Ridiravurev, Panel::VUviro});
+    co_await WaitUntil([] { return Player::achievementsRetrieved; });
+    const auto achievements = AchievementManager::instance;
+    if (WasResumed && achievements) {
+        achievements->ClearCompletedAchievements({BuildATaleweaver});
+        achievements->InitTracking();
+    }
+    for (const auto& mine : {ZodevMine(), RidiravurevMine()})
+        if (mine) mine->Highlight(true);
+    Progress(ProgressionEventType::Start, "Collect_Zodev");
+    Progress(ProgressionEventType::Start, "Collect_Ridiravurev");
+    collecting = std::make_unique<Owner>();
+    QHEventManger::OnCollectResource.Add(collecting.get(), [](Common::Resource resource) {
+        if (resource == Common::Resource::Elixir) {
+            Progress(ProgressionEventType::Completed, "Collect_Ridiravurev");
+            Unhighlight(RidiravurevMine());
+        } else if (resource == Common::Resource::Gold) {
+            Unhighlight(ZodevMine());
+            Progress(ProgressionEventType::Completed, "Collect_Zodev");
+        }
+    });
+    co_await DialogUtilities::PlayRoutine(fields.dialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await WaitUntil(ResourcesCollected);
+    co_await DialogUtilities::PlayRoutine(fields.buildTaleweaverDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+
+    Progress(ProgressionEventType::Start, "Open_Shop");
+    if (achievements) achievements->ShowAchievementByIds({BuildATaleweaver}, true);
+    GameOverlayWindowScript::ShowShopButton(true, true);
+    ShopWindowScript::OnShopOpen.Add(this, [this] {
+        Progress(ProgressionEventType::Completed, "Open_Shop");
+        Progress(ProgressionEventType::Start, "Click_Taleweaver");
+        ShopWindowScript::OnShopOpen.Remove(this);
+    });
+    SubCategoryItemScript::OnPlayerPlacingBuilding.Add(this, &TutorialStepThreeAction::OnPlayerSelectItemToBuild);
+    collecting.reset();
+}
+
+void TutorialStepThreeAction::OnPlayerSelectItemToBuild(int itemId) {
+    if (itemId != TutorialUtilities::TaleweaverId) return;
+    SubCategoryItemScript::OnPlayerPlacingBuilding.Remove(this);
+    Progress(ProgressionEventType::Completed, "Click_Taleweaver");
+    Progress(ProgressionEventType::Start, "Place_Taleweaver");
+    GameOverlayWindowScript::ShowShopButton(false, false);
+    DialogUtilities::Play(
+        fields.placeWhereYouWantDialog,
+        [] {
+            if (SceneItems::previewedItem) UIManager::ShowItemOptions();
+        },
+        AnimationOf(TutorialUtilities::Vuzad));
+    if (const auto options = ItemOptionsWindowScript::instance) options->HideOptions();
+    QHEventManger::OnBuildBuilding.Add(this, &TutorialStepThreeAction::OnPlayerBuilt);
+}
+
+void TutorialStepThreeAction::OnPlayerBuilt(int itemId) {
+    if (itemId != TutorialUtilities::TaleweaverId) return Log::Error("Item built is not Taleweaver");
+    if (const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId))
+        CameraManager::ZoomOnPositionSmoothed(hut->GetCenterPosition(), 5, 1, false);
+    DialogUtilities::Play(fields.itTakesTimeDialog, GuidanceManager::GuideToAnswerQuestion,
+                          AnimationOf(TutorialUtilities::Vuzad));
+    QHEventManger::OnBuildBuilding.Remove(this);
+    GameOverlayWindowScript::ShowShopButton(false);
+    QHEventManger::OnAdvanceGameClock.Add(this, &TutorialStepThreeAction::OnAdvanceGameClock);
+    Progress(ProgressionEventType::Completed, "Place_Taleweaver");
+    Progress(ProgressionEventType::Start, "Answer_First_Question");
+}
+
+void TutorialStepThreeAction::OnAdvanceGameClock() {
+    if (_timesClockAdvance <= 0) {
+        ++_timesClockAdvance;
+        Progress(ProgressionEventType::Completed, "Answer_First_Question");
+        Progress(ProgressionEventType::Start, "Answer_Second_Question");
+        return;
+    }
+    Progress(ProgressionEventType::Completed, "Answer_Second_Question");
+    QHEventManger::OnAdvanceGameClock.Remove(this);
+    QuestionSession::CloseQuestionWindow();
+    GuidanceManager::EndCurrentGuidance();
+    GameOverlayWindowScript::ShowQuestionButton(false);
+    TutorialUtilities::ShowProvidedResources({Panel::Ridiravurev, Panel::Zodev, Panel::VUviro, Panel::Builders});
+    DialogUtilities::Play(fields.greatJobDialog, WhileAlive([this] { EndStep(3); }),
+                          AnimationOf(TutorialUtilities::Vuzad));
+}
