@@ -246,6 +246,29 @@ TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
 }
 
+TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
+    const std::string code = server->AddClass({.nickname = "Owls"});
+    server->SetClassTutorial(code, "experimental");
+    server->AddPlayer(
+        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
+    Launch();
+    SignIn();
+    driver.Until("#PetSelectionWindow", 15);
+    EXPECT_TRUE(TutorialView::FinishedPartOne());
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    Show("tutorial-experimental-pet");
+    driver.Tap("#PetCard12");
+    driver.Tap("#ConfirmButton");
+    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
+    AwaitBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
+    const Json base = StoredBase();
+    ASSERT_EQ(base.at("petProgress").size(), 1u);
+    EXPECT_EQ(base.at("petProgress")[0].at("id"), 12);
+    EXPECT_EQ(base.at("resources").at("gold"), 500) << "the base held 1000";
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+}
+
 TEST_F(Tutorial, AClassWithoutTheTutorialGoesStraightToTheOrdinaryBase) {
     const std::string code = server->AddClass({.nickname = "Owls"});
     server->SetClassTutorial(code, "none");

@@ -1,6 +1,7 @@
 #include "tutorial/steps/AuthoredTutorial.h"
 
 #include "engine/crypto/Base64.h"
+#include "tutorial/steps/TutorialExperimentStepOneAction.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 #include "tutorial/steps/TutorialStepThreeAction.h"
 #include "tutorial/steps/TutorialStepTwoAction.h"
@@ -76,6 +77,7 @@ Question Ask(int id, std::string title, std::string text, std::string question, 
 TutorialSettings AuthoredTutorial() {
     TutorialSettings settings;
     settings.tutorialSteps = {StepOne(), StepTwo(), StepThree()};
+    settings.experimentalSteps = {{std::make_shared<TutorialExperimentStepOneAction>()}};
     return settings;
 }
 
