@@ -6,6 +6,7 @@
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
+#include "engine/ui/RestingPace.h"
 #include "progression/achievements/AchievementManager.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
@@ -18,6 +19,7 @@
 #include "scene/devtools/DeveloperTools.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/RegisterItems.h"
+#include "state/SceneState.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ void BuildMainScene(Object& scene) {
     scene.Add<SceneInteractionManager>();
     scene.Add<AttackManager>();
     scene.Add<Main>();
+    // A battle is watched without a touch, and moves too much to be shown at less than the full rate.
+    scene.Add<RestingPace>([] { return SceneState::gameMode == Common::GameMode::NORMAL; });
 }
 
 } // namespace

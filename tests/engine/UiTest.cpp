@@ -3,12 +3,15 @@
 #include "engine/http/Http.h"
 #include "engine/runtime/Loop.h"
 #include "engine/runtime/Promise.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/RestingPace.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/detail/Host.h"
 #include "support/ScriptedPeer.h"
 
+#include <QQuickRenderControl>
 #include <QQuickWindow>
 
 using testing::ElementsAre;
@@ -137,6 +140,45 @@ TEST_F(Ui, FieldsLimitMaskTabAndSubmit) {
     EXPECT_EQ(name->Text(), "Zoë O");
     EXPECT_EQ(submitted, "clam");
     EXPECT_FALSE(driver.Shows("clam"));
+}
+
+TEST_F(Ui, ACursorLeftAloneStopsBlinkingAndTheWindowThenDrawsNothing) {
+    // A step counts as a picture when anything on the window changed during it, as a real window would draw one then.
+    bool changed = false;
+    QObject watching;
+    for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
+        QObject::connect(Host::Offscreen(), signal, &watching, [&] { changed = true; });
+    const auto picturesOver = [&](float seconds) {
+        int pictures = 0;
+        for (long frames = std::lround(seconds * Time::FramesPerSecond); frames > 0; --frames) {
+            driver.Step();
+            if (!std::exchange(changed, false)) continue;
+            ++pictures;
+            (void)Host::Window().grabWindow();
+        }
+        return pictures;
+    };
+    driver.Fill("#Name", "Ada");
+    EXPECT_GE(picturesOver(5), 8) << "it blinks";
+    picturesOver(5.5f);
+    EXPECT_EQ(picturesOver(10), 0);
+    driver.Type("m");
+    EXPECT_GE(picturesOver(3), 5) << "typing wakes it again";
+}
+
+TEST(RestingGate, ShowsEveryThirdStepOnceASecondHasPassedSinceTheLastStir) {
+    RestingGate gate;
+    const auto shownOf = [&](std::int64_t from, bool resting) {
+        std::vector<std::int64_t> shown;
+        for (std::int64_t step = from; step < from + 6; ++step)
+            if (gate.ShowsAt(step, resting)) shown.push_back(step);
+        return shown;
+    };
+    gate.Stir(100);
+    EXPECT_THAT(shownOf(157, true), ElementsAre(157, 158, 159, 162));
+    EXPECT_THAT(shownOf(157, false), ElementsAre(157, 158, 159, 160, 161, 162));
+    gate.Stir(158);
+    EXPECT_THAT(shownOf(158, true), ElementsAre(158, 159, 160, 161, 162, 163));
 }
 
 TEST_F(Ui, ListsFollowSiblingOrderAndDestructionAtOnce) {

@@ -1,4 +1,4 @@
-#include "HudJourney.h"
+#include "BattleJourney.h"
 #include "driver/Pupil.h"
 #include "scene/SceneTimeManager.h"
 #include "state/catalogue/Items.h"
@@ -14,7 +14,7 @@ const ItemData Hatch{.itemId = HatchId, .posX = 14, .posZ = 14, .level = 2};
 const ItemData Pool{.itemId = FigmentPoolId, .posX = 30, .posZ = 10};
 const ItemData Lab{.itemId = Temple, .posX = 27, .posZ = 17};
 
-class Army : public HudJourney {
+class Army : public BattleJourney {
 protected:
     static int TrainingCost(int troopId) { return int(Items::GetTroop(troopId)->GetLevel(1).trainingCost); }
 
@@ -108,8 +108,12 @@ TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
 
 namespace {
 
-TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatch) {
-    Arrange(3, {Hatch, Pool, Lab}, Stock(1000, 5000));
+TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatchAndInBattle) {
+    // Three Ko in the pool, and what a challenge asks for.
+    Json members = Stock(1000, 5000);
+    members["troops"] = {{{"quantity", 3}, {"itemId", Ko}, {"spineSkin", "default"}}};
+    members["attackData"] = {{"numOfAttacks", 3}, {"minsTillAttack", 300}, {"enemiesSeen", 0}};
+    Arrange(3, {Hatch, Pool, Lab, {.itemId = GrumbolId, .posX = 16, .posZ = 4}}, members);
     Enter();
     driver.UntilGone("#Toast", 10);
     Select(Find(Temple));
@@ -141,6 +145,17 @@ TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatch) {
     EXPECT_FALSE(driver.IsEnabled("#UpgradeButton"));
     Snapshots("hatch-figments", 600);
     EXPECT_EQ(SavedBase().at("troopLevels").at(std::to_string(Ko)), 2);
+
+    // The figments that were waiting in the pool fight at the new level.
+    Press("#Close");
+    FindAHaven();
+    EXPECT_EQ(driver.TextOf("#CardKo/Lvl"), "Lvl 2");
+    Deploy("#CardKo", 1);
+    const auto& units = AttackManager::instance->Fight()->Units();
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].level->level, 2);
+    EXPECT_EQ(units[0].fullHealth, Items::GetTroop(Ko)->GetLevel(2).hitPoints);
+    EXPECT_NE(units[0].fullHealth, Items::GetTroop(Ko)->GetLevel(1).hitPoints);
 }
 
 } // namespace

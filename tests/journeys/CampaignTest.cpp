@@ -1,7 +1,10 @@
 #include "BattleJourney.h"
 #include "api/World.h"
 #include "battle/AttackManager.h"
+#include "core/media/StreamVideo.h"
 #include "driver/Pupil.h"
+
+#include <thread>
 
 namespace {
 
@@ -75,6 +78,48 @@ TEST_F(Campaign, AReadPassageOpensItsStageAndAWonStageTheNextPassage) {
     EXPECT_TRUE(first.at("won").get<bool>());
     EXPECT_GE(first.at("badgesEarned").get<int>(), 1);
     EXPECT_GT(first.at("goldEarned").get<int>() + first.at("elixirEarned").get<int>(), 0);
+}
+
+TEST_F(Campaign, TheStoryVideoPlaysToItsEndOrCanBeLeft) {
+    ArrangeArmy(1);
+    Enter();
+    OpenMap();
+    // The clip plays on the machine's own time, which the game's virtual waits leave behind.
+    const auto within = [this](std::chrono::seconds patience, const std::function<bool()>& condition) {
+        for (const auto limit = std::chrono::steady_clock::now() + patience; !condition();
+             std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            driver.Wait(0.05f);
+        }
+        return true;
+    };
+    const auto playing = [] {
+        return StreamVideo::instance && StreamVideo::instance->GetObject().GetInChildren<VideoPlayer>()->IsPlaying();
+    };
+    const auto mapIsBack = [this] {
+        EXPECT_FALSE(StreamVideo::instance) << "nothing of the video window is left";
+        EXPECT_FALSE(driver.Shows("#Skip"));
+        EXPECT_TRUE(driver.Shows("#IntroVideoButton"));
+    };
+
+    driver.Tap("#IntroVideoButton");
+    ASSERT_TRUE(within(std::chrono::seconds(20), playing));
+    EXPECT_FALSE(driver.Shows("The show is about to start..."));
+    driver.Tap("#Skip");
+    driver.UntilGone("#Skip", 1);
+    mapIsBack();
+
+    driver.Tap("#IntroVideoButton");
+    ASSERT_TRUE(within(std::chrono::seconds(20), playing));
+    EXPECT_TRUE(within(std::chrono::seconds(60), [] { return !StreamVideo::instance; }))
+        << "a clip that has played to its end closes its window";
+    EXPECT_FALSE(driver.Shows("This video can't be played right now."));
+    mapIsBack();
+
+    StopServer();
+    driver.Tap("#IntroVideoButton");
+    EXPECT_TRUE(within(std::chrono::seconds(30), [this] { return driver.Shows("This video can't be played"); }));
+    mapIsBack();
 }
 
 class CampaignBand : public Campaign, public testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -118,6 +118,7 @@ public:
             const auto start = Clock::now();
             const double drawnBefore = drawn;
             for (stepped = std::max(stepped, due - MaxCatchUpFrames); stepped < due; ++stepped) {
+                if (stirring) Host::Stir();
                 driver.Step();
                 ++steppedSinceReset;
             }
@@ -169,6 +170,7 @@ public:
     double drawn = 0;
     /// Of each picture: the whole of it, the scene graph's rendering, and handing it to the window system.
     std::vector<double> steps, draws, renders, swaps;
+    bool stirring = false;
     bool countPixels = false;
     GLuint pixelQuery = 0;
     bool counting = false;
@@ -238,8 +240,10 @@ void Window(benchmark::State& state, server::BaseKind base) {
         if (!pace.Until([&] { return FormIsUsable(launch.driver); })) return state.SkipWithError("no sign-in form");
         state.counters["launch_to_form_s"] = ProcessAge();
         state.counters["form_resident_mb"] = ResidentMegabytes();
-        // Once the form has settled, with the cursor in the name's field as a player finds it.
-        pace.For(2);
+        // With the cursor in the name's field as a player finds it: first while it blinks, then once it has settled.
+        pace.For(1);
+        pace.AtRest(state, "form_blinking_", 5);
+        pace.For(5);
         pace.AtRest(state, "form_rest_", 5);
 
         // Made now, so that the launch does not wait for its password to be hashed.
@@ -260,10 +264,13 @@ void Window(benchmark::State& state, server::BaseKind base) {
             for (const auto& unit : SceneItems::troopInstances.Values())
                 unit->Walker->WalkToPosition(far ? Vector3{90, 0, 22} : Vector3{-46, 0, 22});
         });
+        // Every step may draw, as while a player drags the base: a resting window would show the walk at a lower rate.
+        pace.stirring = true;
         pace.For(1);
         pace.Reset();
         constexpr double Seconds = 10;
         pace.For(Seconds);
+        pace.stirring = false;
         state.counters["items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
         CountFrames(state, pace, Seconds);
         pace.countPixels = true;

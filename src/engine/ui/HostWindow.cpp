@@ -4,6 +4,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Loop.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/RestingPace.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/detail/CaptionItem.h"
 #include "engine/ui/detail/Host.h"
@@ -55,6 +56,52 @@ class QuitOnClose : public QObject {
         Application::Quit();
         return true;
     }
+};
+
+/// Holds back the pictures that a resting window asks for until a step that shows one.
+class PaceKeeper : public QObject {
+public:
+    explicit PaceKeeper(QWindow& window) : window(window) {}
+
+    void Stir() {
+        gate.Stir(Time::Frame());
+        Release();
+    }
+
+    /// After each step: shows a picture held back, when this step may.
+    void Stepped() {
+        if (held && gate.ShowsAt(Time::Frame(), RestingPace::AnyHolds())) Release();
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Expose:
+        case QEvent::Resize: Stir(); return false;
+        case QEvent::UpdateRequest:
+            if (gate.ShowsAt(Time::Frame(), RestingPace::AnyHolds())) return false;
+            held = true;
+            return true;
+        default: return false;
+        }
+    }
+
+    void Release() {
+        if (std::exchange(held, false)) window.requestUpdate();
+    }
+
+    QWindow& window;
+    RestingGate gate;
+    bool held = false;
 };
 
 /// Without SA_RESTART, so that the signal also ends a wait for standard input.
@@ -141,6 +188,7 @@ struct Stage {
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* world = new QQuickItem(window->contentItem());
     QQuickItem* canvas = new QQuickItem(window->contentItem());
+    PaceKeeper pace{*window};
 };
 
 Stage* stage = nullptr;
@@ -182,6 +230,7 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
     window.setColor(ToQt(Colors::Ink));
     if (options.headless) window.resize(options.width, options.height);
     window.installEventFilter(&stage->quitOnClose);
+    window.installEventFilter(&stage->pace);
     for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(&window, changed, stage->canvas, [] { stage->FitCanvas(); });
     stage->FitCanvas();
@@ -222,6 +271,7 @@ void HostWindow::Step() {
     Loop::Step();
     if (parts->animations.isRunning()) parts->animations.advance();
     if (parts->offscreen) parts->offscreen->polishItems();
+    parts->pace.Stepped();
 }
 
 void HostWindow::ProcessEvents() {
@@ -267,12 +317,20 @@ QQmlEngine& Host::Engine() {
     return TheStage().engine;
 }
 
+QQuickRenderControl* Host::Offscreen() {
+    return TheStage().offscreen.get();
+}
+
 QQuickItem& Host::WorldLayer() {
     return *TheStage().world;
 }
 
 QQuickItem& Host::Canvas() {
     return *TheStage().canvas;
+}
+
+void Host::Stir() {
+    if (stage) stage->pace.Stir();
 }
 
 QQuickItem* Host::PressTargetAt(QPointF point) {

@@ -46,6 +46,8 @@ FieldFrame {
         maximumLength: 200
         echoMode: field.masked ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
+        cursorDelegate: Caret {
+        }
         color: Theme.ink
         selectionColor: Theme.navigate.middle
         font.family: Theme.readingFont

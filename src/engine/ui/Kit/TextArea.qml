@@ -34,6 +34,8 @@ FieldFrame {
             activeFocusOnTab: true
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
+            cursorDelegate: Caret {
+            }
             color: Theme.ink
             selectionColor: Theme.navigate.middle
             font.family: Theme.readingFont

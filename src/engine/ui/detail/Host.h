@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QQuickItem>
 
+class QQuickRenderControl;
+
 class Object;
 
 /// The Qt side of the HostWindow, for the rest of the engine and the driver.
@@ -16,10 +18,15 @@ bool Exists();
 QObject* Owner();
 QQuickWindow& Window();
 QQmlEngine& Engine();
+/// What draws a headless window, when asked; null for a real one.
+QQuickRenderControl* Offscreen();
 /// Below all windows, in pixels. It gets the pointer events that no window takes.
 QQuickItem& WorldLayer();
 /// The scaled item in which scenes are laid out.
 QQuickItem& Canvas();
+
+/// Shows the next picture at once, and the following ones at the full rate for a while, even on a resting window.
+void Stir();
 
 /// The topmost item of the canvas that takes a press at this point of the window.
 QQuickItem* PressTargetAt(QPointF point);

@@ -72,6 +72,11 @@ std::vector<WorldItem::Sighting> WorldItem::Look() const {
 }
 
 void WorldItem::RedrawIfChanged() {
+    // A pan or a zoom shows in the next frame, even when the window is resting.
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const std::pair<Vector2, float> view{camera->WorldToScreen({}), camera->PixelsPerUnit()};
+        if (std::exchange(cameraView, view) != view) Host::Stir();
+    }
     if (redrawAsked || Look() == drawn) return;
     redrawAsked = true;
     update();

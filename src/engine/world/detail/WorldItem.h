@@ -48,5 +48,6 @@ private:
 
     std::vector<Sighting> drawn;
     bool redrawAsked = false;
+    std::pair<Vector2, float> cameraView;
     Owner listening;
 };
