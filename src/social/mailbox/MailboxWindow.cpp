@@ -144,7 +144,10 @@ void MailboxWindow::ClaimCurrentReward() {
             claiming.erase(entry->message.messageId);
             entry->message.reward->claimed = true;
             entry->UpdateUI();
-            if (current == entry) ShowClaimButton();
+            if (current == entry) {
+                ShowClaimButton();
+                claimButton->SetText("Reward claimed!");
+            }
             Track("Mailbox_Reward_Claim");
             ShowRewards(granted);
         }))
