@@ -8,11 +8,13 @@
 #include "social/leaderboards/LeaderboardWindowScript.h"
 #include "social/mailbox/MailboxManager.h"
 #include "social/mailbox/MailboxWindow.h"
+#include "social/mailbox/NewMessageNotification.h"
 
 void RegisterSocial() {
     using Templates::Register;
     Register<MailboxWindow>("MailboxWindow", "social/mailbox/MailboxWindow.qml");
     Register<MessageEntry>("MailboxRow", "social/mailbox/MailboxRow.qml");
+    Register<NewMessageNotification>("NewMessageNotification", "social/mailbox/NewMessageNotification.qml");
     Register<FriendsListController>("FriendsListController", "social/friends/FriendsListController.qml");
     Register<FriendCardController>("FriendCard", "social/friends/FriendCard.qml");
     Register<LevelTile>("LevelTile", "social/friends/LevelTile.qml");

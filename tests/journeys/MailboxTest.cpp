@@ -2,6 +2,7 @@
 
 #include "HudJourney.h"
 #include "social/mailbox/MailboxManager.h"
+#include "social/mailbox/NewMessageNotification.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ TEST_F(Mailbox, NewMailMovesTheBadgeAndAClaimIsGrantedOnceThoughTheWindowHasClos
         << "no fetch, only the channel";
     EXPECT_EQ(network.Count("GET /realtime/mailboxes/*"), fetches);
     EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "2");
+    driver.Wait(0.5f);
+    Snapshots("mailbox-banner", 600);
+    EXPECT_TRUE(driver.Shows("You have new mail!"));
+    EXPECT_GT(driver.Locate("You have new mail!").y, 0);
+    driver.Wait(NewMessageNotification::ShownSeconds + 1);
+    EXPECT_LT(driver.Locate("You have new mail!").y, 0) << "it slides back by itself";
 
     const int before = Balance();
     OpenMailbox();

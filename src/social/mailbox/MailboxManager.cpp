@@ -1,5 +1,7 @@
 #include "social/mailbox/MailboxManager.h"
 
+#include "social/mailbox/NewMessageNotification.h"
+
 #include "api/Player.h"
 #include "api/PlayerVUviro.h"
 #include "api/endpoints/RewardBoxAPI.h"
@@ -61,7 +63,10 @@ RewardPtr Sparse(const DatabaseReward& item) {
 } // namespace
 
 void MailboxManager::Register() {
-    DataBaseManager::OnMailboxWanted.AddForever([] { Init(); });
+    DataBaseManager::OnMailboxWanted.AddForever([] {
+        Init();
+        NewMessageNotification::EnsureShown();
+    });
     // The event says nothing of the letter, so each counts, whatever game it is for.
     SocketIOWrapper::OnMailReceived.AddForever([] {
         if (isInitialized()) SetUnreadMessageCount(unreadMessageCount + 1);
