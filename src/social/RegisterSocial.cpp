@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "engine/runtime/Templates.h"
+#include "social/clans/ClanWindowScript.h"
 #include "social/friends/FriendsListController.h"
 #include "social/leaderboards/LeaderboardWindow.h"
 #include "social/leaderboards/LeaderboardWindowScript.h"
@@ -25,5 +26,7 @@ void RegisterSocial() {
     }
     Register<LeaderboardRowView>("LeaderboardRow", "social/leaderboards/LeaderboardRow.qml");
     Register<LeaderRowController>("LeaderRow", "social/leaderboards/LeaderRow.qml");
+    Register<ClanWindowScript>("ClanWindow", "social/clans/ClanWindow.qml");
+    Register<ClanRowController>("ClanRow", "social/clans/ClanRow.qml");
     MailboxManager::Register();
 }

@@ -3,9 +3,11 @@
 #include "api/Player.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "state/QueuesController.h"
 #include "state/heroes/HeroManager.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/gates/FeatureGates.h"
+#include "tutorial/gates/IntroductoryDialogWindow.h"
 #include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/help/HelpWindowScript.h"
 
@@ -24,6 +26,9 @@ class HeroMenuLevel final : public Owner, public HeroMenuGate {
 void RegisterTutorial() {
     Templates::Register<HelpWindowScript>("HelpMenu", "tutorial/help/HelpMenu.qml");
     Templates::Register<TutorialView>("TutorialOverlay", "tutorial/TutorialOverlay.qml");
+    Templates::Register<IntroductoryDialogWindow>("IntroductoryDialogWindow",
+                                                  "tutorial/gates/IntroductoryDialogWindow.qml");
+    QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
     static HeroMenuLevel heroMenuLevel;
     HeroMenuGate::instance = &heroMenuLevel;

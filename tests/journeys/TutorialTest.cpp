@@ -135,6 +135,13 @@ protected:
         TapThroughDialogue(shot("praise"));
     }
 
+    /// The tutorial ends, and the base is loaded again without it.
+    void AwaitOrdinaryBase() {
+        if (!driver.WaitUntil([] { return !TutorialView::Instance; })) throw Driver::Failure("the tutorial goes on");
+        driver.Wait(1);
+        AwaitBase();
+    }
+
     std::vector<int> StepsSent() {
         std::vector<int> steps;
         for (const auto& request : network.Requests("POST /player/tutorialstep"))
@@ -152,8 +159,7 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepTwo("tutorial-two");
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
     PlayStepThree("tutorial-three");
-    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
-    AwaitBase();
+    AwaitOrdinaryBase();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
 }
@@ -240,8 +246,7 @@ TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
     EXPECT_EQ(SceneState::numberOfGoldInStorage, 500);
     EXPECT_EQ(SceneState::goldStorageCapacity, 2500);
     PlayStepThree();
-    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
-    AwaitBase();
+    AwaitOrdinaryBase();
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
 }
@@ -259,14 +264,58 @@ TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved
     Show("tutorial-experimental-pet");
     driver.Tap("#PetCard12");
     driver.Tap("#ConfirmButton");
-    ASSERT_TRUE(driver.WaitUntil([] { return !TutorialView::Instance; }));
-    AwaitBase();
+    AwaitOrdinaryBase();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
     const Json base = StoredBase();
     ASSERT_EQ(base.at("petProgress").size(), 1u);
     EXPECT_EQ(base.at("petProgress")[0].at("id"), 12);
     EXPECT_EQ(base.at("resources").at("gold"), 500) << "the base held 1000";
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+}
+
+TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildHasTheirOwn) {
+    const std::string code = server->AddClass({.nickname = "Owls"});
+    server->SetClassTutorial(code, "experimental");
+    for (const char* name : {Username, "QuietHeron7"}) {
+        server->AddPlayer(
+            {.username = name, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
+    }
+    // Past the tutorial, and out of the experiment.
+    server->AddPlayer({.username = "TallPine3", .password = Password});
+    Launch();
+    for (const std::string name : {Username, "QuietHeron7", "TallPine3"}) {
+        const bool inExperiment = name != "TallPine3";
+        SignIn(name);
+        if (inExperiment) {
+            driver.Until("#PetSelectionWindow", 15);
+            driver.Tap("#PetCard12");
+            driver.Tap("#ConfirmButton");
+            AwaitOrdinaryBase();
+        }
+        for (const bool first : {true, false}) {
+            UIManager::CloseAllMenus();
+            const Vector3 hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId)->GetCenterPosition();
+            driver.TapAt(ScreenOfCell(hut.x, hut.z));
+            driver.Wait(0.5f);
+            ASSERT_EQ(SceneItems::selectedItem, SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId));
+            EXPECT_EQ(driver.Shows("#IntroductoryDialogWindow"), first && inExperiment) << name;
+            if (driver.Shows("#IntroductoryDialogWindow")) {
+                EXPECT_THAT(driver.TextOf("#Content"), HasSubstr("Taleweaver"));
+                Show("tutorial-introduction-" + name);
+                driver.Tap("Got it!");
+                EXPECT_TRUE(driver.Shows("#ItemOptionsWindow")) << "the building's options come back";
+            }
+            SceneItems::DeselectSelected();
+            driver.Wait(0.5f);
+        }
+        UIManager::CloseAllMenus();
+        driver.Tap("#Settings");
+        driver.Until("#SettingsWindow");
+        driver.Wait(0.3f);
+        driver.Tap("#LogoutButton");
+        driver.Tap("#ConfirmLogoutButton");
+        driver.Until("#SignIn");
+    }
 }
 
 TEST_F(Tutorial, AClassWithoutTheTutorialGoesStraightToTheOrdinaryBase) {

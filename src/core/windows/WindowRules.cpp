@@ -19,6 +19,7 @@ WindowRule RuleForWindow(std::string_view name) {
         {"IdleWindow", {.menu = true}},
         {"InfoWindow", {.menu = true, .sound = true}},
         {"InternetWindow", {.menu = true, .once = true}},
+        {"IntroductoryDialogWindow", {.menu = true}},
         {"LeaderboardPopup", {.menu = true, .sound = true}},
         {"LeaderboardWindow", {.menu = true, .sound = true}},
         {"MailboxWindow", {.menu = true, .sound = true}},
