@@ -78,6 +78,18 @@ TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge)
     driver.Tap("#HomeButton");
     driver.Until("#RewardWindow", 30);
     Show("raid-chests");
+    // The shards that the raid won complete the first achievement of shards, once.
+    driver.Wait(10);
+    constexpr int FirstShards = 33;
+    const Json achievements = AskServer("GET", "player/achievement").at("achievements");
+    EXPECT_TRUE(std::ranges::any_of(achievements, [](const Json& record) {
+        return record.at("achievementId") == FirstShards && record.at("isComplete") == true;
+    }));
+    const auto completions = network.Requests("POST /player/achievement");
+    EXPECT_EQ(std::ranges::count_if(
+                  completions,
+                  [](const auto& request) { return ParseJson(request.body).value("achievementId", 0) == FirstShards; }),
+              1);
     UIManager::CloseAllMenus();
     driver.Wait(1);
     SignOut();
