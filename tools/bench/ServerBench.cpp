@@ -53,21 +53,23 @@ std::vector<double> Play(Bot& bot) {
     return times;
 }
 
-/// A class in which every child fetches a question, answers it and saves the whole base, without a pause.
-void ServerClassroom(benchmark::State& state, BaseKind base) try {
+/// Times what every child of a class does at once, with `play`, as often as the benchmark asks; reports the median and
+/// the 99th percentile of all the requests.
+void TimeAClass(benchmark::State& state, BaseKind base, bool mixedGrades, std::vector<double> (*play)(Bot&)) try {
     const ScratchFolder folder;
     Server running({.dataDir = folder.path});
     std::deque<Bot> bots;
     for (int i = 0; i < Players; ++i) {
-        const NewPlayer player{fmt::format("Child{}", i), Password, std::to_string(1 + i % 6), base};
+        const NewPlayer player{fmt::format("Child{}", i), Password, mixedGrades ? std::to_string(1 + i % 6) : "3",
+                               base};
         running.AddPlayer(player);
         bots.emplace_back(running.ClientConfiguration()).SignIn(player.username, Password);
     }
     std::vector<double> times;
     for (auto _ : state) {
         std::vector<std::future<std::vector<double>>> plays;
-        for (Bot& bot : bots) plays.push_back(std::async(std::launch::async, Play, std::ref(bot)));
-        for (auto& play : plays) std::ranges::copy(play.get(), std::back_inserter(times));
+        for (Bot& bot : bots) plays.push_back(std::async(std::launch::async, play, std::ref(bot)));
+        for (auto& played : plays) std::ranges::copy(played.get(), std::back_inserter(times));
     }
     std::ranges::sort(times);
     state.SetItemsProcessed(std::ssize(times));
@@ -75,6 +77,11 @@ void ServerClassroom(benchmark::State& state, BaseKind base) try {
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
+}
+
+/// A class in which every child fetches a question, answers it and saves the whole base, without a pause.
+void ServerClassroom(benchmark::State& state, BaseKind base) {
+    TimeAClass(state, base, true, Play);
 }
 BENCHMARK_CAPTURE(ServerClassroom, starter, BaseKind::Starter)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ServerClassroom, full, BaseKind::Full)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -101,27 +108,8 @@ std::vector<double> Raid(Bot& bot) {
 }
 
 /// A class whose children, all with full bases, raid each other without a pause.
-void ServerRaids(benchmark::State& state) try {
-    const ScratchFolder folder;
-    Server running({.dataDir = folder.path});
-    std::deque<Bot> bots;
-    for (int i = 0; i < Players; ++i) {
-        const NewPlayer player{fmt::format("Child{}", i), Password, "3", BaseKind::Full};
-        running.AddPlayer(player);
-        bots.emplace_back(running.ClientConfiguration()).SignIn(player.username, Password);
-    }
-    std::vector<double> times;
-    for (auto _ : state) {
-        std::vector<std::future<std::vector<double>>> raids;
-        for (Bot& bot : bots) raids.push_back(std::async(std::launch::async, Raid, std::ref(bot)));
-        for (auto& raid : raids) std::ranges::copy(raid.get(), std::back_inserter(times));
-    }
-    std::ranges::sort(times);
-    state.SetItemsProcessed(std::ssize(times));
-    state.counters["p50_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-} catch (const std::exception& error) {
-    state.SkipWithError(error.what());
+void ServerRaids(benchmark::State& state) {
+    TimeAClass(state, BaseKind::Full, false, Raid);
 }
 BENCHMARK(ServerRaids)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
