@@ -201,6 +201,25 @@ TEST_F(ServerBattle, OnlyAClampIsLogged) {
     }
 }
 
+TEST_F(ServerBattle, APetKeepsItsLevelInTheRecord) {
+    LeaveEveryone();
+    constexpr int Cinder = 11, Level = 80;
+    Json record = ada->RecordOf(Enemy(*ada, 2), 1, 0.5F);
+    record["attackerUsername"] = "Ada";
+    Json pet = record["troopPlacements"][0];
+    pet.update({{"troopId", Cinder}, {"spineSkin", "3"}, {"level", Level}});
+    record["troopPlacements"].push_back(pet);
+    record["troopsExpended"] = {{{"quantity", 1}, {"itemId", Cinder}, {"spineSkin", "3"}, {"level", Level}}};
+    testing::internal::CaptureStderr();
+    const Reply reply = ada->AsPlayer("POST", "attack", record);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_EQ(logged.find("an attack record was bounded"), std::string::npos) << logged;
+    const Json stored = ada->Get("attack/" + reply.Document()["_id"].get<std::string>());
+    EXPECT_EQ(stored["troopsExpended"][0]["level"], Level);
+    EXPECT_EQ(stored["troopPlacements"].back()["level"], Level);
+}
+
 TEST_F(ServerBattle, OnlyItsTwoPartiesSeeAnAttack) {
     const Json sent = ada->AsPlayer("POST", "attack", ada->RecordOf(Enemy(*ada, 2), 2, 1)).Document();
     const std::string path = "attack/" + sent["_id"].get<std::string>();

@@ -383,12 +383,21 @@ private:
     std::vector<const char*> changed;
 };
 
+/// A pet's hero record has its troop's id above this.
+constexpr int PetHeroIds = 10000;
+
 struct Catalogue {
     explicit Catalogue(Call& call) {
-        for (const Json& troop : call.content.Document("catalogues/TroopCollection.json").at("list"))
-            troopLevels[troop.at("id")] = std::max<int>(troop.value("levelConfigs", Json::array()).size(), 1);
         for (const Json& hero : call.content.Document("heroes.json"))
             heroLevels[hero.at("id")] = hero.value("maxLvl", 1);
+        for (const Json& troop : call.content.Document("catalogues/TroopCollection.json").at("list")) {
+            const int id = troop.at("id");
+            troopLevels[id] = std::max<int>(troop.value("levelConfigs", Json::array()).size(), 1);
+            // A pet is a troop of its own that grows as a hero does, by the levels of its hero record.
+            if (const auto pet = heroLevels.find(PetHeroIds + id);
+                troop.value("isPet", false) && pet != heroLevels.end())
+                troopLevels[id] = pet->second;
+        }
     }
 
     /// The highest level of a troop, or of the hero that the troop stands for; none for what the catalogue lacks.
