@@ -25,7 +25,6 @@ void AttackLogItemCtrl::Awake() {
 }
 
 void AttackLogItemCtrl::SetData(const AttackRecord& record, bool isDefense) {
-    AttackerAvatar = record.attackerAvatarData;
     attackId = record._id;
     opponent = isDefense ? record.attackerUsername : record.defenderUsername;
     // Another player's name, shown as plain text.

@@ -11,9 +11,6 @@
 /// used, and the buttons for revenge and the replay.
 class AttackLogItemCtrl : public Element {
 public:
-    /// The attacker's avatar of the row being filled, which the avatar cards among its units show.
-    static inline AvatarData AttackerAvatar;
-
     void SetData(const AttackRecord& record, bool isDefense);
     void SetStars(int stars);
     void ClickRevenge();
