@@ -9,6 +9,7 @@
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
+#include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsDispatcher.h"
 
 namespace {
@@ -48,6 +49,10 @@ void AttackLogItemCtrl::SetData(const AttackRecord& record, bool isDefense) {
     }
     if (record.troopsExpended.empty()) replayButton->SetInteractable(false);
     troopsExpendedList->RenderTroops(record.troopsExpended, true);
+    // The avatar among the units used is the attacker's, who in a defence is another child.
+    for (const auto& card : troopsExpendedList->Cards())
+        if (card->heroTroopData && HeroManager::isAvatarId(card->heroTroopData->heroId))
+            card->TroopThumb->AvatarThumbnail->ShowCompleteAvatar(record.attackerAvatarData, true);
 }
 
 void AttackLogItemCtrl::SetStars(int count) {
