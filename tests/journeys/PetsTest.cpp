@@ -34,9 +34,16 @@ TEST_F(Pets, AFirstPetIsFreeASecondCostsVUviroAndAPetGrowsUntilItEvolves) {
         EXPECT_FALSE(driver.Shows(std::string(starter) + "/RArozCost")) << "a first pet has no price";
     }
     EXPECT_FALSE(driver.Shows("#Hoot"));
+    // The window's own panel asks; turning a pet down keeps the choice open.
+    Press("#Puddle");
+    EXPECT_EQ(driver.TextOf("#ConfirmPetText"), "TAKE PUDDLE AS YOUR NEW PET?");
+    Snapshots("pets-take");
+    Press("#ConfirmPetNo");
+    EXPECT_FALSE(driver.Shows("#ConfirmationWindow"));
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 0u);
     Press("#Cinder");
-    EXPECT_TRUE(driver.Shows("Are you sure you want to unlock this pet?"));
-    Press("#Yes");
+    EXPECT_EQ(driver.TextOf("#ConfirmPetText"), "TAKE CINDER AS YOUR NEW PET?");
+    Press("#ConfirmPetYes");
     driver.UntilGone("#PetsWindowPrefab", 3);
     EXPECT_EQ(Balance(), 799);
     EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);

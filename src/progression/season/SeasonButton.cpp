@@ -34,7 +34,6 @@ Routine SeasonButton::Setup() {
         RefreshUI(ChooseTier(*season), *season);
     }));
     Season::OnSeasonProgressUpdated.Add(this, &SeasonButton::OnSeasonStatusUpdate);
-    Season::OnSeasonChanged.Add(this, &SeasonButton::OnSeasonStatusUpdate);
     QHEventManger::OnTimeAdvanceFinished.Add(this, &SeasonButton::OnSeasonStatusUpdate);
     StartRoutine(Alternate());
 }
