@@ -2,6 +2,7 @@
 #include "api/PlayerVUviro.h"
 #include "core/boot/UIController.h"
 #include "progression/pets/PetSelectionWindowScript.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -59,10 +60,12 @@ TEST_F(Pets, AFirstPetIsFreeASecondCostsVUviroAndAPetGrowsUntilItEvolves) {
     EXPECT_EQ(driver.TextOf("#AlertWindow/Body"), "You don't have enough VUviro! Unlock with more VUviro!");
     driver.UntilGone("#AlertWindow", 8);
     SetBalance(800);
+    const LogWatch log(Log::Level::Info);
     Press("#Hoot");
     Press("#Yes");
     driver.UntilGone("#PetsWindowPrefab", 3);
     EXPECT_EQ(Balance(), 0);
+    EXPECT_THAT(log.messages, testing::Contains("Spending 800 VUviro on Pet Purchase: Hoot"));
     EXPECT_EQ(StoredBase().at("petProgress").size(), 2u);
     driver.UntilGone("#AlertWindow", 5);
 

@@ -40,13 +40,15 @@ void RejectPetPurchase(const Pet& pet) {
 }
 
 void Purchase(const Pet& pet, const std::function<void()>& onSuccess) {
-    Checkout::Pay(pet.rarozPrice, PlayerVUviro::Source::PetWindow, PlayerVUviro::Item::BuyPet, [=](bool paid) {
-        if (!paid) return ReportFailure(pet);
+    const auto paid = [=](bool done) {
+        if (!done) return ReportFailure(pet);
         ConfirmNewPet(pet, {});
         AnalyticsController::ReportPetPurchaseSucceedEvent(pet.id, pet.name, pet.rarozPrice,
                                                            EnumName(pet.ResourceCost));
         Notify(onSuccess);
-    });
+    };
+    Checkout::Pay(pet.rarozPrice, PlayerVUviro::Source::PetWindow, PlayerVUviro::Item::BuyPet, paid, "Pet Purchase",
+                  pet.name);
 }
 
 } // namespace
