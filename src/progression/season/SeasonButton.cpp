@@ -5,7 +5,6 @@
 #include "core/QHEventManger.h"
 #include "engine/text/EnumNames.h"
 #include "progression/season/Season.h"
-#include "state/catalogue/Items.h"
 
 namespace {
 
@@ -130,18 +129,10 @@ void SeasonButton::RenderByCategory(const RewardPtr& reward, SeasonRewardArt art
     Log::Info("<color=green>Rendering Reward Category {} {}</color>", EnumName(reward->category), reward->name);
     if (art != SeasonRewardArt::Avatar) ShowSeasonIcon();
     switch (art) {
-    case SeasonRewardArt::Message: {
+    case SeasonRewardArt::Message:
         ResetUIState(TierCompleted());
         Log::Info("<color=yellow>Handling Avatar Message Rendering</color>");
-        const std::string sprite = Items::FindMessageItemSprite(reward->name);
-        if (sprite.empty())
-            Log::Error("No message sprite found for {}", reward->assetConfig ? reward->assetConfig->assetId : "");
-        // Without a bubble of its own the taunt stands in the drawn one.
-        _messageThumbnail->Set("face", sprite);
-        _messageThumbnail->Set("text", reward->spineSkin);
-        _messageThumbnail->SetActive(true);
-        return;
-    }
+        return ShowSeasonMessage(*_messageThumbnail, *reward);
     case SeasonRewardArt::Avatar:
         ResetUIState(TierCompleted());
         Log::Info("<color=yellow>Handling Avatar Rendering</color>");

@@ -1,5 +1,7 @@
 #include "progression/season/SeasonRewardArt.h"
 
+#include "state/catalogue/Items.h"
+
 using Category = Common::RewardCategory;
 using Type = Common::RewardType;
 using Art = SeasonRewardArt;
@@ -38,6 +40,16 @@ bool LoadSeasonRewardRig(const Reward& reward, SeasonRewardArt art, AssetControl
         AssetController::GetAssetById(config->assetId, std::move(callback), config);
     }
     return true;
+}
+
+void ShowSeasonMessage(Element& bubble, const Reward& reward) {
+    const std::string sprite = Items::FindMessageItemSprite(reward.name);
+    if (sprite.empty())
+        Log::Error("No message sprite found for {}", reward.assetConfig ? reward.assetConfig->assetId : "");
+    // Without a bubble of its own the taunt stands in the drawn one.
+    bubble.Set("face", sprite);
+    bubble.Set("text", reward.spineSkin);
+    bubble.SetActive(true);
 }
 
 std::string SeasonRigSkin(const AssetConfigPtr& config) {

@@ -2,7 +2,6 @@
 
 #include "core/Common.h"
 #include "progression/season/SeasonTier.h"
-#include "state/catalogue/Items.h"
 
 using Type = Common::RewardType;
 
@@ -72,7 +71,7 @@ void SeasonTierCard::Draw() {
     case SeasonRewardArt::Decoration:
     case SeasonRewardArt::Troop:
     case SeasonRewardArt::Building: return ShowRig(art);
-    case SeasonRewardArt::Message: return ShowMessage();
+    case SeasonRewardArt::Message: return ShowSeasonMessage(*_messageThumbnail, *_reward);
     case SeasonRewardArt::Avatar:
         _avatarThumbnail->SetActive(true);
         return _avatarThumbnail->ChangeAvatarFromReward(reward);
@@ -133,16 +132,6 @@ void SeasonTierCard::ShowWorld() {
                                            _imgReward->NaturalSize(), _imgTierBackground->Size().x, PictureMargin));
                                    }),
                                    _reward->assetConfig);
-}
-
-void SeasonTierCard::ShowMessage() {
-    const std::string sprite = Items::FindMessageItemSprite(_reward->name);
-    if (sprite.empty())
-        Log::Error("No message sprite found for {}", _reward->assetConfig ? _reward->assetConfig->assetId : "");
-    // Without a bubble of its own the taunt stands in the drawn one.
-    _messageThumbnail->Set("face", sprite);
-    _messageThumbnail->Set("text", _reward->spineSkin);
-    _messageThumbnail->SetActive(true);
 }
 
 void SeasonTierCard::ChangeCardState(CardState newState, const std::string& unlockText) {

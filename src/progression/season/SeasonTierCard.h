@@ -34,7 +34,6 @@ private:
     void ShowPicture();
     void ShowQuantity();
     void ShowWorld();
-    void ShowMessage();
     AssetThumbnail& ShowThumbnail();
     void ClickClaim();
 
