@@ -102,13 +102,12 @@ TEST(ToolTips, NameEverySpellAndHeroType) {
 
 TEST_F(Cards, ALogRowShowsTheAttackersAvatarAmongTheUnitsUsed) {
     SignIn({{"avatar", {{"head", "head 1"}, {"body", "body 1"}}}});
-    AttackRecord defence;
-    defence.attackerUsername = "QuietFox7";
-    defence.attackerAvatarData.head = "head 3";
-    defence.attackerAvatarData.body = "body 5";
-    defence.troopsExpended = {TroopData::ForHero(100, 10000), {.quantity = 4, .itemId = Ko, .spineSkin = "default"}};
+    AvatarData attacker;
+    attacker.head = "head 3";
+    attacker.body = "body 5";
     const auto row = Templates::Create<AttackLogItemCtrl>("AttackLogItem", Object::Create("Log"));
-    row->SetData(defence, true);
+    row->SetAvatar(attacker);
+    row->SetExpendedTroops({TroopData::ForHero(100, 10000), {.quantity = 4, .itemId = Ko, .spineSkin = "default"}});
     Settle();
 
     const auto avatarCards = row->GetObject().Require("TroopsExpended").Get<TroopList>()->Cards();
