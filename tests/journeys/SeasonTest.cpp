@@ -41,19 +41,19 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
     EXPECT_TRUE(driver.Shows("#Season/ClaimButton")) << "tier 1 waits";
     EXPECT_FALSE(driver.Shows("#Season/QuestionsAmount"));
     {
-        // The button takes turns between the tier's two rewards: the pouch's picture, and the lantern's own rig.
+        // The button takes turns between the tier's two rewards: the pouch's picture, and the lantern's own rig, for
+        // which the season's icon stands in while it loads.
         const LogWatch log(Log::Level::Info);
         const auto logged = [&](const char* line) { return std::ranges::count(log.messages, line) > 0; };
-        ASSERT_TRUE(driver.WaitUntil(
-            [&] { return logged("<color=green>Rendering Reward Category Consumable Pouch of VUviro</color>"); }, 8));
-        driver.Wait(0.2f);
-        EXPECT_TRUE(driver.Shows("#Season/DefaultReward"));
-        EXPECT_FALSE(driver.Shows("#Season/GraphicParent"));
-        ASSERT_TRUE(driver.WaitUntil([&] { return logged("<color=green>Graphic? building-3002</color>"); }, 8));
-        driver.Wait(0.2f);
-        EXPECT_TRUE(driver.Shows("#Season/GraphicParent"));
-        EXPECT_FALSE(driver.Shows("#Season/DefaultReward")) << "the season's icon stands in only while the rig loads";
+        const auto showing = [&](const char* shown, const char* hidden) {
+            return driver.WaitUntil([&] { return driver.Shows(shown) && !driver.Shows(hidden); }, 8);
+        };
+        EXPECT_TRUE(showing("#Season/DefaultReward", "#Season/GraphicParent"));
+        EXPECT_TRUE(showing("#Season/GraphicParent", "#Season/DefaultReward"));
+        EXPECT_TRUE(showing("#Season/DefaultReward", "#Season/GraphicParent"));
         EXPECT_TRUE(logged("<color=green>Rendering Reward Type DecorationConsumable Firefly Lantern</color>"));
+        EXPECT_TRUE(logged("<color=green>Graphic? building-3002</color>"));
+        EXPECT_TRUE(logged("<color=green>Rendering Reward Category Consumable Pouch of VUviro</color>"));
     }
     Snapshots("season-button");
     Press("#Season");
