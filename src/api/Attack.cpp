@@ -2,7 +2,9 @@
 
 #include "api/endpoints/AttackAPI.h"
 #include "api/endpoints/SceneAPI.h"
+#include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
+#include "net/APIUtils.h"
 #include "state/BaseView.h"
 #include "state/SceneState.h"
 
@@ -34,7 +36,12 @@ void Attack::GetEnemyScene(Done callback) {
 void Attack::GetSpecificEnemyScene(const std::string& username, Done callback) {
     specificEnemy = true;
     SceneAPI::GetSpecificEnemy(username, [callback](int status, const std::string& text) {
-        TakeEnemy(IsSuccess(status), status, text) ? callback() : GoHome();
+        if (TakeEnemy(IsSuccess(status), status, text)) return callback();
+        GoHome();
+        // The server says why it keeps the base back: a friendship that ended, or a shield that went up meanwhile.
+        const std::string reason =
+            status >= 400 && status < 500 && status != 401 ? APIUtils::ErrorMessage(text, "") : "";
+        if (!reason.empty()) UIManager::ShowAlert(reason, 4);
     });
 }
 
