@@ -10,6 +10,7 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Battles.h"
+#include "server/store/Campaign.h"
 
 namespace server {
 namespace {
@@ -272,8 +273,20 @@ Response GetEnemy(Call& call) {
     return Serve(call, PracticeOffer(call, *difficulty, hall));
 }
 
+/// Whether matchmaking could offer the player to this attacker: another player, out of the tutorial, with no shield.
+bool MayBeOffered(Call& call, const Account& defender) {
+    if (defender.id == call.player.id) return false;
+    SQLite::Statement row =
+        call.database.Query("SELECT 1 FROM players WHERE id = ? AND tutorial_step <= 0 AND shield_until <= ?",
+                            defender.id, UnixSeconds(call.now));
+    return row.executeStep();
+}
+
 /// A base asked for by name: revenge on a player who attacked this one, and has not had it yet. The name is the one
 /// that the defence shows, which a later renaming leaves as it was. The shield does not stand in its way.
+///
+/// A developer's player finder asks the same way for anyone else: a developer's account, and nobody else's, may attack
+/// a player by the present name when matchmaking could have offered that player.
 Response GetNamedEnemy(Call& call) {
     const std::string username = ReadText(call.Body(), "username");
     SQLite::Statement row = call.database.Query(
@@ -281,10 +294,17 @@ Response GetNamedEnemy(Call& call) {
         " AND json_extract(record, '$.attackerUsername') = ? COLLATE NOCASE ORDER BY id DESC LIMIT 1",
         call.player.id, username);
     const auto attacker = row.executeStep() ? FindAccount(call.database, row.getColumn(1).getString()) : std::nullopt;
-    if (!attacker) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
-    Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
-    offer.revengeOf = row.getColumn(0).getInt64();
-    return Serve(call, std::move(offer));
+    if (attacker) {
+        Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
+        offer.revengeOf = row.getColumn(0).getInt64();
+        return Serve(call, std::move(offer));
+    }
+    if (IsDeveloper(call.database, call.player.id)) {
+        const auto found = FindAccountByName(call.database, username);
+        if (found && MayBeOffered(call, *found)) return Serve(call, PlayerOffer(call, *found, Kind::Player));
+        throw Refusal(Status::NotFound, "There is no player of that name to attack.");
+    }
+    throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
 }
 
 Response GetTutorialEnemy(Call& call) {
