@@ -154,7 +154,7 @@ TEST_F(DeveloperTools, AnOrdinaryPlayerFindsOnlyWhomToTakeRevengeOn) {
     Snapshots("player-finder", 600);
     driver.Tap("#FindUserAttack");
     driver.Wait(3);
-    EXPECT_TRUE(driver.Shows("You can only take revenge on a player who attacked you."));
+    EXPECT_TRUE(driver.Shows("You can only challenge your friends, or take revenge on a player who attacked you."));
     EXPECT_EQ(SceneState::gameMode, Common::GameMode::NORMAL);
 }
 
