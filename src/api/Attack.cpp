@@ -3,8 +3,8 @@
 #include "api/endpoints/AttackAPI.h"
 #include "api/endpoints/SceneAPI.h"
 #include "core/windows/UIManager.h"
-#include "net/APIUtils.h"
 #include "engine/json/Records.h"
+#include "net/APIUtils.h"
 #include "state/BaseView.h"
 #include "state/SceneState.h"
 
