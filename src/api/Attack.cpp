@@ -38,10 +38,8 @@ void Attack::GetSpecificEnemyScene(const std::string& username, Done callback) {
     SceneAPI::GetSpecificEnemy(username, [callback](int status, const std::string& text) {
         if (TakeEnemy(IsSuccess(status), status, text)) return callback();
         GoHome();
-        // The server says why it keeps the base back: a friendship that ended, or a shield that went up meanwhile.
-        const std::string reason =
-            status >= 400 && status < 500 && status != 401 ? APIUtils::ErrorMessage(text, "") : "";
-        if (!reason.empty()) UIManager::ShowAlert(reason, 4);
+        // The server says why that player cannot be attacked; on the way home, once the windows have been closed.
+        UIManager::ShowAlert(APIUtils::ErrorMessage(text, "That player's haven cannot be found."), 4);
     });
 }
 
