@@ -120,6 +120,20 @@ TEST_F(Friends, AChallengeWaitsForTheBuildingsThatABattleNeeds) {
     EXPECT_TRUE(network.Requests("POST /scene/enemy").empty());
 }
 
+TEST_F(Friends, AChallengeOfAFriendshipThatEndedMeanwhileIsRefusedWithItsReason) {
+    server->AddPlayer({"Ben", Password});
+    ArrangeArmy(10);
+    BefriendBen();
+    Enter();
+    OpenProfile("Ben");
+    AskServerAs("Ben", "DELETE", "friend", {{"fromUsername", "Ben"}, {"toUsername", Username}});
+    Press("#ChallengeBtn");
+    driver.Until("You can only challenge your friends, or take revenge on a player who attacked you.", 20);
+    driver.Until("#GameOverlayWindow", 20);
+    EXPECT_EQ(SceneState::gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(AskServer("GET", "scene/default")["attackData"]["numOfAttacks"], 3) << "no challenge was spent";
+}
+
 TEST_F(Friends, BadUsernamesAreRefusedWithTheirReasonAndAnInvitationWaits) {
     server->AddPlayer({"Cleo", Password});
     Arrange(1);
