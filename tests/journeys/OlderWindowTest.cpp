@@ -470,6 +470,13 @@ TEST_F(OlderCampaign, APassageIsReadInTheOlderWindowAndARightAnswerOpensItsStage
     EXPECT_FALSE(driver.Shows("#Lesson")) << "a campaign passage comes without a lesson";
     EXPECT_EQ(network.Count("GET /v2.1/single/1"), 1);
     Snapshot("older-campaign-passage");
+    if (std::getenv("QUILLHAVEN_SHOTS")) {
+        driver.Resize(1024, 600);
+        driver.Wait(0.1f);
+        Snapshot("older-campaign-passage-1024x600");
+        driver.Resize(1920, 1080);
+        driver.Wait(0.1f);
+    }
 
     // A wrong answer leaves the stage shut, and the next reading asks again.
     clockSteps.clear();
