@@ -189,6 +189,11 @@ protected:
     /// From the opening of the fourth step to the guide's leaving: a pet, and a look at the goals.
     void PlayStepFour(const std::string& shots = "", int petCard = 12) {
         ChoosePet(petCard, shots);
+        LookAtTheGoals(shots);
+    }
+
+    /// From the guide's words about the pet to the guide's leaving.
+    void LookAtTheGoals(const std::string& shots = "") {
         if (!shots.empty()) Show(shots + "-goals-button");
         driver.Tap("#Achievements");
         driver.Until("#AchievementWindow", 5);
@@ -376,6 +381,17 @@ TEST_F(Tutorial, AChildKilledAfterChoosingAPetChoosesAgainAndKeepsOnlyTheNewOne)
     driver.Wait(1);
     EXPECT_THAT(PetsOnTheBase(), testing::ElementsAre(11)) << "the pet of the first try does not come back";
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(Tutorial, APetThatCannotBeSavedAtOnceIsTalkedAboutAndSavedLater) {
+    EnterAsNewcomer();
+    PlayUpToStepFour();
+    network.On("PUT /scene/*", {.status = 500});
+    ChoosePet(13);
+    network.ClearRules();
+    LookAtTheGoals();
+    ASSERT_TRUE(driver.WaitUntil([this] { return StoredBase().at("petProgress").size() == 1; }, 10));
+    EXPECT_EQ(StoredBase().at("petProgress")[0].at("id"), 13);
 }
 
 TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest) {
