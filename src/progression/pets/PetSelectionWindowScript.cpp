@@ -72,6 +72,6 @@ void PetSelectionWindowScript::OfferFirstPetIfWanted() {
     if (!window) return;
     // What the tutorial would do with the choice: the first pet is free.
     OnPetSelected.Add(&*window, [](int petId) {
-        if (const auto* pet = Items::GetTroop(petId)) PetPurchaseAction::AttemptPurchasePet(*pet);
+        if (const auto* pet = Items::GetTroop(petId)) PetPurchaseAction().AttemptPurchasePet(*pet);
     });
 }
