@@ -16,6 +16,7 @@ using Common::BuildingType;
 namespace {
 
 constexpr auto NotLoaded = "This profile could not be loaded. Please try again later.";
+constexpr float LoadingLimit = 10;
 constexpr auto DefaultTaunt = "Think you can take down my haven? In your dreams!";
 
 } // namespace
@@ -81,6 +82,10 @@ void FriendPopupScript::SetData(const FriendRequest& request, const std::string&
     SetActive(true);
     if (!profile) return message->SetText(offers.accept ? "wants to be your friend." : "has not answered yet.");
     message->SetText("Loading...");
+    // The record is asked for only once, and a failure does not answer at all.
+    After(LoadingLimit, [this, asked = opened + 1] {
+        if (asked == opened && !friendData) message->SetText(NotLoaded);
+    });
     FriendsList::GetFriendInfo(name, WhileAlive([this, asked = ++opened] {
                                    if (asked != opened) return;
                                    if (!FriendsList::friendData) {
