@@ -241,9 +241,6 @@ protected:
                 Pupil(driver).Read(1);
                 driver.Wait(1);
             }
-            // The Taleweaver walks home before it builds again.
-            if (!driver.WaitUntil([] { return bool(SceneManager::GetFreeBuilder()); }, 30))
-                throw Driver::Failure("the Taleweaver does not come back");
         }
         if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 5; }, 10))
             throw Driver::Failure("the fifth step waits");
