@@ -179,7 +179,17 @@ TEST_F(OneClass, ThreeChildrenBefriendReadTheirLetterRankMakeATeamAndOneChalleng
     ClaimLetter();
     SignOut();
 
-    // The third says yes to both and joins too.
+    // Meanwhile children of other classes fill the team.
+    const Json team = AskServer("GET", "clan");
+    for (int number = 3; number <= 10; ++number) {
+        const std::string owl = fmt::format("Owl{}", number);
+        server->AddPlayer({.username = owl, .password = Password});
+        AskServer("POST", "clan/invite", {{"username", owl}});
+        ASSERT_EQ(AskServerAs(owl, "POST", "clan/join", {{"clanId", team["_id"]}, {"status", "Requested"}})["status"],
+                  "Active");
+    }
+
+    // The third says yes to both friends, finds the team full, and reads the letter.
     Arrive(Coral);
     OpenFriends();
     Accept(Username);
@@ -188,13 +198,34 @@ TEST_F(OneClass, ThreeChildrenBefriendReadTheirLetterRankMakeATeamAndOneChalleng
     driver.Until(Username);
     EXPECT_TRUE(driver.Shows(Blue));
     Press("#Close");
-    JoinTeam(3);
+    OpenTeams();
+    Press("#JoinClanButton");
+    driver.Until("Accept");
+    Press("Accept");
+    Press("#Yes");
+    driver.Until("The team is at maximum size! The maximum team size is 10.");
+    Snapshots("class-team-full", 600);
+    EXPECT_EQ(AskServerAs(Coral, "GET", "clan"), Json::object());
+    Press("#Close");
     ClaimLetter();
     CheckBoards(Username, Blue, "300", "class-board-first");
     SignOut();
 
-    // The first challenges the second from the second's profile, and wins.
+    // The first hands the team on to the second and leaves it, then challenges the second from the second's profile,
+    // and wins.
     Arrive(Username);
+    OpenTeams();
+    driver.Until(Blue);
+    Snapshots("class-team-10", 600);
+    driver.TapAt({driver.Locate("Make Leader").x, driver.Locate(Blue).y});
+    driver.Wait(0.6f);
+    Press("#Yes");
+    driver.Until(fmt::format("Leader: {}", Blue));
+    Press("#LeaveButton");
+    Press("#Yes");
+    driver.Until("#CreateButton");
+    EXPECT_EQ(AskServerAs(Blue, "GET", "clan")["stats"]["memberCount"], 9);
+    Press("#Close");
     OpenFriends();
     driver.Until(Blue);
     Press(Blue);

@@ -119,7 +119,9 @@ TEST_F(Pets, WhereTheConfigurationAsksAChildWithoutAPetChoosesOneOfThreeAndGetsI
     Snapshots("pet-selection");
     EXPECT_FALSE(driver.IsEnabled("#ConfirmButton")) << "nothing is chosen yet";
     int chosen = 0, heard = 0;
-    PetSelectionWindowScript::OnPetSelected.AddForever([&](int id) {
+    const auto window = UIManager::Find("PetSelectionWindow").As<PetSelectionWindowScript>();
+    ASSERT_TRUE(window);
+    window->OnPetSelected.AddForever([&](int id) {
         chosen = id;
         ++heard;
     });

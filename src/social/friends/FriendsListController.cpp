@@ -5,6 +5,7 @@
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
@@ -224,8 +225,14 @@ void FriendsListController::ShowPopup(const FriendRequest& card, const std::stri
 
 void FriendsListController::AcceptFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:AcceptFriend");
+    if (numFriends >= MaxFriends) {
+        UIManager::ShowAlert("Sorry, you cannot have more than 50 friends.", 3);
+        return popup->Close();
+    }
+    AnalyticsController::AcceptFriendRequest(popupName);
     DataBaseManager::AcceptFriend(requestData, WhileAlive([this](bool) {
                                       popup->Close();
+                                      SceneManager::UpdateFriendReqAlert();
                                       ClickRequests();
                                   }));
 }
@@ -234,6 +241,7 @@ void FriendsListController::RemoveFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:RemoveFriend");
     DataBaseManager::DeleteFriend(requestData, WhileAlive([this](bool) {
                                       popup->Close();
+                                      SceneManager::UpdateFriendReqAlert();
                                       tab == Tab::Requests ? ClickRequests() : ClickFriends();
                                   }));
 }
