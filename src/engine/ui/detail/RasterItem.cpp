@@ -28,7 +28,7 @@ public:
     }
 
     void Keep(const QString& key, const QImage& image, std::shared_ptr<const void> holds) {
-        constexpr qsizetype MostBytes = 4 << 20;
+        constexpr qsizetype MostBytes = 1536 << 10;
         if (image.sizeInBytes() > MostBytes / 8) return;
         bytes += image.sizeInBytes();
         images[key] = {image, std::move(holds), ++uses};
