@@ -17,11 +17,18 @@
 #include "scene/controller/BasePorts.h"
 #include "scene/controller/Scenery.h"
 #include "scene/devtools/DeveloperTools.h"
+#include "scene/devtools/PathfindingDebugger.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/RegisterItems.h"
 #include "state/SceneState.h"
+#include "telemetry/survey/FeedbackSurvey.h"
 
 namespace {
+
+class ReadingForSurvey final : public SurveyReading {
+    bool IsShowingQuestionWindow() const override { return QuestionSession::IsShowingQuestionWindow(); }
+    bool TTSEnabled() const override { return QuestionSession::TTSEnabled(); }
+};
 
 void BuildMainScene(Object& scene) {
     const auto part = [&](const char* name) { return Object::Create(name, &scene); };
@@ -41,6 +48,9 @@ void BuildMainScene(Object& scene) {
     part("QuestionSession")->Add<QuestionSession>();
     part("QuestionManager")->Add<QuestionManager>();
     part("AchievementManager")->Add<AchievementManager>();
+    static const ReadingForSurvey reading;
+    part("FeedbackSurvey")
+        ->Add<FeedbackSurvey>(reading, FeedbackSurvey::TemplateDisplayTime, FeedbackSurveyQuestions());
 
     scene.Add<SceneManager>();
     scene.Add<BasePorts>();
@@ -56,5 +66,6 @@ void BuildMainScene(Object& scene) {
 void RegisterScene() {
     RegisterItems();
     Templates::Register<DeveloperTools>("DeveloperTools", "scene/devtools/DeveloperTools.qml");
+    Templates::Register<Pathfinding::NodeDebugInfo>("NodeDebugInfo", "scene/devtools/NodeDebugInfo.qml");
     Templates::Register("MainScene", "", BuildMainScene);
 }

@@ -10,6 +10,7 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Battles.h"
+#include "server/store/Campaign.h"
 
 namespace server {
 namespace {
@@ -35,8 +36,8 @@ constexpr auto OfferLifetime = std::chrono::hours(24);
 /// By stars: a lost defence shields the base from matchmaking for the rest of the day.
 constexpr std::array ShieldHours{0, 12, 14, 16};
 
-enum class Kind { Player, Revenge, Practice, Opponent, Tutorial };
-constexpr std::array KindNames{"player", "revenge", "practice", "opponent", "tutorial"};
+enum class Kind { Player, Revenge, Practice, Opponent, Tutorial, Friend };
+constexpr std::array KindNames{"player", "revenge", "practice", "opponent", "tutorial", "friend"};
 
 /// A base as it is served for an attack, and what is at stake.
 struct Offer {
@@ -272,19 +273,56 @@ Response GetEnemy(Call& call) {
     return Serve(call, PracticeOffer(call, *difficulty, hall));
 }
 
-/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet. The name is the one
-/// that the defence shows, which a later renaming leaves as it was. The shield does not stand in its way.
+/// Whether matchmaking could offer the player to this attacker: another player, out of the tutorial, with no shield.
+bool MayBeOffered(Call& call, const Account& defender) {
+    if (defender.id == call.player.id) return false;
+    SQLite::Statement row =
+        call.database.Query("SELECT 1 FROM players WHERE id = ? AND tutorial_step <= 0 AND shield_until <= ?",
+                            defender.id, UnixSeconds(call.now));
+    return row.executeStep();
+}
+
+bool AreFriends(Database& database, const std::string& one, const std::string& other) {
+    return database
+        .Value<int>("SELECT 1 FROM friendships WHERE accepted AND ((sender = ? AND addressee = ?) OR (sender = ? AND"
+                    " addressee = ?))",
+                    one, other, other, one)
+        .has_value();
+}
+
+/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet, or else a challenge
+/// of a friend. The name of a revenge is the one that the defence shows, which a later renaming leaves as it was.
+/// The shield does not stand in the way of revenge; it does hold off a friend's challenge, as on the friend's profile.
+///
+/// A developer's player finder asks the same way for anyone else: a developer's account, and nobody else's, may attack
+/// a player by the present name when matchmaking could have offered that player.
 Response GetNamedEnemy(Call& call) {
     const std::string username = ReadText(call.Body(), "username");
     SQLite::Statement row = call.database.Query(
         "SELECT id, attacker FROM attacks WHERE defender = ? AND revenge_taken = 0"
         " AND json_extract(record, '$.attackerUsername') = ? COLLATE NOCASE ORDER BY id DESC LIMIT 1",
         call.player.id, username);
-    const auto attacker = row.executeStep() ? FindAccount(call.database, row.getColumn(1).getString()) : std::nullopt;
-    if (!attacker) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
-    Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
-    offer.revengeOf = row.getColumn(0).getInt64();
-    return Serve(call, std::move(offer));
+    if (const auto attacker =
+            row.executeStep() ? FindAccount(call.database, row.getColumn(1).getString()) : std::nullopt) {
+        Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
+        offer.revengeOf = row.getColumn(0).getInt64();
+        return Serve(call, std::move(offer));
+    }
+    const auto named = FindAccountByName(call.database, username);
+    if (named && named->id != call.player.id && AreFriends(call.database, call.player.id, named->id)) {
+        const auto shieldUntil =
+            call.database.Value<std::int64_t>("SELECT shield_until FROM players WHERE id = ?", named->id);
+        if (shieldUntil.value_or(0) > UnixSeconds(call.now)) {
+            throw Refusal(Status::Conflict, "Your friend's haven is shielded for now. Try again later.");
+        }
+        return Serve(call, PlayerOffer(call, *named, Kind::Friend));
+    }
+    if (IsDeveloper(call.database, call.player.id)) {
+        if (named && MayBeOffered(call, *named)) return Serve(call, PlayerOffer(call, *named, Kind::Player));
+        throw Refusal(Status::NotFound, "There is no player of that name to attack.");
+    }
+    throw Refusal(Status::NotFound,
+                  "You can only challenge your friends, or take revenge on a player who attacked you.");
 }
 
 Response GetTutorialEnemy(Call& call) {

@@ -1,13 +1,12 @@
 #include "social/friends/FriendsListController.h"
 
 #include "api/Player.h"
-#include "core/Constants.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
-#include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
 
@@ -48,18 +47,6 @@ void FriendCardController::ShowCard() {
                                    }));
 }
 
-// A tile of the profile.
-
-void LevelTile::SetBuilding(int itemId, int level) {
-    if (const auto* item = Items::GetItem(itemId)) thumb->SetBuildingSkin(*item, "default", "default", level);
-    levelText->SetText(fmt::format("Level {}", level));
-}
-
-void LevelTile::SetTroop(int troopId, int level) {
-    if (const auto* troop = Items::GetTroop(troopId)) thumb->SetTroopSkin(*troop, "default", -1, level);
-    levelText->SetText(fmt::format("Level {}", level));
-}
-
 // The page.
 
 int FriendsListController::CountFriends(const FriendsList::Requests& requests) {
@@ -76,11 +63,11 @@ void FriendsListController::Awake() {
     sendInvite->OnClick.Add(this, &FriendsListController::InviteFriend);
     inputField->OnSubmit.Add(this, [this](const std::string&) { InviteFriend(); });
     closeInvite->OnClick.Add(this, &FriendsListController::CloseInviteWindow);
-    closePopup->OnClick.Add(this, &FriendsListController::ClosePopup);
-    acceptBtn->OnClick.Add(this, &FriendsListController::AcceptFriend);
-    removeBtn->OnClick.Add(this, [this] {
-        UIManager::ShowConfirm(fmt::format("Are you sure you want to remove {}?", friendName),
-                               WhileAlive([this] { RemoveFriend(); }));
+    popup->OnAccept.Add(this, &FriendsListController::AcceptFriend);
+    popup->OnRemove.Add(this, &FriendsListController::RemoveFriend);
+    popup->OnAsk.Add(this, [this] {
+        AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:AddFriend");
+        Ask(popupName);
     });
     FriendsList::GetPendingRequestsNum() > 0 ? ClickRequests() : ClickFriends();
 }
@@ -88,7 +75,8 @@ void FriendsListController::Awake() {
 void FriendsListController::SelectTab(Tab newTab) {
     tab = newTab;
     numFriends = 0;
-    FriendsList::GetFriendRequests(WhileAlive([this](const FriendsList::Requests& requests) {
+    FriendsList::GetFriendRequests(WhileAlive([this](const FriendsList::Requests& answer) {
+        requests = answer;
         numFriends = CountFriends(requests);
         AnalyticsController::SetFriendData(int(requests.received.size()), int(requests.sent.size()), numFriends);
     }));
@@ -195,12 +183,19 @@ void FriendsListController::InviteFriend() {
         CloseInviteWindow();
         return UIManager::ShowAlert(refusal, 3);
     }
-    const FriendRequest request{.toUsername = typed, .fromUsername = Player::GetUsername()};
-    Log::Info("reqData: {} to {}", request.fromUsername, request.toUsername);
     inviteWindow->SetActive(false);
+    Ask(typed);
+}
+
+void FriendsListController::Ask(const std::string& username) {
+    const FriendRequest request{.toUsername = username, .fromUsername = Player::GetUsername()};
+    Log::Info("reqData: {} to {}", request.fromUsername, request.toUsername);
     AnalyticsController::SendFriendRequest(request.toUsername);
     // The server's refusal is shown by the request; the list is reloaded once it has answered.
-    DataBaseManager::SendFriendRequest(request, WhileAlive([this](bool) { ClickFriends(); }));
+    DataBaseManager::SendFriendRequest(request, WhileAlive([this](bool) {
+                                           if (popup->IsActive()) popup->Close();
+                                           ClickFriends();
+                                       }));
 }
 
 void FriendsListController::CloseInviteWindow() {
@@ -208,62 +203,36 @@ void FriendsListController::CloseInviteWindow() {
     ClickFriends();
 }
 
-void FriendsListController::ShowPopup(const FriendRequest& request, const std::string& name) {
+FriendRequest FriendsListController::RequestWith(const std::string& name) const {
+    for (const auto* list : {&requests.received, &requests.sent}) {
+        for (const FriendRequest& request : *list) {
+            if (request.fromUsername == name || request.toUsername == name) return request;
+        }
+    }
+    return {};
+}
+
+void FriendsListController::ShowPopup(const FriendRequest& card, const std::string& name) {
+    // A classmate's card carries no request: the one between the two children, if there is one, is looked up.
+    const FriendRequest request = tab == Tab::Classmates ? RequestWith(name) : card;
     requestData = request;
-    friendName = name;
+    popupName = name;
     const bool received = request.status == "pending" && !IsMine(request.fromUsername);
     const bool profile = (tab == Tab::Friends && request.status == "accepted") || tab == Tab::Classmates;
-    // Nothing of the friend looked at before may show while this one loads.
-    for (const auto& tile : std::exchange(tiles, {})) tile->Destroy();
-    popupUsername->SetText(name);
-    stats->SetActive(false);
-    profileMessage->SetText(profile ? "Loading..." : received ? "wants to be your friend." : "has not answered yet.");
-    fullAvatar->ChangeAvatar(Constants::defaultHead, Constants::defaultCostume);
-    acceptBtn->SetActive(received);
-    removeBtn->SetActive(tab != Tab::Classmates || !request.status.empty());
-    popup->SetActive(true);
-    if (profile) ShowProfile();
-}
-
-void FriendsListController::ShowProfile() {
-    FriendsList::GetFriendInfo(
-        friendName, WhileAlive([this, asked = ++opened] {
-            if (asked != opened) return;
-            const auto& friendData = FriendsList::friendData;
-            if (!friendData) {
-                Log::Error("FPScript: Friend data is null, cannot instantiate friend");
-                return profileMessage->SetText(NotLoaded);
-            }
-            if (friendData->avatarData) {
-                fullAvatar->ChangeAvatar(friendData->avatarData->head, friendData->avatarData->body);
-            }
-            statShards->SetText(FormatN0(friendData->NumShards));
-            zodevNum->SetText(FormatN0(friendData->zodev));
-            ridiravurevNum->SetText(FormatN0(friendData->ridiravurev));
-            stats->SetActive(true);
-            profileMessage->SetText(friendData->hasShield ? "Shielded for now." : "");
-            for (const auto& [itemId, level] : friendData->buildingLevels) {
-                const auto tile = Templates::Create<LevelTile>("LevelTile", &levelItems->GetObject());
-                tile->SetBuilding(itemId, level);
-                tiles.push_back(tile);
-            }
-            for (const auto& [troopId, level] : friendData->troopLevels) {
-                const auto tile = Templates::Create<LevelTile>("LevelTile", &levelItems->GetObject());
-                tile->SetTroop(troopId, level);
-                tiles.push_back(tile);
-            }
-        }));
-}
-
-void FriendsListController::ClosePopup() {
-    ++opened;
-    popup->SetActive(false);
+    popup->SetData(request, name, profile,
+                   {.accept = received, .remove = !request.status.empty(), .ask = request.status.empty()});
 }
 
 void FriendsListController::AcceptFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:AcceptFriend");
+    if (numFriends >= MaxFriends) {
+        UIManager::ShowAlert("Sorry, you cannot have more than 50 friends.", 3);
+        return popup->Close();
+    }
+    AnalyticsController::AcceptFriendRequest(popupName);
     DataBaseManager::AcceptFriend(requestData, WhileAlive([this](bool) {
-                                      ClosePopup();
+                                      popup->Close();
+                                      SceneManager::UpdateFriendReqAlert();
                                       ClickRequests();
                                   }));
 }
@@ -271,7 +240,8 @@ void FriendsListController::AcceptFriend() {
 void FriendsListController::RemoveFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:RemoveFriend");
     DataBaseManager::DeleteFriend(requestData, WhileAlive([this](bool) {
-                                      ClosePopup();
+                                      popup->Close();
+                                      SceneManager::UpdateFriendReqAlert();
                                       tab == Tab::Requests ? ClickRequests() : ClickFriends();
                                   }));
 }
