@@ -66,7 +66,8 @@ TEST_F(Reading, ASlowFetchCanBeGivenUpAndThenOpensNothing) {
 
 TEST_F(Reading, TheWindowDoesNotWaitForTheStreakAndShowsItWhenItComes) {
     Play();
-    network.Once("GET /v2.1/user/*", {.body = R"({"streak":7,"correctQuestionAttemptsCount":9})", .held = true});
+    const std::string stats = "GET /v2.1/user/" + APIUtils::getCurrentEducationUserId() + "/question-attempts-stats";
+    network.Once(stats, {.body = R"({"streak":7,"correctQuestionAttemptsCount":9})", .held = true});
     driver.Tap("#Read");
     driver.Wait(0.5f);
     ASSERT_TRUE(pupil.SeesQuestion()) << "the question is there while the streak is on its way";
