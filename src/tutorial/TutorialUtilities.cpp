@@ -1,13 +1,19 @@
 #include "tutorial/TutorialUtilities.h"
 
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Object.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Tween.h"
+#include "engine/ui/Button.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/SpineRendererScript.h"
+#include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "social/mailbox/MailboxManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
@@ -221,4 +227,49 @@ void TutorialUtilities::DeleteBuildingIfExist(int itemId) {
 
 void TutorialUtilities::OnLogout() {
     caches = {};
+}
+
+void TutorialUtilities::EnableTutorialHudByStep(int step) {
+    using Hud = GameOverlayWindowScript;
+    const bool open = step > 4;
+    Hud::ShowRewardButton(open);
+    Hud::ShowAttackButton(open, false);
+    Hud::ShowFriendsButton(open);
+    Hud::ShowSettingsButton(open);
+    Hud::ShowQuestionButton(open);
+    Hud::ShowShopButton(open, false);
+    Hud::ShowTimeBoostButton(open);
+    Hud::ShowMailboxButton(open);
+    if (open) {
+        SceneManager::LoadSeason();
+        if (!MailboxManager::isInitialized()) {
+            MailboxManager::Init();
+            if (const auto hud = Hud::instance)
+                MailboxManager::OnMailcountUpdated.Add(hud.Get(), Hud::DisplayMailboxNotifs);
+        }
+    }
+    using Panel = ResourceOverlayPanels;
+    std::vector<Panel> panels{Panel::Zodev, Panel::Ridiravurev};
+    if (step > 2) panels.push_back(Panel::VUviro);
+    if (step > 3) panels.push_back(Panel::Builders);
+    if (step > 6) panels.insert(panels.end(), {Panel::Attack, Panel::TimeUntilAttack});
+    ShowProvidedResources(panels);
+}
+
+Vector3 TutorialUtilities::GetAvatarConvoPosition(Vector3 pos) {
+    const auto ground = GroundManager::instance;
+    Vector3 point{pos.x + 2, pos.y, pos.z - 2};
+    if (!ground) return point;
+    // Alternately one cell up and one to the right, until a cell is free or the grid ends.
+    for (bool alongZ = true; GroundManager::IsInGrid(point, 1, 1) || point.z < 0; alongZ = !alongZ) {
+        if (point.z >= 0 && ground->IsPositionplaceable(point, 1, 1)) return point;
+        (alongZ ? point.z : point.x) += 1;
+    }
+    return pos;
+}
+
+void TutorialUtilities::SetButtonInteractableIfExist(const Ref<Object>& control, bool active) {
+    const auto button = control ? control->Get<Button>() : Ref<Button>();
+    if (!button) return Log::Error("The tutorial looked for a button that the HUD does not have");
+    button->SetInteractable(active);
 }

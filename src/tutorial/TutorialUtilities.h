@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 class BaseItemScript;
+class Object;
 
 /// What the tutorial's steps share, and what the rest of the game asks of the tutorial: which buildings it offers,
 /// and the gate that keeps challenges closed until the army and defence buildings stand.
@@ -66,6 +68,15 @@ public:
 
     /// Takes a building off the base and out of the saved base.
     static void DeleteBuildingIfExist(int itemId);
+
+    /// The HUD's buttons and the resource bar's panels that a child sees from this step on. From the fifth step the
+    /// buttons are there, the season is loaded and the mailbox is joined.
+    static void EnableTutorialHudByStep(int step);
+    /// A free cell near `pos` where a character can stand to talk to the avatar there. On a base with no free cell
+    /// on the way to the grid's edge, the avatar's own cell.
+    static Vector3 GetAvatarConvoPosition(Vector3 pos);
+    /// Locks or unlocks the button of a HUD control. A control that is missing or carries no button is reported.
+    static void SetButtonInteractableIfExist(const Ref<Object>& control, bool active);
 
     static void OnLogout();
 };

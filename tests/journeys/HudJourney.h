@@ -6,6 +6,8 @@
 /// A journey that works the HUD and the option bar.
 class HudJourney : public BaseJourney {
 protected:
+    using BaseJourney::BaseJourney;
+
     /// A stock for Arrange(), for a player who has seen the hints on building and upgrading.
     static Json Stock(int gold, int elixir) {
         return {{"resources", {{"gold", gold}, {"elixir", elixir}, {"intGold", gold}, {"intElixir", elixir}}},

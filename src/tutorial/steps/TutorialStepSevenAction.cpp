@@ -1,0 +1,96 @@
+#include "tutorial/steps/TutorialStepSevenAction.h"
+
+#include "hud/inventory/RewardsMenuWindowScript.h"
+#include "hud/inventory/SkinNameButtonScript.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "hud/overlay/ResourceOverlay.h"
+#include "hud/rewards/RewardWindowScript.h"
+#include "scene/SceneItems.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/TutorialUtilities.h"
+#include "tutorial/TutorialView.h"
+#include "tutorial/steps/TutorialStepOneAction.h"
+
+namespace {
+
+using Brimwold::Analytics::ProgressionEventType;
+using Panel = TutorialUtilities::ResourceOverlayPanels;
+using Hud = GameOverlayWindowScript;
+
+void Progress(ProgressionEventType type) {
+    Brimwold::Analytics::AnalyticsController::SendProgressionEvent(type, "Tutorial", "7", "Open_Rewards");
+}
+
+void SetInteractable(const char* name, bool active) {
+    if (const auto hud = Hud::instance)
+        TutorialUtilities::SetButtonInteractableIfExist(hud->GetObject().Find(name), active);
+}
+
+void ShowRewardArrow(bool active) {
+    if (const auto hud = Hud::instance) hud->rewardArrow->SetActive(active);
+}
+
+} // namespace
+
+Routine TutorialStepSevenAction::Execute() {
+    co_await WaitUntil([] { return bool(Hud::instance); });
+    // The prize of the battle is chosen first: the guide speaks of it once it is in the inventory.
+    co_await WaitUntil([] { return !RewardWindowScript::instance; });
+    TutorialUtilities::EnableTutorialHudByStep(7);
+    for (const char* name : {"Read", "Challenge", "Shop", "Friends"}) SetInteractable(name, false);
+    SetInteractable("Rewards", true);
+    for (const char* name : {"Settings", "Season", "TimeBoost", "Achievements"}) SetInteractable(name, false);
+    if (const auto bar = ResourceOverlay::instance)
+        TutorialUtilities::SetButtonInteractableIfExist(bar->GetObject().Find("VUviro"), false);
+    if (const auto hall = SceneItems::GetViziduVuzi()) {
+        const Vector3 front = hall->GetRandomFrontCellPosition(false);
+        TutorialUtilities::AddPlayerAvatar({int(front.x), int(front.z)});
+    }
+    TutorialUtilities::ShowProvidedResources(
+        {Panel::Ridiravurev, Panel::Zodev, Panel::Attack, Panel::Challenge, Panel::Builders, Panel::VUviro});
+
+    co_await DialogUtilities::PlayRoutine(fields.rewardsDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    Progress(ProgressionEventType::Start);
+    Hud::ShowRewardButton(true);
+    ShowRewardArrow(true);
+    Hud::OnRewardsMenuWindowOpened.Add(this, &TutorialStepSevenAction::OnRewardsOpened);
+    co_await WaitUntil([this] { return _rewardMenuWasClosed; });
+
+    co_await DialogUtilities::PlayRoutine(fields.endTutorialDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    view->EndTutorial();
+}
+
+void TutorialStepSevenAction::OnRewardsOpened(const Ref<RewardsMenuWindowScript>& menu) {
+    Progress(ProgressionEventType::Completed);
+    ShowRewardArrow(false);
+    Hud::OnRewardsMenuWindowOpened.Remove(this);
+    if (!menu) {
+        _rewardMenuWasClosed = true;
+        return;
+    }
+    inventory = std::make_unique<Owner>();
+    Owner* const listening = inventory.get();
+    menu->OnWindowClosed.Add(listening, [this, menu, listening] {
+        menu->OnWindowClosed.Remove(listening);
+        if (menu) menu->ShowEquipArrow(false);
+        if (const auto equip = menu ? menu->EquipButton() : Ref<Button>()) equip->OnClick.Remove(listening);
+        _rewardMenuWasClosed = true;
+    });
+    // A child who lost the battle has no such reward: the inventory is only shown.
+    const auto& entries = menu->SkinNameButtons();
+    const auto entry = std::ranges::find_if(entries, [](const Ref<SkinNameButtonScript>& button) {
+        return button && button->GetButtonReward() && button->GetButtonReward()->id == RewardToEquip;
+    });
+    if (entry == entries.end()) return;
+    (*entry)->OnClick.Raise();
+    const auto equip = menu->EquipButton();
+    if (!equip) return;
+    menu->ShowEquipArrow(true);
+    equip->OnClick.Add(listening, [menu, listening, equip] {
+        DataBaseManager::SendUpdate();
+        equip->OnClick.Remove(listening);
+        if (menu) menu->Close();
+    });
+}
