@@ -22,8 +22,8 @@ public:
     /// When a run has been asked for, and when it has ended.
     static inline Event<> OnQuestionWindowOpened;
     static inline Event<> OnQuestionWindowClosed;
-    /// Whether a question of the tutorial was answered rightly.
-    static inline Event<bool> OnTutorialQuestionAnswered;
+    /// Whether a question of the tutorial was answered rightly. It goes with the session, and so with its base.
+    Event<bool> OnTutorialQuestionAnswered;
 
     static void ShowNewQuestionWindow();
     static void ShowNewQuestionWindowTutorial();

@@ -20,8 +20,14 @@
 #include "scene/grid/GroundManager.h"
 #include "scene/items/RegisterItems.h"
 #include "state/SceneState.h"
+#include "telemetry/survey/FeedbackSurvey.h"
 
 namespace {
+
+class ReadingForSurvey final : public SurveyReading {
+    bool IsShowingQuestionWindow() const override { return QuestionSession::IsShowingQuestionWindow(); }
+    bool TTSEnabled() const override { return QuestionSession::TTSEnabled(); }
+};
 
 void BuildMainScene(Object& scene) {
     const auto part = [&](const char* name) { return Object::Create(name, &scene); };
@@ -41,6 +47,9 @@ void BuildMainScene(Object& scene) {
     part("QuestionSession")->Add<QuestionSession>();
     part("QuestionManager")->Add<QuestionManager>();
     part("AchievementManager")->Add<AchievementManager>();
+    static const ReadingForSurvey reading;
+    part("FeedbackSurvey")
+        ->Add<FeedbackSurvey>(reading, FeedbackSurvey::TemplateDisplayTime, FeedbackSurveyQuestions());
 
     scene.Add<SceneManager>();
     scene.Add<BasePorts>();

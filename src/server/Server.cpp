@@ -123,6 +123,11 @@ void Server::SetClassTutorial(const std::string& classCode, const std::string& v
     database.Transact([&] { server::SetClassTutorial(database, classCode, variant); });
 }
 
+void Server::SetReadAloud(const std::string& username, bool readAloud) {
+    Database& database = parts->backend.database;
+    database.Transact([&] { server::SetReadAloud(database, username, readAloud); });
+}
+
 int Server::SendMail(const Letter& letter) {
     Backend& backend = parts->backend;
     int reached = 0;
@@ -171,6 +176,11 @@ void RenamePlayer(const Options& options, const std::string& username, const std
 void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant) {
     Database database(options.dataDir / Database::FileName);
     database.Transact([&] { server::SetClassTutorial(database, classCode, variant); });
+}
+
+void SetReadAloud(const Options& options, const std::string& username, bool readAloud) {
+    Database database(options.dataDir / Database::FileName);
+    database.Transact([&] { server::SetReadAloud(database, username, readAloud); });
 }
 
 int SendMail(const Options& options, const Letter& letter) {

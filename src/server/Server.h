@@ -106,6 +106,8 @@ public:
     /// Mends a username; the player is told the new one at the next sign-in.
     void RenamePlayer(const std::string& username, const std::string& newName);
     void SetClassTutorial(const std::string& classCode, const std::string& variant);
+    /// Whether the game offers to read texts aloud to the player. A child who has them read is not asked the survey.
+    void SetReadAloud(const std::string& username, bool readAloud);
     /// Returns the number of children that it reached.
     int SendMail(const Letter& letter);
     /// The JSON text of the player's base as last saved.
@@ -124,6 +126,7 @@ void RemovePlayer(const Options& options, const std::string& username);
 void RenamePlayer(const Options& options, const std::string& username, const std::string& newName);
 /// "default", "experimental" or "none", for the players of the class and the children who join it later.
 void SetClassTutorial(const Options& options, const std::string& classCode, const std::string& variant);
+void SetReadAloud(const Options& options, const std::string& username, bool readAloud);
 int SendMail(const Options& options, const Letter& letter);
 
 } // namespace server

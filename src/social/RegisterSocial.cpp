@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "engine/runtime/Templates.h"
+#include "hud/rewards/RewardItemScript.h"
 #include "social/clans/ClanWindowScript.h"
 #include "social/friends/FriendsListController.h"
 #include "social/leaderboards/LeaderboardWindow.h"
@@ -18,6 +19,7 @@ void RegisterSocial() {
     Register<FriendsListController>("FriendsListController", "social/friends/FriendsListController.qml");
     Register<FriendCardController>("FriendCard", "social/friends/FriendCard.qml");
     Register<LevelTile>("LevelTile", "social/friends/LevelTile.qml");
+    Register<RewardItemScript>("FriendRewardTile", "social/friends/FriendRewardTile.qml");
     // The HUD opens one leaderboard window: the fortnight's boards, or with "leaderboard": "older" the older board
     // of shards with the popup that points to it once.
     if (Config::Get("leaderboard") == "older") {

@@ -1,7 +1,10 @@
 #include "battle/cards/TroopList.h"
 #include "battle/RegisterBattle.h"
+#include "battle/log/AttackLogWindowScript.h"
+#include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "state/SceneState.h"
+#include "state/heroes/HeroManager.h"
 #include "support/ModelTest.h"
 
 using testing::ElementsAre;
@@ -96,3 +99,23 @@ TEST(ToolTips, NameEverySpellAndHeroType) {
 }
 
 } // namespace
+
+TEST_F(Cards, ALogRowShowsTheAttackersAvatarAmongTheUnitsUsed) {
+    SignIn({{"avatar", {{"head", "head 1"}, {"body", "body 1"}}}});
+    AvatarData attacker;
+    attacker.head = "head 3";
+    attacker.body = "body 5";
+    const auto row = Templates::Create<AttackLogItemCtrl>("AttackLogItem", Object::Create("Log"));
+    row->SetAvatar(attacker);
+    row->SetExpendedTroops({TroopData::ForHero(100, 10000), {.quantity = 4, .itemId = Ko, .spineSkin = "default"}});
+    Settle();
+
+    const auto avatarCards = row->GetObject().Require("TroopsExpended").Get<TroopList>()->Cards();
+    const auto avatar = std::ranges::find_if(avatarCards, [](const auto& card) {
+        return card->heroTroopData && HeroManager::isAvatarId(card->heroTroopData->heroId);
+    });
+    ASSERT_NE(avatar, avatarCards.end());
+    const AvatarThumb& look = *(*avatar)->TroopThumb->AvatarThumbnail;
+    EXPECT_EQ(look.Wearing(true), "avatartext-3") << "the attacker's head, not the viewer's";
+    EXPECT_EQ(look.Wearing(false), "avatartext-5");
+}

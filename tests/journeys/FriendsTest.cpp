@@ -1,8 +1,9 @@
-#include "HudJourney.h"
+#include "BattleJourney.h"
+#include "engine/text/Numbers.h"
 
 namespace {
 
-class Friends : public HudJourney {
+class Friends : public BattleJourney {
 protected:
     void OpenFriends() {
         driver.Tap("#PlayerMenu");
@@ -17,12 +18,34 @@ protected:
         Press("#SendInvite");
         driver.Wait(0.5f);
     }
+
+    /// Ben asks, and the player has said yes.
+    void BefriendBen() {
+        AskServerAs("Ben", "POST", "friend", {{"toUsername", Username}});
+        AskServer("PUT", "friend", {{"fromUsername", "Ben"}});
+    }
+
+    void OpenProfile(const std::string& name) {
+        OpenFriends();
+        driver.Until(name);
+        Press(name);
+        driver.Until("#StatShards");
+    }
+
+    int CountShown(const std::string& prefix) const {
+        const auto texts = driver.Texts();
+        return static_cast<int>(
+            std::ranges::count_if(texts, [&](const std::string& text) { return text.starts_with(prefix); }));
+    }
 };
 
 } // namespace
 
 TEST_F(Friends, ARequestIsAcceptedByItsAddresseeAndOpensTheProfile) {
     server->AddPlayer({"Ben", Password});
+    player = "Ben";
+    ChangeStoredBase({{"rewards", Json::object()}});
+    player = Username;
     Arrange(1);
     Enter();
     AskServerAs("Ben", "POST", "friend", {{"toUsername", Username}});
@@ -41,12 +64,60 @@ TEST_F(Friends, ARequestIsAcceptedByItsAddresseeAndOpensTheProfile) {
     driver.Until("Ben");
     Press("Ben");
     driver.Until("#StatShards");
-    EXPECT_TRUE(driver.Shows("#LevelItems"));
+    EXPECT_TRUE(driver.Shows("Think you can take down my haven? In your dreams!"));
+    EXPECT_TRUE(driver.IsEnabled("#ChallengeBtn"));
+    EXPECT_FALSE(driver.Shows("#ShieldBlocker"));
     Snapshots("friends-profile", 600);
+    // A friend who lacks a building has it greyed, with no level.
+    Press("#BuildingsBtn");
+    EXPECT_GT(CountShown("Lv "), 3);
+    EXPECT_TRUE(driver.Shows("#GreyBG"));
+    Snapshots("friends-profile-buildings", 600);
+    Press("#RewardsBtn");
+    EXPECT_TRUE(driver.Shows("Ben doesn't have any rewards yet!"));
+    Snapshots("friends-profile-no-rewards", 600);
+    Press("#StatsBtn");
     Press("#RemoveBtn");
     Press("#Yes");
     driver.Until("You don't have any friends yet.");
     EXPECT_EQ(AskServerAs("Ben", "GET", "friend")["sent"].size(), 0U);
+}
+
+TEST_F(Friends, TheProfileShowsAFriendsHavenAndChallengesIt) {
+    server->AddPlayer({.username = "Ben", .password = Password, .base = server::BaseKind::Full});
+    ArrangeArmy(10);
+    BefriendBen();
+    Enter();
+    OpenProfile("Ben");
+    EXPECT_EQ(driver.TextOf("#StatShards"), FormatN0(AskServerAs("Ben", "GET", "player")["numOfShards"].get<int>()));
+
+    Press("#TroopsBtn");
+    EXPECT_GT(CountShown("Lv "), 0);
+    Snapshots("friends-profile-figments", 600);
+    Press("#RewardsBtn");
+    EXPECT_FALSE(driver.Shows("Ben doesn't have any rewards yet!"));
+    EXPECT_TRUE(driver.Shows("#FriendRewardTile"));
+    Snapshots("friends-profile-rewards", 600);
+
+    // The challenge is fought on Ben's haven, and the server knows it for a friend's.
+    Press("#StatsBtn");
+    Press("#ChallengeBtn");
+    AwaitBattle();
+    EXPECT_EQ(AttackManager::instance->Record().defenderUsername, "Ben");
+    EXPECT_TRUE(SceneState::isFriendAttack);
+    EXPECT_EQ(network.Requests("POST /scene/enemy").size(), 1U);
+}
+
+TEST_F(Friends, AChallengeWaitsForTheBuildingsThatABattleNeeds) {
+    server->AddPlayer({"Ben", Password});
+    Arrange(4, {}, Army(10));
+    BefriendBen();
+    Enter();
+    OpenProfile("Ben");
+    Press("#ChallengeBtn");
+    EXPECT_TRUE(driver.Shows(
+        "You must buy and build a GRUMBOL, a FIGMENT POOL, and a HATCH before you can access challenges."));
+    EXPECT_TRUE(network.Requests("POST /scene/enemy").empty());
 }
 
 TEST_F(Friends, BadUsernamesAreRefusedWithTheirReasonAndAnInvitationWaits) {

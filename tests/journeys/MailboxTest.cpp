@@ -121,6 +121,31 @@ TEST_F(Mailbox, TheNewestComesFirstAndOnlyMessagesWithoutAnUnclaimedRewardAreDel
     EXPECT_TRUE(driver.Shows("There are no messages to display right now. Check back later!"));
 }
 
+TEST_F(Mailbox, ClaimedRewardsComeOneByOneAndAPressDuringTheChangeSkipsNone) {
+    Arrange(1);
+    Send({.title = "For the week", .reward = "Jar of VUviro"});
+    Send({.title = "For the month", .reward = "Wagon of VUviro"});
+    Enter();
+    OpenMailbox();
+    Press("#ClaimAll");
+    driver.Until("You earned:");
+    std::set<std::string> seen{driver.TextOf("#RewardText")};
+    for (int shown = 1; shown < 3; ++shown) {
+        driver.Tap("#RewardNext");
+        driver.Wait(0.3f);
+        driver.Tap("#RewardNext");
+        driver.Wait(1);
+        seen.insert(driver.TextOf("#RewardText"));
+        EXPECT_EQ(seen.size(), shown + 1U) << "the second press in the change is ignored";
+    }
+    EXPECT_THAT(seen, testing::Contains(testing::HasSubstr("Wagon of VUviro")));
+    driver.Tap("#RewardNext");
+    driver.Wait(0.2f);
+    EXPECT_TRUE(driver.Shows("#RewardPopup")) << "it shrinks away";
+    driver.Wait(0.5f);
+    EXPECT_FALSE(driver.Shows("#RewardPopup"));
+}
+
 TEST_F(Mailbox, AnAutomaticRewardIsCreditedAndAnnounced) {
     Arrange(1);
     Send({.title = "For reading every day", .reward = "Jar of VUviro", .autoClaim = true});

@@ -102,6 +102,9 @@ TEST(Pack, RefusesRewardsSeasonsAndBasesThatDoNotAddUp) {
         // The row of (18, 18) follows the second row of the obstacle "66".
         {"bases/default.jsonc", "66....\",\n    \"...................", "66....\",\n    \"..................#",
          "(18, 18) must be free"},
+        {"bases/default.jsonc", "\"gold\": 1000", "\"gold\": 655",
+         "5 Zodev are left, and the first challenge costs 10"},
+        {"bases/default.jsonc", "\"elixir\": 1000", "\"elixir\": 400", "cost 50 Ridiravurev more than it holds"},
     });
     // Amulets are what a tier is bought with, never what it pays.
     const ContentCopy copy;

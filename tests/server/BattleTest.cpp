@@ -267,6 +267,35 @@ TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {
     EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ava"}}).status, 404);
 }
 
+TEST_F(ServerBattle, OnlyAFriendIsChallengedByNameAndItsShieldHolds) {
+    // A request that is not answered yet makes nobody a friend.
+    ASSERT_EQ(ada->AsPlayer("POST", "friend", {{"toUsername", "Ben"}}).status, 200);
+    EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 404);
+    ASSERT_EQ(ben->AsPlayer("PUT", "friend", {{"fromUsername", "Ada"}}).status, 200);
+    for (const char* other : {"Cid", "Ada", "Nobody", ""})
+        EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", other}}).status, 404) << other;
+
+    // Either side may challenge the other, and the base comes without its inventory.
+    EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).status, 200);
+    const Reply challenged = ada->AsPlayer("POST", "scene/enemy", {{"username", "ben"}});
+    ASSERT_EQ(challenged.status, 200);
+    const Json base = challenged.Document();
+    EXPECT_EQ(base["username"], "Ben");
+    for (const char* kept : {"rewards", "troops", "inventory"}) EXPECT_FALSE(base.contains(kept)) << kept;
+    LeaveEveryone();
+    ASSERT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(base, 2, 1)).status, 200);
+    EXPECT_THAT(ben->Get("attack")["defenses"], SizeIs(1));
+
+    // The lost defence shields Ben from his friends too, until it is down.
+    const Reply shielded = ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}});
+    EXPECT_EQ(shielded.status, 409);
+    EXPECT_THAT(shielded.body, testing::HasSubstr("shielded"));
+    Pass(std::chrono::hours(15));
+    EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 200);
+    ASSERT_EQ(ben->AsPlayer("DELETE", "friend", {{"fromUsername", "Ada"}, {"toUsername", "Ben"}}).status, 200);
+    EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 404);
+}
+
 TEST_F(ServerBattle, ContentBasesLoseNothingAndAttackNobody) {
     const Json tutorial = ada->Get("scene/tutorial/2-5");
     EXPECT_EQ(tutorial["shardsToEarn"], 20);

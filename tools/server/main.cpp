@@ -146,6 +146,13 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"default", "experimental", "none"}));
     setTutorial->callback([&] { server::SetClassTutorial(options, schoolClass.code, variant); });
 
+    std::string readAloud;
+    CLI::App* setReadAloud =
+        AddCommand(app, "set-read-aloud", "Choose whether the game offers to read texts aloud to a player", options);
+    setReadAloud->add_option("--name", player.username, "The username")->required();
+    setReadAloud->add_option("--read-aloud", readAloud)->required()->check(CLI::IsMember({"on", "off"}));
+    setReadAloud->callback([&] { server::SetReadAloud(options, player.username, readAloud == "on"); });
+
     server::Letter letter;
     std::string className;
     bool everyone = false;

@@ -63,7 +63,7 @@ void HomeScreenController::Start() {
     ShowSeasonFigures();
     SetupAvatar();
     updateClassPrompt->SetActive(false);
-    if (PlayerMenuController::showUpdateClass) OpenUpdateClass();
+    if (const auto menu = PlayerMenuController::instance; menu && menu->showUpdateClass) OpenUpdateClass();
 }
 
 void HomeScreenController::ShowSeasonFigures() {
@@ -200,7 +200,6 @@ void LoginChallengeScreenController::InitCurrentDay(int day) {
 
 void PlayerMenuController::Awake() {
     instance = this;
-    showUpdateClass = false;
     homeBtn->OnClick.Add(this, &PlayerMenuController::ShowHomeScreen);
     friendsListBtn->OnClick.Add(this, &PlayerMenuController::ShowFriendsList);
     friendsListBtn->SetActive(Templates::Exists("FriendsListController"));

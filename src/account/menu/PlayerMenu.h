@@ -120,7 +120,7 @@ class PlayerMenuController : public WindowScript, public LoginChallengeView {
 public:
     static inline Ref<PlayerMenuController> instance;
     /// Opens the home page with the prompt for a class code.
-    static inline bool showUpdateClass = false;
+    bool showUpdateClass = false;
 
     void ShowHomeScreen();
     void ShowFriendsList();

@@ -137,7 +137,7 @@ void HeroGridItem::OnClick() {
     if (isSelectedHeroGrid) SendSlotClickEvent();
     if (isLocked) return UIManager::ShowAlert(isLockedText, 4);
     if (isChooseSlot) {
-        HeroWindowScript::heroToSelect = heroSelectedNum;
+        if (const auto window = HeroWindowScript::instance) window->heroToSelect = heroSelectedNum;
         if (heroStatsUI) heroStatsUI->ConfirmEquip();
         return;
     }
@@ -163,7 +163,8 @@ void HeroGridItem::SendSlotClickEvent() {
 void HeroGridController::Start() {
     HeroManager::GetPlayerHeroData(WhileAlive([this](const PlayerHeroData& account) {
         InstantiateEquipped(account);
-        if (HeroWindowScript::noneSelected) HeroWindowScript::TrySelectHero(account.GetFirstSelectedHero());
+        if (const auto window = HeroWindowScript::instance; window && window->noneSelected)
+            window->SelectHero(account.GetFirstSelectedHero());
         HeroManager::GetAllHeroes(WhileAlive([this](const std::vector<HeroStats>& roster) {
             InstatiateHeroes(roster);
             FixLayout();

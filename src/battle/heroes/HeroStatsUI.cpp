@@ -243,8 +243,10 @@ void HeroStatsUI::RejectCompleteHeroPurchase() {
 void HeroStatsUI::OnClickEquip() {
     if (!currentLvl || equipping) return;
     Track("ClickBtn:Equip:" + currentStats->name);
-    HeroWindowScript::heroIdToEquip = currentLvl->heroId;
-    if (HeroWindowScript::heroToSelect < 0) {
+    const auto window = HeroWindowScript::instance;
+    if (!window) return;
+    window->heroIdToEquip = currentLvl->heroId;
+    if (window->heroToSelect < 0) {
         ConfirmSlotPopup->SetActive(true);
         for (int slot = 1; slot <= 4; ++slot) {
             const auto tile = GetObject().Require(fmt::format("ChooseSlot{}", slot)).Get<HeroGridItem>();
@@ -260,19 +262,19 @@ void HeroStatsUI::OnClickEquip() {
 
 void HeroStatsUI::OnCloseConfirm() {
     ConfirmSlotPopup->SetActive(false);
-    HeroWindowScript::heroIdToEquip = -1;
+    if (const auto window = HeroWindowScript::instance) window->heroIdToEquip = -1;
 }
 
 void HeroStatsUI::ConfirmEquip() {
-    if (equipping) return;
+    const auto window = HeroWindowScript::instance;
+    if (equipping || !window) return;
     ConfirmSlotPopup->SetActive(false);
     EquipButton->SetText("Equipping..,");
     ActivateEquipButtons(false);
     equipping = true;
-    HeroManager::SelectHero(HeroWindowScript::heroToSelect, HeroWindowScript::heroIdToEquip,
-                            WhileAlive([this](bool success) {
+    HeroManager::SelectHero(window->heroToSelect, window->heroIdToEquip, WhileAlive([this](bool success) {
                                 equipping = false;
-                                HeroWindowScript::heroToSelect = -1;
+                                if (const auto window = HeroWindowScript::instance) window->heroToSelect = -1;
                                 SwapEquipButton(success);
                                 ActivateEquipButtons(true);
                                 if (success && HeroWindowScript::instance)

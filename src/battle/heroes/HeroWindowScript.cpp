@@ -4,10 +4,7 @@
 #include "engine/text/Numbers.h"
 
 void HeroWindowScript::Awake() {
-    noneSelected = true;
     instance = this;
-    heroToSelect = -1;
-    selectedHeroId = -1;
     HeroManager::OnXpAdjusted.Add(this, [] { SetCurrentData(true); });
     PlayerVUviro::OnBalance.Add(this, [] { UpdateRArozCount(); });
     SetCurrentData(false);
@@ -32,7 +29,7 @@ void HeroWindowScript::TrySelectHero(int id) {
 void HeroWindowScript::AllowForSelection(int aHeroToSelect, int heroId) {
     if (!instance) return;
     Log::Info("Setting hero to select:{}", aHeroToSelect);
-    heroToSelect = aHeroToSelect;
+    instance->heroToSelect = aHeroToSelect;
     instance->SelectHero(heroId);
 }
 

@@ -12,10 +12,10 @@ public:
 
     static inline Ref<HeroWindowScript> instance;
     /// Until a hero has been chosen since the window opened.
-    static inline bool noneSelected = true;
+    bool noneSelected = true;
     /// The slot that the next equip fills, and the hero that waits to be equipped; -1 for none.
-    static inline int heroToSelect = -1;
-    static inline int heroIdToEquip = -1;
+    int heroToSelect = -1;
+    int heroIdToEquip = -1;
 
     void SelectHero(int id);
     static void TrySelectHero(int id);

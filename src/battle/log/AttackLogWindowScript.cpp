@@ -9,6 +9,7 @@
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
+#include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsDispatcher.h"
 
 namespace {
@@ -24,34 +25,67 @@ void AttackLogItemCtrl::Awake() {
     replayButton->OnClick.Add(this, &AttackLogItemCtrl::ClickReplay);
 }
 
-void AttackLogItemCtrl::SetData(const AttackRecord& record, bool isDefense) {
-    attackId = record._id;
-    opponent = isDefense ? record.attackerUsername : record.defenderUsername;
-    // Another player's name, shown as plain text.
-    username->SetText(opponent);
-    goldStolen->SetText(FormatN0(record.goldGained));
-    elixirStolen->SetText(FormatN0(record.elixirGained));
-    opponentShards->SetText(std::to_string(isDefense ? record.attackerTotalShards : record.defenderTotalShards));
-    const int won = isDefense ? record.defenderShards : record.attackerShards;
-    shardsWon->SetText(fmt::format("{:+}", won));
-    percentDamage->SetText(fmt::format("{}%", record.percentDamage));
-    const bool ours = isDefense != record.attackerVictory;
-    outcome->SetText(isDefense ? (record.attackerVictory ? "YOUR DEFENSE LOST!" : "YOUR DEFENSE WON!")
-                               : (record.attackerVictory ? "YOU WON!" : "YOU LOST!"));
-    Set("won", ours);
-    SetStars(record.numberOfStars);
-    alert->SetActive(isDefense && !record.seen);
-    if (!isDefense) {
-        revengeButton->SetActive(false);
-    } else if (record.revengeTaken || !DataBaseManager::HasAttack() || Player::IsInTutorial()) {
-        revengeButton->SetInteractable(false);
-    }
-    if (record.troopsExpended.empty()) replayButton->SetInteractable(false);
-    troopsExpendedList->RenderTroops(record.troopsExpended, true);
+void AttackLogItemCtrl::SetUser(const std::string& name) {
+    opponent = name;
+    username->SetText(name);
+}
+
+void AttackLogItemCtrl::SetGoldStolen(int gold) {
+    goldStolen->SetText(FormatN0(gold));
+}
+
+void AttackLogItemCtrl::SetElixirStolen(int elixir) {
+    elixirStolen->SetText(FormatN0(elixir));
+}
+
+void AttackLogItemCtrl::SetOpponentShards(int shards) {
+    opponentShards->SetText(std::to_string(shards));
+}
+
+void AttackLogItemCtrl::SetShardsWon(int shards) {
+    shardsWon->SetText(fmt::format("{:+}", shards));
+}
+
+void AttackLogItemCtrl::SetPercentDamage(int percent) {
+    percentDamage->SetText(fmt::format("{}%", percent));
+}
+
+void AttackLogItemCtrl::SetOutcome(bool attackerVictory, bool isAttack) {
+    outcome->SetText(isAttack ? (attackerVictory ? "YOU WON!" : "YOU LOST!")
+                              : (attackerVictory ? "YOUR DEFENSE LOST!" : "YOUR DEFENSE WON!"));
+    Set("won", isAttack == attackerVictory);
 }
 
 void AttackLogItemCtrl::SetStars(int count) {
     for (int star = 0; star < int(stars.size()); ++star) stars[star]->SetIcon(count > star ? "star" : "star-empty");
+}
+
+void AttackLogItemCtrl::SetSeen(bool seen) {
+    alert->SetActive(!seen);
+}
+
+void AttackLogItemCtrl::RemoveRevenge() {
+    revengeButton->SetActive(false);
+}
+
+void AttackLogItemCtrl::DisableRevenge() {
+    revengeButton->SetInteractable(false);
+}
+
+void AttackLogItemCtrl::DisableReplay() {
+    replayButton->SetInteractable(false);
+}
+
+void AttackLogItemCtrl::SetAvatar(const AvatarData& avatar) {
+    attackerAvatar = avatar;
+}
+
+void AttackLogItemCtrl::SetExpendedTroops(const std::vector<TroopData>& troops) {
+    troopsExpendedList->RenderTroops(troops, true);
+    // The avatar among the units used is the attacker's, who in a defence is another child.
+    for (const auto& card : troopsExpendedList->Cards())
+        if (card->heroTroopData && HeroManager::isAvatarId(card->heroTroopData->heroId))
+            card->TroopThumb->AvatarThumbnail->ShowCompleteAvatar(attackerAvatar, true);
 }
 
 void AttackLogItemCtrl::ClickRevenge() {
@@ -82,8 +116,7 @@ void AttackLogWindowScript::Start() {
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::AttackLogs, false);
     OnClickDefenseButton();
     // The log held may be older than the window: newer defences are shown when they come.
-    Attack::GetAttacks(WhileAlive(
-        [this] { showingDefenses ? Render(Attack::logData.defenses, true) : Render(Attack::logData.attacks, false); }));
+    Attack::GetAttacks(WhileAlive([this] { showingDefenses ? RenderDefenseLogItems() : RenderAttackLogItems(); }));
 }
 
 void AttackLogWindowScript::OnClickDefenseButton() {
@@ -91,7 +124,7 @@ void AttackLogWindowScript::OnClickDefenseButton() {
     showingDefenses = true;
     defenseButton->SetSelected(true);
     attackButton->SetSelected(false);
-    Render(Attack::logData.defenses, true);
+    RenderDefenseLogItems();
 }
 
 void AttackLogWindowScript::OnClickAttackButton() {
@@ -99,19 +132,64 @@ void AttackLogWindowScript::OnClickAttackButton() {
     showingDefenses = false;
     defenseButton->SetSelected(false);
     attackButton->SetSelected(true);
-    Render(Attack::logData.attacks, false);
+    RenderAttackLogItems();
 }
 
-void AttackLogWindowScript::Render(const std::vector<AttackRecord>& records, bool isDefense) {
+void AttackLogWindowScript::DestroyLogItems() {
     logContainer->DestroyChildren();
-    message->SetText("");
-    if (records.empty())
-        return message->SetText(isDefense ? "YOU HAVE NO PREVIOUS DEFENSES!" : "YOU HAVE NO PREVIOUS CHALLENGES!");
-    for (int number = 0; const AttackRecord& record : records) {
-        const auto row = Templates::Create<AttackLogItemCtrl>("AttackLogItem", logContainer);
-        row->Rename(fmt::format("Log{}", ++number));
-        row->SetData(record, isDefense);
-        if (isDefense && !record.seen) sendSeen = true;
+}
+
+std::vector<Ref<AttackLogItemCtrl>> AttackLogWindowScript::MakeRows(const std::vector<AttackRecord>& records,
+                                                                    bool isDefense) {
+    DestroyLogItems();
+    message->SetText(!records.empty() ? ""
+                     : isDefense      ? "YOU HAVE NO PREVIOUS DEFENSES!"
+                                      : "YOU HAVE NO PREVIOUS CHALLENGES!");
+    std::vector<Ref<AttackLogItemCtrl>> rows;
+    for (const AttackRecord& record : records) {
+        rows.push_back(Templates::Create<AttackLogItemCtrl>("AttackLogItem", logContainer));
+        rows.back()->Rename(fmt::format("Log{}", rows.size()));
+        rows.back()->attackId = record._id;
+        rows.back()->SetAvatar(record.attackerAvatarData);
+        rows.back()->SetPercentDamage(record.percentDamage);
+        rows.back()->SetStars(record.numberOfStars);
+        rows.back()->SetOutcome(record.attackerVictory, !isDefense);
+        if (record.troopsExpended.empty()) rows.back()->DisableReplay();
+        rows.back()->SetExpendedTroops(record.troopsExpended);
+    }
+    return rows;
+}
+
+void AttackLogWindowScript::RenderDefenseLogItems() {
+    const auto& records = Attack::logData.defenses;
+    const auto rows = MakeRows(records, true);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const AttackRecord& record = records[index];
+        const auto& row = rows[index];
+        row->SetUser(record.attackerUsername);
+        row->SetGoldStolen(record.goldGained);
+        row->SetElixirStolen(record.elixirGained);
+        row->SetOpponentShards(record.attackerTotalShards);
+        row->SetShardsWon(record.defenderShards);
+        row->SetSeen(record.seen);
+        if (!record.seen) sendSeen = true;
+        if (record.revengeTaken || !DataBaseManager::HasAttack() || Player::IsInTutorial()) row->DisableRevenge();
+    }
+}
+
+void AttackLogWindowScript::RenderAttackLogItems() {
+    const auto& records = Attack::logData.attacks;
+    const auto rows = MakeRows(records, false);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const AttackRecord& record = records[index];
+        const auto& row = rows[index];
+        row->SetUser(record.defenderUsername);
+        row->SetGoldStolen(record.goldGained);
+        row->SetElixirStolen(record.elixirGained);
+        row->SetOpponentShards(record.defenderTotalShards);
+        row->SetShardsWon(record.attackerShards);
+        row->SetSeen(true);
+        row->RemoveRevenge();
     }
 }
 

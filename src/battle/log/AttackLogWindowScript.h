@@ -11,8 +11,24 @@
 /// used, and the buttons for revenge and the replay.
 class AttackLogItemCtrl : public Element {
 public:
-    void SetData(const AttackRecord& record, bool isDefense);
+    /// The other child's name, as plain text.
+    void SetUser(const std::string& name);
+    void SetGoldStolen(int gold);
+    void SetElixirStolen(int elixir);
+    void SetOpponentShards(int shards);
+    void SetShardsWon(int shards);
+    void SetPercentDamage(int percent);
+    /// The row is coloured as won when this child won: the attacker in an attack, the defender in a defence.
+    void SetOutcome(bool attackerVictory, bool isAttack);
+    /// Three stars at the most.
     void SetStars(int stars);
+    void SetSeen(bool seen);
+    void RemoveRevenge();
+    void DisableRevenge();
+    void DisableReplay();
+    /// Who attacked: an avatar card among the units used wears this look.
+    void SetAvatar(const AvatarData& avatar);
+    void SetExpendedTroops(const std::vector<TroopData>& troops);
     void ClickRevenge();
     void ClickReplay();
 
@@ -34,6 +50,7 @@ private:
     Child<Button> replayButton{this, "ReplayButton"};
     Child<TroopList> troopsExpendedList{this, "TroopsExpended"};
     std::string opponent;
+    AvatarData attackerAvatar;
 };
 
 /// The player's past defences and attacks, under two tabs. Closing it marks the defences seen.
@@ -44,13 +61,17 @@ public:
 
     void OnClickDefenseButton();
     void OnClickAttackButton();
+    void RenderDefenseLogItems();
+    void RenderAttackLogItems();
+    void DestroyLogItems();
     void Close() override;
 
 private:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void Render(const std::vector<AttackRecord>& records, bool isDefense);
+    /// Makes the rows with what defences and attacks show alike, or says that there are none.
+    std::vector<Ref<AttackLogItemCtrl>> MakeRows(const std::vector<AttackRecord>& records, bool isDefense);
 
     Child<Object> logContainer{this, "LogContainer"};
     Child<Label> message{this, "Message"};

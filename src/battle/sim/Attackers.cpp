@@ -252,7 +252,7 @@ void Stepper::AttackLoop2(int index) {
 }
 
 void Stepper::HitTarget(int index) {
-    UnitHitsStructure(units[index].target, index);
+    OnReceiveHit(units[index].target, units[index]);
 }
 
 void Stepper::_HitSurroundingTargets(int index, const std::vector<int>& surroundingTargets) {
@@ -261,12 +261,12 @@ void Stepper::_HitSurroundingTargets(int index, const std::vector<int>& surround
         if (units[index].troop->troopType == TroopType::Kamikaze)
             waitForKamikaze(index, 0.5f, structure);
         else
-            UnitHitsStructure(structure, index);
+            OnReceiveHit(structure, units[index]);
     }
 }
 
 void Stepper::waitForKamikaze(int index, float delay, int target) {
-    After(delay, [this, index, target] { UnitHitsStructure(target, index); });
+    After(delay, [this, index, target] { OnReceiveHit(target, units[index]); });
 }
 
 void Stepper::DestroyOnAttack(int index, float delay) {

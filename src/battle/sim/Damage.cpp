@@ -18,15 +18,13 @@ bool HoldsLoot(KeyBuildingType key) {
 
 } // namespace
 
-void Stepper::UnitHitsStructure(int structure, int unit) {
-    const Unit& enemy = units[unit];
+void Stepper::OnReceiveHit(int structure, const Unit& enemy) {
     if (HeroManager::isPetId(enemy.heroId) && !structures[structure].destroyed)
         score.petDamageDone[enemy.heroId] += int(enemy.DamagePerAttack());
     BuildingReceiveHit(structure, &enemy, enemy.DamagePerAttack());
 }
 
-void Stepper::StructureHitsUnit(int unit, int structure) {
-    const Structure& enemy = structures[structure];
+void Stepper::OnReceiveHit(int unit, const Structure& enemy) {
     TroopReceiveHit(unit, enemy, enemy.level->damagePerAttack * enemy.attackMultiplier);
 }
 
@@ -45,16 +43,10 @@ void Stepper::BuildingReceiveHit(int index, const Unit* enemy, float damage) {
     dealt = std::min(dealt, structure.health);
 
     if (CountsInTotal(structure.Key())) {
-        score.currentHitPoints -= dealt;
-        if (HoldsLoot(structure.Key())) {
-            const Resource resource = structure.item->resource;
-            if (resource == Resource::Gold || resource == Resource::GoldAndElixir) score.destroyedGoldHP += dealt;
-            if (resource == Resource::Elixir || resource == Resource::GoldAndElixir) score.destroyedElixirHP += dealt;
-            score.goldGained = Loot(score.destroyedGoldHP, score.totalGoldHP, score.goldAvailable);
-            score.elixirGained = Loot(score.destroyedElixirHP, score.totalElixirHP, score.elixirAvailable);
-        }
+        ReduceHitPoints(dealt);
+        if (HoldsLoot(structure.Key())) ReduceResHitPoints(dealt, structure.item->resource);
     }
-    if (enemy && enemy->heroId >= 0) score.heroDamages[enemy->heroId] += dealt;
+    if (enemy && enemy->heroId >= 0) TrackHeroDamage(enemy->heroId, dealt);
 
     structure.health -= dealt;
     Emit({.kind = Event::Kind::StructureHit,
@@ -63,6 +55,21 @@ void Stepper::BuildingReceiveHit(int index, const Unit* enemy, float damage) {
           .heroId = enemy ? enemy->heroId : -1,
           .amount = dealt});
     if (structure.health <= 0) DestroyStructure(index);
+}
+
+void Stepper::ReduceHitPoints(float damage) {
+    score.currentHitPoints -= damage;
+}
+
+void Stepper::ReduceResHitPoints(float damage, Resource resource) {
+    if (resource == Resource::Gold || resource == Resource::GoldAndElixir) score.destroyedGoldHP += damage;
+    if (resource == Resource::Elixir || resource == Resource::GoldAndElixir) score.destroyedElixirHP += damage;
+    score.goldGained = Loot(score.destroyedGoldHP, score.totalGoldHP, score.goldAvailable);
+    score.elixirGained = Loot(score.destroyedElixirHP, score.totalElixirHP, score.elixirAvailable);
+}
+
+void Stepper::TrackHeroDamage(int heroId, float damage) {
+    score.heroDamages[heroId] += damage;
 }
 
 void Stepper::TroopReceiveHit(int index, const Structure& enemy, float damage) {
@@ -94,13 +101,17 @@ void Stepper::DestroyStructure(int index) {
     if (structure.IsWall()) paths.WipeCache(false);
     fallen.push_back(structure.instanceId);
     if (CountsInTotal(structure.Key())) {
-        if (structure.Key() == KeyBuildingType::TownHall) score.townHallDestroyed = true;
+        if (structure.Key() == KeyBuildingType::TownHall) DestroyTownHall();
         score.destroyedHitPoints += structure.fullHealth;
         score.percentDamage = Percent(score.destroyedHitPoints, score.totalHitPoints);
     }
     score.numberOfStars =
         Stars(score.percentDamage, score.townHallDestroyed, setup.oneStarPercent, setup.twoStarsPercent);
     Emit({.kind = Event::Kind::StructureDestroyed, .structure = index, .point = structure.Centre()});
+}
+
+void Stepper::DestroyTownHall() {
+    score.townHallDestroyed = true;
 }
 
 void Stepper::KillUnit(int index) {
@@ -124,7 +135,7 @@ void Stepper::TimedEffect(bool onUnit, int index, Multiplier which, float value)
     };
     multiplier() = value;
     // Effects do not stack: the first one's end puts the value back even when a later one still lasts.
-    After(Spells::EffectSeconds, [multiplier] { multiplier() = 1; });
+    EffectTimer(Spells::EffectSeconds, [multiplier] { multiplier() = 1; });
 }
 
 } // namespace battle

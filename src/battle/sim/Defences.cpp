@@ -149,7 +149,7 @@ void Stepper::destroyOnAttack(int index, float delay) {
 }
 
 void Stepper::_HitTarget(int index) {
-    if (Stands(index) && structures[index].target >= 0) StructureHitsUnit(structures[index].target, index);
+    if (Stands(index) && structures[index].target >= 0) OnReceiveHit(structures[index].target, structures[index]);
 }
 
 void Stepper::_HitSurroundingTargets(int index, float waitTime) {
@@ -170,7 +170,7 @@ void Stepper::_HitSurroundingTargets(int index, float waitTime) {
                       .unit = units[unit].id,
                       .structure = index,
                       .point = units[unit].position});
-            StructureHitsUnit(unit, index);
+            OnReceiveHit(unit, structures[index]);
         }
     });
 }

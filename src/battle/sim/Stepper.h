@@ -146,13 +146,20 @@ struct Stepper {
     // Damage.
     void BuildingReceiveHit(int structure, const Unit* enemy, float damage);
     void TroopReceiveHit(int unit, const Structure& enemy, float damage);
-    void UnitHitsStructure(int structure, int unit);
-    void StructureHitsUnit(int unit, int structure);
+    /// A strike of the unit on the structure, with the unit's damage per attack, and the other way round.
+    void OnReceiveHit(int structure, const Unit& enemy);
+    void OnReceiveHit(int unit, const Structure& enemy);
+    /// What a hit on a structure takes from the score's health, and from the loot's when it holds some.
+    void ReduceHitPoints(float damage);
+    void ReduceResHitPoints(float damage, Common::Resource resource);
+    void TrackHeroDamage(int heroId, float damage);
     void DestroyStructure(int structure);
+    void DestroyTownHall();
     void KillUnit(int unit);
     enum class Multiplier { Speed, TakeDamage, Attack };
     /// Sets the multiplier now and back to 1 when the effect's time is up.
     void TimedEffect(bool onUnit, int index, Multiplier which, float value);
+    void EffectTimer(float seconds, std::function<void()> normalizer) { After(seconds, std::move(normalizer)); }
     void SpeedEffect(bool onUnit, int index, float speedMultiplier) {
         TimedEffect(onUnit, index, Multiplier::Speed, speedMultiplier);
     }

@@ -26,6 +26,8 @@ public:
     void GrayOut(bool greyBody, bool greyHead);
     /// Unless `full`, only the head or only the body shows.
     void ShowAll(bool full, bool partialHead, bool hideAll);
+    /// The look that the head, or the body, was last asked to wear ("avatartext-3").
+    const std::string& Wearing(bool onHead) const { return onHead ? currentHead.assetId : currentBody.assetId; }
 
 private:
     struct Look {

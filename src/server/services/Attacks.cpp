@@ -35,8 +35,8 @@ constexpr auto OfferLifetime = std::chrono::hours(24);
 /// By stars: a lost defence shields the base from matchmaking for the rest of the day.
 constexpr std::array ShieldHours{0, 12, 14, 16};
 
-enum class Kind { Player, Revenge, Practice, Opponent, Tutorial };
-constexpr std::array KindNames{"player", "revenge", "practice", "opponent", "tutorial"};
+enum class Kind { Player, Revenge, Practice, Opponent, Tutorial, Friend };
+constexpr std::array KindNames{"player", "revenge", "practice", "opponent", "tutorial", "friend"};
 
 /// A base as it is served for an attack, and what is at stake.
 struct Offer {
@@ -272,19 +272,40 @@ Response GetEnemy(Call& call) {
     return Serve(call, PracticeOffer(call, *difficulty, hall));
 }
 
-/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet. The name is the one
-/// that the defence shows, which a later renaming leaves as it was. The shield does not stand in its way.
+bool AreFriends(Database& database, const std::string& one, const std::string& other) {
+    return database
+        .Value<int>("SELECT 1 FROM friendships WHERE accepted AND ((sender = ? AND addressee = ?) OR (sender = ? AND"
+                    " addressee = ?))",
+                    one, other, other, one)
+        .has_value();
+}
+
+/// A base asked for by name: revenge on a player who attacked this one, and has not had it yet, or else a challenge
+/// of a friend. The name of a revenge is the one that the defence shows, which a later renaming leaves as it was.
+/// The shield does not stand in the way of revenge; it does hold off a friend's challenge, as on the friend's profile.
 Response GetNamedEnemy(Call& call) {
     const std::string username = ReadText(call.Body(), "username");
     SQLite::Statement row = call.database.Query(
         "SELECT id, attacker FROM attacks WHERE defender = ? AND revenge_taken = 0"
         " AND json_extract(record, '$.attackerUsername') = ? COLLATE NOCASE ORDER BY id DESC LIMIT 1",
         call.player.id, username);
-    const auto attacker = row.executeStep() ? FindAccount(call.database, row.getColumn(1).getString()) : std::nullopt;
-    if (!attacker) throw Refusal(Status::NotFound, "You can only take revenge on a player who attacked you.");
-    Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
-    offer.revengeOf = row.getColumn(0).getInt64();
-    return Serve(call, std::move(offer));
+    if (const auto attacker =
+            row.executeStep() ? FindAccount(call.database, row.getColumn(1).getString()) : std::nullopt) {
+        Offer offer = PlayerOffer(call, *attacker, Kind::Revenge);
+        offer.revengeOf = row.getColumn(0).getInt64();
+        return Serve(call, std::move(offer));
+    }
+    const auto named = FindAccountByName(call.database, username);
+    if (!named || named->id == call.player.id || !AreFriends(call.database, call.player.id, named->id)) {
+        throw Refusal(Status::NotFound,
+                      "You can only challenge your friends, or take revenge on a player who attacked you.");
+    }
+    const auto shieldUntil =
+        call.database.Value<std::int64_t>("SELECT shield_until FROM players WHERE id = ?", named->id);
+    if (shieldUntil.value_or(0) > UnixSeconds(call.now)) {
+        throw Refusal(Status::Conflict, "Your friend's haven is shielded for now. Try again later.");
+    }
+    return Serve(call, PlayerOffer(call, *named, Kind::Friend));
 }
 
 Response GetTutorialEnemy(Call& call) {

@@ -110,7 +110,7 @@ Response ChangeWallet(Call& call) {
 
 Response GetSettings(Call& call) {
     call.RequireOwn(call.Param("player"), call.player.id);
-    return Json{{"general", {{"ttsEnabled", true}}}};
+    return PlayerSettings(call.database, call.player.id);
 }
 
 Response RecordAuditEvent(Call& call) {

@@ -165,6 +165,17 @@ void RenameAccount(Database& database, const std::string& username, const std::s
                  account.username, account.id);
 }
 
+Json PlayerSettings(Database& database, const std::string& playerId) {
+    return database.LoadDocument(playerId, "settings", Json{{"general", {{"ttsEnabled", true}}}});
+}
+
+void SetReadAloud(Database& database, const std::string& username, bool readAloud) {
+    const Account account = FindNamedAccount(database, username);
+    Json settings = PlayerSettings(database, account.id);
+    settings["general"]["ttsEnabled"] = readAloud;
+    database.SaveDocument(account.id, "settings", settings);
+}
+
 void CreateTeacher(Database& database, const std::string& username, const std::string& passwordHash,
                    const std::vector<std::string>& classCodes) {
     if (username.empty() || username.size() > MaxUsernameLength || !IsPlainWord(username, "._-@+")) {

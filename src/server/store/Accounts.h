@@ -94,6 +94,9 @@ void SaveLearner(Database& database, const Learner& learner);
 void RemoveAccount(Database& database, const std::string& username);
 /// Gives the player a new name, and has the game tell them so once.
 void RenameAccount(Database& database, const std::string& username, const std::string& newName);
+/// The player's settings as the game reads them: for now, whether questions may be read aloud to them.
+Json PlayerSettings(Database& database, const std::string& playerId);
+void SetReadAloud(Database& database, const std::string& username, bool readAloud);
 
 struct Teacher {
     std::string id;

@@ -1,13 +1,11 @@
 #include "social/friends/FriendsListController.h"
 
 #include "api/Player.h"
-#include "core/Constants.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
 #include "state/DataBaseManager.h"
-#include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
 
@@ -48,18 +46,6 @@ void FriendCardController::ShowCard() {
                                    }));
 }
 
-// A tile of the profile.
-
-void LevelTile::SetBuilding(int itemId, int level) {
-    if (const auto* item = Items::GetItem(itemId)) thumb->SetBuildingSkin(*item, "default", "default", level);
-    levelText->SetText(fmt::format("Level {}", level));
-}
-
-void LevelTile::SetTroop(int troopId, int level) {
-    if (const auto* troop = Items::GetTroop(troopId)) thumb->SetTroopSkin(*troop, "default", -1, level);
-    levelText->SetText(fmt::format("Level {}", level));
-}
-
 // The page.
 
 int FriendsListController::CountFriends(const FriendsList::Requests& requests) {
@@ -76,12 +62,8 @@ void FriendsListController::Awake() {
     sendInvite->OnClick.Add(this, &FriendsListController::InviteFriend);
     inputField->OnSubmit.Add(this, [this](const std::string&) { InviteFriend(); });
     closeInvite->OnClick.Add(this, &FriendsListController::CloseInviteWindow);
-    closePopup->OnClick.Add(this, &FriendsListController::ClosePopup);
-    acceptBtn->OnClick.Add(this, &FriendsListController::AcceptFriend);
-    removeBtn->OnClick.Add(this, [this] {
-        UIManager::ShowConfirm(fmt::format("Are you sure you want to remove {}?", friendName),
-                               WhileAlive([this] { RemoveFriend(); }));
-    });
+    popup->OnAccept.Add(this, &FriendsListController::AcceptFriend);
+    popup->OnRemove.Add(this, &FriendsListController::RemoveFriend);
     FriendsList::GetPendingRequestsNum() > 0 ? ClickRequests() : ClickFriends();
 }
 
@@ -209,61 +191,19 @@ void FriendsListController::CloseInviteWindow() {
 }
 
 void FriendsListController::ShowPopup(const FriendRequest& request, const std::string& name) {
+    using Kind = FriendPopupScript::Kind;
     requestData = request;
-    friendName = name;
     const bool received = request.status == "pending" && !IsMine(request.fromUsername);
     const bool profile = (tab == Tab::Friends && request.status == "accepted") || tab == Tab::Classmates;
-    // Nothing of the friend looked at before may show while this one loads.
-    for (const auto& tile : std::exchange(tiles, {})) tile->Destroy();
-    popupUsername->SetText(name);
-    stats->SetActive(false);
-    profileMessage->SetText(profile ? "Loading..." : received ? "wants to be your friend." : "has not answered yet.");
-    fullAvatar->ChangeAvatar(Constants::defaultHead, Constants::defaultCostume);
-    acceptBtn->SetActive(received);
-    removeBtn->SetActive(tab != Tab::Classmates || !request.status.empty());
-    popup->SetActive(true);
-    if (profile) ShowProfile();
-}
-
-void FriendsListController::ShowProfile() {
-    FriendsList::GetFriendInfo(
-        friendName, WhileAlive([this, asked = ++opened] {
-            if (asked != opened) return;
-            const auto& friendData = FriendsList::friendData;
-            if (!friendData) {
-                Log::Error("FPScript: Friend data is null, cannot instantiate friend");
-                return profileMessage->SetText(NotLoaded);
-            }
-            if (friendData->avatarData) {
-                fullAvatar->ChangeAvatar(friendData->avatarData->head, friendData->avatarData->body);
-            }
-            statShards->SetText(FormatN0(friendData->NumShards));
-            zodevNum->SetText(FormatN0(friendData->zodev));
-            ridiravurevNum->SetText(FormatN0(friendData->ridiravurev));
-            stats->SetActive(true);
-            profileMessage->SetText(friendData->hasShield ? "Shielded for now." : "");
-            for (const auto& [itemId, level] : friendData->buildingLevels) {
-                const auto tile = Templates::Create<LevelTile>("LevelTile", &levelItems->GetObject());
-                tile->SetBuilding(itemId, level);
-                tiles.push_back(tile);
-            }
-            for (const auto& [troopId, level] : friendData->troopLevels) {
-                const auto tile = Templates::Create<LevelTile>("LevelTile", &levelItems->GetObject());
-                tile->SetTroop(troopId, level);
-                tiles.push_back(tile);
-            }
-        }));
-}
-
-void FriendsListController::ClosePopup() {
-    ++opened;
-    popup->SetActive(false);
+    const Kind kind = profile ? Kind::Profile : received ? Kind::Received : Kind::Sent;
+    // A classmate who is nobody's friend yet has nothing to remove.
+    popup->SetData(request, name, kind, tab != Tab::Classmates || !request.status.empty());
 }
 
 void FriendsListController::AcceptFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:AcceptFriend");
     DataBaseManager::AcceptFriend(requestData, WhileAlive([this](bool) {
-                                      ClosePopup();
+                                      popup->Close();
                                       ClickRequests();
                                   }));
 }
@@ -271,7 +211,7 @@ void FriendsListController::AcceptFriend() {
 void FriendsListController::RemoveFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:RemoveFriend");
     DataBaseManager::DeleteFriend(requestData, WhileAlive([this](bool) {
-                                      ClosePopup();
+                                      popup->Close();
                                       tab == Tab::Requests ? ClickRequests() : ClickFriends();
                                   }));
 }

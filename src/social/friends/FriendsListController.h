@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
-#include "hud/thumbnails/AssetThumbnail.h"
 #include "hud/thumbnails/AvatarThumb.h"
+#include "social/friends/FriendPopupScript.h"
 
 /// One friend, request or classmate of the friends page. A tap opens the matching popup.
 class FriendCardController : public Button {
@@ -26,17 +26,6 @@ private:
     Child<Label> numShards{this, "NumShards"};
     Child<Element> pendingBG{this, "PendingBG"};
     Child<AvatarThumb> avaThumb{this, "AvaThumb"};
-};
-
-/// A building or figment of a friend's haven.
-class LevelTile : public Element {
-public:
-    void SetBuilding(int itemId, int level);
-    void SetTroop(int troopId, int level);
-
-private:
-    Child<AssetThumbnail> thumb{this, "AssetThumb"};
-    Child<Label> levelText{this, "Level"};
 };
 
 /// The friends page of the player menu. A list answers only the tab that asked for it, and every change of a
@@ -69,10 +58,8 @@ private:
     void FinishLoading(const std::string& emptyText);
     template <class Record>
     void AddCard(const Record& record);
-    void ClosePopup();
     void AcceptFriend();
     void RemoveFriend();
-    void ShowProfile();
 
     Child<Button> friendsBtn{this, "FriendsBtn"};
     Child<Button> requestsBtn{this, "RequestsBtn"};
@@ -85,18 +72,7 @@ private:
     Child<InputField> inputField{this, "InputField"};
     Child<Button> sendInvite{this, "SendInvite"};
     Child<Button> closeInvite{this, "CloseInvite"};
-    Child<Element> popup{this, "FriendPopup"};
-    Child<Label> popupUsername{this, "PopupUsername"};
-    Child<Button> closePopup{this, "ClosePopup"};
-    Child<AvatarThumb> fullAvatar{this, "FullAvatar"};
-    Child<Element> stats{this, "Stats"};
-    Child<Label> statShards{this, "StatShards"};
-    Child<Label> zodevNum{this, "ZodevNum"};
-    Child<Label> ridiravurevNum{this, "RidiravurevNum"};
-    Child<Label> profileMessage{this, "ProfileMessage"};
-    Child<ScrollView> levelItems{this, "LevelItems"};
-    Child<Button> acceptBtn{this, "AcceptBtn"};
-    Child<Button> removeBtn{this, "RemoveBtn"};
+    Child<FriendPopupScript> popup{this, "FriendPopup"};
 
     Tab tab = Tab::Friends;
     /// Counts the lists asked for; an answer for an older one is dropped.
@@ -104,9 +80,5 @@ private:
     int numFriends = 0;
     std::vector<std::string> classmateNames;
     std::vector<Ref<FriendCardController>> cards;
-    std::vector<Ref<LevelTile>> tiles;
     FriendRequest requestData;
-    std::string friendName;
-    /// Counts the profiles asked for, as `load` does the lists.
-    int opened = 0;
 };

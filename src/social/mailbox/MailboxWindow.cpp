@@ -54,6 +54,7 @@ void MailboxWindow::Awake() {
     deleteAllButton->OnClick.Add(this, &MailboxWindow::DeleteAllClaimed);
     noticeButton->OnClick.Add(this, [this] { notice->SetActive(false); });
     rewardNext->OnClick.Add(this, &MailboxWindow::CloseOrNext);
+    cardScale = rewardCard->Scale();
     Track("Mailbox_Open");
 
     ShowPlaceholder("Loading messages...");
@@ -231,14 +232,58 @@ void MailboxWindow::Remove(const Ref<MessageEntry>& entry) {
 
 void MailboxWindow::ShowRewards(const std::vector<RewardPtr>& rewards) {
     rewardsToShow.insert(rewardsToShow.end(), rewards.begin(), rewards.end());
-    if (!rewardPopup->GetObject().IsActive()) CloseOrNext();
+    if (!rewardPopup->GetObject().IsActive() && !isAnimating) InitPopup();
+}
+
+void MailboxWindow::InitPopup() {
+    if (rewardsToShow.empty()) return;
+    rewardPanel->SetScale(1);
+    rewardPopup->SetActive(true);
+    ShowReward(rewardsToShow.front());
+    rewardsToShow.pop_front();
+}
+
+void MailboxWindow::ShowReward(const RewardPtr& reward) {
+    rewardCard->Init(reward);
+    rewardText->SetText("You earned: \n" + reward->name);
 }
 
 void MailboxWindow::CloseOrNext() {
-    if (rewardsToShow.empty()) return rewardPopup->SetActive(false);
-    const RewardPtr reward = rewardsToShow.front();
+    // A press while the panel moves would skip a reward unseen.
+    if (isAnimating) return;
+    Log::Info("CloseOrNext:: rewardCount: {}", rewardsToShow.size());
+    isAnimating = true;
+    StartRoutine(rewardsToShow.empty() ? ClosePopup() : DisplayNextReward());
+}
+
+namespace {
+
+constexpr float TransitionSeconds = 0.5f;
+
+Routine ShrinkAndGrow(Element& element, float size) {
+    co_await element.ScaleTo(0, TransitionSeconds, Ease::InBack);
+    co_await element.ScaleTo(size, TransitionSeconds, Ease::OutBack);
+}
+
+} // namespace
+
+Routine MailboxWindow::DisplayNextReward() {
+    const RewardPtr next = rewardsToShow.front();
     rewardsToShow.pop_front();
-    rewardCard->Init(reward);
-    rewardText->SetText("You earned: \n" + reward->name);
-    rewardPopup->SetActive(true);
+    Log::Info("CloseOrNext:: Removing reward: {}", next->name);
+    rewardCard->StartRoutine(ShrinkAndGrow(*rewardCard, cardScale));
+    co_await rewardPanel->ScaleTo(0, TransitionSeconds, Ease::InBack);
+    // The panel is out of sight: the next reward takes the place of the last.
+    ShowReward(next);
+    co_await rewardPanel->ScaleTo(1, TransitionSeconds, Ease::OutBack);
+    isAnimating = false;
+}
+
+Routine MailboxWindow::ClosePopup() {
+    co_await rewardPanel->ScaleTo(0, TransitionSeconds, Ease::InBack);
+    rewardText->SetText("");
+    rewardPopup->SetActive(false);
+    isAnimating = false;
+    // Rewards of a claim that answered meanwhile.
+    InitPopup();
 }

@@ -48,7 +48,11 @@ private:
     void ReportUnreadCount() const;
     void ShowClaimButton();
     void ShowRewards(const std::vector<RewardPtr>& rewards);
+    void InitPopup();
+    void ShowReward(const RewardPtr& reward);
     void CloseOrNext();
+    Routine DisplayNextReward();
+    Routine ClosePopup();
 
     static bool HoldsUnclaimedReward(const MailboxMessage& message);
 
@@ -65,6 +69,8 @@ private:
     Child<Element> notice{this, "Notice"};
     Child<Button> noticeButton{this, "NoticeOk"};
     Child<Element> rewardPopup{this, "RewardPopup"};
+    /// Shrinks and grows back between two rewards, and shrinks away after the last.
+    Child<Element> rewardPanel{this, "RewardPanel"};
     Child<Label> rewardText{this, "RewardText"};
     Child<AssetCard> rewardCard{this, "RewardCard"};
     Child<Button> rewardNext{this, "RewardNext"};
@@ -74,4 +80,6 @@ private:
     /// Messages whose claim has not answered yet.
     std::set<int> claiming;
     std::deque<RewardPtr> rewardsToShow;
+    bool isAnimating = false;
+    float cardScale = 1;
 };

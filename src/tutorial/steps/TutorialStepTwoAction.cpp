@@ -133,7 +133,8 @@ Routine TutorialStepTwoAction::Execute() {
         Progress(ProgressionEventType::Completed, "Open_QW");
         Progress(ProgressionEventType::Start, "Answer_Question");
     });
-    QuestionSession::OnTutorialQuestionAnswered.Add(this, &TutorialStepTwoAction::HandleEndStep);
+    if (const auto session = QuestionSession::instance)
+        session->OnTutorialQuestionAnswered.Add(this, &TutorialStepTwoAction::HandleEndStep);
     DebugLine("Listening to the tutorial's questions");
 }
 
@@ -162,7 +163,7 @@ void TutorialStepTwoAction::HandleEndStep(bool correctAnswer) {
                             : "A wrong answer to the tutorial's question");
     if (!correctAnswer || std::exchange(ending, true)) return;
     Progress(ProgressionEventType::Completed, "Answer_Question");
-    QuestionSession::OnTutorialQuestionAnswered.Remove(this);
+    if (const auto session = QuestionSession::instance) session->OnTutorialQuestionAnswered.Remove(this);
     view->StartRoutine([this]() -> Routine {
         DebugLine("The step ends");
         co_await WaitSeconds(2.9f);

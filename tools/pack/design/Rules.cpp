@@ -176,6 +176,28 @@ void CheckTutorialTroop(const Design& design) {
             "ten of Ko must fit the first pool");
 }
 
+/// What the tutorial has the child buy before the first challenge, one of each at its first level, is paid from what
+/// the default base holds, and the challenge's own price of Zodev is left over. What the mines yield meanwhile is not
+/// counted, so the rule holds whatever the child collects.
+void CheckTutorialPurse(const Design& design) {
+    // The game asks this much Zodev for a match while the Vizidu Vuzi is at its first level.
+    constexpr int FirstMatchCost = 10;
+    const Json& held = design.bases.at("default").at("resources");
+    int gold = held.at("gold"), elixir = held.at("elixir");
+    for (const int id : {HutId, GrumbolId, HatchId, PoolId}) {
+        const Json& first = LevelOf(design.Building(id), 1);
+        (first.at("costResource") == "Elixir" ? elixir : gold) -= IntField(first, "buildCost");
+    }
+    Require(elixir >= 0,
+            "the tutorial's Taleweaver, Grumbol, Hatch and Figment Pool cost {} Ridiravurev more than it holds",
+            -elixir);
+    Require(
+        gold >= FirstMatchCost,
+        "after the tutorial's Taleweaver, Grumbol, Hatch and Figment Pool {} Zodev are left, and the first challenge "
+        "costs {}",
+        gold, FirstMatchCost);
+}
+
 void CheckKnownIds(const Design& design) {
     Within("buildings.jsonc", [&] {
         for (int id : KnownBuildings) design.Building(id);
@@ -218,7 +240,10 @@ void CheckRules(const Design& design, const std::set<std::string>& sounds) {
     Within("troops.jsonc", [&] { CheckTutorialTroop(design); });
     for (const auto& [name, base] : design.bases)
         Within(fmt::format("bases/{}.jsonc", name), [&] { CheckBase(design, base); });
-    Within("bases/default.jsonc", [&] { CheckDefaultBase(design, design.bases.at("default")); });
+    Within("bases/default.jsonc", [&] {
+        CheckDefaultBase(design, design.bases.at("default"));
+        CheckTutorialPurse(design);
+    });
     CheckNoDeadEnd(design);
 }
 
