@@ -385,6 +385,10 @@ protected:
 
     bool GuidanceCounts() { return GuidanceManager::requiredAmountOfTroops == 10; }
 
+    static bool Unlocked(const char* hudButton) {
+        return Object::Root().Require(fmt::format("GameOverlayWindow/{}", hudButton)).Get<Button>()->IsInteractable();
+    }
+
     Pupil pupil{driver};
 
     /// From the Hatch's highlight to the tenth figment in its queue.
@@ -449,6 +453,8 @@ protected:
         }
         TapThroughDialogue(shot("prize"));
         driver.Until("#Rewards/Arrow", 5);
+        EXPECT_TRUE(Unlocked("Rewards"));
+        for (const char* away : {"Shop", "Settings", "Challenge", "Read"}) EXPECT_FALSE(Unlocked(away)) << away;
         driver.Tap("#Rewards");
         driver.Until("#RewardsMenuWindow", 5);
         driver.Wait(0.5f);
@@ -473,6 +479,9 @@ TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize
     };
     if (InFirstRun()) {
         EnterAtStepSix();
+        ASSERT_TRUE(driver.WaitUntil([this] { return Speaking(); }));
+        for (const char* away : {"Shop", "Rewards", "Settings", "Challenge", "Read"})
+            EXPECT_FALSE(Unlocked(away)) << away << " leads away from the step";
         PlayUpToTheQuestion("tutorial-six");
         AnswerAndChallenge("tutorial-six");
         PlayStepSeven(true, true, "tutorial-seven");
@@ -632,4 +641,21 @@ TEST_F(TutorialBattle, AChildWhoSignsOutBeforeTheChallengeFinishesWithOneStepSev
     PlayStepSeven(true, true);
     AwaitOrdinaryBase();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(7, -1)) << "the first sign-in's step ended with it";
+}
+
+namespace {
+
+class TutorialBattleOnASmallScreen : public TutorialBattle {
+protected:
+    TutorialBattleOnASmallScreen() : TutorialBattle({.width = 1024, .height = 600}) {}
+};
+
+} // namespace
+
+TEST_F(TutorialBattleOnASmallScreen, EveryLineOfTheLastTwoStepsFitsItsBox) {
+    EnterAtStepSix();
+    PlayUpToTheQuestion("tutorial-small-six");
+    AnswerAndChallenge("tutorial-small-six");
+    PlayStepSeven(true, true, "tutorial-small-seven");
+    AwaitOrdinaryBase();
 }

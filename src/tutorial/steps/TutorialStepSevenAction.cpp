@@ -39,6 +39,8 @@ Routine TutorialStepSevenAction::Execute() {
     // The prize of the battle is chosen first: the guide speaks of it once it is in the inventory.
     co_await WaitUntil([] { return !RewardWindowScript::instance; });
     TutorialUtilities::EnableTutorialHudByStep(7);
+    // A feature's button that is shown for the first time unlocks itself as it starts, in the next frame.
+    co_await NextFrame();
     for (const char* name : {"Read", "Challenge", "Shop", "Friends"}) SetInteractable(name, false);
     SetInteractable("Rewards", true);
     for (const char* name : {"Settings", "Season", "TimeBoost", "Achievements"}) SetInteractable(name, false);

@@ -89,9 +89,11 @@ void TutorialStepSixAction::OnResume() {
 
 Routine TutorialStepSixAction::Execute() {
     co_await WaitUntil([] { return !RewardWindowScript::instance; });
-    for (const auto& control : LockedControls()) TutorialUtilities::SetButtonInteractableIfExist(control, false);
     if (const auto clock = TimeMovementWindow::instance) clock->Close();
     TutorialUtilities::EnableTutorialHudByStep(6);
+    // A feature's button that is shown for the first time unlocks itself as it starts, in the next frame.
+    co_await NextFrame();
+    for (const auto& control : LockedControls()) TutorialUtilities::SetButtonInteractableIfExist(control, false);
     const auto guide = TutorialUtilities::AddVuzad(GuideStartPosition, {});
     if (guide && guide->Walker) guide->Walker->OverrideSpeed(GuideWalkingSpeed);
 
