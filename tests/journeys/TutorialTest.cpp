@@ -367,20 +367,21 @@ protected:
     using Tutorial::Tutorial;
 
     /// A child whose base is as the first five steps leave it, at the sixth step; `members` change the stored base.
-    void EnterAtStepSix(const Json& members = Json::object()) {
+    void EnterAtStepSix(const std::function<Json()>& members = {}) {
         server->AddPlayer({.username = Username, .password = Password, .base = server::BaseKind::Armed});
-        if (!members.empty()) ChangeStoredBase(members);
+        if (members) ChangeStoredBase(members());
         Launch();
         SignIn();
         if (!driver.WaitUntil([] { return TutorialView::Instance && TutorialView::CurrentStep == 6; }))
             throw Driver::Failure("not at the sixth step");
     }
 
-    /// The stored base's buildings, with `change` applied to each.
-    Json Buildings(const std::function<void(Json&)>& change) {
+    /// The stored base's buildings, with so much Zodev ready on the tree.
+    Json TreeWith(int zodev) {
         Json buildings = StoredBase().at("buildings");
-        for (Json& building : buildings) change(building);
-        return buildings;
+        for (Json& building : buildings)
+            if (building.at("itemId") == TutorialUtilities::ZodevTreeId) building["resourcesToCollect"] = zodev;
+        return {{"buildings", buildings}};
     }
 
     bool GuidanceCounts() { return GuidanceManager::requiredAmountOfTroops == 10; }
@@ -502,14 +503,7 @@ TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize
 
 TEST_F(TutorialBattle, AnAchievementWonWhileTheFigmentsAreGrownDoesNotStopTheCount) {
     // The tree is full, and its first harvest is an achievement that this child has not won yet.
-    server->AddPlayer({.username = Username, .password = Password, .base = server::BaseKind::Armed});
-    ChangeStoredBase({{"buildings", Buildings([](Json& building) {
-                           if (building.at("itemId") == TutorialUtilities::ZodevTreeId)
-                               building["resourcesToCollect"] = 200;
-                       })}});
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    EnterAtStepSix([this] { return TreeWith(200); });
     TapThroughDialogue();
     ASSERT_TRUE(driver.WaitUntil([this] { return GuidanceCounts(); }));
     const int before = network.Count("POST /player/achievement");
@@ -524,15 +518,11 @@ TEST_F(TutorialBattle, AnAchievementWonWhileTheFigmentsAreGrownDoesNotStopTheCou
 }
 
 TEST_F(TutorialBattle, AChildShortOfZodevCanLeaveTheChallengeWindowAndComeBack) {
-    server->AddPlayer({.username = Username, .password = Password, .base = server::BaseKind::Armed});
-    ChangeStoredBase({{"resources", {{"gold", 5}, {"intGold", 5}, {"elixir", 300}, {"intElixir", 300}}},
-                      {"buildings", Buildings([](Json& building) {
-                           if (building.at("itemId") == TutorialUtilities::ZodevTreeId)
-                               building["resourcesToCollect"] = 100;
-                       })}});
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    EnterAtStepSix([this] {
+        Json members = TreeWith(100);
+        members["resources"] = {{"gold", 5}, {"intGold", 5}, {"elixir", 300}, {"intElixir", 300}};
+        return members;
+    });
     PlayUpToTheQuestion();
     pupil.Read();
     driver.Until("#Challenge/Arrow", 20);

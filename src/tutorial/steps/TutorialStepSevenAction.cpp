@@ -1,5 +1,6 @@
 #include "tutorial/steps/TutorialStepSevenAction.h"
 
+#include "core/windows/UIManager.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/inventory/SkinNameButtonScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -36,8 +37,8 @@ void ShowRewardArrow(bool active) {
 
 Routine TutorialStepSevenAction::Execute() {
     co_await WaitUntil([] { return bool(Hud::instance); });
-    // The prize of the battle is chosen first: the guide speaks of it once it is in the inventory.
-    co_await WaitUntil([] { return !RewardWindowScript::instance; });
+    // The prize of the battle is chosen first, once the base is back: the guide speaks of it in the inventory.
+    co_await WaitUntil([] { return !UIManager::rewardMenuQueued && !RewardWindowScript::instance; });
     TutorialUtilities::EnableTutorialHudByStep(7);
     // A feature's button that is shown for the first time unlocks itself as it starts, in the next frame.
     co_await NextFrame();

@@ -109,10 +109,7 @@ Routine TutorialStepSixAction::Execute() {
         [] { return GuidanceManager::requiredAmountOfTroops == 0 && GuidanceManager::currentTroopCount == 0; });
     Progress(ProgressionEventType::Completed, "Train_Figments");
     Progress(ProgressionEventType::Start, "Open_QW");
-    QuestionSession::OnQuestionWindowOpened.Add(this, [this] {
-        QuestionSession::OnQuestionWindowOpened.Remove(this);
-        Progress(ProgressionEventType::Completed, "Open_QW");
-    });
+    QuestionSession::OnQuestionWindowOpened.Add(this, &TutorialStepSixAction::OnQWOpened);
     Unlock("Read");
     GuidanceManager::GuideToAnswerQuestion();
     QHEventManger::OnAdvanceGameClock.Add(this, &TutorialStepSixAction::GuideToAttack);
@@ -184,6 +181,11 @@ void TutorialStepSixAction::TrackClickOnHatch() {
     if (GuidanceManager::requiredAmountOfTroops != 0) return;
     Progress(ProgressionEventType::Completed, "Click_Hatch");
     Progress(ProgressionEventType::Start, "Train_Figments");
+}
+
+void TutorialStepSixAction::OnQWOpened() {
+    QuestionSession::OnQuestionWindowOpened.Remove(this);
+    Progress(ProgressionEventType::Completed, "Open_QW");
 }
 
 void TutorialStepSixAction::GuideToAttack() {

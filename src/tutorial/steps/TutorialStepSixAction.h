@@ -28,6 +28,7 @@ private:
     Routine CollectUntilThereIsEnough();
     void GuideToGrowFigments();
     void TrackClickOnHatch();
+    void OnQWOpened();
     void GuideToAttack();
     void OnPlayerCompletedBattle();
 
