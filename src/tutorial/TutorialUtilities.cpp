@@ -195,6 +195,36 @@ void TutorialUtilities::ShowProvidedResources(const std::vector<ResourceOverlayP
     bar->BuildersInfo->SetActive(std::ranges::find(panels, Panel::Builders) != panels.end());
 }
 
+void TutorialUtilities::EnableTutorialHudByStep(int step) {
+    using Hud = GameOverlayWindowScript;
+    const bool wholeHud = step > 4;
+    Hud::ShowRewardButton(wholeHud);
+    Hud::ShowAttackButton(wholeHud, false);
+    Hud::ShowFriendsButton(wholeHud);
+    Hud::ShowSettingsButton(wholeHud);
+    Hud::ShowQuestionButton(wholeHud);
+    Hud::ShowShopButton(wholeHud, false);
+    Hud::ShowTimeBoostButton(wholeHud);
+    Hud::ShowMailboxButton(wholeHud);
+    if (wholeHud) {
+        SceneManager::LoadSeason();
+        if (!MailboxManager::isInitialized()) {
+            MailboxManager::Init();
+            // The HUD counts the letters only outside the tutorial by itself.
+            if (const auto hud = Hud::instance) {
+                MailboxManager::OnMailcountUpdated.Remove(&*hud);
+                MailboxManager::OnMailcountUpdated.Add(&*hud, Hud::DisplayMailboxNotifs);
+            }
+        }
+    }
+    using Panel = ResourceOverlayPanels;
+    std::vector<Panel> panels{Panel::Zodev, Panel::Ridiravurev};
+    if (step > 2) panels.push_back(Panel::VUviro);
+    if (step > 3) panels.push_back(Panel::Builders);
+    if (step > 6) panels.insert(panels.end(), {Panel::Attack, Panel::TimeUntilAttack});
+    ShowProvidedResources(panels);
+}
+
 void TutorialUtilities::SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,
                                             int maxZodevStorage) {
     SceneState::numberOfElixirInStorage = ridiravurevInStorage;
@@ -227,33 +257,6 @@ void TutorialUtilities::DeleteBuildingIfExist(int itemId) {
 
 void TutorialUtilities::OnLogout() {
     caches = {};
-}
-
-void TutorialUtilities::EnableTutorialHudByStep(int step) {
-    using Hud = GameOverlayWindowScript;
-    const bool open = step > 4;
-    Hud::ShowRewardButton(open);
-    Hud::ShowAttackButton(open, false);
-    Hud::ShowFriendsButton(open);
-    Hud::ShowSettingsButton(open);
-    Hud::ShowQuestionButton(open);
-    Hud::ShowShopButton(open, false);
-    Hud::ShowTimeBoostButton(open);
-    Hud::ShowMailboxButton(open);
-    if (open) {
-        SceneManager::LoadSeason();
-        if (!MailboxManager::isInitialized()) {
-            MailboxManager::Init();
-            if (const auto hud = Hud::instance)
-                MailboxManager::OnMailcountUpdated.Add(hud.Get(), Hud::DisplayMailboxNotifs);
-        }
-    }
-    using Panel = ResourceOverlayPanels;
-    std::vector<Panel> panels{Panel::Zodev, Panel::Ridiravurev};
-    if (step > 2) panels.push_back(Panel::VUviro);
-    if (step > 3) panels.push_back(Panel::Builders);
-    if (step > 6) panels.insert(panels.end(), {Panel::Attack, Panel::TimeUntilAttack});
-    ShowProvidedResources(panels);
 }
 
 Vector3 TutorialUtilities::GetAvatarConvoPosition(Vector3 pos) {

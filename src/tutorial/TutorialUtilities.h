@@ -60,6 +60,9 @@ public:
     enum class ResourceOverlayPanels { Zodev, Ridiravurev, Attack, TimeUntilAttack, Challenge, VUviro, Builders };
     /// Shows the panels of the resource bar that are listed, and hides the others.
     static void ShowProvidedResources(const std::vector<ResourceOverlayPanels>& panels);
+    /// The HUD that a child sees from the given step on: after the pet, the buttons of the whole game, the season
+    /// and the mailbox.
+    static void EnableTutorialHudByStep(int step);
     /// Sets what the bar shows, and leaves the saved base as it is.
     static void SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,
                                     int maxZodevStorage);
@@ -69,9 +72,6 @@ public:
     /// Takes a building off the base and out of the saved base.
     static void DeleteBuildingIfExist(int itemId);
 
-    /// The HUD's buttons and the resource bar's panels that a child sees from this step on. From the fifth step the
-    /// buttons are there, the season is loaded and the mailbox is joined.
-    static void EnableTutorialHudByStep(int step);
     /// A free cell near `pos` where a character can stand to talk to the avatar there. On a base with no free cell
     /// on the way to the grid's edge, the avatar's own cell.
     static Vector3 GetAvatarConvoPosition(Vector3 pos);
