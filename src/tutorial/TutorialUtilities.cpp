@@ -271,6 +271,24 @@ Vector3 TutorialUtilities::GetAvatarConvoPosition(Vector3 pos) {
     return pos;
 }
 
+Ref<Object> TutorialUtilities::HudControl(const std::string& name) {
+    if (name == "VUviro")
+        return ResourceOverlay::instance ? ResourceOverlay::instance->GetObject().Find(name) : nullptr;
+    return GameOverlayWindowScript::instance ? GameOverlayWindowScript::instance->GetObject().Find(name) : nullptr;
+}
+
+void TutorialUtilities::KeepLocked(const Owner& holder, const std::vector<std::string>& controls) {
+    constexpr float Check = 0.25f;
+    for (const auto& name : controls) SetButtonInteractableIfExist(HudControl(name), false);
+    holder.Repeat(Check, Check, [controls] {
+        for (const auto& name : controls) {
+            const auto control = HudControl(name);
+            const auto button = control ? control->Get<Button>() : Ref<Button>();
+            if (button && button->IsInteractable()) button->SetInteractable(false);
+        }
+    });
+}
+
 void TutorialUtilities::SetButtonInteractableIfExist(const Ref<Object>& control, bool active) {
     const auto button = control ? control->Get<Button>() : Ref<Button>();
     if (!button) return Log::Error("The tutorial looked for a button that the HUD does not have");

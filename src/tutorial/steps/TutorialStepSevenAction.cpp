@@ -24,11 +24,6 @@ void Progress(ProgressionEventType type) {
     Brimwold::Analytics::AnalyticsController::SendProgressionEvent(type, "Tutorial", "7", "Open_Rewards");
 }
 
-void SetInteractable(const char* name, bool active) {
-    if (const auto hud = Hud::instance)
-        TutorialUtilities::SetButtonInteractableIfExist(hud->GetObject().Find(name), active);
-}
-
 void ShowRewardArrow(bool active) {
     if (const auto hud = Hud::instance) hud->rewardArrow->SetActive(active);
 }
@@ -42,11 +37,9 @@ Routine TutorialStepSevenAction::Execute() {
     TutorialUtilities::EnableTutorialHudByStep(7);
     // A feature's button that is shown for the first time unlocks itself as it starts, in the next frame.
     co_await NextFrame();
-    for (const char* name : {"Read", "Challenge", "Shop", "Friends"}) SetInteractable(name, false);
-    SetInteractable("Rewards", true);
-    for (const char* name : {"Settings", "Season", "TimeBoost", "Achievements"}) SetInteractable(name, false);
-    if (const auto bar = ResourceOverlay::instance)
-        TutorialUtilities::SetButtonInteractableIfExist(bar->GetObject().Find("VUviro"), false);
+    TutorialUtilities::KeepLocked(
+        *this, {"Read", "Challenge", "Shop", "Friends", "Settings", "Season", "TimeBoost", "Achievements", "VUviro"});
+    TutorialUtilities::SetButtonInteractableIfExist(TutorialUtilities::HudControl("Rewards"), true);
     if (const auto hall = SceneItems::GetViziduVuzi()) {
         const Vector3 front = hall->GetRandomFrontCellPosition(false);
         TutorialUtilities::AddPlayerAvatar({int(front.x), int(front.z)});

@@ -40,22 +40,6 @@ void Progress(ProgressionEventType type, const std::string& name) {
     Brimwold::Analytics::AnalyticsController::SendProgressionEvent(type, "Tutorial", "6", name);
 }
 
-/// Everything that the child could press to wander off, and the VUviro counter.
-std::vector<Ref<Object>> LockedControls() {
-    std::vector<Ref<Object>> controls;
-    if (const auto hud = Hud::instance)
-        for (const char* name :
-             {"Challenge", "Shop", "Read", "Friends", "Rewards", "Settings", "Season", "TimeBoost", "Achievements"})
-            controls.push_back(hud->GetObject().Find(name));
-    if (const auto bar = ResourceOverlay::instance) controls.push_back(bar->GetObject().Find("VUviro"));
-    return controls;
-}
-
-void Unlock(const char* name) {
-    if (const auto hud = Hud::instance)
-        TutorialUtilities::SetButtonInteractableIfExist(hud->GetObject().Find(name), true);
-}
-
 void HidePlayerInfoArrow() {
     if (const auto hud = Hud::instance) hud->PlayerInfoArrow->SetActive(false);
 }
@@ -69,6 +53,17 @@ TutorialUtilities::Cell InFrontOfTheHall() {
 }
 
 } // namespace
+
+void TutorialStepSixAction::HoldTheHud() {
+    hudHeld = std::make_unique<Owner>();
+    TutorialUtilities::KeepLocked(*hudHeld, locked);
+}
+
+void TutorialStepSixAction::Release(const std::string& control) {
+    std::erase(locked, control);
+    HoldTheHud();
+    TutorialUtilities::SetButtonInteractableIfExist(TutorialUtilities::HudControl(control), true);
+}
 
 void TutorialStepSixAction::OnResume() {
     TutorialStepAction::OnResume();
@@ -93,7 +88,7 @@ Routine TutorialStepSixAction::Execute() {
     TutorialUtilities::EnableTutorialHudByStep(6);
     // A feature's button that is shown for the first time unlocks itself as it starts, in the next frame.
     co_await NextFrame();
-    for (const auto& control : LockedControls()) TutorialUtilities::SetButtonInteractableIfExist(control, false);
+    HoldTheHud();
     const auto guide = TutorialUtilities::AddVuzad(GuideStartPosition, {});
     if (guide && guide->Walker) guide->Walker->OverrideSpeed(GuideWalkingSpeed);
 
@@ -110,7 +105,7 @@ Routine TutorialStepSixAction::Execute() {
     Progress(ProgressionEventType::Completed, "Train_Figments");
     Progress(ProgressionEventType::Start, "Open_QW");
     QuestionSession::OnQuestionWindowOpened.Add(this, &TutorialStepSixAction::OnQWOpened);
-    Unlock("Read");
+    Release("Read");
     GuidanceManager::GuideToAnswerQuestion();
     QHEventManger::OnAdvanceGameClock.Add(this, &TutorialStepSixAction::GuideToAttack);
     co_await NextFrame();
@@ -192,7 +187,7 @@ void TutorialStepSixAction::GuideToAttack() {
     GuidanceManager::GuideToAttack();
     QHEventManger::OnAdvanceGameClock.Remove(this);
     Progress(ProgressionEventType::Start, "Open_Challenge_Window");
-    Unlock("Challenge");
+    Release("Challenge");
     Progress(ProgressionEventType::Start, "Attack");
     ResultWindowScript::OnPlayerCompleteTutorialBattle.Add(this, &TutorialStepSixAction::OnPlayerCompletedBattle);
 }
@@ -201,5 +196,7 @@ void TutorialStepSixAction::OnPlayerCompletedBattle() {
     if (std::exchange(ended, true)) return;
     Progress(ProgressionEventType::Completed, "Attack");
     ResultWindowScript::OnPlayerCompleteTutorialBattle.Remove(this);
+    // The next step holds the HUD in its own way.
+    hudHeld.reset();
     EndStep(6);
 }

@@ -32,7 +32,14 @@ private:
     void GuideToAttack();
     void OnPlayerCompletedBattle();
 
+    /// Locks what the child could press to wander off, until the step lets it go.
+    void HoldTheHud();
+    void Release(const std::string& control);
+
     /// Of the current round of collecting: the child has collected Ridiravurev since it began.
     bool _hasEnoughResources = false;
+    std::vector<std::string> locked{"Challenge", "Shop",   "Read",      "Friends",      "Rewards",
+                                    "Settings",  "Season", "TimeBoost", "Achievements", "VUviro"};
+    std::unique_ptr<Owner> hudHeld;
     bool ended = false;
 };
