@@ -924,6 +924,11 @@ TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrong
     driver.Wait(0.3f);
     EXPECT_TRUE(driver.Shows("Try Again!"));
     Show("older-tutorial-try-again");
+    if (std::getenv("QUILLHAVEN_SHOTS")) {
+        driver.Resize(1024, 600);
+        Show("older-tutorial-try-again-1024x600");
+        driver.Resize(1920, 1080);
+    }
     driver.Wait(2.5f);
     EXPECT_FALSE(driver.Shows("Try Again!"));
     EXPECT_TRUE(driver.Shows("#QuestionWindowScript")) << "a wrong choice leaves the question open";
