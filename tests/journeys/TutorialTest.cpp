@@ -337,6 +337,7 @@ protected:
         if (!shots.empty()) Show(shot("battle"));
         Deploy("#CardKo", 10);
         driver.Until("#ResultWindow", 200);
+        EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
         if (!shots.empty()) Show(shot("result"));
         driver.Tap("#HomeButton");
     }
