@@ -4,7 +4,6 @@
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/inventory/SkinNameButtonScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"

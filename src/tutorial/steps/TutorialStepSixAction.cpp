@@ -4,7 +4,6 @@
 #include "core/QHEventManger.h"
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "questions/QuestionSession.h"
 #include "questions/clock/TimeMovementWindow.h"
