@@ -2,12 +2,14 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Tween.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/SpineRendererScript.h"
 #include "scene/items/BaseItemScript.h"
+#include "social/mailbox/MailboxManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
@@ -198,6 +200,36 @@ void TutorialUtilities::ShowProvidedResources(const std::vector<ResourceOverlayP
     show(*bar->TimeTillAttack, Panel::TimeUntilAttack);
     bar->RArozInfo->SetActive(std::ranges::find(panels, Panel::VUviro) != panels.end());
     bar->BuildersInfo->SetActive(std::ranges::find(panels, Panel::Builders) != panels.end());
+}
+
+void TutorialUtilities::EnableTutorialHudByStep(int step) {
+    using Hud = GameOverlayWindowScript;
+    const bool wholeHud = step > 4;
+    Hud::ShowRewardButton(wholeHud);
+    Hud::ShowAttackButton(wholeHud, false);
+    Hud::ShowFriendsButton(wholeHud);
+    Hud::ShowSettingsButton(wholeHud);
+    Hud::ShowQuestionButton(wholeHud);
+    Hud::ShowShopButton(wholeHud, false);
+    Hud::ShowTimeBoostButton(wholeHud);
+    Hud::ShowMailboxButton(wholeHud);
+    if (wholeHud) {
+        SceneManager::LoadSeason();
+        if (!MailboxManager::isInitialized()) {
+            MailboxManager::Init();
+            // The HUD counts the letters only outside the tutorial by itself.
+            if (const auto hud = Hud::instance) {
+                MailboxManager::OnMailcountUpdated.Remove(&*hud);
+                MailboxManager::OnMailcountUpdated.Add(&*hud, Hud::DisplayMailboxNotifs);
+            }
+        }
+    }
+    using Panel = ResourceOverlayPanels;
+    std::vector<Panel> panels{Panel::Zodev, Panel::Ridiravurev};
+    if (step > 2) panels.push_back(Panel::VUviro);
+    if (step > 3) panels.push_back(Panel::Builders);
+    if (step > 6) panels.insert(panels.end(), {Panel::Attack, Panel::TimeUntilAttack});
+    ShowProvidedResources(panels);
 }
 
 void TutorialUtilities::SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,

@@ -58,6 +58,9 @@ public:
     enum class ResourceOverlayPanels { Zodev, Ridiravurev, Attack, TimeUntilAttack, Challenge, VUviro, Builders };
     /// Shows the panels of the resource bar that are listed, and hides the others.
     static void ShowProvidedResources(const std::vector<ResourceOverlayPanels>& panels);
+    /// The HUD that a child sees from the given step on: after the pet, the buttons of the whole game, the season
+    /// and the mailbox.
+    static void EnableTutorialHudByStep(int step);
     /// Sets what the bar shows, and leaves the saved base as it is.
     static void SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,
                                     int maxZodevStorage);

@@ -346,3 +346,63 @@ TEST_P(OlderWholeBank, IsLaidOutWithinReachOnASmallScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grade, OlderWholeBank, testing::Range(1, 7));
+
+namespace {
+
+/// A highlight of the test's own: "The otter kept a flat stone", whose last three words answer it.
+class OlderSweeping : public OlderWindow {
+protected:
+    void AskHighlight() {
+        PlayOlder();
+        network.Once("GET /v2.1/questions/*",
+                     {.body = ToText(Served("Highlight", {"The otter kept a flat stone"}, "[3,4,5]"))});
+        OpenOlder();
+        if (driver.Shows("#Panel-Passage")) driver.Tap("#ActionButton");
+        driver.Until("#Word5");
+    }
+
+    static bool Chosen(int word) {
+        return Object::Root().Require(fmt::format("Word{}", word)).Get<Button>()->IsSelected();
+    }
+    static std::vector<int> AllChosen() {
+        std::vector<int> chosen;
+        for (int word = 0; word < 6; ++word)
+            if (Chosen(word)) chosen.push_back(word);
+        return chosen;
+    }
+    void Sweep(int from, int to) {
+        driver.Drag(driver.Locate(fmt::format("#Word{}", from)), driver.Locate(fmt::format("#Word{}", to)));
+        driver.Wait(0.2f);
+    }
+};
+
+} // namespace
+
+TEST_F(OlderSweeping, APressedPointerSweptAcrossTheWordsTogglesEachThatItEnters) {
+    AskHighlight();
+    Sweep(1, 3);
+    EXPECT_THAT(AllChosen(), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(driver.IsEnabled("#SubmitButton"));
+    Snapshot("older-highlight-swept");
+    Sweep(3, 2);
+    EXPECT_THAT(AllChosen(), ElementsAre(1)) << "sweeping over chosen words lets them go";
+    driver.Tap("#Word4");
+    Sweep(5, 5);
+    EXPECT_THAT(AllChosen(), ElementsAre(1, 4, 5)) << "a press that does not leave its word is a tap";
+    Sweep(3, 5);
+    EXPECT_THAT(AllChosen(), ElementsAre(1, 3)) << "each word entered turns over, whichever way it was";
+}
+
+TEST_F(OlderSweeping, OverAWordThatCanBeChosenThePointerIsAPencil) {
+    AskHighlight();
+    const auto cursor = Object::Root().Require("Word2/HoverCursor").GetOrAdd<Element>();
+    EXPECT_EQ(cursor->GetText("source"), "pencil");
+    EXPECT_TRUE(cursor->GetBool("visible"));
+    EXPECT_EQ(cursor->CanvasRect().width, Object::Root().Require("Word2").GetOrAdd<Element>()->CanvasRect().width)
+        << "all over the word";
+
+    for (const int word : {3, 4, 5}) driver.Tap(fmt::format("#Word{}", word));
+    driver.Tap("#SubmitButton");
+    driver.Wait(0.2f);
+    EXPECT_FALSE(cursor->GetBool("visible")) << "a word that can no longer be chosen keeps the ordinary pointer";
+}

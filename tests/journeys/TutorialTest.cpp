@@ -1,13 +1,19 @@
 #include "api/Player.h"
+#include "core/Constants.h"
 #include "core/windows/UIManager.h"
+#include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
+#include "engine/runtime/Time.h"
 #include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
+#include "state/catalogue/Items.h"
 #include "support/Journey.h"
 #include "tutorial/DialogController.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
+#include "tutorial/steps/TutorialStepFiveAction.h"
 
 #include <csignal>
 
@@ -50,13 +56,22 @@ protected:
         EXPECT_LE(speaker->GetNumber("implicitWidth"), speaker->Size().x + 1) << speaker->Text();
     }
 
+    /// After the game was killed: starts it again and signs in, into the tutorial at that step.
+    void ComeBackToTheTutorialAt(int step) {
+        Launch();
+        SignIn();
+        if (!driver.WaitUntil([] { return bool(TutorialView::Instance); })) throw Driver::Failure("no tutorial");
+        EXPECT_EQ(TutorialView::CurrentStep, step);
+    }
+
     bool Speaking() { return DialogController::Instance && DialogController::Instance->isInProgress(); }
 
-    /// Taps the box on through every line, and returns them.
+    /// Taps the box on through every line of this step, and returns them. The next step may speak at once.
     std::vector<std::string> TapThroughDialogue(const std::string& shotPrefix = "") {
         std::vector<std::string> lines;
         if (!driver.WaitUntil([this] { return Speaking(); })) throw Driver::Failure("the guide says nothing");
-        for (int shown = 0; Speaking(); ++shown) {
+        const int step = TutorialView::CurrentStep;
+        for (int shown = 0; Speaking() && TutorialView::CurrentStep == step; ++shown) {
             if (shown > 20) throw Driver::Failure("the dialogue does not end");
             lines.push_back(driver.TextOf("#DialogText"));
             ExpectLineFitsItsBox();
@@ -113,8 +128,8 @@ protected:
     const int width;
     const int height;
 
-    /// From the opening of the third step to the guide's praise for the finished Taleweaver.
-    void PlayStepThree(const std::string& shots = "") {
+    /// From the opening of the third step to the Taleweaver placed.
+    void PlaceTheTaleweaver(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
         TapThroughDialogue(shot("collect"));
         Collect(TutorialUtilities::ZodevTreeId);
@@ -125,6 +140,12 @@ protected:
         driver.Tap("#Taleweaver");
         TapThroughDialogue(shot("place"));
         driver.Tap("#Add");
+    }
+
+    /// From the opening of the third step to the guide's praise for the finished Taleweaver.
+    void PlayStepThree(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        PlaceTheTaleweaver(shots);
         TapThroughDialogue(shot("time"));
         AnswerTheGuidesQuestion(true);
         driver.Until("#Button-Next", 5);
@@ -135,11 +156,111 @@ protected:
         TapThroughDialogue(shot("praise"));
     }
 
+    /// From the greeting to the opening of the third step.
+    void PlayUpToStepThree() {
+        TapThroughDialogue();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
+        PlayStepTwo();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 3; })) throw Driver::Failure("no step three");
+    }
+
+    /// From the greeting to the opening of the fourth step.
+    void PlayUpToStepFour() {
+        PlayUpToStepThree();
+        PlayStepThree();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 4; })) throw Driver::Failure("no step four");
+    }
+
+    /// From the opening of the fourth step to the guide's words about the pet of that card.
+    void ChoosePet(int petCard, const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        TapThroughDialogue(shot("pet"));
+        driver.Until("#PetSelectionWindow", 5);
+        if (!shots.empty()) Show(shots + "-choice");
+        driver.Tap(fmt::format("#PetCard{}", petCard));
+        if (!shots.empty()) Show(shots + "-chosen");
+        driver.Tap("#ConfirmButton");
+        const auto lines = TapThroughDialogue(shot("named"));
+        const std::string name = Items::GetTroop(petCard)->name;
+        EXPECT_THAT(lines.front(), HasSubstr(name)) << "the guide names the pet";
+        for (const auto& line : lines) EXPECT_THAT(line, testing::Not(HasSubstr("%@")));
+    }
+
+    /// From the opening of the fourth step to the guide's leaving: a pet, and a look at the goals.
+    void PlayStepFour(const std::string& shots = "", int petCard = 12) {
+        ChoosePet(petCard, shots);
+        LookAtTheGoals(shots);
+    }
+
+    /// From the guide's words about the pet to the guide's leaving.
+    void LookAtTheGoals(const std::string& shots = "") {
+        if (!shots.empty()) Show(shots + "-goals-button");
+        driver.Tap("#Achievements");
+        driver.Until("#AchievementWindow", 5);
+        if (!shots.empty()) Show(shots + "-goals");
+        driver.Tap("#AchievementWindow/Close");
+        driver.UntilGone("#AchievementWindow", 5);
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 4; }, 20))
+            throw Driver::Failure("the guide does not leave");
+    }
+
+    /// Buys one building of the shop's tab, and places it where the game puts it.
+    void BuyAndPlace(const std::string& tab, const std::string& building, const std::string& shot = "") {
+        driver.Tap("#Shop");
+        driver.Until("#ShopWindow", 5);
+        if (!shot.empty()) Show(shot + "-shop");
+        if (driver.Shows("#ShopBuildings")) driver.Tap("#ShopBuildings");
+        driver.Tap("#" + tab);
+        if (!shot.empty()) Show(shot);
+        driver.Tap("#" + building);
+        if (!shot.empty()) Show(shot + "-placing");
+        driver.Until("#Add", 5);
+        driver.Tap("#Add");
+        driver.Wait(0.5f);
+    }
+
+    /// From the opening of the fifth step to its end: the three buildings of an army, each finished by reading.
+    void PlayStepFive(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!shots.empty()) Show(shots + "-hud");
+        for (const auto& [tab, building, id] : {std::tuple{"ArmyTab", "Hatch", TutorialUtilities::HatchId},
+                                                {"ArmyTab", "Figment Pool", TutorialUtilities::FigmentPoolId},
+                                                {"DefensesTab", "Grumbol", TutorialUtilities::GrumbolId}}) {
+            // A child who comes back to the step finds what was placed before.
+            if (!SceneItems::CountItems(id)) BuyAndPlace(tab, building, shot(building));
+            // From here on the child reads the bank's own questions, until the building stands.
+            for (int read = 0; !TutorialStepFiveAction::IsBuilt(id); ++read) {
+                if (read == 3)
+                    throw Driver::Failure(fmt::format("the {} is not built after {} answers", building, read));
+                Pupil(driver).Read(1);
+                driver.Wait(1);
+            }
+            // The Taleweaver walks home before it builds again.
+            if (!driver.WaitUntil([] { return bool(SceneManager::GetFreeBuilder()); }, 30))
+                throw Driver::Failure("the Taleweaver does not come back");
+        }
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 5; }, 10))
+            throw Driver::Failure("the fifth step waits");
+    }
+
     /// The tutorial ends, and the base is loaded again without it.
     void AwaitOrdinaryBase() {
         if (!driver.WaitUntil([] { return !TutorialView::Instance; })) throw Driver::Failure("the tutorial goes on");
         driver.Wait(1);
         AwaitBase();
+    }
+
+    /// The troop ids of the pets that walk on the base.
+    static std::vector<int> PetsOnTheBase() {
+        std::map<int, int> pets;
+        for (const auto* registry : {&SceneItems::troopInstances, &SceneItems::petInstances})
+            for (const auto& unit : registry->Values())
+                if (unit && Items::IsHero(unit->fullTroopData->id) && unit->fullTroopData->id != Constants::avatarId)
+                    pets[unit->instanceId] = unit->fullTroopData->id;
+        std::vector<int> ids;
+        for (const auto& [unit, id] : pets) ids.push_back(id);
+        std::ranges::sort(ids);
+        return ids;
     }
 
     std::vector<int> StepsSent() {
@@ -159,8 +280,11 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepTwo("tutorial-two");
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
     PlayStepThree("tutorial-three");
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+    PlayStepFour("tutorial-four");
+    PlayStepFive("tutorial-five");
     AwaitOrdinaryBase();
-    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, -1));
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
 }
 
@@ -186,10 +310,7 @@ TEST_F(Tutorial, AChildKilledDuringTheGreetingIsGreetedAgainAndCanGoOn) {
         if (HasFailure()) return;
         std::raise(SIGKILL);
     }
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
-    EXPECT_EQ(TutorialView::CurrentStep, 1);
+    ComeBackToTheTutorialAt(1);
     EXPECT_THAT(TapThroughDialogue().front(), HasSubstr(Username)) << "the greeting starts again from its beginning";
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 2);
@@ -205,10 +326,7 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
         if (HasFailure()) return;
         std::raise(SIGKILL);
     }
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
-    EXPECT_EQ(TutorialView::CurrentStep, 2);
+    ComeBackToTheTutorialAt(2);
     driver.Wait(0.5f);
     for (const int mine : {TutorialUtilities::ZodevTreeId, TutorialUtilities::RidiravurevWellId})
         EXPECT_EQ(SceneItems::FindOneItemById(mine)->resourcesToCollect, 0) << mine;
@@ -220,35 +338,138 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
 TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
     if (InRunThatIsKilled()) {
         EnterAsNewcomer();
-        TapThroughDialogue();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
-        PlayStepTwo();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 3; })) throw Driver::Failure("no step three");
-        TapThroughDialogue();
-        Collect(TutorialUtilities::ZodevTreeId);
-        Collect(TutorialUtilities::RidiravurevWellId);
-        TapThroughDialogue();
-        driver.Tap("#Shop");
-        driver.Tap("#ShopBuildings");
-        driver.Tap("#Taleweaver");
-        TapThroughDialogue();
-        driver.Tap("#Add");
+        PlayUpToStepThree();
+        PlaceTheTaleweaver();
         driver.Wait(3);
         if (HasFailure()) return;
         std::raise(SIGKILL);
     }
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
-    EXPECT_EQ(TutorialView::CurrentStep, 3);
+    ComeBackToTheTutorialAt(3);
     driver.Wait(0.5f);
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the Taleweaver is placed again";
     EXPECT_EQ(SceneState::numberOfGoldInStorage, 500);
     EXPECT_EQ(SceneState::goldStorageCapacity, 2500);
     PlayStepThree();
-    AwaitOrdinaryBase();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 4);
+}
+
+TEST_F(Tutorial, AChildKilledAfterChoosingAPetChoosesAgainAndKeepsOnlyTheNewOne) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        PlayUpToStepFour();
+        ChoosePet(12);
+        if (!driver.WaitUntil([this] { return StoredBase().at("petProgress").size() == 1; }))
+            throw Driver::Failure("the pet is not saved");
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    ComeBackToTheTutorialAt(4);
+    ASSERT_TRUE(driver.WaitUntil([this] { return StoredBase().at("petProgress").empty(); }))
+        << "the pet of the first try is taken back";
+    EXPECT_THAT(PetsOnTheBase(), testing::IsEmpty());
+    PlayStepFour("", 11);
+    EXPECT_THAT(PetsOnTheBase(), testing::ElementsAre(11));
+    const Json pets = StoredBase().at("petProgress");
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0].at("id"), 11);
+    EXPECT_EQ(AskServer("GET", "hero/player").at("selectedHero2"), 10011) << "the new pet goes into battle";
+    PlayStepFive();
+    AwaitOrdinaryBase();
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);
+    driver.Wait(1);
+    EXPECT_THAT(PetsOnTheBase(), testing::ElementsAre(11)) << "the pet of the first try does not come back";
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(Tutorial, APetThatCannotBeSavedAtOnceIsTalkedAboutAndSavedLater) {
+    EnterAsNewcomer();
+    PlayUpToStepFour();
+    network.On("PUT /scene/*", {.status = 500});
+    ChoosePet(13);
+    network.ClearRules();
+    LookAtTheGoals();
+    ASSERT_TRUE(driver.WaitUntil([this] { return StoredBase().at("petProgress").size() == 1; }, 10));
+    EXPECT_EQ(StoredBase().at("petProgress")[0].at("id"), 13);
+}
+
+TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        PlayUpToStepFour();
+        PlayStepFour();
+        BuyAndPlace("ArmyTab", "Hatch");
+        Pupil(driver).Read(1);
+        if (!driver.WaitUntil([] { return TutorialStepFiveAction::IsBuilt(TutorialUtilities::HatchId); }))
+            throw Driver::Failure("no Hatch");
+        const Json saved = SavedBase();
+        if (!std::ranges::any_of(saved.at("buildings"), [](const Json& item) {
+                return item.at("itemId") == TutorialUtilities::HatchId && item.at("buildPointsRemaining") == 0;
+            }))
+            throw Driver::Failure("the Hatch is not saved");
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    ComeBackToTheTutorialAt(5);
+    driver.Wait(1);
+    EXPECT_TRUE(TutorialStepFiveAction::IsBuilt(TutorialUtilities::HatchId));
+    EXPECT_TRUE(TutorialStepFiveAction::IsAchievementCompleted(TutorialUtilities::HatchId));
+    EXPECT_TRUE(driver.Shows("#Shop"));
+    PlayStepFive();
+    AwaitOrdinaryBase();
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::HatchId), 1) << "the Hatch is not bought twice";
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::FigmentPoolId), 1);
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::GrumbolId), 1);
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(Tutorial, AChildWhoseSessionEndsLeavesNothingOfTheTutorialToTheNextNewcomer) {
+    constexpr auto Expired = "Your session has expired. Please log in again.";
+    constexpr auto Second = "QuietHeron7";
+    constexpr auto Third = "TallPine3";
+    for (const char* name : {Username, Second, Third})
+        server->AddPlayer({.username = name, .password = Password, .base = server::BaseKind::Newcomer});
+    Launch();
+    const auto endSession = [&] {
+        Time::SetVirtualWall(Time::Wall() + std::chrono::days(31));
+        driver.Until(Expired, 120);
+        driver.Tap("OK");
+        driver.Until("#SignIn", 10);
+        driver.Wait(0.5f);
+        EXPECT_FALSE(TutorialView::Instance);
+    };
+
+    // The first leaves while the Taleweaver is being built, the second once the pet is chosen.
+    SignIn(Username);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    PlayUpToStepThree();
+    PlaceTheTaleweaver();
+    TapThroughDialogue();
+    endSession();
+
+    player = Second;
+    SignIn(Second);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    PlayUpToStepFour();
+    ChoosePet(13);
+    endSession();
+
+    player = Third;
+    const std::size_t earlier = StepsSent().size();
+    SignIn(Third);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    PlayUpToStepFour();
+    const std::vector<int> sent = StepsSent();
+    EXPECT_THAT(std::vector(sent.begin() + long(earlier), sent.end()), testing::ElementsAre(2, 3, 4))
+        << "each step ends once";
+    PlayStepFour("", 12);
+    const Json pets = StoredBase().at("petProgress");
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0].at("id"), 12);
+    EXPECT_THAT(PetsOnTheBase(), testing::ElementsAre(12));
+    player = Second;
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 1u) << "the second child's pet is theirs alone";
 }
 
 TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
@@ -345,4 +566,7 @@ TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     PlayStepTwo("tutorial-small-two");
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
     PlayStepThree("tutorial-small-three");
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+    PlayStepFour("tutorial-small-four");
+    PlayStepFive("tutorial-small-five");
 }

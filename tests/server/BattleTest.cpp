@@ -267,6 +267,27 @@ TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {
     EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ava"}}).status, 404);
 }
 
+TEST_F(ServerBattle, ADeveloperFindsByNameOnlyThosePlayersThatMatchmakingCouldOffer) {
+    Bot dev = Join({.username = "Dev", .password = Password, .developer = true});
+    Bot eve = Join({.username = "Eve", .password = Password, .base = BaseKind::Newcomer});
+    EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Cid"}}).status, 404)
+        << "an ordinary player names only whom to take revenge on";
+
+    const Reply found = dev.AsPlayer("POST", "scene/enemy", {{"username", "cid"}});
+    ASSERT_EQ(found.status, 200);
+    const Json enemy = found.Document();
+    EXPECT_EQ(enemy["username"], "Cid");
+    EXPECT_GT(enemy["shardsToLose"], 0) << "an attack like any other";
+    EXPECT_FALSE(enemy.contains("rewards"));
+
+    for (const char* nobody : {"Dev", "Eve", "Nobody"})
+        EXPECT_EQ(dev.AsPlayer("POST", "scene/enemy", {{"username", nobody}}).status, 404) << nobody;
+    // A lost defence shields Ben from the finder as from matchmaking.
+    const Json ben = dev.AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).Document();
+    ASSERT_EQ(dev.AsPlayer("POST", "attack", dev.RecordOf(ben, 1, 0.5F)).status, 200);
+    EXPECT_EQ(dev.AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 404);
+}
+
 TEST_F(ServerBattle, OnlyAFriendIsChallengedByNameAndItsShieldHolds) {
     // A request that is not answered yet makes nobody a friend.
     ASSERT_EQ(ada->AsPlayer("POST", "friend", {{"toUsername", "Ben"}}).status, 200);

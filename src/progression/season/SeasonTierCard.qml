@@ -45,6 +45,40 @@ Plate {
         y: 14
         width: parent.width - 48
         height: 118
+        visible: false
+    }
+    AvatarThumb {
+        objectName: "AvatarThumb"
+        x: 24
+        y: 14
+        width: parent.width - 48
+        height: 118
+        visible: false
+    }
+    SkeletonView {
+        objectName: "Graphic"
+        x: 24
+        y: 14
+        width: parent.width - 48
+        height: 118
+        visible: false
+    }
+    MessageBubble {
+        objectName: "MessageThumb"
+        x: 10
+        y: 10
+        width: parent.width - 20
+        height: 128
+        visible: false
+    }
+    // A picture that is wider than the card is fitted in proportion by the card.
+    Picture {
+        objectName: "RewardImage"
+        x: (parent.width - width) / 2
+        y: 8 + (136 - height) / 2
+        width: 100
+        height: 100
+        visible: false
     }
     Caption {
         objectName: "Quantity"

@@ -78,16 +78,31 @@ Routine Question::WaitForSeeAnswer(std::function<void()> show) {
     show();
 }
 
+// The rows of the two choice widgets.
+
+void ChoiceQuestion::AddRow(int position, const std::string& text, bool lettered) {
+    toggleItems.push_back(MakeRow(GetObject().Require("ContainerGrid"), position, text, lettered));
+    on.push_back(false);
+    toggleItems.back()->GetObject().Require("Card").GetOrAdd<Button>()->OnClick.Add(
+        this, [this, position] { ChangeValue(position, !on[position]); });
+}
+
+bool ChoiceQuestion::SubmitAnswer() {
+    window->actionButton->SetActive(false);
+    for (const auto& row : toggleItems) row->GetObject().Require("Card").Get<Button>()->SetInteractable(false);
+    const bool correct = CheckAnswer();
+    window->ShowResult(correct);
+    correct ? ShowCorrectAnswer(true) : ShowIncorrectAnswer();
+    return correct;
+}
+
 // One option.
 
 void MultipleChoice::InitQuestion() {
     const auto& options = Held().question.answers.newOptions;
     const int correct = Held().answerList.empty() ? -1 : Held().answerList.front();
     for (int shown = 0; shown < std::ssize(options); ++shown) {
-        toggleItems.push_back(MakeRow(GetObject().Require("ContainerGrid"), shown, options[shown].answer, true));
-        on.push_back(false);
-        toggleItems.back()->GetObject().Require("Card").GetOrAdd<Button>()->OnClick.Add(
-            this, [this, shown] { ChangeValue(shown, !on[shown]); });
+        AddRow(shown, options[shown].answer, true);
         if (options[shown].index == correct) correctIndex = shown;
     }
     ShowQuestionType("SELECT THE BEST ANSWER");
@@ -121,13 +136,10 @@ bool MultipleChoice::CheckAnswer() {
 }
 
 bool MultipleChoice::SubmitAnswer() {
+    if (_selectedIndex >= 0) return ChoiceQuestion::SubmitAnswer();
+    // Nothing chosen: no verdict to show.
     window->actionButton->SetActive(false);
-    for (const auto& row : toggleItems) row->GetObject().Require("Card").Get<Button>()->SetInteractable(false);
-    if (_selectedIndex < 0) return false;
-    const bool correct = CheckAnswer();
-    window->ShowResult(correct);
-    correct ? ShowCorrectAnswer(true) : ShowIncorrectAnswer();
-    return correct;
+    return false;
 }
 
 void MultipleChoice::ShowCorrectAnswer(bool isCorrect) {
@@ -148,21 +160,16 @@ void MultipleChoice::ShowIncorrectAnswer() {
 
 void SelectAll::InitQuestion() {
     const auto& options = Held().question.answers.options;
-    for (int position = 0; position < std::ssize(options); ++position) {
-        const auto row = MakeRow(GetObject().Require("ContainerGrid"), position, options[position], false);
-        toggleItems.push_back(row);
-        row->GetObject().Require("Card").GetOrAdd<Button>()->OnClick.Add(this, [this, position] {
-            ChangeValue(position, std::ranges::find(_selectedIndexes, position) == _selectedIndexes.end());
-        });
-    }
+    for (int position = 0; position < std::ssize(options); ++position) AddRow(position, options[position], false);
     ShowQuestionType("SELECT ALL CORRECT ANSWERS");
     CheckIfAnswered();
 }
 
 void SelectAll::ChangeValue(int index, bool newValue) {
-    std::erase(_selectedIndexes, index);
-    if (newValue) _selectedIndexes.push_back(index);
-    std::ranges::sort(_selectedIndexes);
+    on[index] = newValue;
+    _selectedIndexes.clear();
+    for (int row = 0; row < std::ssize(on); ++row)
+        if (on[row]) _selectedIndexes.push_back(row);
     toggleItems[index]->Set("mark", newValue ? "Selected" : "Normal");
     CheckIfAnswered();
 }
@@ -178,15 +185,6 @@ bool SelectAll::CheckAnswer() {
     }
     const bool correct = std::ranges::is_permutation(_selectedIndexes, Held().answerList);
     if (correct) QHEventManger::CorrectQuestion();
-    return correct;
-}
-
-bool SelectAll::SubmitAnswer() {
-    window->actionButton->SetActive(false);
-    for (const auto& row : toggleItems) row->GetObject().Require("Card").Get<Button>()->SetInteractable(false);
-    const bool correct = CheckAnswer();
-    window->ShowResult(correct);
-    correct ? ShowCorrectAnswer(true) : ShowIncorrectAnswer();
     return correct;
 }
 

@@ -401,6 +401,11 @@ Item {
                     text: "Remove"
                 }
                 ConfirmButton {
+                    objectName: "AddFriendBtn"
+                    icon: "plus"
+                    text: "Add Friend"
+                }
+                ConfirmButton {
                     objectName: "AcceptBtn"
                     icon: "check"
                     text: "Accept"

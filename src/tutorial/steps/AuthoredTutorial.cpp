@@ -2,6 +2,8 @@
 
 #include "engine/crypto/Base64.h"
 #include "tutorial/steps/TutorialExperimentStepOneAction.h"
+#include "tutorial/steps/TutorialStepFiveAction.h"
+#include "tutorial/steps/TutorialStepFourAction.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 #include "tutorial/steps/TutorialStepThreeAction.h"
 #include "tutorial/steps/TutorialStepTwoAction.h"
@@ -57,6 +59,23 @@ TutorialStep StepThree() {
                                     {"cheer", "cheer"})})};
 }
 
+// The pet, and the book of goals.
+TutorialStep StepFour() {
+    return {std::make_shared<TutorialStepFourAction>(TutorialStepFourFields{
+        .choosePetDialog = GuideSays({"You did it! Now for a surprise.", "Every hero needs a friend. Pick a pet!",
+                                      "Your pet will go with you on every adventure."},
+                                     {"cheer", "talk", "point"}),
+        .petChosenDialog =
+            GuideSays({"Hello, %@PETNAME! What a good friend.", "Look, %@PETNAME is happy in your haven.",
+                       "Tap the goals to see what to do next. Then close them."},
+                      {"cheer", "talk", "point"})})};
+}
+
+// The army and the defence. The goals and the shop lead the way, so the guide says nothing here.
+TutorialStep StepFive() {
+    return {std::make_shared<TutorialStepFiveAction>()};
+}
+
 using Brimwold::Education::Question;
 
 /// A short text and one question about it; `right` is the place of the right option.
@@ -77,6 +96,7 @@ Question Ask(int id, std::string title, std::string text, std::string question, 
 TutorialSettings AuthoredTutorial() {
     TutorialSettings settings;
     settings.tutorialSteps = {StepOne(), StepTwo(), StepThree()};
+    settings.tutorialSteps.insert(settings.tutorialSteps.end(), {StepFour(), StepFive()});
     settings.experimentalSteps = {{std::make_shared<TutorialExperimentStepOneAction>()}};
     return settings;
 }
