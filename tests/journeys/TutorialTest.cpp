@@ -1,6 +1,7 @@
 #include "api/Player.h"
 #include "core/Constants.h"
 #include "core/windows/UIManager.h"
+#include "driver/Monkey.h"
 #include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
@@ -16,6 +17,8 @@
 #include "tutorial/steps/TutorialStepFiveAction.h"
 
 #include <csignal>
+#include <deque>
+#include <fmt/ranges.h>
 
 using testing::HasSubstr;
 
@@ -570,3 +573,71 @@ TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     PlayStepFour("tutorial-small-four");
     PlayStepFive("tutorial-small-five");
 }
+
+namespace {
+
+/// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
+int Setting(const char* variable, int fallback) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : fallback;
+}
+
+/// The monkey plays from the start of a step; then the game is killed where it stands, and the scripted player, come
+/// back, plays the tutorial to its end from wherever the monkey left it.
+class TutorialMonkey : public Tutorial, public testing::WithParamInterface<int> {
+protected:
+    /// From the greeting to the opening of `step`.
+    void PlayUpTo(int step) {
+        while (TutorialView::CurrentStep < step) PlayTheStepOnScreen();
+    }
+
+    /// Plays the step that is under way from its start, and waits for the next one.
+    void PlayTheStepOnScreen() {
+        const int step = TutorialView::CurrentStep;
+        switch (step) {
+        case 1: TapThroughDialogue(); break;
+        case 2: PlayStepTwo(); break;
+        case 3: PlayStepThree(); break;
+        case 4: PlayStepFour(); break;
+        case 5: PlayStepFive(); break;
+        default: throw Driver::Failure(fmt::format("no play for step {}", step));
+        }
+        if (!driver.WaitUntil([step] { return !TutorialView::Instance || TutorialView::CurrentStep != step; }))
+            throw Driver::Failure(fmt::format("step {} does not end", step));
+    }
+
+    const std::uint32_t seed = Setting("MONKEY_SEED", 1) + std::uint32_t(GetParam());
+};
+
+} // namespace
+
+TEST_P(TutorialMonkey, LeavesATutorialThatTheScriptedPlayerFinishes) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        PlayUpTo(GetParam());
+        Monkey monkey(driver, seed);
+        std::deque<std::string> recent;
+        for (int action = 1, last = Setting("MONKEY_ACTIONS", 150); action <= last && !HasFailure(); ++action) {
+            recent.push_back(monkey.Act());
+            if (recent.size() > 25) recent.pop_front();
+            if (!TutorialView::Instance && !Player::IsInTutorial()) break;
+        }
+        if (HasFailure()) {
+            ADD_FAILURE() << fmt::format("seed {}, after:\n{}", seed, fmt::join(recent, "\n"));
+            return;
+        }
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    if (Player::IsInTutorial()) {
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+        while (TutorialView::Instance) PlayTheStepOnScreen();
+        AwaitOrdinaryBase();
+    }
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachStep, TutorialMonkey, testing::Range(1, 6),
+                         [](const auto& step) { return fmt::format("Step{}", step.param); });
