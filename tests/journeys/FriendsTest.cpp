@@ -45,7 +45,7 @@ protected:
 TEST_F(Friends, ARequestIsAcceptedByItsAddresseeAndOpensTheProfile) {
     server->AddPlayer({"Ben", Password});
     player = "Ben";
-    ChangeStoredBase({{"rewards", Json::object()}});
+    ChangeStoredBase({{"rewards", Json::object()}, {"avatarData", {{"head", "head 28"}, {"body", "body 28"}}}});
     player = Username;
     Arrange(1);
     Enter();
@@ -56,6 +56,7 @@ TEST_F(Friends, ARequestIsAcceptedByItsAddresseeAndOpensTheProfile) {
     Snapshots("friends-requests", 600);
     Press("Ben");
     EXPECT_TRUE(driver.Shows("wants to be your friend."));
+    Snapshots("friends-request", 600);
     Press("#AcceptBtn");
     driver.Wait(0.5f);
     EXPECT_EQ(AskServerAs("Ben", "GET", "friend")["sent"][0]["status"], "accepted");

@@ -59,11 +59,11 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
     Press("#Season");
     driver.Until("#Tier30", 5);
     // Each card draws its reward its own way.
-    driver.Until("#Tier1/Firefly Lantern/Graphic", 5);
+    driver.Until("#Tier1/Firefly Lantern/ThumbSkeleton", 5);
     EXPECT_TRUE(driver.Shows("#Tier1/Pouch of VUviro/RewardImage"));
     EXPECT_EQ(driver.TextOf("#Tier1/Pouch of VUviro/Quantity"), "25");
     EXPECT_EQ(driver.TextOf("#Tier2/Small Refill/Quantity"), "10%");
-    EXPECT_TRUE(driver.Shows("#Tier2/Happy Hop/AvatarThumb"));
+    EXPECT_TRUE(driver.Shows("#Tier2/Happy Hop/ThumbAvatar"));
     EXPECT_TRUE(driver.Shows("#Tier3/Common Box/Thumb")) << "a box has no picture of its own";
     Snapshots("season-window");
     EXPECT_EQ(driver.TextOf("#TotalAmulets"), "6");

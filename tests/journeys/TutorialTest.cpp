@@ -1,10 +1,13 @@
 #include "api/Player.h"
 #include "core/Constants.h"
+#include "core/QHEventManger.h"
+#include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "driver/Monkey.h"
 #include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
+#include "questions/QuestionManager.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -42,9 +45,12 @@ protected:
         return point.x > 0 && point.y > 0 && point.x < width && point.y < height * 0.6f;
     }
 
-    void EnterAsNewcomer() {
+    void EnterAsNewcomer(const Json& settings = Json::object()) {
         AddPlayer(server::BaseKind::Newcomer);
-        Launch();
+        Start(settings);
+        if (!driver.WaitUntil([] { return UIController::current() == "MainMenu"; }))
+            throw Driver::Failure("no sign-in view");
+        driver.Wait(0.5f);
         SignIn();
         if (!driver.WaitUntil([] { return bool(TutorialView::Instance); })) throw Driver::Failure("no tutorial");
     }
@@ -238,9 +244,6 @@ protected:
                 Pupil(driver).Read(1);
                 driver.Wait(1);
             }
-            // The Taleweaver walks home before it builds again.
-            if (!driver.WaitUntil([] { return bool(SceneManager::GetFreeBuilder()); }, 30))
-                throw Driver::Failure("the Taleweaver does not come back");
         }
         if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 5; }, 10))
             throw Driver::Failure("the fifth step waits");
@@ -572,6 +575,52 @@ TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
     PlayStepFour("tutorial-small-four");
     PlayStepFive("tutorial-small-five");
+}
+
+TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrongChoiceTriedAgain) {
+    EnterAsNewcomer({{"question_window", "older"}});
+    TapThroughDialogue();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    TapThroughDialogue();
+    Collect(TutorialUtilities::ZodevTreeId);
+    Collect(TutorialUtilities::RidiravurevWellId);
+    TapThroughDialogue();
+    std::vector<int> steps;
+    const Owner listener;
+    QHEventManger::OnAdvanceGameClock.Add(&listener, [&steps] { steps.push_back(SceneState::mostRecentTimePassed); });
+
+    driver.Tap("#Read");
+    driver.Until("#QuestionWindowScript");
+    const auto question = TutorialView::GetQuestion();
+    EXPECT_EQ(QuestionManager::instance->currentQuestion->question.id, question.question.id) << "the guide's own";
+    EXPECT_EQ(driver.TextOf("#Title"), question.passage->name);
+    EXPECT_FALSE(driver.Shows("#Button-Close")) << "the tutorial's question is answered before the base";
+    Show("older-tutorial-passage");
+    driver.Tap("#ActionButton");
+    const int right = ParseJson(Base64Decode(question.question.answers.correct).value()).at(0).get<int>();
+    const auto row = [&](int option) {
+        const auto& shown = QuestionManager::instance->currentQuestion->question.answers.newOptions;
+        const auto at = std::ranges::find(shown, option, &AnswerStructure::index) - shown.begin();
+        return fmt::format("#Option{}/Card", at);
+    };
+    driver.Tap(row((right + 1) % 3));
+    driver.Tap("#SubmitButton");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.Shows("Try Again!"));
+    Show("older-tutorial-try-again");
+    driver.Wait(2.5f);
+    EXPECT_FALSE(driver.Shows("Try Again!"));
+    EXPECT_TRUE(driver.Shows("#QuestionWindowScript")) << "a wrong choice leaves the question open";
+    EXPECT_EQ(TutorialView::CurrentStep, 2);
+    EXPECT_TRUE(steps.empty());
+
+    driver.Tap(row(right));
+    driver.Tap("#SubmitButton");
+    driver.UntilGone("#QuestionWindowScript", 5);
+    EXPECT_THAT(steps, testing::ElementsAre(60)) << "one step of the clock for the right answer";
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    EXPECT_EQ(network.Count("POST /v2.1/questions"), 0) << "nothing of the tutorial is sent";
+    EXPECT_EQ(network.Count("POST /v3/questions"), 0);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "progression/season/SeasonButton.h"
 #include "progression/season/SeasonData.h"
 #include "progression/season/SeasonRewardArt.h"
+#include "support/LogWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,18 @@ TEST(SeasonRewardPicture, IsChosenByTheRewardsTypeBeforeItsCategory) {
               SeasonRewardArt::Message);
     EXPECT_EQ(ChooseSeasonRewardArt(*MakeReward({.type = LootBox, .category = Category::LootBox})),
               SeasonRewardArt::Picture);
+}
+
+TEST(SeasonRewardPicture, OfARigWithoutItsConfigurationFallsBackAndSaysWhy) {
+    using Category = Common::RewardCategory;
+    const LogWatch log(Log::Level::Error);
+    bool called = false;
+    const auto lantern = MakeReward(
+        {.type = Common::RewardType::DecorationConsumable, .name = "Firefly Lantern", .category = Category::Building});
+    EXPECT_FALSE(LoadSeasonRewardRig(*lantern, SeasonRewardArt::Decoration,
+                                     [&](const SkeletonDataPtr&, const AssetConfigPtr&) { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.messages, std::vector<std::string>{"No assetConfig for this reward Firefly Lantern"});
 }
 
 } // namespace

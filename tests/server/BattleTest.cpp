@@ -377,6 +377,21 @@ protected:
                                          {"options", {"Yes", "No", "Maybe"}},
                                          {"correct", {n}}});
                 }
+                // The first level of grades 3 and 4 also asks what the older window cannot show, and a written answer.
+                if (level == 1 && band == std::string("3-4")) {
+                    questions.push_back({{"id", id * 10 + 3},
+                                         {"type", "Pair"},
+                                         {"skill", "detail"},
+                                         {"text", {"Match them."}},
+                                         {"options", {"Cat", "purrs", "Dog", "barks"}},
+                                         {"correct", {1, 3}}});
+                    questions.push_back({{"id", id * 10 + 4},
+                                         {"type", "Open-Ended"},
+                                         {"skill", "inference"},
+                                         {"text", {"Why?"}},
+                                         {"options", {""}},
+                                         {"correct", {0}}});
+                }
                 passages.push_back({{"id", id},
                                     {"name", fmt::format("Level {} for grades {}", level, band)},
                                     {"text", "A short passage."},
@@ -420,6 +435,31 @@ TEST_F(ServerCampaign, EachBandReadsItsOwnPassageOfALevel) {
         names.insert(question["passage"]["name"]);
     }
     EXPECT_THAT(names, SizeIs(3));
+}
+
+TEST_F(ServerCampaign, TheOlderWindowIsAskedOnlyWhatItCanShowAndItsWrittenAnswersCount) {
+    std::multiset<std::string> older;
+    for (int asked = 1; asked <= 8; ++asked) {
+        const Json question = ada->ReadPassage(1, "older").Document();
+        const std::string type = question["question"]["type"];
+        older.insert(type);
+        EXPECT_TRUE(question["question"]["text"].is_string());
+        EXPECT_EQ(question["question"]["shuffleAnswers"], type == "Multiple Choice" ? 1 : 0);
+        EXPECT_FALSE(question["passage"].contains("imgUrl"));
+        const Json answer =
+            type == "Open-Ended" ? Json::array({"Because the cat was tired."}) : Bot::RightAnswer(question);
+        EXPECT_EQ(ada->AnswerPassage(1, answer).Document()["correctInARow"], asked) << type;
+    }
+    EXPECT_EQ(older.count("Pair"), 0u);
+    EXPECT_EQ(older.count("Open-Ended"), 2u) << "four questions in turn, twice";
+
+    std::set<std::string> plain;
+    for (int asked = 0; asked < 5; ++asked) {
+        const Json question = ada->ReadPassage(1).Document();
+        plain.insert(question["question"]["type"]);
+        ada->AnswerPassage(1, Bot::RightAnswer(question));
+    }
+    EXPECT_TRUE(plain.contains("Pair")) << "the current window is asked all of them";
 }
 
 TEST_F(ServerCampaign, OnlyADevelopersToolsWriteALevelAndOnlyForThemselves) {

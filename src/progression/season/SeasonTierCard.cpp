@@ -61,8 +61,7 @@ void SeasonTierCard::Init(RewardPtr reward, CardType type, CardState newState, f
 }
 
 void SeasonTierCard::Draw() {
-    for (Element* view : std::initializer_list<Element*>{&*_petTroopThumbnail, &*_avatarThumbnail, &*_imgReward,
-                                                         &*_graphic, &*_messageThumbnail, &*quantity})
+    for (Element* view : std::initializer_list<Element*>{&*_petTroopThumbnail, &*_imgReward, &*quantity})
         view->SetActive(false);
     const Reward& reward = *_reward;
     switch (const SeasonRewardArt art = ChooseSeasonRewardArt(reward)) {
@@ -71,10 +70,10 @@ void SeasonTierCard::Draw() {
     case SeasonRewardArt::Decoration:
     case SeasonRewardArt::Troop:
     case SeasonRewardArt::Building: return ShowRig(art);
-    case SeasonRewardArt::Message: return ShowSeasonMessage(*_messageThumbnail, *_reward);
-    case SeasonRewardArt::Avatar:
-        _avatarThumbnail->SetActive(true);
-        return _avatarThumbnail->ChangeAvatarFromReward(reward);
+    case SeasonRewardArt::Message:
+        ShowThumbnail().PresentAvatarReward(reward);
+        return ShowSeasonMessage(*_messageThumbnail, reward);
+    case SeasonRewardArt::Avatar: return ShowThumbnail().PresentAvatarReward(reward);
     case SeasonRewardArt::World: return ShowWorld();
     case SeasonRewardArt::Pet: return ShowThumbnail().PresentPetReward(reward.id);
     case SeasonRewardArt::Picture: return ShowPicture();
@@ -98,9 +97,10 @@ void SeasonTierCard::ShowRig(SeasonRewardArt art) {
             if (reward != _reward) return;
             if (!data || data == AssetController::LoadingAsset()) return ShowPicture();
             reward->assetConfig = config;
-            _graphic->SetActive(true);
-            _graphic->Show(data);
-            _graphic->GetSkeleton().SetSkin(SeasonRigSkin(config));
+            // The rig stands in the thumbnail's frame, which fits it to the card.
+            ShowThumbnail().SetSkeleton(data, false, [this, skin = SeasonRigSkin(config)](bool) {
+                _petTroopThumbnail->ChangeSkinByName(skin);
+            });
         }));
     if (!asked) ShowPicture();
 }
@@ -142,9 +142,9 @@ void SeasonTierCard::ChangeCardState(CardState newState, const std::string& unlo
         Set("cardState", "locked");
         if (_reward) {
             _petTroopThumbnail->GrayOutAsset();
-            _avatarThumbnail->GrayOut(true, true);
             _imgReward->SetGrey(true);
-            After(SecondsBeforeRigGreys, [this] { _graphic->SetGrey(true); });
+            // A rig that arrives later than this keeps its colours.
+            After(SecondsBeforeRigGreys, [this] { _petTroopThumbnail->GrayOutAsset(); });
         }
         lock->SetActive(!_reward);
         freeBadge->SetActive(false);

@@ -3,17 +3,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/SkeletonView.h"
 #include "hud/thumbnails/AssetThumbnail.h"
-#include "hud/thumbnails/AvatarThumb.h"
 #include "progression/season/SeasonData.h"
 #include "progression/season/SeasonRewardArt.h"
 
 class SeasonTier;
 
 /// One reward of a season tier (SeasonTierCard.qml). Its reward is drawn once its data is complete, by its type or else
-/// its category: as a rig of its own, a picture, the avatar, or the item thumbnail for troops, skins and pets. A
-/// reached tier's card can be claimed.
+/// its category: as a rig of its own, a picture, the avatar, a speech bubble, or the item thumbnail's drawing of
+/// troops, skins and pets. Rigs, the avatar and the bubble stand in the thumbnail's frame. A reached tier's card can be
+/// claimed.
 class SeasonTierCard : public Element {
 public:
     enum class CardType { bonus, standard };
@@ -44,10 +43,8 @@ private:
     CardState state = CardState::normal;
 
     Child<AssetThumbnail> _petTroopThumbnail{this, "Thumb"};
-    Child<AvatarThumb> _avatarThumbnail{this, "AvatarThumb"};
     Child<Image> _imgReward{this, "RewardImage"};
-    Child<SkeletonView> _graphic{this, "Graphic"};
-    Child<Element> _messageThumbnail{this, "MessageThumb"};
+    Child<Element> _messageThumbnail{this, "Thumb/ThumbMessage"};
     Child<Element> _imgTierBackground{this, "TierBackground"};
     Child<Label> quantity{this, "Quantity"};
     Child<Object> lock{this, "Lock"};

@@ -41,34 +41,11 @@ Plate {
     }
     AssetThumbnail {
         objectName: "Thumb"
-        x: 24
+        // Wide enough for a taunt's words in its bubble.
+        x: 14
         y: 14
-        width: parent.width - 48
+        width: parent.width - 28
         height: 118
-        visible: false
-    }
-    AvatarThumb {
-        objectName: "AvatarThumb"
-        x: 24
-        y: 14
-        width: parent.width - 48
-        height: 118
-        visible: false
-    }
-    SkeletonView {
-        objectName: "Graphic"
-        x: 24
-        y: 14
-        width: parent.width - 48
-        height: 118
-        visible: false
-    }
-    MessageBubble {
-        objectName: "MessageThumb"
-        x: 10
-        y: 10
-        width: parent.width - 20
-        height: 128
         visible: false
     }
     // A picture that is wider than the card is fitted in proportion by the card.

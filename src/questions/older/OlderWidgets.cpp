@@ -88,9 +88,16 @@ void ChoiceQuestion::AddRow(int position, const std::string& text, bool lettered
 }
 
 bool ChoiceQuestion::SubmitAnswer() {
+    Lock();
+    return Conclude(CheckAnswer());
+}
+
+void ChoiceQuestion::Lock() {
     window->actionButton->SetActive(false);
     for (const auto& row : toggleItems) row->GetObject().Require("Card").Get<Button>()->SetInteractable(false);
-    const bool correct = CheckAnswer();
+}
+
+bool ChoiceQuestion::Conclude(bool correct) {
     window->ShowResult(correct);
     correct ? ShowCorrectAnswer(true) : ShowIncorrectAnswer();
     return correct;
@@ -136,10 +143,30 @@ bool MultipleChoice::CheckAnswer() {
 }
 
 bool MultipleChoice::SubmitAnswer() {
+    if (window->InTutorial()) return SubmitAnswerNoFail();
     if (_selectedIndex >= 0) return ChoiceQuestion::SubmitAnswer();
     // Nothing chosen: no verdict to show.
-    window->actionButton->SetActive(false);
+    Lock();
     return false;
+}
+
+bool MultipleChoice::SubmitAnswerNoFail() {
+    if (CheckAnswer()) {
+        Lock();
+        return Conclude(true);
+    }
+    if (_selectedIndex < 0) return false;
+    StartRoutine(TryAgain(_selectedIndex));
+    return false;
+}
+
+Routine MultipleChoice::TryAgain(int chosen) {
+    toggleItems[chosen]->Set("mark", "Wrong");
+    ShowAnswerMessage("Try Again!", false);
+    co_await WaitSeconds(2);
+    if (toggleItems[chosen]->GetText("mark") == "Wrong")
+        toggleItems[chosen]->Set("mark", on[chosen] ? "Selected" : "Normal");
+    ShowAnswerMessage("", false);
 }
 
 void MultipleChoice::ShowCorrectAnswer(bool isCorrect) {

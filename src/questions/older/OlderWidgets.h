@@ -44,6 +44,10 @@ protected:
     virtual void CheckIfAnswered() = 0;
     virtual void ShowCorrectAnswer(bool isCorrect) = 0;
     virtual void ShowIncorrectAnswer() = 0;
+    /// No more choosing, nor turning to the passage.
+    void Lock();
+    /// Shows the verdict on the window and on the rows, and gives it.
+    bool Conclude(bool correct);
     /// Adds the row for an option and makes its card toggle it.
     void AddRow(int position, const std::string& text, bool lettered);
 
@@ -65,6 +69,9 @@ private:
     void CheckIfAnswered() override;
     void ShowCorrectAnswer(bool isCorrect) override;
     void ShowIncorrectAnswer() override;
+    /// In the tutorial a wrong choice is marked, and the options stay open for another try.
+    bool SubmitAnswerNoFail();
+    Routine TryAgain(int chosen);
 
     int _selectedIndex = -1;
     int correctIndex = -1;

@@ -80,7 +80,17 @@ void FriendPopupScript::SetData(const FriendRequest& request, const std::string&
     challengeBtn->SetInteractable(false);
     shieldBlocker->SetActive(false);
     SetActive(true);
-    if (!profile) return message->SetText(offers.accept ? "wants to be your friend." : "has not answered yet.");
+    if (!profile) {
+        message->SetText(offers.accept ? "wants to be your friend." : "has not answered yet.");
+        // Of a request, only the card: the other child's look.
+        return FriendsList::GetFriendCardInfo(name, WhileAlive([this, asked = ++opened] {
+                                                  const auto& card = FriendsList::friendCardData;
+                                                  if (asked != opened || !card || !card->avatarData) return;
+                                                  AvatarData look = *card->avatarData;
+                                                  look.FixCostumeIssues();
+                                                  fullAvatar->ChangeAvatar(look.head, look.body);
+                                              }));
+    }
     message->SetText("Loading...");
     // The record is asked for only once, and a failure does not answer at all.
     After(LoadingLimit, [this, asked = opened + 1] {

@@ -73,7 +73,6 @@ Routine TutorialStepFourAction::Execute() {
 }
 
 void TutorialStepFourAction::PickPet(int petId) {
-    if (std::exchange(picked, true)) return;
     const auto pet = SceneItems::AddTroop(petId, "1", PetCell, PetCell, 0);
     SceneState::petProgress().push_back({.id = petId});
     // The avatar and the new pet go into battle together.

@@ -31,6 +31,4 @@ private:
     static constexpr TutorialUtilities::Cell _vuzadStartPosition{25, 22};
     static constexpr TutorialUtilities::Cell _playerStartPosition{22, 25};
     Ref<BaseItemScript> _playersPet;
-    /// The choice is taken once in a set-up, whatever the window raises.
-    bool picked = false;
 };
