@@ -331,6 +331,12 @@ protected:
         if (!shots.empty()) Show(shot("read"));
         pupil.Read();
         driver.Until("#Challenge/Arrow", 20);
+        // A chest that a streak of answers earned comes over the base first, and the child opens it.
+        for (int chests = 0; chests < 3 && driver.Shows("#RewardWindow"); ++chests) {
+            driver.Until("#StandardChest", 10);
+            driver.Tap("#StandardChest");
+            driver.UntilGone("#RewardWindow", 15);
+        }
         if (!shots.empty()) Show(shot("challenge-button"));
         driver.Tap("#Challenge");
         driver.Until("#MatchmakingWindow", 5);
@@ -974,6 +980,12 @@ protected:
         case 3: PlayStepThree(); break;
         case 4: PlayStepFour(); break;
         case 5: PlayStepFive(); break;
+        case 6:
+            PlayUpToTheQuestion();
+            AnswerAndChallenge();
+            wonInThisRun = true;
+            break;
+        case 7: PlayStepSeven(wonInThisRun, wonInThisRun); break;
         default: throw Driver::Failure(fmt::format("no play for step {}", step));
         }
         if (!driver.WaitUntil([step] { return !TutorialView::Instance || TutorialView::CurrentStep != step; }))
@@ -981,6 +993,8 @@ protected:
     }
 
     const std::uint32_t seed = Setting("MONKEY_SEED", 1) + std::uint32_t(GetParam());
+    /// Only a battle won in this run, not one of a run before, offers its chest at the start of the last step.
+    bool wonInThisRun = false;
 };
 
 } // namespace
@@ -1006,12 +1020,21 @@ TEST_P(TutorialMonkey, LeavesATutorialThatTheScriptedPlayerFinishes) {
     SignIn();
     if (Player::IsInTutorial()) {
         ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
-        while (TutorialView::Instance) PlayTheStepOnScreen();
+        while (TutorialView::Instance) {
+            const int step = TutorialView::CurrentStep;
+            try {
+                PlayTheStepOnScreen();
+            } catch (const Driver::Failure& failure) {
+                Snapshot(fmt::format("tutorial-monkey-{}", seed));
+                FAIL() << fmt::format("seed {}, step {}: {}; on screen: {}", seed, step, failure.what(),
+                                      fmt::join(driver.Texts(), " | "));
+            }
+        }
         AwaitOrdinaryBase();
     }
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromEachStep, TutorialMonkey, testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(FromEachStep, TutorialMonkey, testing::Range(1, 8),
                          [](const auto& step) { return fmt::format("Step{}", step.param); });
