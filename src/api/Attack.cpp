@@ -2,7 +2,9 @@
 
 #include "api/endpoints/AttackAPI.h"
 #include "api/endpoints/SceneAPI.h"
+#include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
+#include "net/APIUtils.h"
 #include "state/BaseView.h"
 #include "state/SceneState.h"
 
@@ -34,7 +36,10 @@ void Attack::GetEnemyScene(Done callback) {
 void Attack::GetSpecificEnemyScene(const std::string& username, Done callback) {
     specificEnemy = true;
     SceneAPI::GetSpecificEnemy(username, [callback](int status, const std::string& text) {
-        TakeEnemy(IsSuccess(status), status, text) ? callback() : GoHome();
+        if (TakeEnemy(IsSuccess(status), status, text)) return callback();
+        GoHome();
+        // The server says why that player cannot be attacked; on the way home, once the windows have been closed.
+        UIManager::ShowAlert(APIUtils::ErrorMessage(text, "That player's haven cannot be found."), 4);
     });
 }
 

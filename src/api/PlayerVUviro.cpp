@@ -41,7 +41,9 @@ void PlayerVUviro::AddFreeVUviro(int change, Done successCallback, Source source
     AnalyticsController::EarnVUviro(change, sourceType, itemID);
 }
 
-void PlayerVUviro::UseVUviro(int change, Done successCallback, Source sourceType, Item itemID) {
+void PlayerVUviro::UseVUviro(int change, Done successCallback, Source sourceType, Item itemID,
+                             const std::string& actionName, const std::string& choice) {
+    if (!actionName.empty()) Log::Info("Spending {} VUviro on {}: {}", change, actionName, choice);
     AnalyticsController::SpendVUviro(change, sourceType, itemID);
     AdjustCoinData(-change, false, std::move(successCallback));
 }

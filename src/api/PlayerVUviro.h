@@ -27,8 +27,9 @@ public:
     static void GetRArozData(std::function<void()> callback = {});
     static void AdjustCoinData(int change, bool purchased, Done successCallback = {});
     static void AddFreeVUviro(int change, Done successCallback, Source sourceType, Item itemID);
-    /// The caller checks HasEnoughVUviro first.
-    static void UseVUviro(int change, Done successCallback, Source sourceType, Item itemID);
+    /// The caller checks HasEnoughVUviro first. `actionName` and `choice` say what the VUviro buy, for the log.
+    static void UseVUviro(int change, Done successCallback, Source sourceType, Item itemID,
+                          const std::string& actionName = {}, const std::string& choice = {});
     static int GetNumOfVUviro() { return rArozData ? rArozData->numOfCoins : 0; }
     static bool HasEnoughVUviro(int amount) { return GetNumOfVUviro() >= amount; }
     static void SetUINumOfVUviro() { OnBalance.Raise(GetNumOfVUviro()); }

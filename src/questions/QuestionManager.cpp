@@ -9,6 +9,7 @@
 #include "engine/text/Strings.h"
 #include "questions/Marking.h"
 #include "questions/older/OlderMarking.h"
+#include "questions/service/Question.h"
 
 void QuestionManager::QuestionData::AnswerData::Init() {
     newOptions.clear();
@@ -65,7 +66,7 @@ void QuestionManager::NextQuestion() {
     questionLoaded = isSingle = false;
     fetching = true;
     Marrowbright::API::EducationAPI::GetQuestion(
-        WhileAlive(std::bind_front(&QuestionManager::HandleQuestionRes, this)));
+        WhileAlive(std::bind_front(&QuestionManager::HandleQuestionRes, this, ++asking)));
 }
 
 void QuestionManager::GetPassageQuestion(int passageId, bool move) {
@@ -73,11 +74,38 @@ void QuestionManager::GetPassageQuestion(int passageId, bool move) {
     questionLoaded = false;
     fetching = isSingle = true;
     moveClock = move;
-    Marrowbright::API::EducationAPI::GetPassage(passageId,
-                                                WhileAlive(std::bind_front(&QuestionManager::HandleQuestionRes, this)));
+    Marrowbright::API::EducationAPI::GetPassage(
+        passageId, WhileAlive(std::bind_front(&QuestionManager::HandleQuestionRes, this, ++asking)));
 }
 
-void QuestionManager::HandleQuestionRes(int status, const std::string& text) {
+void QuestionManager::TakeQuestion(const Brimwold::Education::Question& ready) {
+    Question taken;
+    QuestionData& question = taken.question;
+    question.id = ready.question.id;
+    question.text = ready.question.text;
+    // The older window calls an ordering question by its own name.
+    question.type = ready.question.type == "Correct Order" ? "Drag and Drop" : ready.question.type;
+    question.answers.options = ready.question.answers.options;
+    question.answers.correct = ready.question.answers.correct;
+    if (ready.passage) {
+        const auto& passage = *ready.passage;
+        taken.passage =
+            PassageData{.id = passage.id, .name = passage.name, .text = passage.text, .citation = passage.citation};
+        // The older window finds a picture among the passage's lines.
+        if (!passage.imgUrl.empty())
+            taken.passage->text = fmt::format("<img src=\"{}\" />\n", passage.imgUrl) + passage.text;
+    }
+    taken.questionType = question.type;
+    taken.SetAnswerList();
+    ++asking;
+    currentQuestion = std::move(taken);
+    fetching = isSingle = false;
+    questionLoaded = true;
+    OnQuestionLoaded.Raise();
+}
+
+void QuestionManager::HandleQuestionRes(int asked, int status, const std::string& text) {
+    if (asked != asking) return Log::Info("A question came after a later one was asked for; it is dropped");
     fetching = false;
     if (status != 200) {
         Log::Info("Error Loading Question: {}", status);

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace Brimwold::Education {
+struct Question;
+}
+
 /// A shown option and the position that the service gave it, which is what an answer names.
 struct AnswerStructure {
     int index = 0;
@@ -112,6 +116,9 @@ public:
 
     void NextQuestion();
     void GetPassageQuestion(int passageId, bool move);
+    /// Holds a question that the game has already, the tutorial's, as though the service had sent it; a fetch still
+    /// on its way is then forgotten. Throws an Error that says why it cannot be asked.
+    void TakeQuestion(const Brimwold::Education::Question& ready);
 
     const std::string& GetCurrentQuestionType() const { return currentQuestion->question.type; }
     /// Without a passage of its own.
@@ -122,5 +129,8 @@ public:
 
 private:
     void Awake() override;
-    void HandleQuestionRes(int status, const std::string& text);
+    void HandleQuestionRes(int asked, int status, const std::string& text);
+
+    /// The number of the latest asking; the answer to an earlier one comes too late.
+    int asking = 0;
 };

@@ -11,6 +11,7 @@
 #include "core/util/Logging.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Error.h"
 #include "engine/text/Numbers.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
@@ -36,6 +37,10 @@ using Brimwold::Education::QuestionWindowCreator;
 namespace {
 
 constexpr float AlertSeconds = 10;
+
+bool PrefersOlderWindow() {
+    return Config::Get("question_window") == "older";
+}
 
 void CountAnswer(bool isCorrect) {
     PlayerMetrics::EducationData& session = PlayerMetrics::currentSession.educationData;
@@ -77,14 +82,17 @@ bool QuestionSession::Begin(Run kind) {
     return true;
 }
 
+bool QuestionSession::OpenOlderWindow() {
+    if (UIManager::Open("QuestionWindowScript")) return true;
+    instance->run = Run::None;
+    return false;
+}
+
 void QuestionSession::ShowNewQuestionWindow() {
     // A school may prefer the older window, with its lessons and highlight questions.
-    if (Config::Get("question_window") == "older") {
+    if (PrefersOlderWindow()) {
         if (!instance || !QuestionManager::instance || !instance->Begin(Run::Older)) return;
-        if (!UIManager::Open("QuestionWindowScript")) {
-            instance->run = Run::None;
-            return;
-        }
+        if (!OpenOlderWindow()) return;
         Player::UpdateLearnerData();
         return OnQuestionWindowOpened.Raise();
     }
@@ -108,6 +116,18 @@ void QuestionSession::ShowNewQuestionWindowTutorial() {
     constexpr int StepWithManyQuestions = 3;
     if (!instance || !instance->Begin(Run::Tutorial)) return;
     GameOverlayWindowScript::OnTutorialOpened();
+    if (PrefersOlderWindow() && QuestionManager::instance) {
+        // The older window asks the tutorial's own question, and marks it on the device.
+        try {
+            QuestionManager::instance->TakeQuestion(TutorialView::GetQuestion());
+        } catch (const Error& error) {
+            Log::Error("The tutorial's question cannot be asked: {}", error.what());
+            instance->run = Run::None;
+            return UIManager::ShowAlert("Error: This question cannot be shown. Please try again later.", AlertSeconds);
+        }
+        OpenOlderWindow();
+        return;
+    }
     instance->ShowTutorialQuestion(TutorialView::CurrentStep != StepWithManyQuestions);
 }
 
@@ -117,13 +137,18 @@ void QuestionSession::ShowTutorialQuestion(bool autoClose) {
 
 void QuestionSession::ShowSinglePlayerQuestionWindow(int passageId) {
     if (!instance || !instance->Begin(Run::SinglePlayer)) return;
+    if (PrefersOlderWindow() && QuestionManager::instance) {
+        QuestionManager::instance->GetPassageQuestion(passageId, true);
+        OpenOlderWindow();
+        return;
+    }
     instance->creator->CreateSinglePlayerWindow(passageId, APIUtils::getCurrentEducationUserId(),
                                                 {.closeAfterAnswer = true, .ttsEnabled = instance->ttsEnabled});
 }
 
 void QuestionSession::CloseQuestionWindow() {
     if (!instance) return;
-    if (instance->run == Run::Older && QuestionWindowScript::instance) return QuestionWindowScript::instance->Close();
+    if (QuestionWindowScript::instance) return QuestionWindowScript::instance->Close();
     instance->creator->ForceClose();
 }
 
@@ -163,7 +188,20 @@ void QuestionSession::OlderQuestionAnswered(bool isCorrect, int streak) {
 }
 
 void QuestionSession::OlderWindowClosed() {
-    if (instance && instance->run == Run::Older) instance->HandleOnQuestionWindowClosed();
+    if (instance && instance->run != Run::None && instance->run != Run::Default)
+        instance->HandleOnQuestionWindowClosed();
+}
+
+void QuestionSession::OlderPassageAnswered(int passageId, bool isCorrect) {
+    if (!instance) return;
+    instance->BookPassage(passageId, isCorrect);
+    PlayerMetrics::SendQuestionLog();
+    ResourceOverlay::UpdateAttackInfo();
+    if (instance->run == Run::None) instance->PayOut();
+}
+
+void QuestionSession::OlderTutorialAnswered(bool isCorrect) {
+    if (instance) instance->HandleTutorialQuestionAnswered(isCorrect);
 }
 
 int QuestionSession::Book(bool isCorrect, int streak) {
@@ -197,18 +235,22 @@ void QuestionSession::HandleTutorialQuestionAnswered(bool isCorrect) {
 void QuestionSession::HandleSinglePlayerQuestionAnswered(const AnswerOutcome& outcome) {
     const Brimwold::Education::Question& question = outcome.question;
     const int passageId = question.passage->id;
-    World::UpdateLevelProgress(passageId, passageId, outcome.isCorrect);
-    CountAnswer(outcome.isCorrect);
-    if (outcome.isCorrect) {
-        AnalyticsController::SPChapterRead(std::to_string(passageId), Player::GetReadinglevel(false));
-        if (QuestionManager::instance->moveClock) advanceOnClose += PointsToDecrease;
-    }
+    BookPassage(passageId, outcome.isCorrect);
     AnalyticsController::SendQuestionAttempt(
         {question.question.id, passageId, question.assignmentId, question.questionType, ttsButtonClicked},
         outcome.isCorrect, 0);
     PlayerMetrics::SendQuestionLog();
     ResourceOverlay::UpdateAttackInfo();
     if (run == Run::None) PayOut();
+}
+
+void QuestionSession::BookPassage(int passageId, bool isCorrect) {
+    World::UpdateLevelProgress(passageId, passageId, isCorrect);
+    CountAnswer(isCorrect);
+    if (isCorrect) {
+        AnalyticsController::SPChapterRead(std::to_string(passageId), Player::GetReadinglevel(false));
+        if (QuestionManager::instance->moveClock) advanceOnClose += PointsToDecrease;
+    }
 }
 
 void QuestionSession::HandleOnQuestionWindowClosed() {

@@ -39,6 +39,11 @@ public:
     /// What the older question window reports: the verdict with the service's streak, and its closing.
     static void OlderQuestionAnswered(bool isCorrect, int streak);
     static void OlderWindowClosed();
+    /// The older window's verdict on a campaign passage's question, and on a question of the tutorial.
+    static void OlderPassageAnswered(int passageId, bool isCorrect);
+    static void OlderTutorialAnswered(bool isCorrect);
+    /// Whether the question on screen is the tutorial's, which is marked on the device alone.
+    static bool IsTutorialRun() { return instance && instance->run == Run::Tutorial; }
 
     static bool ShouldShowRewardBox() { return instance && instance->queuedRewards != 0; }
     /// The minutes earned and not yet applied, which are then the caller's to apply.
@@ -57,6 +62,10 @@ private:
     int Book(bool isCorrect, int streak);
     void HandleTutorialQuestionAnswered(bool isCorrect);
     void HandleSinglePlayerQuestionAnswered(const AnswerOutcome& outcome);
+    /// What a campaign passage's verdict does, whichever window gave it.
+    void BookPassage(int passageId, bool isCorrect);
+    /// Opens the older window for the tutorial's question, or for a campaign passage's.
+    static bool OpenOlderWindow();
     void HandleOnQuestionWindowClosed();
 
     void PayOut();

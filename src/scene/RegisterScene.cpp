@@ -17,6 +17,7 @@
 #include "scene/controller/BasePorts.h"
 #include "scene/controller/Scenery.h"
 #include "scene/devtools/DeveloperTools.h"
+#include "scene/devtools/PathfindingDebugger.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/RegisterItems.h"
 #include "state/SceneState.h"
@@ -65,5 +66,6 @@ void BuildMainScene(Object& scene) {
 void RegisterScene() {
     RegisterItems();
     Templates::Register<DeveloperTools>("DeveloperTools", "scene/devtools/DeveloperTools.qml");
+    Templates::Register<Pathfinding::NodeDebugInfo>("NodeDebugInfo", "scene/devtools/NodeDebugInfo.qml");
     Templates::Register("MainScene", "", BuildMainScene);
 }

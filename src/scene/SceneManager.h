@@ -77,10 +77,12 @@ public:
     static void Logout(bool sendUpdate, const std::string& errorMessage = {});
 
     static bool EnoughResources(int cost, Common::Resource costResource);
-    /// Gold and elixir answer by the result alone. VUviro answers by the callback alone, and Vevada by both.
+    /// Gold and elixir answer by the result alone. VUviro answers by the callback alone, and Vevada by both. VUviro
+    /// are spent on what `actionName` and `actionDetails` name.
     static bool ConsumeResource(Common::Resource resourceType, int count,
                                 AnalyticsController::ResourceSourceTypes sourceType,
-                                AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback = {});
+                                AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback = {},
+                                const std::string& actionName = {}, const std::string& actionDetails = {});
     /// Adds gold or elixir. What does not fit in the storages is lost.
     static void CollectResource(Common::Resource resourceType, int amount);
     /// False when both storages are full.

@@ -344,6 +344,7 @@ void DataBaseManager::ClaimPet(int petId) {
 void DataBaseManager::RemovePet(int petId) {
     HeroAPI::LockHero(HeroManager::GetPetId(petId), [petId](int status, const std::string&) {
         if (status != 200) return;
+        HeroManager::ForgetPet(HeroManager::GetPetId(petId));
         Base().RemovePet(petId);
         UpdatePetProgressNow();
     });

@@ -1,13 +1,19 @@
 #include "tutorial/TutorialUtilities.h"
 
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Object.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Tween.h"
+#include "engine/ui/Button.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/SpineRendererScript.h"
+#include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "social/mailbox/MailboxManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
@@ -61,13 +67,13 @@ bool TutorialUtilities::IsTutorialBuilding(int id) {
 }
 
 bool TutorialUtilities::IsAbleToChallenge(std::vector<int>& missingBuildings, bool forceRestartGuidance) {
-    if (forceRestartGuidance) GuidingToBuildChallengeBuildings = false;
+    const auto view = TutorialView::Instance;
+    if (forceRestartGuidance && view) view->guidingToBuildChallengeBuildings = false;
     missingBuildings.clear();
     for (const int id : ChallengeBuildings)
         if (!IsPresent(id)) missingBuildings.push_back(id);
     if (missingBuildings.empty()) return true;
-    if (!GuidingToBuildChallengeBuildings && TutorialView::Instance)
-        TutorialView::Instance->StartRoutine(GuideToBuildChallengeBuildings());
+    if (view && !view->guidingToBuildChallengeBuildings) view->StartRoutine(GuideToBuildChallengeBuildings());
     return false;
 }
 
@@ -99,8 +105,9 @@ std::string TutorialUtilities::GetBuildChallengesBuildingsHelpString(const std::
     return text;
 }
 
+// It runs on the view, which holds its flag: a view that goes takes both with it.
 Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
-    GuidingToBuildChallengeBuildings = true;
+    if (TutorialView::Instance) TutorialView::Instance->guidingToBuildChallengeBuildings = true;
     std::vector<int> ids;
     if (!IsAbleToChallenge(ids, false) && !ids.empty()) {
         const auto first = SceneItems::FindOneItemById(ids[0]);
@@ -114,31 +121,41 @@ Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
         std::vector<int> now;
         return IsAbleToChallenge(now, false) || now.empty() || now[0] != wanted;
     });
-    GuidingToBuildChallengeBuildings = false;
+    if (TutorialView::Instance) TutorialView::Instance->guidingToBuildChallengeBuildings = false;
+}
+
+Ref<BaseItemScript> TutorialUtilities::Vuzad() {
+    return TutorialView::Instance ? TutorialView::Instance->characters.vuzad : Ref<BaseItemScript>{};
+}
+
+Ref<BaseItemScript> TutorialUtilities::PlayerAvatar() {
+    return TutorialView::Instance ? TutorialView::Instance->characters.playerAvatar : Ref<BaseItemScript>{};
 }
 
 Ref<BaseItemScript> TutorialUtilities::AddVuzad(Cell position, std::function<void()> onInitCallback) {
-    Vuzad = SceneItems::AddTutorialAvatar(position.first, position.second);
-    if (Vuzad && Vuzad->AvatarRenderer) {
-        Vuzad->AvatarRenderer->InitThenAction([callback = std::move(onInitCallback)] {
+    const Ref<BaseItemScript> guide = SceneItems::AddTutorialAvatar(position.first, position.second);
+    if (TutorialView::Instance) TutorialView::Instance->characters.vuzad = guide;
+    if (guide && guide->AvatarRenderer) {
+        guide->AvatarRenderer->InitThenAction([callback = std::move(onInitCallback)] {
             if (callback) callback();
         });
-        Vuzad->AvatarRenderer->UpdateAnimation();
-        Vuzad->AvatarRenderer->ChangeAvatar(GuideLook, GuideLook);
+        guide->AvatarRenderer->UpdateAnimation();
+        guide->AvatarRenderer->ChangeAvatar(GuideLook, GuideLook);
     }
-    return Vuzad;
+    return guide;
 }
 
 Ref<BaseItemScript> TutorialUtilities::AddPlayerAvatar(Cell position) {
-    PlayerAvatar = SceneItems::AddTutorialAvatar(position.first, position.second);
-    SceneManager::AvatarInstance = PlayerAvatar;
-    return PlayerAvatar;
+    const Ref<BaseItemScript> avatar = SceneItems::AddTutorialAvatar(position.first, position.second);
+    if (TutorialView::Instance) TutorialView::Instance->characters.playerAvatar = avatar;
+    SceneManager::AvatarInstance = avatar;
+    return avatar;
 }
 
 void TutorialUtilities::AddCharacters(Cell vuzadStartPosition, Cell playerStartPosition,
                                       std::function<void()> onVuzadAddedCallback) {
-    if (!Vuzad) AddVuzad(vuzadStartPosition, std::move(onVuzadAddedCallback));
-    if (!PlayerAvatar) {
+    if (!Vuzad()) AddVuzad(vuzadStartPosition, std::move(onVuzadAddedCallback));
+    if (!PlayerAvatar()) {
         AddPlayerAvatar(playerStartPosition);
         SceneManager::avatarFollowTap = false;
     }
@@ -189,6 +206,36 @@ void TutorialUtilities::ShowProvidedResources(const std::vector<ResourceOverlayP
     bar->BuildersInfo->SetActive(std::ranges::find(panels, Panel::Builders) != panels.end());
 }
 
+void TutorialUtilities::EnableTutorialHudByStep(int step) {
+    using Hud = GameOverlayWindowScript;
+    const bool wholeHud = step > 4;
+    Hud::ShowRewardButton(wholeHud);
+    Hud::ShowAttackButton(wholeHud, false);
+    Hud::ShowFriendsButton(wholeHud);
+    Hud::ShowSettingsButton(wholeHud);
+    Hud::ShowQuestionButton(wholeHud);
+    Hud::ShowShopButton(wholeHud, false);
+    Hud::ShowTimeBoostButton(wholeHud);
+    Hud::ShowMailboxButton(wholeHud);
+    if (wholeHud) {
+        SceneManager::LoadSeason();
+        if (!MailboxManager::isInitialized()) {
+            MailboxManager::Init();
+            // The HUD counts the letters only outside the tutorial by itself.
+            if (const auto hud = Hud::instance) {
+                MailboxManager::OnMailcountUpdated.Remove(&*hud);
+                MailboxManager::OnMailcountUpdated.Add(&*hud, Hud::DisplayMailboxNotifs);
+            }
+        }
+    }
+    using Panel = ResourceOverlayPanels;
+    std::vector<Panel> panels{Panel::Zodev, Panel::Ridiravurev};
+    if (step > 2) panels.push_back(Panel::VUviro);
+    if (step > 3) panels.push_back(Panel::Builders);
+    if (step > 6) panels.insert(panels.end(), {Panel::Attack, Panel::TimeUntilAttack});
+    ShowProvidedResources(panels);
+}
+
 void TutorialUtilities::SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,
                                             int maxZodevStorage) {
     SceneState::numberOfElixirInStorage = ridiravurevInStorage;
@@ -221,4 +268,40 @@ void TutorialUtilities::DeleteBuildingIfExist(int itemId) {
 
 void TutorialUtilities::OnLogout() {
     caches = {};
+}
+
+Vector3 TutorialUtilities::GetAvatarConvoPosition(Vector3 pos) {
+    const auto ground = GroundManager::instance;
+    Vector3 point{pos.x + 2, pos.y, pos.z - 2};
+    if (!ground) return point;
+    // Alternately one cell up and one to the right, until a cell is free or the grid ends.
+    for (bool alongZ = true; GroundManager::IsInGrid(point, 1, 1) || point.z < 0; alongZ = !alongZ) {
+        if (point.z >= 0 && ground->IsPositionplaceable(point, 1, 1)) return point;
+        (alongZ ? point.z : point.x) += 1;
+    }
+    return pos;
+}
+
+Ref<Object> TutorialUtilities::HudControl(const std::string& name) {
+    if (name == "VUviro")
+        return ResourceOverlay::instance ? ResourceOverlay::instance->GetObject().Find(name) : nullptr;
+    return GameOverlayWindowScript::instance ? GameOverlayWindowScript::instance->GetObject().Find(name) : nullptr;
+}
+
+void TutorialUtilities::KeepLocked(const Owner& holder, const std::vector<std::string>& controls) {
+    constexpr float Check = 0.25f;
+    for (const auto& name : controls) SetButtonInteractableIfExist(HudControl(name), false);
+    holder.Repeat(Check, Check, [controls] {
+        for (const auto& name : controls) {
+            const auto control = HudControl(name);
+            const auto button = control ? control->Get<Button>() : Ref<Button>();
+            if (button && button->IsInteractable()) button->SetInteractable(false);
+        }
+    });
+}
+
+void TutorialUtilities::SetButtonInteractableIfExist(const Ref<Object>& control, bool active) {
+    const auto button = control ? control->Get<Button>() : Ref<Button>();
+    if (!button) return Log::Error("The tutorial looked for a button that the HUD does not have");
+    button->SetInteractable(active);
 }

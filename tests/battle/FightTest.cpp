@@ -340,3 +340,66 @@ TEST(Deploying, AUnitOrderedForLaterAndOneForNowEachGoesForItsOwnTarget) {
 }
 
 } // namespace
+
+namespace {
+
+/// The hits that each unit took from the structure, by unit id.
+std::map<int, int> HitsFrom(const std::vector<Event>& events, int structure) {
+    std::map<int, int> hits;
+    for (const Event& event : events)
+        if (event.kind == Kind::UnitHit && event.structure == structure) ++hits[event.unit];
+    return hits;
+}
+
+TEST(Defences, ADefenceToldToShootAUnitFightsItWhereverItIs) {
+    World world;
+    for (auto& troop : world.troops.list) troop.movementSpeed = 0; // Figments that stand where they land.
+    struct Case {
+        const char* what;
+        int defence;
+        int troop;
+        int told;
+        std::map<int, int> hits;
+    };
+    // The tower fires once a second; a brawler far away is seen only when the tower is told of it.
+    const std::vector<Case> cases = {
+        {"not told, out of range", Tower, Brawler, -1, {}},
+        {"told, out of range", Tower, Brawler, 0, {{0, 3}}},
+        {"told of a flyer it cannot hit", Tower, Moth, 0, {}},
+        {"told of a unit that is not there", Tower, Brawler, 7, {}},
+    };
+    for (const Case& test : cases) {
+        Battle fight(world.SetupFor({At(test.defence, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(test.troop, 1)}));
+        ASSERT_EQ(fight.Deploy(Place(test.troop, 10, 30), 0), 0);
+        if (test.told >= 0) EXPECT_TRUE(fight.ShootAt(Index(fight, 1), test.told, 1)) << test.what;
+        EXPECT_EQ(HitsFrom(RunCollecting(fight, 3.5f), Index(fight, 1)), test.hits) << test.what;
+    }
+
+    Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Trap, 20, 20, 2), At(Hut, 30, 30, 3)}, {Card(Brawler, 1)}));
+    fight.Deploy(Place(Brawler, 10, 30), 0);
+    EXPECT_FALSE(fight.ShootAt(Index(fight, 2), 0, 1)) << "a trap only goes off";
+    EXPECT_FALSE(fight.ShootAt(Index(fight, 3), 0, 1)) << "a hut has nothing to shoot";
+    EXPECT_FALSE(fight.ShootAt(99, 0, 1));
+    RunFor(fight, 1);
+    EXPECT_FALSE(fight.ShootAt(Index(fight, 1), 0, 10)) << "that step has passed";
+    fight.End();
+    EXPECT_FALSE(fight.ShootAt(Index(fight, 1), 0, fight.Tick()));
+}
+
+TEST(Defences, ADefenceToldOfAnotherUnitLeavesItsTargetAndKeepsItsPace) {
+    World world;
+    for (auto& troop : world.troops.list) troop.movementSpeed = 0;
+    world.troops.list[0].levelConfigs.front().hitPoints = 1000;
+    Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Brawler, 2)}));
+    const int near = fight.Deploy(Place(Brawler, 10, 5), 0);
+    const int far = fight.Deploy(Place(Brawler, 10, 30), 0);
+    RunFor(fight, 2);
+    ASSERT_TRUE(fight.ShootAt(0, far, fight.Tick()));
+    const auto hits = HitsFrom(RunCollecting(fight, 4), 0);
+    EXPECT_FALSE(hits.contains(near)) << "it does not go back to the unit in its range";
+    ASSERT_TRUE(hits.contains(far));
+    EXPECT_LE(hits.at(far), 4) << "one fight at a time, at one shot a second";
+    EXPECT_GE(hits.at(far), 3);
+}
+
+} // namespace

@@ -11,6 +11,8 @@
 #include "engine/ui/detail/Host.h"
 #include "support/ScriptedPeer.h"
 
+#include <QCursor>
+#include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 
@@ -227,6 +229,23 @@ TEST_F(Ui, StyleClassesOffsetsAndSlidersReadBack) {
     buy->Set("selected", true);
     EXPECT_TRUE(buy->GetBool("selected"));
     EXPECT_THROW(buy->Set("noSuchFlag", true), std::logic_error);
+}
+
+TEST_F(Ui, APointerCursorIsItsDrawingWithItsHotSpotInsideThePicture) {
+    const auto pencil = Part<Element>("PencilCursor");
+    QQuickItem* item = ItemOf(pencil->GetObject());
+    const auto look = [item] { return item->cursor(); };
+    EXPECT_EQ(look().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(look().hotSpot(), QPoint(4, 28));
+    EXPECT_EQ(look().pixmap().size(), QSize(32, 32));
+    EXPECT_NE(look().pixmap().toImage().pixel(6, 25), 0u) << "the pencil's tip is drawn near its hot spot";
+    EXPECT_FALSE(item->acceptedMouseButtons()) << "the button under it still takes the press";
+
+    pencil->Set("size", 16);
+    EXPECT_EQ(look().hotSpot(), QPoint(4, 15)) << "kept inside a smaller picture";
+    pencil->Set("source", "");
+    EXPECT_EQ(look().shape(), Qt::ArrowCursor);
+    driver.Tap("#Buy");
 }
 
 TEST_F(Ui, OnlyOurOwnTagsAreMarkupAndOnlyWhenAsked) {

@@ -153,7 +153,7 @@ TEST_F(Achievements, TheNextChildOnTheSameComputerSeesOnlyTheirOwnSeasonGoalsAnd
     Pupil(driver).Read(3);
     driver.Wait(2);
     ASSERT_GE(Season::currentSeason->progress.totalSeasonAmulets, 3);
-    ASSERT_TRUE(AchievementManager::completeIds.contains(FirstHarvest));
+    ASSERT_TRUE(AchievementManager::instance->completeIds.contains(FirstHarvest));
 
     SceneManager::Logout(true);
     driver.UntilGone("#GameOverlayWindow");
@@ -166,7 +166,8 @@ TEST_F(Achievements, TheNextChildOnTheSameComputerSeesOnlyTheirOwnSeasonGoalsAnd
     player = Sister;
     const std::set<int> hers = CompletedOnServer();
     EXPECT_FALSE(hers.contains(FirstHarvest));
-    EXPECT_FALSE(AchievementManager::completeIds.contains(FirstHarvest));
+    ASSERT_TRUE(AchievementManager::instance);
+    EXPECT_FALSE(AchievementManager::instance->completeIds.contains(FirstHarvest));
     EXPECT_THAT(StripNames(), testing::StartsWith("First Harvest;"));
     EXPECT_EQ(driver.TextOf("#Little Reader/Count"), "0");
     ASSERT_TRUE(Season::currentSeason);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/runtime/Templates.h"
+#include "engine/runtime/Time.h"
+#include "server/store/Database.h"
+#include "server/store/Points.h"
 #include "support/BaseJourney.h"
 
 /// A journey that works the HUD and the option bar.
 class HudJourney : public BaseJourney {
 protected:
+    using BaseJourney::BaseJourney;
+
+    /// The clan hall, whose option bar is the road to teams.
+    static constexpr int ClanHallId = 6;
+
     /// A stock for Arrange(), for a player who has seen the hints on building and upgrading.
     static Json Stock(int gold, int elixir) {
         return {{"resources", {{"gold", gold}, {"elixir", elixir}, {"intGold", gold}, {"intElixir", elixir}}},
@@ -28,9 +36,25 @@ protected:
         ASSERT_EQ(SceneItems::selectedItem, item);
     }
 
+    /// Points of this fortnight, stored beside the running server.
+    void Score(const std::string& username, int points) {
+        server::Database database(folder / "server" / server::Database::FileName);
+        database.Transact([&] {
+            const auto id = database.Value<std::string>("SELECT id FROM players WHERE username = ?", username);
+            server::AddPoints(database, id.value(), points, Time::Wall());
+        });
+    }
+
     void Press(const std::string& target) {
         driver.Tap(target);
         driver.Wait(0.6f);
+    }
+
+    void OpenTeams() {
+        Select(Find(ClanHallId));
+        Press("#Clan");
+        driver.Until("#ClanWindow");
+        driver.Wait(0.5f);
     }
 
     /// Stands in for a window that the game may not have, so that the button to it is shown.

@@ -2,22 +2,12 @@
 #include "api/Player.h"
 #include "engine/runtime/Time.h"
 #include "server/store/Database.h"
-#include "server/store/Points.h"
 #include "social/leaderboards/LeaderboardWindow.h"
 
 namespace {
 
 class Boards : public HudJourney {
 protected:
-    /// Points of this fortnight, stored beside the running server.
-    void Score(const std::string& username, int points) {
-        server::Database database(folder / "server" / server::Database::FileName);
-        database.Transact([&] {
-            const auto id = database.Value<std::string>("SELECT id FROM players WHERE username = ?", username);
-            server::AddPoints(database, id.value(), points, Time::Wall());
-        });
-    }
-
     void OpenBoard() {
         Press("#Points");
         driver.Until("#YourPosition");

@@ -134,6 +134,7 @@ TEST_F(Mailbox, ClaimedRewardsComeOneByOneAndAPressDuringTheChangeSkipsNone) {
         driver.Tap("#RewardNext");
         driver.Wait(0.3f);
         driver.Tap("#RewardNext");
+        if (shown == 1) Snapshots("mailbox-reward-change", 600);
         driver.Wait(1);
         seen.insert(driver.TextOf("#RewardText"));
         EXPECT_EQ(seen.size(), shown + 1U) << "the second press in the change is ignored";

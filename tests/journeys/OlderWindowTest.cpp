@@ -1,4 +1,5 @@
 #include "Reading.h"
+#include "core/Constants.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -99,10 +100,12 @@ protected:
     }
 
     /// Gives a right or a wrong answer by taps and drags, and submits it.
-    void AnswerOlder(bool rightly, const std::string& shot = {}) {
+    void AnswerOlder(bool rightly, const std::string& shot = {}) { AnswerOlder(rightly, shot, Asked()); }
+
+    /// The same for a question that is not the bank's, by what the window holds.
+    void AnswerOlder(bool rightly, const std::string& shot, const Json& question) {
         if (driver.Shows("#Panel-Passage")) driver.Tap("#ActionButton");
         driver.Until("#SubmitButton");
-        const Json& question = Asked();
         const std::string type = question.at("type");
         const std::vector<std::string> options = question.at("options");
         const std::vector<int> key = question.at("correct");
@@ -142,8 +145,18 @@ protected:
         ASSERT_TRUE(driver.IsEnabled("#SubmitButton")) << type;
         if (!shot.empty()) Snapshot(shot);
         driver.Tap("#SubmitButton");
-        ASSERT_TRUE(
-            driver.WaitUntil([this] { return driver.Shows("#ResultPanel") || !driver.Shows("#SubmitButton"); }));
+        ASSERT_TRUE(driver.WaitUntil([this] {
+            return driver.Shows("#ResultPanel") || !driver.Shows("#SubmitButton") || driver.Shows(NotSent);
+        }));
+    }
+
+    static constexpr auto NotSent =
+        "Your answer could not be sent. Please check your internet connection and try again.";
+
+    /// The question on screen as the bank would list it, from what the window holds.
+    static Json Held() {
+        const QuestionManager::Question& held = *QuestionManager::instance->currentQuestion;
+        return {{"type", held.question.type}, {"options", held.question.answers.options}, {"correct", held.answerList}};
     }
 
     static constexpr auto Typed = "The otter kept the stone because it was smooth.";
@@ -346,3 +359,165 @@ TEST_P(OlderWholeBank, IsLaidOutWithinReachOnASmallScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grade, OlderWholeBank, testing::Range(1, 7));
+
+namespace {
+
+/// A highlight of the test's own: "The otter kept a flat stone", whose last three words answer it.
+class OlderSweeping : public OlderWindow {
+protected:
+    void AskHighlight() {
+        PlayOlder();
+        network.Once("GET /v2.1/questions/*",
+                     {.body = ToText(Served("Highlight", {"The otter kept a flat stone"}, "[3,4,5]"))});
+        OpenOlder();
+        if (driver.Shows("#Panel-Passage")) driver.Tap("#ActionButton");
+        driver.Until("#Word5");
+    }
+
+    static bool Chosen(int word) {
+        return Object::Root().Require(fmt::format("Word{}", word)).Get<Button>()->IsSelected();
+    }
+    static std::vector<int> AllChosen() {
+        std::vector<int> chosen;
+        for (int word = 0; word < 6; ++word)
+            if (Chosen(word)) chosen.push_back(word);
+        return chosen;
+    }
+    void Sweep(int from, int to) {
+        driver.Drag(driver.Locate(fmt::format("#Word{}", from)), driver.Locate(fmt::format("#Word{}", to)));
+        driver.Wait(0.2f);
+    }
+};
+
+} // namespace
+
+TEST_F(OlderSweeping, APressedPointerSweptAcrossTheWordsTogglesEachThatItEnters) {
+    AskHighlight();
+    Sweep(1, 3);
+    EXPECT_THAT(AllChosen(), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(driver.IsEnabled("#SubmitButton"));
+    Snapshot("older-highlight-swept");
+    Sweep(3, 2);
+    EXPECT_THAT(AllChosen(), ElementsAre(1)) << "sweeping over chosen words lets them go";
+    driver.Tap("#Word4");
+    Sweep(5, 5);
+    EXPECT_THAT(AllChosen(), ElementsAre(1, 4, 5)) << "a press that does not leave its word is a tap";
+    Sweep(3, 5);
+    EXPECT_THAT(AllChosen(), ElementsAre(1, 3)) << "each word entered turns over, whichever way it was";
+}
+
+TEST_F(OlderSweeping, OverAWordThatCanBeChosenThePointerIsAPencil) {
+    AskHighlight();
+    const auto cursor = Object::Root().Require("Word2/HoverCursor").GetOrAdd<Element>();
+    EXPECT_EQ(cursor->GetText("source"), "pencil");
+    EXPECT_TRUE(cursor->GetBool("visible"));
+    EXPECT_EQ(cursor->CanvasRect().width, Object::Root().Require("Word2").GetOrAdd<Element>()->CanvasRect().width)
+        << "all over the word";
+
+    for (const int word : {3, 4, 5}) driver.Tap(fmt::format("#Word{}", word));
+    driver.Tap("#SubmitButton");
+    driver.Wait(0.2f);
+    EXPECT_FALSE(cursor->GetBool("visible")) << "a word that can no longer be chosen keeps the ordinary pointer";
+}
+
+namespace {
+
+/// A school with the older window, whose child plays the campaign: a haven that may challenge, and the map.
+class OlderCampaign : public OlderWindow {
+protected:
+    void PlayCampaign() {
+        AddPlayer(server::BaseKind::Starter, "3");
+        Json buildings = Json::array();
+        const std::vector<std::array<int, 4>> items = {{Constants::ViziduVuziId, 20, 20, 4},
+                                                       {Constants::TaleWeaverId, 26, 26, 1},
+                                                       {Constants::FigmentPoolId, 10, 10, 1},
+                                                       {Constants::HatchId, 4, 16, 1},
+                                                       {Constants::GrumbolId, 16, 4, 1}};
+        for (int number = 0; const auto& [id, x, z, level] : items)
+            buildings.push_back({{"instanceId", ++number},
+                                 {"itemId", id},
+                                 {"spineSkin", "default"},
+                                 {"posX", x},
+                                 {"posZ", z},
+                                 {"level", level},
+                                 {"buildPointsRemaining", 0},
+                                 {"resourcesToCollect", 0}});
+        ChangeStoredBase({{"buildings", buildings}, {"queues", {{"build_help", 1}, {"upgradebuilding_help", 1}}}});
+        Start({{"question_window", "older"}});
+        ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
+        driver.Wait(0.5f);
+        SignIn();
+        ClearPopups();
+        UIManager::CloseAllMenus();
+        driver.Tap("#Challenge");
+        driver.Until("#MatchmakingWindow");
+        driver.Tap("#SingleButton");
+        driver.Until("#Level1", 10);
+        driver.UntilGone("#LoadingOverlay", 10);
+    }
+};
+
+} // namespace
+
+TEST_F(OlderCampaign, APassageIsReadInTheOlderWindowAndARightAnswerOpensItsStage) {
+    PlayCampaign();
+    ASSERT_FALSE(driver.IsEnabled("#Level1/StageButton"));
+    const int before = StoredBase().at("gameClock");
+    driver.Tap("#Level1/PassageButton");
+    driver.Until("#QuestionWindowScript");
+    ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Shows("#LoadingContent"); }));
+    EXPECT_TRUE(QuestionManager::instance->isSingle);
+    EXPECT_FALSE(driver.Shows("#Lesson")) << "a campaign passage comes without a lesson";
+    EXPECT_EQ(network.Count("GET /v2.1/single/1"), 1);
+    Snapshot("older-campaign-passage");
+    if (std::getenv("QUILLHAVEN_SHOTS")) {
+        driver.Resize(1024, 600);
+        driver.Wait(0.1f);
+        Snapshot("older-campaign-passage-1024x600");
+        driver.Resize(1920, 1080);
+        driver.Wait(0.1f);
+    }
+
+    // A wrong answer leaves the stage shut, and the next reading asks again.
+    clockSteps.clear();
+    AnswerOlder(false, "", Held());
+    EXPECT_EQ(driver.TextOf("#ResultLabel"), "INCORRECT!");
+    driver.UntilGone("#QuestionWindowScript", 5);
+    EXPECT_TRUE(clockSteps.empty());
+    EXPECT_FALSE(driver.IsEnabled("#Level1/StageButton"));
+
+    driver.Tap("#Level1/PassageButton");
+    driver.Until("#QuestionWindowScript");
+    ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Shows("#LoadingContent"); }));
+    AnswerOlder(true, "older-campaign-question", Held());
+    EXPECT_EQ(driver.TextOf("#ResultLabel"), "CORRECT!");
+    driver.UntilGone("#QuestionWindowScript", 5);
+    EXPECT_THAT(clockSteps, ElementsAre(60)) << "the passage's hour, in one step as the window closes";
+    driver.Until("#Level1/StageButton", 5);
+    EXPECT_TRUE(driver.IsEnabled("#Level1/StageButton"));
+    const Json world = AskServer("GET", "world/1");
+    EXPECT_TRUE(world.at("worldProgress").at("levelProgress").at(0).at("unlocked").get<bool>()) << "the server agrees";
+    EXPECT_EQ(SavedBase().at("gameClock"), before + 60);
+}
+
+TEST_F(OlderCampaign, APassageAnswerThatCannotBeSentMayBeSentAgain) {
+    PlayCampaign();
+    driver.Tap("#Level1/PassageButton");
+    driver.Until("#QuestionWindowScript");
+    ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Shows("#LoadingContent"); }));
+    network.Once("POST /v2.1/single/*", {.status = 503});
+    clockSteps.clear();
+    const Json question = Held();
+    AnswerOlder(true, "", question);
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows(NotSent));
+    EXPECT_FALSE(driver.Shows("#ResultPanel")) << "no verdict for an answer nobody counted";
+    ASSERT_TRUE(driver.IsEnabled("#SubmitButton"));
+    driver.Tap("#SubmitButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.Shows("#ResultPanel"); }));
+    EXPECT_EQ(driver.TextOf("#ResultLabel"), "CORRECT!");
+    driver.UntilGone("#QuestionWindowScript", 5);
+    EXPECT_THAT(clockSteps, ElementsAre(60));
+    driver.Until("#Level1/StageButton", 5);
+    EXPECT_TRUE(driver.IsEnabled("#Level1/StageButton"));
+}

@@ -2,6 +2,7 @@
 #include "api/PlayerVUviro.h"
 #include "core/boot/UIController.h"
 #include "progression/pets/PetSelectionWindowScript.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -34,9 +35,16 @@ TEST_F(Pets, AFirstPetIsFreeASecondCostsVUviroAndAPetGrowsUntilItEvolves) {
         EXPECT_FALSE(driver.Shows(std::string(starter) + "/RArozCost")) << "a first pet has no price";
     }
     EXPECT_FALSE(driver.Shows("#Hoot"));
+    // The window's own panel asks; turning a pet down keeps the choice open.
+    Press("#Puddle");
+    EXPECT_EQ(driver.TextOf("#ConfirmPetText"), "TAKE PUDDLE AS YOUR NEW PET?");
+    Snapshots("pets-take");
+    Press("#ConfirmPetNo");
+    EXPECT_FALSE(driver.Shows("#ConfirmationWindow"));
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 0u);
     Press("#Cinder");
-    EXPECT_TRUE(driver.Shows("Are you sure you want to unlock this pet?"));
-    Press("#Yes");
+    EXPECT_EQ(driver.TextOf("#ConfirmPetText"), "TAKE CINDER AS YOUR NEW PET?");
+    Press("#ConfirmPetYes");
     driver.UntilGone("#PetsWindowPrefab", 3);
     EXPECT_EQ(Balance(), 799);
     EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);
@@ -52,10 +60,12 @@ TEST_F(Pets, AFirstPetIsFreeASecondCostsVUviroAndAPetGrowsUntilItEvolves) {
     EXPECT_EQ(driver.TextOf("#AlertWindow/Body"), "You don't have enough VUviro! Unlock with more VUviro!");
     driver.UntilGone("#AlertWindow", 8);
     SetBalance(800);
+    const LogWatch log(Log::Level::Info);
     Press("#Hoot");
     Press("#Yes");
     driver.UntilGone("#PetsWindowPrefab", 3);
     EXPECT_EQ(Balance(), 0);
+    EXPECT_THAT(log.messages, testing::Contains("Spending 800 VUviro on Pet Purchase: Hoot"));
     EXPECT_EQ(StoredBase().at("petProgress").size(), 2u);
     driver.UntilGone("#AlertWindow", 5);
 
@@ -109,7 +119,9 @@ TEST_F(Pets, WhereTheConfigurationAsksAChildWithoutAPetChoosesOneOfThreeAndGetsI
     Snapshots("pet-selection");
     EXPECT_FALSE(driver.IsEnabled("#ConfirmButton")) << "nothing is chosen yet";
     int chosen = 0, heard = 0;
-    PetSelectionWindowScript::OnPetSelected.AddForever([&](int id) {
+    const auto window = UIManager::Find("PetSelectionWindow").As<PetSelectionWindowScript>();
+    ASSERT_TRUE(window);
+    window->OnPetSelected.AddForever([&](int id) {
         chosen = id;
         ++heard;
     });

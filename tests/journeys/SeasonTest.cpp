@@ -4,6 +4,7 @@
 #include "api/PlayerVUviro.h"
 #include "driver/Pupil.h"
 #include "progression/banner/AchievementNotificationScript.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -39,9 +40,31 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
     driver.Wait(2);
     EXPECT_TRUE(driver.Shows("#Season/ClaimButton")) << "tier 1 waits";
     EXPECT_FALSE(driver.Shows("#Season/QuestionsAmount"));
+    {
+        // The button takes turns between the tier's two rewards: the pouch's picture, and the lantern's own rig, for
+        // which the season's icon stands in while it loads.
+        const LogWatch log(Log::Level::Info);
+        const auto logged = [&](const char* line) { return std::ranges::count(log.messages, line) > 0; };
+        const auto showing = [&](const char* shown, const char* hidden) {
+            return driver.WaitUntil([&] { return driver.Shows(shown) && !driver.Shows(hidden); }, 8);
+        };
+        EXPECT_TRUE(showing("#Season/DefaultReward", "#Season/GraphicParent"));
+        EXPECT_TRUE(showing("#Season/GraphicParent", "#Season/DefaultReward"));
+        EXPECT_TRUE(showing("#Season/DefaultReward", "#Season/GraphicParent"));
+        EXPECT_TRUE(logged("<color=green>Rendering Reward Type DecorationConsumable Firefly Lantern</color>"));
+        EXPECT_TRUE(logged("<color=green>Graphic? building-3002</color>"));
+        EXPECT_TRUE(logged("<color=green>Rendering Reward Category Consumable Pouch of VUviro</color>"));
+    }
     Snapshots("season-button");
     Press("#Season");
     driver.Until("#Tier30", 5);
+    // Each card draws its reward its own way.
+    driver.Until("#Tier1/Firefly Lantern/ThumbSkeleton", 5);
+    EXPECT_TRUE(driver.Shows("#Tier1/Pouch of VUviro/RewardImage"));
+    EXPECT_EQ(driver.TextOf("#Tier1/Pouch of VUviro/Quantity"), "25");
+    EXPECT_EQ(driver.TextOf("#Tier2/Small Refill/Quantity"), "10%");
+    EXPECT_TRUE(driver.Shows("#Tier2/Happy Hop/ThumbAvatar"));
+    EXPECT_TRUE(driver.Shows("#Tier3/Common Box/Thumb")) << "a box has no picture of its own";
     Snapshots("season-window");
     EXPECT_EQ(driver.TextOf("#TotalAmulets"), "6");
     EXPECT_TRUE(driver.Shows("#RewardsToCollect"));
@@ -108,11 +131,13 @@ TEST_F(SeasonJourney, ThePassPagesToTheLastTierAndSellsATierWhichTheSeasonWindow
     for (int page = 5; page >= 1; --page) Press("#PrevButton");
     EXPECT_FALSE(driver.Shows("#PrevButton"));
 
+    const LogWatch log(Log::Level::Info);
     Press("#BuyNextTier");
     Press("#Yes");
     driver.Wait(1);
     EXPECT_EQ(Season::GetCurrentTier(), 1);
     EXPECT_EQ(Balance(), 29);
+    EXPECT_THAT(log.messages, testing::Contains("Spending 30 VUviro on Season Tier: Current Tier-0"));
     Press("#BuyNextTier");
     EXPECT_TRUE(driver.Shows("Earn more VUviro to purchase the next tier!"));
     EXPECT_EQ(Season::GetCurrentTier(), 1);

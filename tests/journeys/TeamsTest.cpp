@@ -2,17 +2,8 @@
 
 namespace {
 
-constexpr int ClanHallId = 6;
-
 class Teams : public HudJourney {
 protected:
-    void OpenTeams() {
-        Select(Find(ClanHallId));
-        Press("#Clan");
-        driver.Until("#ClanWindow");
-        driver.Wait(0.5f);
-    }
-
     void Answer(const std::string& text) {
         driver.Until("#Input");
         driver.Fill("#Input", text);

@@ -1,27 +1,50 @@
+#include "BattleJourney.h"
 #include "api/Player.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "core/Constants.h"
+#include "core/QHEventManger.h"
+#include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
+#include "driver/Monkey.h"
+#include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
+#include "engine/runtime/Time.h"
+#include "questions/QuestionManager.h"
 #include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "state/catalogue/Items.h"
 #include "support/Journey.h"
 #include "tutorial/DialogController.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
+#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/steps/TutorialStepFiveAction.h"
+#include "tutorial/steps/TutorialStepSevenAction.h"
+#include "tutorial/steps/TutorialStepSixAction.h"
 
 #include <csignal>
+#include <deque>
+#include <fmt/ranges.h>
 
 using testing::HasSubstr;
 
 namespace {
 
-class Tutorial : public Journey {
+class Tutorial : public BattleJourney {
 protected:
     explicit Tutorial(const Driver::Options& options = {})
-        : Journey(options), width(options.width), height(options.height) {}
+        : BattleJourney(options), width(options.width), height(options.height) {}
 
-    /// Where a cell is drawn, also off the screen: the grid is flat, so the hall's neighbours give its axes.
+    /// Where a cell is drawn, also off the screen: the grid is flat, so the hall's neighbours give its axes when the
+    /// cell is out of view.
     Vector2 ScreenOfCell(float x, float z) {
+        try {
+            return driver.LocateCell(x, z);
+        } catch (const Driver::Failure&) {
+        }
         const Vector3 hall = SceneItems::GetViziduVuzi()->GetCenterPosition();
         const Vector2 origin = driver.LocateCell(hall.x, hall.z);
         const Vector2 alongX = driver.LocateCell(hall.x + 1, hall.z) - origin;
@@ -33,9 +56,12 @@ protected:
         return point.x > 0 && point.y > 0 && point.x < width && point.y < height * 0.6f;
     }
 
-    void EnterAsNewcomer() {
+    void EnterAsNewcomer(const Json& settings = Json::object()) {
         AddPlayer(server::BaseKind::Newcomer);
-        Launch();
+        Start(settings);
+        if (!driver.WaitUntil([] { return UIController::current() == "MainMenu"; }))
+            throw Driver::Failure("no sign-in view");
+        driver.Wait(0.5f);
         SignIn();
         if (!driver.WaitUntil([] { return bool(TutorialView::Instance); })) throw Driver::Failure("no tutorial");
     }
@@ -50,13 +76,22 @@ protected:
         EXPECT_LE(speaker->GetNumber("implicitWidth"), speaker->Size().x + 1) << speaker->Text();
     }
 
+    /// After the game was killed: starts it again and signs in, into the tutorial at that step.
+    void ComeBackToTheTutorialAt(int step) {
+        Launch();
+        SignIn();
+        if (!driver.WaitUntil([] { return bool(TutorialView::Instance); })) throw Driver::Failure("no tutorial");
+        EXPECT_EQ(TutorialView::CurrentStep, step);
+    }
+
     bool Speaking() { return DialogController::Instance && DialogController::Instance->isInProgress(); }
 
-    /// Taps the box on through every line, and returns them.
+    /// Taps the box on through every line of this step, and returns them. The next step may speak at once.
     std::vector<std::string> TapThroughDialogue(const std::string& shotPrefix = "") {
         std::vector<std::string> lines;
         if (!driver.WaitUntil([this] { return Speaking(); })) throw Driver::Failure("the guide says nothing");
-        for (int shown = 0; Speaking(); ++shown) {
+        const int step = TutorialView::CurrentStep;
+        for (int shown = 0; Speaking() && TutorialView::CurrentStep == step; ++shown) {
             if (shown > 20) throw Driver::Failure("the dialogue does not end");
             lines.push_back(driver.TextOf("#DialogText"));
             ExpectLineFitsItsBox();
@@ -113,8 +148,8 @@ protected:
     const int width;
     const int height;
 
-    /// From the opening of the third step to the guide's praise for the finished Taleweaver.
-    void PlayStepThree(const std::string& shots = "") {
+    /// From the opening of the third step to the Taleweaver placed.
+    void PlaceTheTaleweaver(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
         TapThroughDialogue(shot("collect"));
         Collect(TutorialUtilities::ZodevTreeId);
@@ -125,6 +160,12 @@ protected:
         driver.Tap("#Taleweaver");
         TapThroughDialogue(shot("place"));
         driver.Tap("#Add");
+    }
+
+    /// From the opening of the third step to the guide's praise for the finished Taleweaver.
+    void PlayStepThree(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        PlaceTheTaleweaver(shots);
         TapThroughDialogue(shot("time"));
         AnswerTheGuidesQuestion(true);
         driver.Until("#Button-Next", 5);
@@ -135,6 +176,90 @@ protected:
         TapThroughDialogue(shot("praise"));
     }
 
+    /// From the greeting to the opening of the third step.
+    void PlayUpToStepThree() {
+        TapThroughDialogue();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
+        PlayStepTwo();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 3; })) throw Driver::Failure("no step three");
+    }
+
+    /// From the greeting to the opening of the fourth step.
+    void PlayUpToStepFour() {
+        PlayUpToStepThree();
+        PlayStepThree();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 4; })) throw Driver::Failure("no step four");
+    }
+
+    /// From the opening of the fourth step to the guide's words about the pet of that card.
+    void ChoosePet(int petCard, const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        TapThroughDialogue(shot("pet"));
+        driver.Until("#PetSelectionWindow", 5);
+        if (!shots.empty()) Show(shots + "-choice");
+        driver.Tap(fmt::format("#PetCard{}", petCard));
+        if (!shots.empty()) Show(shots + "-chosen");
+        driver.Tap("#ConfirmButton");
+        const auto lines = TapThroughDialogue(shot("named"));
+        const std::string name = Items::GetTroop(petCard)->name;
+        EXPECT_THAT(lines.front(), HasSubstr(name)) << "the guide names the pet";
+        for (const auto& line : lines) EXPECT_THAT(line, testing::Not(HasSubstr("%@")));
+    }
+
+    /// From the opening of the fourth step to the guide's leaving: a pet, and a look at the goals.
+    void PlayStepFour(const std::string& shots = "", int petCard = 12) {
+        ChoosePet(petCard, shots);
+        LookAtTheGoals(shots);
+    }
+
+    /// From the guide's words about the pet to the guide's leaving.
+    void LookAtTheGoals(const std::string& shots = "") {
+        if (!shots.empty()) Show(shots + "-goals-button");
+        driver.Tap("#Achievements");
+        driver.Until("#AchievementWindow", 5);
+        if (!shots.empty()) Show(shots + "-goals");
+        driver.Tap("#AchievementWindow/Close");
+        driver.UntilGone("#AchievementWindow", 5);
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 4; }, 20))
+            throw Driver::Failure("the guide does not leave");
+    }
+
+    /// Buys one building of the shop's tab, and places it where the game puts it.
+    void BuyAndPlace(const std::string& tab, const std::string& building, const std::string& shot = "") {
+        driver.Tap("#Shop");
+        driver.Until("#ShopWindow", 5);
+        if (!shot.empty()) Show(shot + "-shop");
+        if (driver.Shows("#ShopBuildings")) driver.Tap("#ShopBuildings");
+        driver.Tap("#" + tab);
+        if (!shot.empty()) Show(shot);
+        driver.Tap("#" + building);
+        if (!shot.empty()) Show(shot + "-placing");
+        driver.Until("#Add", 5);
+        driver.Tap("#Add");
+        driver.Wait(0.5f);
+    }
+
+    /// From the opening of the fifth step to its end: the three buildings of an army, each finished by reading.
+    void PlayStepFive(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!shots.empty()) Show(shots + "-hud");
+        for (const auto& [tab, building, id] : {std::tuple{"ArmyTab", "Hatch", TutorialUtilities::HatchId},
+                                                {"ArmyTab", "Figment Pool", TutorialUtilities::FigmentPoolId},
+                                                {"DefensesTab", "Grumbol", TutorialUtilities::GrumbolId}}) {
+            // A child who comes back to the step finds what was placed before.
+            if (!SceneItems::CountItems(id)) BuyAndPlace(tab, building, shot(building));
+            // From here on the child reads the bank's own questions, until the building stands.
+            for (int read = 0; !TutorialStepFiveAction::IsBuilt(id); ++read) {
+                if (read == 3)
+                    throw Driver::Failure(fmt::format("the {} is not built after {} answers", building, read));
+                Pupil(driver).Read(1);
+                driver.Wait(1);
+            }
+        }
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 5; }, 10))
+            throw Driver::Failure("the fifth step waits");
+    }
+
     /// The tutorial ends, and the base is loaded again without it.
     void AwaitOrdinaryBase() {
         if (!driver.WaitUntil([] { return !TutorialView::Instance; })) throw Driver::Failure("the tutorial goes on");
@@ -142,11 +267,127 @@ protected:
         AwaitBase();
     }
 
+    /// The troop ids of the pets that walk on the base.
+    static std::vector<int> PetsOnTheBase() {
+        std::map<int, int> pets;
+        for (const auto* registry : {&SceneItems::troopInstances, &SceneItems::petInstances})
+            for (const auto& unit : registry->Values())
+                if (unit && Items::IsHero(unit->fullTroopData->id) && unit->fullTroopData->id != Constants::avatarId)
+                    pets[unit->instanceId] = unit->fullTroopData->id;
+        std::vector<int> ids;
+        for (const auto& [unit, id] : pets) ids.push_back(id);
+        std::ranges::sort(ids);
+        return ids;
+    }
+
     std::vector<int> StepsSent() {
         std::vector<int> steps;
         for (const auto& request : network.Requests("POST /player/tutorialstep"))
             steps.push_back(ParseJson(request.body).at("step").get<int>());
         return steps;
+    }
+
+    bool GuidanceCounts() { return GuidanceManager::requiredAmountOfTroops == 10; }
+
+    static bool Unlocked(const char* hudButton) {
+        return Object::Root().Require(fmt::format("GameOverlayWindow/{}", hudButton)).Get<Button>()->IsInteractable();
+    }
+
+    Pupil pupil{driver};
+
+    /// From the Hatch's highlight to the tenth figment in its queue.
+    void GrowTenFigments(const std::string& shots = "") {
+        if (!driver.WaitUntil([this] { return GuidanceCounts(); })) throw Driver::Failure("no training guidance");
+        // The camera's way to the Hatch.
+        driver.Wait(2.2f);
+        if (!shots.empty()) Show(shots + "-hatch");
+        Collect(TutorialUtilities::HatchId);
+        driver.Until("#ItemOptionsWindow", 2);
+        driver.Tap("#Train");
+        driver.Until("#TrainTroopsWindow", 3);
+        if (!shots.empty()) Show(shots + "-grow");
+        for (int figment = 0; figment < 10; ++figment) driver.Tap("#CardKo");
+        driver.UntilGone("#TrainTroopsWindow", 5);
+    }
+
+    /// The step up to the question's guidance, by taps.
+    void PlayUpToTheQuestion(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        // The guide's three talks follow each other, with a collection between them when the child is short.
+        TapThroughDialogue(shot("guide"));
+        if (!GuidanceCounts()) {
+            // The season's notice of a tier that the answers of the fifth step reached lies over the well for a while.
+            if (!driver.WaitUntil([this] { return !driver.Shows("Claim your bonus reward!"); }, 10))
+                throw Driver::Failure("the notice stays");
+            Collect(TutorialUtilities::RidiravurevWellId);
+            TapThroughDialogue(shot("hatch"));
+        }
+        GrowTenFigments(shots);
+    }
+
+    /// The question, the challenge window and a battle with every figment that has hatched.
+    void AnswerAndChallenge(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!shots.empty()) Show(shot("read"));
+        pupil.Read();
+        driver.Until("#Challenge/Arrow", 20);
+        // A chest that a streak of answers earned comes over the base first, and the child opens it.
+        for (int chests = 0; chests < 3 && driver.Shows("#RewardWindow"); ++chests) {
+            driver.Until("#StandardChest", 10);
+            driver.Tap("#StandardChest");
+            driver.UntilGone("#RewardWindow", 15);
+        }
+        if (!shots.empty()) Show(shot("challenge-button"));
+        driver.Tap("#Challenge");
+        driver.Until("#MatchmakingWindow", 5);
+        if (!shots.empty()) Show(shot("challenge-window"));
+        driver.Tap("#AttackButton");
+        AwaitBattle();
+        if (!shots.empty()) Show(shot("battle"));
+        Deploy("#CardKo", 10);
+        driver.Until("#ResultWindow", 200);
+        EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
+        if (!shots.empty()) Show(shot("result"));
+        driver.Tap("#HomeButton");
+    }
+
+    /// From the chest of a won battle to the end, equipping the guide's head or only closing the inventory.
+    void PlayStepSeven(bool won, bool equip, const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 7; })) throw Driver::Failure("no step seven");
+        driver.UntilGone("#SceneEnteringWindow", 20);
+        if (won) {
+            driver.Until("#StandardChest", 10);
+            driver.Wait(1);
+            if (!shots.empty()) Show(shot("chests"));
+            driver.Tap("#StandardChest");
+            driver.Until("Vuzad Head", 10);
+            if (!shots.empty()) Show(shot("chest"));
+            driver.UntilGone("#RewardWindow", 10);
+        }
+        TapThroughDialogue(shot("prize"));
+        driver.Until("#Rewards/Arrow", 5);
+        EXPECT_TRUE(Unlocked("Rewards"));
+        for (const char* away : {"Shop", "Settings", "Challenge", "Read"}) EXPECT_FALSE(Unlocked(away)) << away;
+        driver.Tap("#Rewards");
+        driver.Until("#RewardsMenuWindow", 5);
+        driver.Wait(0.5f);
+        if (!shots.empty()) Show(shot("inventory"));
+        if (equip) {
+            driver.Tap("#Equip");
+        } else {
+            driver.Tap("#RewardsMenuWindow/Close");
+        }
+        driver.UntilGone("#RewardsMenuWindow", 5);
+        TapThroughDialogue(shot("farewell"));
+    }
+
+    /// From the opening of the sixth step to the end of the tutorial, with a battle won and its prize put on.
+    void PlayStepsSixAndSeven(const std::string& shots = "") {
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 6; })) throw Driver::Failure("no step six");
+        PlayUpToTheQuestion(shots.empty() ? "" : shots + "-six");
+        AnswerAndChallenge(shots.empty() ? "" : shots + "-six");
+        PlayStepSeven(true, true, shots.empty() ? "" : shots + "-seven");
     }
 };
 
@@ -159,8 +400,12 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepTwo("tutorial-two");
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
     PlayStepThree("tutorial-three");
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+    PlayStepFour("tutorial-four");
+    PlayStepFive("tutorial-five");
+    PlayStepsSixAndSeven("tutorial");
     AwaitOrdinaryBase();
-    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, -1));
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
 }
 
@@ -186,10 +431,7 @@ TEST_F(Tutorial, AChildKilledDuringTheGreetingIsGreetedAgainAndCanGoOn) {
         if (HasFailure()) return;
         std::raise(SIGKILL);
     }
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
-    EXPECT_EQ(TutorialView::CurrentStep, 1);
+    ComeBackToTheTutorialAt(1);
     EXPECT_THAT(TapThroughDialogue().front(), HasSubstr(Username)) << "the greeting starts again from its beginning";
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 2);
@@ -205,10 +447,7 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
         if (HasFailure()) return;
         std::raise(SIGKILL);
     }
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
-    EXPECT_EQ(TutorialView::CurrentStep, 2);
+    ComeBackToTheTutorialAt(2);
     driver.Wait(0.5f);
     for (const int mine : {TutorialUtilities::ZodevTreeId, TutorialUtilities::RidiravurevWellId})
         EXPECT_EQ(SceneItems::FindOneItemById(mine)->resourcesToCollect, 0) << mine;
@@ -220,35 +459,140 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
 TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
     if (InRunThatIsKilled()) {
         EnterAsNewcomer();
-        TapThroughDialogue();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
-        PlayStepTwo();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 3; })) throw Driver::Failure("no step three");
-        TapThroughDialogue();
-        Collect(TutorialUtilities::ZodevTreeId);
-        Collect(TutorialUtilities::RidiravurevWellId);
-        TapThroughDialogue();
-        driver.Tap("#Shop");
-        driver.Tap("#ShopBuildings");
-        driver.Tap("#Taleweaver");
-        TapThroughDialogue();
-        driver.Tap("#Add");
+        PlayUpToStepThree();
+        PlaceTheTaleweaver();
         driver.Wait(3);
         if (HasFailure()) return;
         std::raise(SIGKILL);
     }
-    Launch();
-    SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
-    EXPECT_EQ(TutorialView::CurrentStep, 3);
+    ComeBackToTheTutorialAt(3);
     driver.Wait(0.5f);
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the Taleweaver is placed again";
     EXPECT_EQ(SceneState::numberOfGoldInStorage, 500);
     EXPECT_EQ(SceneState::goldStorageCapacity, 2500);
     PlayStepThree();
-    AwaitOrdinaryBase();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 4);
+}
+
+TEST_F(Tutorial, AChildKilledAfterChoosingAPetChoosesAgainAndKeepsOnlyTheNewOne) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        PlayUpToStepFour();
+        ChoosePet(12);
+        if (!driver.WaitUntil([this] { return StoredBase().at("petProgress").size() == 1; }))
+            throw Driver::Failure("the pet is not saved");
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    ComeBackToTheTutorialAt(4);
+    ASSERT_TRUE(driver.WaitUntil([this] { return StoredBase().at("petProgress").empty(); }))
+        << "the pet of the first try is taken back";
+    EXPECT_THAT(PetsOnTheBase(), testing::IsEmpty());
+    PlayStepFour("", 11);
+    EXPECT_THAT(PetsOnTheBase(), testing::ElementsAre(11));
+    const Json pets = StoredBase().at("petProgress");
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0].at("id"), 11);
+    EXPECT_EQ(AskServer("GET", "hero/player").at("selectedHero2"), 10011) << "the new pet goes into battle";
+    PlayStepFive();
+    PlayStepsSixAndSeven();
+    AwaitOrdinaryBase();
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);
+    driver.Wait(1);
+    EXPECT_THAT(PetsOnTheBase(), testing::ElementsAre(11)) << "the pet of the first try does not come back";
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(Tutorial, APetThatCannotBeSavedAtOnceIsTalkedAboutAndSavedLater) {
+    EnterAsNewcomer();
+    PlayUpToStepFour();
+    network.On("PUT /scene/*", {.status = 500});
+    ChoosePet(13);
+    network.ClearRules();
+    LookAtTheGoals();
+    ASSERT_TRUE(driver.WaitUntil([this] { return StoredBase().at("petProgress").size() == 1; }, 10));
+    EXPECT_EQ(StoredBase().at("petProgress")[0].at("id"), 13);
+}
+
+TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        PlayUpToStepFour();
+        PlayStepFour();
+        BuyAndPlace("ArmyTab", "Hatch");
+        Pupil(driver).Read(1);
+        if (!driver.WaitUntil([] { return TutorialStepFiveAction::IsBuilt(TutorialUtilities::HatchId); }))
+            throw Driver::Failure("no Hatch");
+        const Json saved = SavedBase();
+        if (!std::ranges::any_of(saved.at("buildings"), [](const Json& item) {
+                return item.at("itemId") == TutorialUtilities::HatchId && item.at("buildPointsRemaining") == 0;
+            }))
+            throw Driver::Failure("the Hatch is not saved");
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    ComeBackToTheTutorialAt(5);
+    driver.Wait(1);
+    EXPECT_TRUE(TutorialStepFiveAction::IsBuilt(TutorialUtilities::HatchId));
+    EXPECT_TRUE(TutorialStepFiveAction::IsAchievementCompleted(TutorialUtilities::HatchId));
+    EXPECT_TRUE(driver.Shows("#Shop"));
+    PlayStepFive();
+    PlayStepsSixAndSeven();
+    AwaitOrdinaryBase();
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::HatchId), 1) << "the Hatch is not bought twice";
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::FigmentPoolId), 1);
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::GrumbolId), 1);
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(Tutorial, AChildWhoseSessionEndsLeavesNothingOfTheTutorialToTheNextNewcomer) {
+    constexpr auto Expired = "Your session has expired. Please log in again.";
+    constexpr auto Second = "QuietHeron7";
+    constexpr auto Third = "TallPine3";
+    for (const char* name : {Username, Second, Third})
+        server->AddPlayer({.username = name, .password = Password, .base = server::BaseKind::Newcomer});
+    Launch();
+    const auto endSession = [&] {
+        Time::SetVirtualWall(Time::Wall() + std::chrono::days(31));
+        driver.Until(Expired, 120);
+        driver.Tap("OK");
+        driver.Until("#SignIn", 10);
+        driver.Wait(0.5f);
+        EXPECT_FALSE(TutorialView::Instance);
+    };
+
+    // The first leaves while the Taleweaver is being built, the second once the pet is chosen.
+    SignIn(Username);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    PlayUpToStepThree();
+    PlaceTheTaleweaver();
+    TapThroughDialogue();
+    endSession();
+
+    player = Second;
+    SignIn(Second);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    PlayUpToStepFour();
+    ChoosePet(13);
+    endSession();
+
+    player = Third;
+    const std::size_t earlier = StepsSent().size();
+    SignIn(Third);
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    PlayUpToStepFour();
+    const std::vector<int> sent = StepsSent();
+    EXPECT_THAT(std::vector(sent.begin() + long(earlier), sent.end()), testing::ElementsAre(2, 3, 4))
+        << "each step ends once";
+    PlayStepFour("", 12);
+    const Json pets = StoredBase().at("petProgress");
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0].at("id"), 12);
+    EXPECT_THAT(PetsOnTheBase(), testing::ElementsAre(12));
+    player = Second;
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 1u) << "the second child's pet is theirs alone";
 }
 
 TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
@@ -345,4 +689,352 @@ TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     PlayStepTwo("tutorial-small-two");
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
     PlayStepThree("tutorial-small-three");
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+    PlayStepFour("tutorial-small-four");
+    PlayStepFive("tutorial-small-five");
 }
+
+// The sixth and seventh steps: the figments, a question, the first challenge, the prize and the end.
+namespace {
+
+class TutorialBattle : public Tutorial {
+protected:
+    using Tutorial::Tutorial;
+
+    /// A child whose base is as the first five steps leave it, at the sixth step; `members` change the stored base.
+    void EnterAtStepSix(const std::function<Json()>& members = {}) {
+        server->AddPlayer({.username = Username, .password = Password, .base = server::BaseKind::Armed});
+        if (members) ChangeStoredBase(members());
+        Launch();
+        SignIn();
+        if (!driver.WaitUntil([] { return TutorialView::Instance && TutorialView::CurrentStep == 6; }))
+            throw Driver::Failure("not at the sixth step");
+    }
+
+    /// The stored base's buildings, with so much Zodev ready on the tree.
+    Json TreeWith(int zodev) {
+        Json buildings = StoredBase().at("buildings");
+        for (Json& building : buildings)
+            if (building.at("itemId") == TutorialUtilities::ZodevTreeId) building["resourcesToCollect"] = zodev;
+        return {{"buildings", buildings}};
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize) {
+    const auto expectTheTutorialsBase = [] {
+        for (const int id : {TutorialUtilities::TaleweaverId, TutorialUtilities::HatchId, TutorialUtilities::GrumbolId,
+                             TutorialUtilities::FigmentPoolId})
+            EXPECT_EQ(SceneItems::CountItems(id), 1) << id;
+    };
+    if (InFirstRun()) {
+        EnterAtStepSix();
+        ASSERT_TRUE(driver.WaitUntil([this] { return Speaking(); }));
+        for (const char* away : {"Shop", "Rewards", "Settings", "Challenge", "Read"})
+            EXPECT_FALSE(Unlocked(away)) << away << " leads away from the step";
+        PlayUpToTheQuestion("tutorial-six");
+        AnswerAndChallenge("tutorial-six");
+        PlayStepSeven(true, true, "tutorial-seven");
+        AwaitOrdinaryBase();
+        EXPECT_THAT(StepsSent(), testing::ElementsAre(7, -1));
+        expectTheTutorialsBase();
+        EXPECT_EQ(StoredBase().at("avatarData").at("head"), "avatartext-25") << "the guide's head is worn";
+        return;
+    }
+    Launch();
+    SignIn();
+    EXPECT_FALSE(TutorialView::Instance);
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    expectTheTutorialsBase();
+    EXPECT_EQ(StoredBase().at("avatarData").at("head"), "avatartext-25");
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);
+}
+
+TEST_F(TutorialBattle, AnAchievementWonWhileTheFigmentsAreGrownDoesNotStopTheCount) {
+    // The tree is full, and its first harvest is an achievement that this child has not won yet.
+    EnterAtStepSix([this] { return TreeWith(200); });
+    TapThroughDialogue();
+    ASSERT_TRUE(driver.WaitUntil([this] { return GuidanceCounts(); }));
+    const int before = network.Count("POST /player/achievement");
+    Collect(TutorialUtilities::ZodevTreeId);
+    ASSERT_TRUE(driver.WaitUntil([&] { return network.Count("POST /player/achievement") > before; }));
+    EXPECT_TRUE(GuidanceCounts()) << "the count goes on";
+    GrowTenFigments();
+    AnswerAndChallenge();
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(7, -1));
+}
+
+TEST_F(TutorialBattle, AChildShortOfZodevCanLeaveTheChallengeWindowAndComeBack) {
+    EnterAtStepSix([this] {
+        Json members = TreeWith(100);
+        members["resources"] = {{"gold", 5}, {"intGold", 5}, {"elixir", 300}, {"intElixir", 300}};
+        return members;
+    });
+    PlayUpToTheQuestion();
+    pupil.Read();
+    driver.Until("#Challenge/Arrow", 20);
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow", 5);
+    driver.Tap("#AttackButton");
+    driver.Until(MatchmakingWindowScript::NotEnoughZodev, 3);
+    Show("tutorial-six-short-of-zodev");
+    driver.Tap("#MatchmakingWindow/Close");
+    driver.UntilGone("#MatchmakingWindow", 3);
+    Collect(TutorialUtilities::ZodevTreeId);
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow", 5);
+    driver.Tap("#AttackButton");
+    AwaitBattle();
+    Deploy("#CardKo", 10);
+    driver.Until("#ResultWindow", 200);
+    driver.Tap("#HomeButton");
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+}
+
+TEST_F(TutorialBattle, AChildKilledBeforeChoosingAChestHasNoPrizeToPutOnAndStillFinishes) {
+    if (InRunThatIsKilled()) {
+        EnterAtStepSix();
+        PlayUpToTheQuestion();
+        AnswerAndChallenge();
+        driver.Until("#StandardChest", 20);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 7; }));
+    EXPECT_FALSE(DataBaseManager::GetRewards().HasAvatarReward(TutorialStepSevenAction::RewardToEquip, true));
+    PlayStepSeven(false, false, "tutorial-no-prize");
+    AwaitOrdinaryBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
+    EXPECT_NE(StoredBase().at("avatarData").at("head"), "avatartext-25");
+}
+
+TEST_F(TutorialBattle, AChildKilledWhileGrowingFigmentsGrowsThemAgainAndFinishes) {
+    if (InRunThatIsKilled()) {
+        EnterAtStepSix();
+        TapThroughDialogue();
+        if (!driver.WaitUntil([this] { return GuidanceCounts(); })) throw Driver::Failure("no training guidance");
+        driver.Wait(2.2f);
+        Collect(TutorialUtilities::HatchId);
+        driver.Tap("#Train");
+        driver.Until("#TrainTroopsWindow", 3);
+        for (int figment = 0; figment < 4; ++figment) driver.Tap("#CardKo");
+        driver.Wait(3);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    driver.Wait(0.5f);
+    EXPECT_TRUE(DataBaseManager::GetTroopQueue().empty()) << "the figments are grown again";
+    EXPECT_EQ(SceneState::totalTroopCount, 0);
+    PlayUpToTheQuestion();
+    AnswerAndChallenge();
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(TutorialBattle, AChildKilledInTheInventoryClosesItAndTheTutorialStillEnds) {
+    if (InRunThatIsKilled()) {
+        EnterAtStepSix();
+        PlayUpToTheQuestion();
+        AnswerAndChallenge();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 7; })) throw Driver::Failure("no step seven");
+        driver.UntilGone("#SceneEnteringWindow", 20);
+        driver.Until("#StandardChest", 20);
+        driver.Tap("#StandardChest");
+        driver.UntilGone("#RewardWindow", 10);
+        TapThroughDialogue();
+        driver.Tap("#Rewards");
+        driver.Until("#RewardsMenuWindow", 5);
+        driver.Wait(1);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    PlayStepSeven(false, false);
+    AwaitOrdinaryBase();
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
+}
+
+TEST_F(TutorialBattle, AChildWhoseSessionEndsBeforeTheChallengeFinishesWithOneStepSeven) {
+    EnterAtStepSix();
+    PlayUpToTheQuestion();
+    pupil.Read();
+    driver.Until("#Challenge/Arrow", 20);
+    // The settings are locked in this step; the session runs out instead.
+    Time::SetVirtualWall(Time::Wall() + std::chrono::days(31));
+    driver.Until("Your session has expired. Please log in again.", 120);
+    driver.Tap("OK");
+    driver.Until("#SignIn", 10);
+    EXPECT_FALSE(TutorialView::Instance);
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    PlayUpToTheQuestion();
+    AnswerAndChallenge();
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(7, -1)) << "the first sign-in's step ended with it";
+}
+
+namespace {
+
+class TutorialBattleOnASmallScreen : public TutorialBattle {
+protected:
+    TutorialBattleOnASmallScreen() : TutorialBattle({.width = 1024, .height = 600}) {}
+};
+
+} // namespace
+
+TEST_F(TutorialBattleOnASmallScreen, EveryLineOfTheLastTwoStepsFitsItsBox) {
+    EnterAtStepSix();
+    PlayUpToTheQuestion("tutorial-small-six");
+    AnswerAndChallenge("tutorial-small-six");
+    PlayStepSeven(true, true, "tutorial-small-seven");
+    AwaitOrdinaryBase();
+}
+
+TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrongChoiceTriedAgain) {
+    EnterAsNewcomer({{"question_window", "older"}});
+    TapThroughDialogue();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    TapThroughDialogue();
+    Collect(TutorialUtilities::ZodevTreeId);
+    Collect(TutorialUtilities::RidiravurevWellId);
+    TapThroughDialogue();
+    std::vector<int> steps;
+    const Owner listener;
+    QHEventManger::OnAdvanceGameClock.Add(&listener, [&steps] { steps.push_back(SceneState::mostRecentTimePassed); });
+
+    driver.Tap("#Read");
+    driver.Until("#QuestionWindowScript");
+    const auto question = TutorialView::GetQuestion();
+    EXPECT_EQ(QuestionManager::instance->currentQuestion->question.id, question.question.id) << "the guide's own";
+    EXPECT_EQ(driver.TextOf("#Title"), question.passage->name);
+    EXPECT_FALSE(driver.Shows("#Button-Close")) << "the tutorial's question is answered before the base";
+    Show("older-tutorial-passage");
+    driver.Tap("#ActionButton");
+    const int right = ParseJson(Base64Decode(question.question.answers.correct).value()).at(0).get<int>();
+    const auto row = [&](int option) {
+        const auto& shown = QuestionManager::instance->currentQuestion->question.answers.newOptions;
+        const auto at = std::ranges::find(shown, option, &AnswerStructure::index) - shown.begin();
+        return fmt::format("#Option{}/Card", at);
+    };
+    driver.Tap(row((right + 1) % 3));
+    driver.Tap("#SubmitButton");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.Shows("Try Again!"));
+    Show("older-tutorial-try-again");
+    if (std::getenv("QUILLHAVEN_SHOTS")) {
+        driver.Resize(1024, 600);
+        Show("older-tutorial-try-again-1024x600");
+        driver.Resize(1920, 1080);
+    }
+    driver.Wait(2.5f);
+    EXPECT_FALSE(driver.Shows("Try Again!"));
+    EXPECT_TRUE(driver.Shows("#QuestionWindowScript")) << "a wrong choice leaves the question open";
+    EXPECT_EQ(TutorialView::CurrentStep, 2);
+    EXPECT_TRUE(steps.empty());
+
+    driver.Tap(row(right));
+    driver.Tap("#SubmitButton");
+    driver.UntilGone("#QuestionWindowScript", 5);
+    EXPECT_THAT(steps, testing::ElementsAre(60)) << "one step of the clock for the right answer";
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    EXPECT_EQ(network.Count("POST /v2.1/questions"), 0) << "nothing of the tutorial is sent";
+    EXPECT_EQ(network.Count("POST /v3/questions"), 0);
+}
+
+namespace {
+
+/// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
+int Setting(const char* variable, int fallback) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : fallback;
+}
+
+/// The monkey plays from the start of a step; then the game is killed where it stands, and the scripted player, come
+/// back, plays the tutorial to its end from wherever the monkey left it.
+class TutorialMonkey : public Tutorial, public testing::WithParamInterface<int> {
+protected:
+    /// From the greeting to the opening of `step`.
+    void PlayUpTo(int step) {
+        while (TutorialView::CurrentStep < step) PlayTheStepOnScreen();
+    }
+
+    /// Plays the step that is under way from its start, and waits for the next one.
+    void PlayTheStepOnScreen() {
+        const int step = TutorialView::CurrentStep;
+        switch (step) {
+        case 1: TapThroughDialogue(); break;
+        case 2: PlayStepTwo(); break;
+        case 3: PlayStepThree(); break;
+        case 4: PlayStepFour(); break;
+        case 5: PlayStepFive(); break;
+        case 6:
+            PlayUpToTheQuestion();
+            AnswerAndChallenge();
+            wonInThisRun = true;
+            break;
+        case 7: PlayStepSeven(wonInThisRun, wonInThisRun); break;
+        default: throw Driver::Failure(fmt::format("no play for step {}", step));
+        }
+        if (!driver.WaitUntil([step] { return !TutorialView::Instance || TutorialView::CurrentStep != step; }))
+            throw Driver::Failure(fmt::format("step {} does not end", step));
+    }
+
+    const std::uint32_t seed = Setting("MONKEY_SEED", 1) + std::uint32_t(GetParam());
+    /// Only a battle won in this run, not one of a run before, offers its chest at the start of the last step.
+    bool wonInThisRun = false;
+};
+
+} // namespace
+
+TEST_P(TutorialMonkey, LeavesATutorialThatTheScriptedPlayerFinishes) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        PlayUpTo(GetParam());
+        Monkey monkey(driver, seed);
+        std::deque<std::string> recent;
+        for (int action = 1, last = Setting("MONKEY_ACTIONS", 150); action <= last && !HasFailure(); ++action) {
+            recent.push_back(monkey.Act());
+            if (recent.size() > 25) recent.pop_front();
+            if (!TutorialView::Instance && !Player::IsInTutorial()) break;
+        }
+        if (HasFailure()) {
+            ADD_FAILURE() << fmt::format("seed {}, after:\n{}", seed, fmt::join(recent, "\n"));
+            return;
+        }
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    if (Player::IsInTutorial()) {
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+        while (TutorialView::Instance) {
+            const int step = TutorialView::CurrentStep;
+            try {
+                PlayTheStepOnScreen();
+            } catch (const Driver::Failure& failure) {
+                Snapshot(fmt::format("tutorial-monkey-{}", seed));
+                FAIL() << fmt::format("seed {}, step {}: {}; on screen: {}", seed, step, failure.what(),
+                                      fmt::join(driver.Texts(), " | "));
+            }
+        }
+        AwaitOrdinaryBase();
+    }
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachStep, TutorialMonkey, testing::Range(1, 8),
+                         [](const auto& step) { return fmt::format("Step{}", step.param); });

@@ -1,5 +1,7 @@
 #include "progression/season/SeasonButton.h"
 #include "progression/season/SeasonData.h"
+#include "progression/season/SeasonRewardArt.h"
+#include "support/LogWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,50 @@ TEST(SeasonWindowProgress, KeepsWhatTheGameCountedThatTheServerHasNotHeard) {
     fetched.KeepAhead(behind);
     EXPECT_EQ(fetched.currentTierId, 2);
     EXPECT_EQ(fetched.totalSeasonAmulets, 26);
+}
+
+TEST(SeasonRewardPicture, KeepsItsSizeWhileNarrowerAndOtherwiseShrinksInProportion) {
+    struct Case {
+        Vector2 natural;
+        float frame, margin;
+        Vector2 shown;
+    } cases[] = {
+        {{80, 60}, 150, 20, {80, 60}},
+        // Shrunk by the gap on both sides, this one would be 130 wide and -382 high.
+        {{1024, 512}, 150, 20, {130, 65}},
+        {{200, 100}, 100, 10, {90, 45}},
+        {{100, 300}, 100, 10, {90, 270}},
+    };
+    for (const Case& each : cases) {
+        const Vector2 shown = FitSeasonPicture(each.natural, each.frame, each.margin);
+        EXPECT_FLOAT_EQ(shown.x, each.shown.x) << each.natural.x << "x" << each.natural.y;
+        EXPECT_FLOAT_EQ(shown.y, each.shown.y) << each.natural.x << "x" << each.natural.y;
+    }
+}
+
+TEST(SeasonRewardPicture, IsChosenByTheRewardsTypeBeforeItsCategory) {
+    using enum Common::RewardType;
+    using Category = Common::RewardCategory;
+    EXPECT_EQ(ChooseSeasonRewardArt(*MakeReward({.type = NumTroops, .category = Category::Troop})),
+              SeasonRewardArt::TroopBundle);
+    EXPECT_EQ(ChooseSeasonRewardArt(*MakeReward({.type = DecorationConsumable, .category = Category::Building})),
+              SeasonRewardArt::Decoration);
+    EXPECT_EQ(ChooseSeasonRewardArt(*MakeReward({.type = Message, .category = Category::Avatar})),
+              SeasonRewardArt::Message);
+    EXPECT_EQ(ChooseSeasonRewardArt(*MakeReward({.type = LootBox, .category = Category::LootBox})),
+              SeasonRewardArt::Picture);
+}
+
+TEST(SeasonRewardPicture, OfARigWithoutItsConfigurationFallsBackAndSaysWhy) {
+    using Category = Common::RewardCategory;
+    const LogWatch log(Log::Level::Error);
+    bool called = false;
+    const auto lantern = MakeReward(
+        {.type = Common::RewardType::DecorationConsumable, .name = "Firefly Lantern", .category = Category::Building});
+    EXPECT_FALSE(LoadSeasonRewardRig(*lantern, SeasonRewardArt::Decoration,
+                                     [&](const SkeletonDataPtr&, const AssetConfigPtr&) { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.messages, std::vector<std::string>{"No assetConfig for this reward Firefly Lantern"});
 }
 
 } // namespace

@@ -92,3 +92,33 @@ TEST(PathFinder, EveryPathAmongRandomWallsCanBeWalkedToItsEnd) {
     }
     EXPECT_GT(found, 90);
 }
+
+TEST(PathFinder, ATraceTellsEachCellTheSearchLookedAtWithItsCosts) {
+    CellMap<bool> map{true};
+    map[{2, 0}] = false;
+    const SearchParameters request{{0, 0}, {4, 0}, map, true};
+    PathFinder finder;
+    const Cells path = finder.FindPath(request);
+    const std::vector<Pathfinding::Node> looked = PathFinder::Trace(request);
+
+    Cells onPath;
+    for (const Pathfinding::Node& node : looked) {
+        if (node.onPath && node.CellPosition() != Cell{0, 0}) onPath.push_back(node.CellPosition());
+        EXPECT_EQ(node.fCost(), node.gCost + node.hCost);
+        EXPECT_EQ(node.WorldPosition(), (Vector3{float(node.CellPosition().x), 0, float(node.CellPosition().z)}));
+    }
+    std::ranges::sort(onPath, {}, [](Cell cell) { return std::pair(cell.x, cell.z); });
+    Cells sorted = path;
+    std::ranges::sort(sorted, {}, [](Cell cell) { return std::pair(cell.x, cell.z); });
+    EXPECT_EQ(onPath, sorted) << "the way it answered";
+
+    const auto at = [&](Cell cell) { return *std::ranges::find(looked, cell, &Pathfinding::Node::CellPosition); };
+    EXPECT_FALSE(at({2, 0}).IsWalkable()) << "the wall that broke the straight line is there, blocked";
+    EXPECT_FALSE(at({0, 0}).Parent);
+    EXPECT_EQ(at({0, 0}).hCost, 40);
+    EXPECT_EQ(at({1, 0}).gCost, 10);
+    EXPECT_EQ(at({1, 1}).gCost, 14) << "a step aside costs the diagonal";
+    EXPECT_EQ(*at({1, 1}).Parent, (Cell{0, 0}));
+    EXPECT_EQ(finder.FindPath(request), path) << "tracing leaves the remembered answer";
+    EXPECT_THAT(PathFinder::Trace({{3, 3}, {3, 3}, map, true}), IsEmpty()) << "nothing to look for";
+}

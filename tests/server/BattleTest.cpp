@@ -267,6 +267,27 @@ TEST_F(ServerBattle, RevengeIsForTheDefenderOnceAndIgnoresTheShield) {
     EXPECT_EQ(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ava"}}).status, 404);
 }
 
+TEST_F(ServerBattle, ADeveloperFindsByNameOnlyThosePlayersThatMatchmakingCouldOffer) {
+    Bot dev = Join({.username = "Dev", .password = Password, .developer = true});
+    Bot eve = Join({.username = "Eve", .password = Password, .base = BaseKind::Newcomer});
+    EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Cid"}}).status, 404)
+        << "an ordinary player names only whom to take revenge on";
+
+    const Reply found = dev.AsPlayer("POST", "scene/enemy", {{"username", "cid"}});
+    ASSERT_EQ(found.status, 200);
+    const Json enemy = found.Document();
+    EXPECT_EQ(enemy["username"], "Cid");
+    EXPECT_GT(enemy["shardsToLose"], 0) << "an attack like any other";
+    EXPECT_FALSE(enemy.contains("rewards"));
+
+    for (const char* nobody : {"Dev", "Eve", "Nobody"})
+        EXPECT_EQ(dev.AsPlayer("POST", "scene/enemy", {{"username", nobody}}).status, 404) << nobody;
+    // A lost defence shields Ben from the finder as from matchmaking.
+    const Json ben = dev.AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).Document();
+    ASSERT_EQ(dev.AsPlayer("POST", "attack", dev.RecordOf(ben, 1, 0.5F)).status, 200);
+    EXPECT_EQ(dev.AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 404);
+}
+
 TEST_F(ServerBattle, OnlyAFriendIsChallengedByNameAndItsShieldHolds) {
     // A request that is not answered yet makes nobody a friend.
     ASSERT_EQ(ada->AsPlayer("POST", "friend", {{"toUsername", "Ben"}}).status, 200);
@@ -356,6 +377,21 @@ protected:
                                          {"options", {"Yes", "No", "Maybe"}},
                                          {"correct", {n}}});
                 }
+                // The first level of grades 3 and 4 also asks what the older window cannot show, and a written answer.
+                if (level == 1 && band == std::string("3-4")) {
+                    questions.push_back({{"id", id * 10 + 3},
+                                         {"type", "Pair"},
+                                         {"skill", "detail"},
+                                         {"text", {"Match them."}},
+                                         {"options", {"Cat", "purrs", "Dog", "barks"}},
+                                         {"correct", {1, 3}}});
+                    questions.push_back({{"id", id * 10 + 4},
+                                         {"type", "Open-Ended"},
+                                         {"skill", "inference"},
+                                         {"text", {"Why?"}},
+                                         {"options", {""}},
+                                         {"correct", {0}}});
+                }
                 passages.push_back({{"id", id},
                                     {"name", fmt::format("Level {} for grades {}", level, band)},
                                     {"text", "A short passage."},
@@ -399,6 +435,31 @@ TEST_F(ServerCampaign, EachBandReadsItsOwnPassageOfALevel) {
         names.insert(question["passage"]["name"]);
     }
     EXPECT_THAT(names, SizeIs(3));
+}
+
+TEST_F(ServerCampaign, TheOlderWindowIsAskedOnlyWhatItCanShowAndItsWrittenAnswersCount) {
+    std::multiset<std::string> older;
+    for (int asked = 1; asked <= 8; ++asked) {
+        const Json question = ada->ReadPassage(1, "older").Document();
+        const std::string type = question["question"]["type"];
+        older.insert(type);
+        EXPECT_TRUE(question["question"]["text"].is_string());
+        EXPECT_EQ(question["question"]["shuffleAnswers"], type == "Multiple Choice" ? 1 : 0);
+        EXPECT_FALSE(question["passage"].contains("imgUrl"));
+        const Json answer =
+            type == "Open-Ended" ? Json::array({"Because the cat was tired."}) : Bot::RightAnswer(question);
+        EXPECT_EQ(ada->AnswerPassage(1, answer).Document()["correctInARow"], asked) << type;
+    }
+    EXPECT_EQ(older.count("Pair"), 0u);
+    EXPECT_EQ(older.count("Open-Ended"), 2u) << "four questions in turn, twice";
+
+    std::set<std::string> plain;
+    for (int asked = 0; asked < 5; ++asked) {
+        const Json question = ada->ReadPassage(1).Document();
+        plain.insert(question["question"]["type"]);
+        ada->AnswerPassage(1, Bot::RightAnswer(question));
+    }
+    EXPECT_TRUE(plain.contains("Pair")) << "the current window is asked all of them";
 }
 
 TEST_F(ServerCampaign, OnlyADevelopersToolsWriteALevelAndOnlyForThemselves) {

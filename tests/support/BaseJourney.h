@@ -14,11 +14,18 @@
 /// A journey on a base that the test lays out itself, with nothing in the way of the first tap.
 class BaseJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     using Item = Ref<BaseItemScript>;
 
     /// A hall of this level at (20, 20), a hut, and these.
     void Arrange(int hallLevel, std::vector<ItemData> others = {}, Json members = Json::object()) {
         AddPlayer();
+        LayOut(hallLevel, std::move(others), std::move(members));
+    }
+
+    /// The same for the base of `player`, who is on the server already.
+    void LayOut(int hallLevel, std::vector<ItemData> others = {}, Json members = Json::object()) {
         others.push_back({.itemId = Constants::ViziduVuziId, .posX = 20, .posZ = 20, .level = hallLevel});
         others.push_back({.itemId = Constants::TaleWeaverId, .posX = 26, .posZ = 26});
         for (int number = 0; const ItemData& item : others) {

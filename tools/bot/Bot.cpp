@@ -148,8 +148,9 @@ Json Bot::RightAnswer(const Json& question) {
     return Json::parse(Base64Decode(question["question"]["answers"]["correct"].get<std::string>()).value());
 }
 
-Reply Bot::ReadPassage(int level) {
-    return Send("GET", fmt::format("v2.1/single/{}", level), "",
+Reply Bot::ReadPassage(int level, const std::string& dialect) {
+    const std::string query = dialect.empty() ? "" : "?dialect=" + dialect;
+    return Send("GET", fmt::format("v2.1/single/{}{}", level, query), "",
                 {{"Authorization", configuration["education_key"]}, {"userid", std::to_string(learnerId)}});
 }
 

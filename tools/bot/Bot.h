@@ -67,7 +67,8 @@ public:
     static Json RightAnswer(const Json& question);
 
     /// The next question on a campaign level's passage, and an answer to the last one asked.
-    Reply ReadPassage(int level);
+    /// A campaign level's question; the older window asks in the "older" dialect.
+    Reply ReadPassage(int level, const std::string& dialect = {});
     Reply AnswerPassage(int level, const Json& answer);
     /// The record that the game sends after attacking `enemy`, as the answer to scene/enemy gave it: it takes `loot`
     /// of what could be looted and wins `stars`.

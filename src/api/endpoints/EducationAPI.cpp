@@ -45,7 +45,8 @@ void EducationAPI::SendAnswer(Json data, JsonCallback callback) {
 }
 
 void EducationAPI::GetPassage(int passageId, TextCallback callback) {
-    Get(Passages() / passageId)
+    // The older window asks in its own dialect, which leaves out the questions that it has no widget for.
+    Get((Passages() / passageId).Query("dialect", "older"))
         .ForEducation()
         .Header("userid", APIUtils::getCurrentEducationUserId())
         .Label("Get Passage")

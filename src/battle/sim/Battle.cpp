@@ -55,6 +55,10 @@ bool Battle::CanDeployAt(Vector3 point) const {
     return state->CanDeployAt(point);
 }
 
+bool Battle::ShootAt(int structure, int unitId, int tick) {
+    return state->OrderShot(structure, unitId, tick);
+}
+
 void Battle::Step() {
     state->Step();
 }

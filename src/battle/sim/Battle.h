@@ -79,6 +79,13 @@ public:
     /// Whether a unit may be dropped on the point: in the band around the grid, or on a free cell that is not next
     /// to a building. Spells may fall anywhere.
     bool CanDeployAt(Vector3 point) const;
+    /// Turns a defence on a unit at a step, the present one or a later one, wherever the unit is: the defence drops
+    /// what it was fighting, and fights this unit until it falls, as if it had found it itself. The developers'
+    /// defence tester starts its duel with it. Refused (false) when the structure is no defence that shoots (a trap
+    /// only goes off), the step has passed or the battle is over. When the step comes, a unit that is not there or
+    /// has died, one the defence cannot hit (a flyer for a ground defence, a walker for an air one), or a fallen
+    /// defence leaves everything as it was.
+    bool ShootAt(int structure, int unitId, int tick);
 
     void Step();
     /// The events of the last step, in the order in which they happened.

@@ -69,12 +69,33 @@ void Stepper::Defend(int index) {
     DefendLoop(index, target);
 }
 
+bool Stepper::OrderShot(int index, int unitId, int when) {
+    if (over || when < tick || index < 0 || index >= int(structures.size())) return false;
+    const Structure& defence = structures[index];
+    if (!defence.IsDefence() || defence.IsTrap()) return false;
+    jobs.emplace(when, [this, index, unitId] { ShootAt(index, unitId); });
+    return true;
+}
+
+void Stepper::ShootAt(int index, int unitId) {
+    const auto found = std::ranges::find(units, unitId, &Unit::id);
+    if (found == units.end() || found->health <= 0 || !Stands(index) || !CanAttack(structures[index], *found)) return;
+    DefenceMind& mind = defenceMinds[index];
+    // No search that was waiting, nor the fight it was in, takes the defence away from this unit.
+    ++mind.searchToken;
+    ++mind.fight;
+    mind.waitTimeForSearch = 0.05f;
+    mind.closeAttack = mind.closeRange > 0 && Distance(found->position, structures[index].position) <= mind.closeRange;
+    DefendLoop(index, int(found - units.begin()));
+}
+
 void Stepper::DefendLoop(int index, int target) {
     Structure& defence = structures[index];
     const auto& config = defence.item->defenseConfig;
+    const int fight = defenceMinds[index].fight;
     if (units[target].health <= 0 || !Stands(index)) {
-        return After(0.01f, [this, index] {
-            if (Stands(index)) SearchForAttacker(index);
+        return After(0.01f, [this, index, fight] {
+            if (Stands(index) && defenceMinds[index].fight == fight) SearchForAttacker(index);
         });
     }
     defence.target = target;
@@ -92,7 +113,9 @@ void Stepper::DefendLoop(int index, int target) {
         SingleTargetAttack(index);
     }
     // A locked target is fought until it falls, wherever it goes.
-    After(config.attackSpeedSecs * defence.speedMultiplier, [this, index, target] { DefendLoop(index, target); });
+    After(config.attackSpeedSecs * defence.speedMultiplier, [this, index, target, fight] {
+        if (defenceMinds[index].fight == fight) DefendLoop(index, target);
+    });
 }
 
 void Stepper::SingleTargetAttack(int index) {

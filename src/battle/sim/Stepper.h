@@ -56,6 +56,8 @@ struct DefenceMind {
     float waitTimeForSearch = 0.05f;
     /// The waiting search; a new search makes the old one void.
     int searchToken = 0;
+    /// The fight that it is in; a new one makes the old one's next cycle void.
+    int fight = 0;
     /// The two projectiles it shoots in turn.
     int bullet = -1;
     int nextBullet = -1;
@@ -197,6 +199,8 @@ struct Stepper {
     void DestroyOnAttack(int unit, float delay);
 
     // Defences.
+    bool OrderShot(int structure, int unitId, int tick);
+    void ShootAt(int structure, int unitId);
     void SearchForAttacker(int structure);
     void Defend(int structure);
     int _GetNearestTargetItem(int structure);

@@ -117,7 +117,7 @@ public:
     static void ShowMatchmakingWindow() { Open("MatchmakingWindow"); }
     static void ShowNotifAlert() { Open("NotifAlertWindow"); }
     static void ShowOverlay() { Open("ShadowOverlay"); }
-    static void ShowPetSelectionScreen() { Open("PetSelectionWindow"); }
+    static Ref<WindowScript> ShowPetSelectionScreen() { return Open("PetSelectionWindow"); }
     static void ShowPetsWindow() { Open("PetsWindowPrefab"); }
     static void ShowPlayerMenu() { Open("PlayerMenu"); }
     static void ShowReplayOverlayWindow() { Open("ReplayOverlayWindow"); }

@@ -7,6 +7,7 @@
 #include "engine/ui/RestingPace.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/detail/CaptionItem.h"
+#include "engine/ui/detail/CursorItem.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/PictureItem.h"
 #include "engine/ui/detail/SkeletonItem.h"
@@ -159,6 +160,7 @@ QGuiApplication& StartQt(bool headless) {
     qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
     qmlRegisterType<SkeletonItem>("Kit.Native", 1, 0, "SkeletonItem");
     qmlRegisterType<CaptionItem>("Kit.Native", 1, 0, "CaptionItem");
+    qmlRegisterType<CursorItem>("Kit.Native", 1, 0, "CursorItem");
     return *qt->application;
 }
 

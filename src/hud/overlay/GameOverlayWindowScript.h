@@ -49,6 +49,10 @@ public:
     static void ShowArmyButton(bool active) { Show("Army", active); }
     static void ShowTimeBoostButton(bool active) { Show("TimeBoost", active); }
     static void ShowSeasonButton(bool active) { Show("Season", active); }
+    /// After the season has been fetched, or its icon has arrived.
+    static void RefreshSeasonButton() {
+        if (instance) instance->seasonButton->OnSeasonStatusUpdate();
+    }
     static void ShowFriendsButton(bool active) { Show("Friends", active); }
     static void ShowSettingsButton(bool active);
     static void ShowAchievementButton(bool active) { Show("Achievements", active); }

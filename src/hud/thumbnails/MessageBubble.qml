@@ -1,11 +1,13 @@
 import QtQuick
 import Kit
 
-// A taunt in a speech bubble. The words shrink to fit, and in a very small bubble give way to dots.
+// A taunt in a speech bubble. The words shrink to fit, and in a very small bubble give way to dots. A taunt with a
+// bubble of its own names that picture in `face`.
 Item {
     id: bubble
 
     property alias text: words.text
+    property string face
     readonly property bool tiny: width < 200
 
     Rectangle {
@@ -29,7 +31,14 @@ Item {
         height: Math.min(parent.height * 0.84, parent.width * 0.8)
         radius: Math.min(36, height / 3)
         border.color: Theme.ink
-        border.width: Theme.outline
+        border.width: bubble.face ? 0 : Theme.outline
+        color: bubble.face ? "transparent" : "white"
+
+        Picture {
+            anchors.fill: parent
+            source: bubble.face
+            visible: bubble.face !== ""
+        }
 
         ReadingText {
             id: words

@@ -90,11 +90,12 @@ public:
     };
 
     static inline Ref<AchievementManager> instance;
-    /// Completed since sign-in.
-    static inline std::set<int> completeIds;
     static constexpr int achievementVersion = 1;
+
+    /// Completed since sign-in: the base scene, and with it this manager, lasts from sign-in to logout.
+    std::set<int> completeIds;
     /// While the pass that looks for goals already met is running.
-    static inline bool checkInProgress = false;
+    bool checkInProgress = false;
 
     AchievementList achievements;
     std::vector<AchievementProgress> achievementProgress;

@@ -108,7 +108,8 @@ Routine AchievementOverlay::FlashAchievements() {
     co_await WaitSeconds(OpenSeconds);
     const auto hall = SceneItems::GetViziduVuzi();
     const int level = hall ? hall->GetLevel() : 1;
-    if (!Player::IsInTutorial() && isOpen && !AchievementManager::checkInProgress && level >= LevelThatFolds)
+    if (!Player::IsInTutorial() && isOpen &&
+        !(AchievementManager::instance && AchievementManager::instance->checkInProgress) && level >= LevelThatFolds)
         OnClickCarrot();
 }
 

@@ -75,8 +75,10 @@ Dialog {
             bottomPadding: 6
         }
     }
+    // Points at the close button, which the tutorial asks for.
     GuideArrow {
         objectName: "TutorialArrow"
-        side: Qt.BottomEdge
+        parent: closeButton
+        side: Qt.LeftEdge
     }
 }

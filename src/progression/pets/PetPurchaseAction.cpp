@@ -1,5 +1,7 @@
 #include "progression/pets/PetPurchaseAction.h"
 
+#include "progression/pets/PetsWindow.h"
+
 #include "api/PlayerVUviro.h"
 #include "api/endpoints/Callbacks.h"
 #include "core/windows/UIManager.h"
@@ -13,7 +15,8 @@ namespace {
 
 using Pet = TroopCollection::ItemData;
 
-void ConfirmNewPet(const Pet& pet) {
+void ConfirmNewPet(const Pet& pet, const Ref<NewPetPanel>& panel) {
+    if (panel) panel->Hide();
     // A pet that is already here keeps its one record and its level.
     if (!DataBaseManager::GetPetProgressById(pet.id)) {
         DataBaseManager::GetPetProgress().push_back({.id = pet.id});
@@ -37,23 +40,27 @@ void RejectPetPurchase(const Pet& pet) {
 }
 
 void Purchase(const Pet& pet, const std::function<void()>& onSuccess) {
-    Checkout::Pay(pet.rarozPrice, PlayerVUviro::Source::PetWindow, PlayerVUviro::Item::BuyPet, [=](bool paid) {
-        if (!paid) return ReportFailure(pet);
-        ConfirmNewPet(pet);
+    const auto paid = [=](bool done) {
+        if (!done) return ReportFailure(pet);
+        ConfirmNewPet(pet, {});
         AnalyticsController::ReportPetPurchaseSucceedEvent(pet.id, pet.name, pet.rarozPrice,
                                                            EnumName(pet.ResourceCost));
         Notify(onSuccess);
-    });
+    };
+    Checkout::Pay(pet.rarozPrice, PlayerVUviro::Source::PetWindow, PlayerVUviro::Item::BuyPet, paid, "Pet Purchase",
+                  pet.name);
 }
 
 } // namespace
 
-void PetPurchaseAction::AttemptPurchasePet(const Pet& pet, std::function<void()> onSuccess) {
+void PetPurchaseAction::AttemptPurchasePet(const Pet& pet, std::function<void()> onSuccess) const {
     if (!DataBaseManager::HasAPet()) {
-        UIManager::ShowConfirm("Are you sure you want to unlock this pet?", [=] {
-            ConfirmNewPet(pet);
+        const auto grant = [=, panel = _confirmationWindow] {
+            ConfirmNewPet(pet, panel);
             Notify(onSuccess);
-        });
+        };
+        if (_confirmationWindow) return _confirmationWindow->ShowConfirmWindow(pet, grant);
+        UIManager::ShowConfirm("Are you sure you want to unlock this pet?", grant);
     } else if (!pet.purchasable || !PlayerVUviro::HasEnoughVUviro(pet.rarozPrice)) {
         RejectPetPurchase(pet);
     } else {

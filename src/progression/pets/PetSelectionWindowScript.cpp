@@ -71,7 +71,7 @@ void PetSelectionWindowScript::OfferFirstPetIfWanted() {
     const auto window = UIManager::Open<PetSelectionWindowScript>("PetSelectionWindow");
     if (!window) return;
     // What the tutorial would do with the choice: the first pet is free.
-    OnPetSelected.Add(&*window, [](int petId) {
-        if (const auto* pet = Items::GetTroop(petId)) PetPurchaseAction::AttemptPurchasePet(*pet);
+    window->OnPetSelected.Add(&*window, [](int petId) {
+        if (const auto* pet = Items::GetTroop(petId)) PetPurchaseAction().AttemptPurchasePet(*pet);
     });
 }

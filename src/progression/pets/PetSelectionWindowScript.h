@@ -27,7 +27,8 @@ private:
 /// The choice of a first pet (PetSelectionWindow.qml). It only says which pet was chosen; whoever listens grants it.
 class PetSelectionWindowScript : public WindowScript {
 public:
-    static inline Event<int> OnPetSelected;
+    /// Raised once, with the chosen pet's troop id, as the window closes. Its listeners end with the window.
+    Event<int> OnPetSelected;
 
     /// A child without a pet is offered the choice, when the configuration asks for it, once a load of the base is
     /// done.

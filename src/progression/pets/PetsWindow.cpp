@@ -70,9 +70,31 @@ void PetButton::Click() {
     if (!window || !petItemData) return;
     window->PetItemData = petItemData;
     if (HeroManager::HasPet(petItemData->id)) return window->RenderStats();
-    PetPurchaseAction::AttemptPurchasePet(*petItemData, [] {
+    window->PurchaseAction().AttemptPurchasePet(*petItemData, [] {
         if (PetsWindow::instance) PetsWindow::instance->Close();
     });
+}
+
+// The panel for a first pet.
+
+void NewPetPanel::Awake() {
+    yesButton->OnClick.Add(this, [this] {
+        // Granting hides the panel; a second tap meanwhile grants nothing more.
+        if (const auto yes = std::exchange(onYes, {})) yes();
+    });
+    noButton->OnClick.Add(this, &NewPetPanel::Hide);
+}
+
+void NewPetPanel::ShowConfirmWindow(const TroopCollection::ItemData& pet, std::function<void()> yes) {
+    onYes = std::move(yes);
+    SetActive(true);
+    ConfirmPetThumb->SetPetSkinById(pet.id, "1");
+    ConfirmPetText->SetText("TAKE " + ToUpper(pet.name) + " AS YOUR NEW PET?");
+}
+
+void NewPetPanel::Hide() {
+    onYes = {};
+    SetActive(false);
 }
 
 // The stats panel.
@@ -97,6 +119,7 @@ void PetStats::SetPetStats(HeroLevel& progress, const HeroStats& stats) {
 
 void PetsWindow::Awake() {
     if (!instance) instance = this;
+    _petPurchaseAction.emplace(Ref<NewPetPanel>(&*ConfirmationWindow));
     BackButton->OnClick.Add(this, &PetsWindow::ClickBack);
     showEvolutions->OnClick.Add(this, &PetsWindow::ShowEvolutions);
     showStories->OnClick.Add(this, &PetsWindow::ShowStories);
@@ -114,6 +137,7 @@ void PetsWindow::Awake() {
 
 void PetsWindow::OnEnable() {
     ShowPetSelection();
+    ConfirmationWindow->Hide();
 }
 
 void PetsWindow::Track(const std::string& key) {

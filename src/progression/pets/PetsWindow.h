@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "hud/prices/RArozCost.h"
 #include "hud/thumbnails/AssetThumbnail.h"
+#include "progression/pets/PetPurchaseAction.h"
 #include "state/catalogue/TroopCollection.h"
 #include "state/heroes/HeroLevel.h"
 #include "state/heroes/HeroStats.h"
@@ -45,6 +46,23 @@ private:
     Child<Label> health{this, "health"};
 };
 
+/// The panel of the pets window that welcomes a first pet: its picture, and whether it is to be this one.
+class NewPetPanel : public Element {
+public:
+    /// `yes` grants the pet, and hides the panel with it; "no" hides it and changes nothing.
+    void ShowConfirmWindow(const TroopCollection::ItemData& pet, std::function<void()> yes);
+    void Hide();
+
+private:
+    void Awake() override;
+
+    std::function<void()> onYes;
+    Child<Label> ConfirmPetText{this, "ConfirmPetText"};
+    Child<AssetThumbnail> ConfirmPetThumb{this, "ConfirmPetThumb"};
+    Child<Button> yesButton{this, "ConfirmPetYes"};
+    Child<Button> noButton{this, "ConfirmPetNo"};
+};
+
 /// The window in which pets are chosen and raised (PetsWindow.qml): the owned pets and the others, and of a pet its
 /// stats, its evolutions and its story, a part of which opens with each evolution.
 class PetsWindow : public WindowScript, public ITrackableWindow {
@@ -61,6 +79,7 @@ public:
     void ShowStories();
     void ClickBack();
     void ClickLevelUp();
+    const PetPurchaseAction& PurchaseAction() const { return *_petPurchaseAction; }
 
     const TroopCollection::ItemData* PetItemData = nullptr;
     int currentEvo = 1;
@@ -72,6 +91,8 @@ private:
     void RenderPetSections();
     void Track(const std::string& key);
 
+    /// Made when the window wakes, with the window's own panel for a first pet.
+    std::optional<PetPurchaseAction> _petPurchaseAction;
     HeroLevelPtr SelectedPetProgress;
     HeroStats SelectedPetStats;
 
@@ -93,4 +114,5 @@ private:
     Child<Button> showStories{this, "ShowStories"};
     Child<Button> levelUp{this, "LevelUp"};
     Child<Button> closeExplanation{this, "CloseExplanation"};
+    Child<NewPetPanel> ConfirmationWindow{this, "ConfirmationWindow"};
 };

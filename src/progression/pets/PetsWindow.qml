@@ -218,6 +218,64 @@ Dialog {
                 size: 30
             }
         }
+        // Welcomes a first pet: a last look at it before it is the child's.
+        Item {
+            objectName: "ConfirmationWindow"
+            anchors.fill: parent
+            visible: false
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.paper.light
+                opacity: 0.94
+                radius: Theme.radius
+            }
+            MouseArea {
+                anchors.fill: parent
+            }
+            Plate {
+                anchors.centerIn: parent
+                width: 1040
+                height: 760
+                tone: Theme.violet
+                color: tone.middle
+                depth: 8
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 28
+
+                    AssetThumbnail {
+                        objectName: "ConfirmPetThumb"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 420
+                        height: 420
+                    }
+                    Caption {
+                        objectName: "ConfirmPetText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 960
+                        size: 46
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 40
+
+                        CancelButton {
+                            objectName: "ConfirmPetNo"
+                            width: 300
+                            text: "Not yet"
+                        }
+                        ConfirmButton {
+                            objectName: "ConfirmPetYes"
+                            width: 300
+                            icon: "paw"
+                            text: "Yes!"
+                        }
+                    }
+                }
+            }
+        }
         Item {
             objectName: "PetsExplaination"
             anchors.fill: parent

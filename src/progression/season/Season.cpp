@@ -26,7 +26,7 @@ void Season::GetCurrentSeason(Action onSuccess, Action onFail) {
         Challenges::currentChallengeData = currentSeason->challengeData;
         Challenges::GenerateAllProgress();
         if (amuletsAwaitingSeason > 0) AddRewardAmulets(std::exchange(amuletsAwaitingSeason, 0));
-        OnSeasonChanged.Raise();
+        GameOverlayWindowScript::RefreshSeasonButton();
         Notify(onSuccess);
     });
 }
@@ -54,7 +54,7 @@ void Season::SetSeasonIcon() {
         if (!response.Succeeded()) return Log::Error("error setting season icon on btn: {}", response.error);
         season->seasonIcon = response.body;
         GameOverlayWindowScript::ShowSeasonClaimAlerts();
-        OnSeasonChanged.Raise();
+        GameOverlayWindowScript::RefreshSeasonButton();
     });
 }
 

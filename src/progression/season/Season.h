@@ -17,8 +17,6 @@ public:
     static inline std::shared_ptr<SeasonData> currentSeason;
     /// After every sync that the server has accepted.
     static inline Event<> OnSeasonProgressUpdated;
-    /// When a season has been fetched, or its icon has arrived.
-    static inline Event<> OnSeasonChanged;
 
     /// The season document as the server sends it, if it makes sense.
     static std::optional<SeasonData> ReadSeason(int status, const std::string& text);

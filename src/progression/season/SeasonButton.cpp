@@ -3,14 +3,16 @@
 #include "api/Player.h"
 #include "api/endpoints/SeasonAPI.h"
 #include "core/QHEventManger.h"
+#include "engine/text/EnumNames.h"
 #include "progression/season/Season.h"
-
-using Type = Common::RewardType;
 
 namespace {
 
 /// The colour of the amulets so far, against the button's dark bar.
 constexpr auto CurrentQuestionsColor = "#FFE3A1";
+/// The side of the reward's picture, and how much narrower than that a wider picture is drawn.
+constexpr float DefaultRewardSize = 100;
+constexpr float PictureMargin = 10;
 
 bool Waits(const SeasonTierData& tier, const SeasonProgress& progress, bool bonus) {
     const auto& rewards = bonus ? tier.bonusRewards : tier.standardRewards;
@@ -34,7 +36,6 @@ Routine SeasonButton::Setup() {
         RefreshUI(ChooseTier(*season), *season);
     }));
     Season::OnSeasonProgressUpdated.Add(this, &SeasonButton::OnSeasonStatusUpdate);
-    Season::OnSeasonChanged.Add(this, &SeasonButton::OnSeasonStatusUpdate);
     QHEventManger::OnTimeAdvanceFinished.Add(this, &SeasonButton::OnSeasonStatusUpdate);
     StartRoutine(Alternate());
 }
@@ -58,12 +59,13 @@ const SeasonTierData* SeasonButton::ChooseTier(const SeasonData& season) {
 
 void SeasonButton::RefreshUI(const SeasonTierData* tier, const SeasonData& season) {
     totalAmulets = season.progress.totalSeasonAmulets;
+    seasonIcon = season.seasonIcon;
     if (!tier) {
         _currentTier.reset();
         standardRewards.clear();
         bonusRewards.clear();
         ResetUIState(false);
-        _defaultReward->SetActive(_defaultReward->SetEncoded(season.seasonIcon));
+        ShowSeasonIcon();
         progressBar->SetActive(false);
         return;
     }
@@ -72,10 +74,9 @@ void SeasonButton::RefreshUI(const SeasonTierData* tier, const SeasonData& seaso
     standardRewards = tier->standardRewards;
     bonusRewards = tier->bonusRewards;
     if (!standardRewards.empty())
-        Draw(standardRewards.front());
+        RenderRewardInSeasonButton(standardRewards.front());
     else if (!bonusRewards.empty())
-        Draw(bonusRewards.front());
-    progressBar->SetActive(!TierCompleted());
+        RenderRewardInSeasonButton(bonusRewards.front());
     _questionsAmountText->SetRichText(
         fmt::format("<color={}>{}</color>/{}", CurrentQuestionsColor, totalAmulets, tier->amuletsRequired));
 }
@@ -85,22 +86,114 @@ bool SeasonButton::TierCompleted() const {
 }
 
 void SeasonButton::ResetUIState(bool completed) {
+    _graphic->Show(nullptr);
+    _graphicParent->SetActive(false);
+    _defaultReward->SetSize({DefaultRewardSize, DefaultRewardSize});
     Set("completed", completed);
-    _defaultReward->SetActive(false);
-    _quantity->SetActive(false);
-    thumbnail->SetActive(false);
+    progressBar->SetActive(!completed);
+    for (Element* view : std::initializer_list<Element*>{&*_defaultReward, &*_avatarThumbnail, &*_petThumbnail,
+                                                         &*_quantity, &*_messageThumbnail})
+        view->SetActive(false);
 }
 
-void SeasonButton::Draw(const RewardPtr& reward) {
+void SeasonButton::ShowSeasonIcon() {
+    _defaultReward->SetActive(_defaultReward->SetEncoded(seasonIcon));
+}
+
+void SeasonButton::RenderRewardInSeasonButton(const RewardPtr& reward) {
+    reward->GetFullRewardData(WhileAlive([this, reward] { Render(reward); }));
+}
+
+void SeasonButton::Render(const RewardPtr& reward) {
     ResetUIState(TierCompleted());
-    progressBar->SetActive(!TierCompleted());
-    thumbnail->SetActive(true);
-    // The thumbnail draws every kind of reward, fitted to its frame, and its own picture for one without art.
-    thumbnail->SetInfoFromReward(reward, 1);
-    if (reward->type == Type::NumTroops && reward->quantity > 1) {
-        _quantity->SetText("x" + std::to_string(reward->quantity));
-        _quantity->SetActive(true);
+    const SeasonRewardArt art = ChooseSeasonRewardArt(*reward);
+    if (!IsDrawnByType(art)) return RenderByCategory(reward, art);
+    Log::Info("<color=green>Rendering Reward Type {} {}</color>", EnumName(reward->type), reward->name);
+    if (art == SeasonRewardArt::TroopBundle) {
+        _petThumbnail->SetActive(true);
+        _petThumbnail->PresentStandardReward(*reward);
+        Log::Info("<color=red>NUM TROOPS</color>");
+        if (reward->quantity > 1) {
+            _quantity->SetText("x" + std::to_string(reward->quantity));
+            _quantity->SetActive(true);
+        }
+    } else if (art == SeasonRewardArt::BuildingSkin) {
+        _petThumbnail->SetActive(true);
+        _petThumbnail->PresentBuildingReward(*reward, 1);
+    } else {
+        RenderRig(reward, art);
     }
+}
+
+void SeasonButton::RenderByCategory(const RewardPtr& reward, SeasonRewardArt art) {
+    Log::Info("<color=green>Rendering Reward Category {} {}</color>", EnumName(reward->category), reward->name);
+    if (art != SeasonRewardArt::Avatar) ShowSeasonIcon();
+    switch (art) {
+    case SeasonRewardArt::Message:
+        ResetUIState(TierCompleted());
+        Log::Info("<color=yellow>Handling Avatar Message Rendering</color>");
+        return ShowSeasonMessage(*_messageThumbnail, *reward);
+    case SeasonRewardArt::Avatar:
+        ResetUIState(TierCompleted());
+        Log::Info("<color=yellow>Handling Avatar Rendering</color>");
+        _avatarThumbnail->SetActive(true);
+        return _avatarThumbnail->ChangeAvatarFromReward(*reward);
+    case SeasonRewardArt::Troop:
+    case SeasonRewardArt::Building: return RenderRig(reward, art);
+    case SeasonRewardArt::World:
+        Log::Info("<color=yellow>Handling World Rendering</color>");
+        if (!reward->assetConfig) {
+            Log::Error("No assetConfig for this reward {}", reward->name);
+            return ShowPicture(reward);
+        }
+        return AssetController::GetSpriteById(
+            reward->assetConfig->assetId,
+            WhileAlive([this, reward](const SpritePtr& sprite, const AssetConfigPtr& config) {
+                ResetUIState(TierCompleted());
+                if (!sprite || sprite == AssetController::LoadingSprite()) return ShowPicture(reward);
+                reward->assetConfig = config;
+                ShowSprite(sprite);
+            }),
+            reward->assetConfig);
+    case SeasonRewardArt::Pet:
+        ResetUIState(TierCompleted());
+        _petThumbnail->SetActive(true);
+        return _petThumbnail->PresentPetReward(reward->id);
+    default: return ShowPicture(reward);
+    }
+}
+
+void SeasonButton::RenderRig(const RewardPtr& reward, SeasonRewardArt art) {
+    const auto arrive = WhileAlive([this, reward, art](const SkeletonDataPtr& data, const AssetConfigPtr& config) {
+        ResetUIState(TierCompleted());
+        if (!data || data == AssetController::LoadingAsset()) return ShowPicture(reward);
+        reward->assetConfig = config;
+        _graphicParent->SetActive(true);
+        _graphic->Show(data);
+        _graphic->GetSkeleton().SetSkin(SeasonRigSkin(config));
+        if (art == SeasonRewardArt::Decoration) Log::Info("<color=green>Graphic? {}</color>", config->assetId);
+    });
+    if (art == SeasonRewardArt::Decoration && reward->assetConfig) ShowSeasonIcon();
+    if (!LoadSeasonRewardRig(*reward, art, arrive)) ShowPicture(reward);
+}
+
+void SeasonButton::ShowPicture(const RewardPtr& reward) {
+    const std::string icon = reward->GetThumb();
+    if (icon.empty()) {
+        // A reward without a picture of its own, such as a box, is drawn by the item thumbnail.
+        _defaultReward->SetActive(false);
+        _petThumbnail->SetActive(true);
+        return _petThumbnail->SetInfoFromReward(reward, 1);
+    }
+    _defaultReward->SetIcon(icon);
+    _defaultReward->SetActive(true);
+    _defaultReward->SetSize(FitSeasonPicture(_defaultReward->NaturalSize(), DefaultRewardSize, PictureMargin));
+}
+
+void SeasonButton::ShowSprite(const SpritePtr& sprite) {
+    _defaultReward->SetSprite(sprite);
+    _defaultReward->SetActive(true);
+    _defaultReward->SetSize(FitSeasonPicture(_defaultReward->NaturalSize(), DefaultRewardSize, PictureMargin));
 }
 
 Routine SeasonButton::Alternate() {
@@ -109,11 +202,11 @@ Routine SeasonButton::Alternate() {
             co_await NextFrame();
             continue;
         }
-        Draw(bonusRewards.front());
+        RenderRewardInSeasonButton(bonusRewards.front());
         co_await WaitSeconds(_seasonRewardSwitchTime);
         // A refresh during the wait may have left the tier without a standard reward.
         if (standardRewards.empty()) continue;
-        Draw(standardRewards.front());
+        RenderRewardInSeasonButton(standardRewards.front());
         co_await WaitSeconds(_seasonRewardSwitchTime);
     }
 }

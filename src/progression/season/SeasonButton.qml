@@ -19,11 +19,42 @@ HudButton {
         y: 12
         width: parent.width - 28
         height: 100
+        visible: false
     }
+    AvatarThumb {
+        objectName: "AvatarThumb"
+        x: 14
+        y: 12
+        width: parent.width - 28
+        height: 100
+        visible: false
+    }
+    Item {
+        objectName: "GraphicParent"
+        x: 14
+        y: 12
+        width: parent.width - 28
+        height: 100
+        visible: false
+
+        SkeletonView {
+            objectName: "Graphic"
+            anchors.fill: parent
+        }
+    }
+    MessageBubble {
+        objectName: "MessageThumb"
+        x: 8
+        y: 6
+        width: parent.width - 16
+        height: 108
+        visible: false
+    }
+    // Sized by the button: a picture wider than this is fitted in proportion.
     Picture {
         objectName: "DefaultReward"
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -28
+        x: (parent.width - width) / 2
+        y: 12 + (100 - height) / 2
         width: 100
         height: 100
         visible: false

@@ -48,8 +48,8 @@ class SeasonMenuController : public WindowScript, public ITrackableWindow {
 public:
     static inline Ref<SeasonMenuController> instance;
     static constexpr int tiersPerStep = 5;
-    /// When the window goes, so that the season window can show tiers bought here.
-    static inline Event<> OnClosed;
+    /// When the window goes, so that the season window that opened it can show tiers bought here.
+    Event<> OnClosed;
 
     std::string WindowID() const override { return "SeasonPassMenu"; }
 

@@ -31,7 +31,10 @@ bool IsWebAddress(const std::string& address) {
 
 void SeasonMenuWindow::Awake() {
     _btnWatchTrailer->OnClick.Add(this, &SeasonMenuWindow::ClickWatchTrailer);
-    _btnSeasonPass->OnClick.Add(this, [] { UIManager::Open("SeasonPassMenu"); });
+    _btnSeasonPass->OnClick.Add(this, [this] {
+        if (const auto pass = UIManager::Open<SeasonMenuController>("SeasonPassMenu"))
+            pass->OnClosed.Add(this, &SeasonMenuWindow::Rebuild);
+    });
     _btnScrollToRight->OnClick.Add(this, [this] { ScrollBy(ScrollingSpeed, "SeasonWindow:Clicked:ScrollToRight"); });
     _btnScrollToLeft->OnClick.Add(this, [this] { ScrollBy(-ScrollingSpeed, "SeasonWindow:Clicked:ScrollToLeft"); });
     _btnScrollToEnd->OnClick.Add(this, &SeasonMenuWindow::ScrollToEnd);
@@ -41,7 +44,6 @@ void SeasonMenuWindow::Awake() {
     _videoPlayer->OnPrepared.Add(this, &SeasonMenuWindow::OnVideoPrepared);
     _videoPlayer->OnEnded.Add(this, &SeasonMenuWindow::StopVideo);
     _videoPlayer->OnFailed.Add(this, &SeasonMenuWindow::StopVideo);
-    SeasonMenuController::OnClosed.Add(this, &SeasonMenuWindow::Rebuild);
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::Season, false);
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "hud/thumbnails/AssetThumbnail.h"
 #include "progression/season/SeasonData.h"
+#include "progression/season/SeasonRewardArt.h"
 
 class SeasonTier;
 
-/// One reward of a season tier (SeasonTierCard.qml). Its reward is drawn once its data is complete, and a reached
-/// tier's card can be claimed.
+/// One reward of a season tier (SeasonTierCard.qml). Its reward is drawn once its data is complete, by its type or else
+/// its category: as a rig of its own, a picture, the avatar, a speech bubble, or the item thumbnail's drawing of
+/// troops, skins and pets. Rigs, the avatar and the bubble stand in the thumbnail's frame. A reached tier's card can be
+/// claimed.
 class SeasonTierCard : public Element {
 public:
     enum class CardType { bonus, standard };
@@ -24,6 +28,12 @@ public:
 private:
     void Awake() override;
     void Draw();
+    void ShowRig(SeasonRewardArt art);
+    /// The reward's fixed picture, fitted to the card; the item thumbnail draws a reward that has none.
+    void ShowPicture();
+    void ShowQuantity();
+    void ShowWorld();
+    AssetThumbnail& ShowThumbnail();
     void ClickClaim();
 
     RewardPtr _reward;
@@ -32,7 +42,10 @@ private:
     Ref<SeasonTier> _seasonTierParent;
     CardState state = CardState::normal;
 
-    Child<AssetThumbnail> thumbnail{this, "Thumb"};
+    Child<AssetThumbnail> _petTroopThumbnail{this, "Thumb"};
+    Child<Image> _imgReward{this, "RewardImage"};
+    Child<Element> _messageThumbnail{this, "Thumb/ThumbMessage"};
+    Child<Element> _imgTierBackground{this, "TierBackground"};
     Child<Label> quantity{this, "Quantity"};
     Child<Object> lock{this, "Lock"};
     Child<Object> freeBadge{this, "FreeBadge"};

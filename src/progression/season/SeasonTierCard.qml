@@ -41,10 +41,21 @@ Plate {
     }
     AssetThumbnail {
         objectName: "Thumb"
-        x: 24
+        // Wide enough for a taunt's words in its bubble.
+        x: 14
         y: 14
-        width: parent.width - 48
+        width: parent.width - 28
         height: 118
+        visible: false
+    }
+    // A picture that is wider than the card is fitted in proportion by the card.
+    Picture {
+        objectName: "RewardImage"
+        x: (parent.width - width) / 2
+        y: 8 + (136 - height) / 2
+        width: 100
+        height: 100
+        visible: false
     }
     Caption {
         objectName: "Quantity"

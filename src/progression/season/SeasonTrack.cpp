@@ -135,7 +135,8 @@ void Season::PurchaseNextTier(Action onPurchased) {
     };
     UIManager::ShowConfirm("Are you sure you want to purchase the next tier?", [onPaid] {
         SceneManager::ConsumeResource(Common::Resource::RAroz, Price, AnalyticsController::ResourceSourceTypes::Season,
-                                      AnalyticsController::ResourceItemID::UnlockNextSeasonTier, onPaid);
+                                      AnalyticsController::ResourceItemID::UnlockNextSeasonTier, onPaid, "Season Tier",
+                                      fmt::format("Current Tier-{}", GetCurrentTier()));
     });
 }
 

@@ -7,8 +7,9 @@
 /// has closed meanwhile; and a shop that is open sells nothing more until it is settled, so nothing is bought twice.
 class Checkout {
 public:
-    /// Tells the player when the payment fails.
-    static void Pay(int price, PlayerVUviro::Source source, PlayerVUviro::Item item, PlayerVUviro::Done done);
+    /// Tells the player when the payment fails. The two labels name what is bought.
+    static void Pay(int price, PlayerVUviro::Source source, PlayerVUviro::Item item, PlayerVUviro::Done done,
+                    const std::string& actionName = {}, const std::string& actionDetails = {});
     static bool IsBusy() { return payingIn && !payingIn->HasEnded(); }
 
     /// A payment has begun, or has ended and its goods are granted.

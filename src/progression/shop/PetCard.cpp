@@ -38,5 +38,5 @@ void PetCard::SetPriceIconColor() {
 
 void PetCard::ClickPet() {
     ShopWindowScript::Track("ClickItem:" + card->Text());
-    if (!IsOwned()) PetPurchaseAction::AttemptPurchasePet(*pet, ShopWindowScript::ShowPurchase);
+    if (!IsOwned()) PetPurchaseAction().AttemptPurchasePet(*pet, ShopWindowScript::ShowPurchase);
 }

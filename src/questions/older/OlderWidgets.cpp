@@ -78,16 +78,38 @@ Routine Question::WaitForSeeAnswer(std::function<void()> show) {
     show();
 }
 
+// The rows of the two choice widgets.
+
+void ChoiceQuestion::AddRow(int position, const std::string& text, bool lettered) {
+    toggleItems.push_back(MakeRow(GetObject().Require("ContainerGrid"), position, text, lettered));
+    on.push_back(false);
+    toggleItems.back()->GetObject().Require("Card").GetOrAdd<Button>()->OnClick.Add(
+        this, [this, position] { ChangeValue(position, !on[position]); });
+}
+
+bool ChoiceQuestion::SubmitAnswer() {
+    Lock();
+    return Conclude(CheckAnswer());
+}
+
+void ChoiceQuestion::Lock() {
+    window->actionButton->SetActive(false);
+    for (const auto& row : toggleItems) row->GetObject().Require("Card").Get<Button>()->SetInteractable(false);
+}
+
+bool ChoiceQuestion::Conclude(bool correct) {
+    window->ShowResult(correct);
+    correct ? ShowCorrectAnswer(true) : ShowIncorrectAnswer();
+    return correct;
+}
+
 // One option.
 
 void MultipleChoice::InitQuestion() {
     const auto& options = Held().question.answers.newOptions;
     const int correct = Held().answerList.empty() ? -1 : Held().answerList.front();
     for (int shown = 0; shown < std::ssize(options); ++shown) {
-        toggleItems.push_back(MakeRow(GetObject().Require("ContainerGrid"), shown, options[shown].answer, true));
-        on.push_back(false);
-        toggleItems.back()->GetObject().Require("Card").GetOrAdd<Button>()->OnClick.Add(
-            this, [this, shown] { ChangeValue(shown, !on[shown]); });
+        AddRow(shown, options[shown].answer, true);
         if (options[shown].index == correct) correctIndex = shown;
     }
     ShowQuestionType("SELECT THE BEST ANSWER");
@@ -121,13 +143,30 @@ bool MultipleChoice::CheckAnswer() {
 }
 
 bool MultipleChoice::SubmitAnswer() {
-    window->actionButton->SetActive(false);
-    for (const auto& row : toggleItems) row->GetObject().Require("Card").Get<Button>()->SetInteractable(false);
+    if (window->InTutorial()) return SubmitAnswerNoFail();
+    if (_selectedIndex >= 0) return ChoiceQuestion::SubmitAnswer();
+    // Nothing chosen: no verdict to show.
+    Lock();
+    return false;
+}
+
+bool MultipleChoice::SubmitAnswerNoFail() {
+    if (CheckAnswer()) {
+        Lock();
+        return Conclude(true);
+    }
     if (_selectedIndex < 0) return false;
-    const bool correct = CheckAnswer();
-    window->ShowResult(correct);
-    correct ? ShowCorrectAnswer(true) : ShowIncorrectAnswer();
-    return correct;
+    StartRoutine(TryAgain(_selectedIndex));
+    return false;
+}
+
+Routine MultipleChoice::TryAgain(int chosen) {
+    toggleItems[chosen]->Set("mark", "Wrong");
+    ShowAnswerMessage("Try Again!", false);
+    co_await WaitSeconds(2);
+    if (toggleItems[chosen]->GetText("mark") == "Wrong")
+        toggleItems[chosen]->Set("mark", on[chosen] ? "Selected" : "Normal");
+    ShowAnswerMessage("", false);
 }
 
 void MultipleChoice::ShowCorrectAnswer(bool isCorrect) {
@@ -148,21 +187,16 @@ void MultipleChoice::ShowIncorrectAnswer() {
 
 void SelectAll::InitQuestion() {
     const auto& options = Held().question.answers.options;
-    for (int position = 0; position < std::ssize(options); ++position) {
-        const auto row = MakeRow(GetObject().Require("ContainerGrid"), position, options[position], false);
-        toggleItems.push_back(row);
-        row->GetObject().Require("Card").GetOrAdd<Button>()->OnClick.Add(this, [this, position] {
-            ChangeValue(position, std::ranges::find(_selectedIndexes, position) == _selectedIndexes.end());
-        });
-    }
+    for (int position = 0; position < std::ssize(options); ++position) AddRow(position, options[position], false);
     ShowQuestionType("SELECT ALL CORRECT ANSWERS");
     CheckIfAnswered();
 }
 
 void SelectAll::ChangeValue(int index, bool newValue) {
-    std::erase(_selectedIndexes, index);
-    if (newValue) _selectedIndexes.push_back(index);
-    std::ranges::sort(_selectedIndexes);
+    on[index] = newValue;
+    _selectedIndexes.clear();
+    for (int row = 0; row < std::ssize(on); ++row)
+        if (on[row]) _selectedIndexes.push_back(row);
     toggleItems[index]->Set("mark", newValue ? "Selected" : "Normal");
     CheckIfAnswered();
 }
@@ -178,15 +212,6 @@ bool SelectAll::CheckAnswer() {
     }
     const bool correct = std::ranges::is_permutation(_selectedIndexes, Held().answerList);
     if (correct) QHEventManger::CorrectQuestion();
-    return correct;
-}
-
-bool SelectAll::SubmitAnswer() {
-    window->actionButton->SetActive(false);
-    for (const auto& row : toggleItems) row->GetObject().Require("Card").Get<Button>()->SetInteractable(false);
-    const bool correct = CheckAnswer();
-    window->ShowResult(correct);
-    correct ? ShowCorrectAnswer(true) : ShowIncorrectAnswer();
     return correct;
 }
 

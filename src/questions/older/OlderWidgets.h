@@ -34,41 +34,62 @@ protected:
     QuestionWindowScript* window = nullptr;
 };
 
+/// The rows of options that the two choice widgets share: they lock, mark and wait for the see-answer button alike.
+class ChoiceQuestion : public Question {
+public:
+    bool SubmitAnswer() override;
+    virtual void ChangeValue(int index, bool newValue) = 0;
+
+protected:
+    virtual void CheckIfAnswered() = 0;
+    virtual void ShowCorrectAnswer(bool isCorrect) = 0;
+    virtual void ShowIncorrectAnswer() = 0;
+    /// No more choosing, nor turning to the passage.
+    void Lock();
+    /// Shows the verdict on the window and on the rows, and gives it.
+    bool Conclude(bool correct);
+    /// Adds the row for an option and makes its card toggle it.
+    void AddRow(int position, const std::string& text, bool lettered);
+
+    std::vector<Ref<Element>> toggleItems;
+    /// Whether each row is on, in the order shown.
+    std::vector<bool> on;
+};
+
 /// One option out of several, in lettered rows.
-class MultipleChoice : public Question {
+class MultipleChoice : public ChoiceQuestion {
 public:
     bool SubmitAnswer() override;
     bool CheckAnswer() override;
     std::vector<int> GetAnswer() override;
-    void ChangeValue(int index, bool newValue);
+    void ChangeValue(int index, bool newValue) override;
 
 private:
     void InitQuestion() override;
-    void CheckIfAnswered();
-    void ShowCorrectAnswer(bool isCorrect);
-    void ShowIncorrectAnswer();
+    void CheckIfAnswered() override;
+    void ShowCorrectAnswer(bool isCorrect) override;
+    void ShowIncorrectAnswer() override;
+    /// In the tutorial a wrong choice is marked, and the options stay open for another try.
+    bool SubmitAnswerNoFail();
+    Routine TryAgain(int chosen);
 
-    std::vector<Ref<Element>> toggleItems;
-    std::vector<bool> on;
     int _selectedIndex = -1;
     int correctIndex = -1;
 };
 
 /// Any number of options, in rows without letters, in the service's order.
-class SelectAll : public Question {
+class SelectAll : public ChoiceQuestion {
 public:
-    bool SubmitAnswer() override;
     bool CheckAnswer() override;
     std::vector<int> GetAnswer() override { return _selectedIndexes; }
-    void ChangeValue(int index, bool newValue);
+    void ChangeValue(int index, bool newValue) override;
 
 private:
     void InitQuestion() override;
-    void CheckIfAnswered();
-    void ShowCorrectAnswer(bool isCorrect);
-    void ShowIncorrectAnswer();
+    void CheckIfAnswered() override;
+    void ShowCorrectAnswer(bool isCorrect) override;
+    void ShowIncorrectAnswer() override;
 
-    std::vector<Ref<Element>> toggleItems;
     std::vector<int> _selectedIndexes;
 };
 

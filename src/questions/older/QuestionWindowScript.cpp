@@ -140,7 +140,9 @@ void QuestionWindowScript::Init() {
         if (waitingForQuestion) FailToLoad(message);
     });
     // What the service marks is the question that it would ask now, which may have changed since the last asking.
-    if (!holder.isSingle && !holder.fetching) holder.NextQuestion();
+    // The tutorial's question is the game's own, and a campaign passage's has been asked for.
+    tutorial = QuestionSession::IsTutorialRun();
+    if (!holder.isSingle && !holder.fetching && !tutorial) holder.NextQuestion();
     RenderInfo();
     ShowPassage();
     advanceOnClose = 0;
@@ -337,13 +339,45 @@ void QuestionWindowScript::SubmitAnswer() {
     }
     log.contentType = -1;
     log.question = Join(question.question.text, " ");
+    if (tutorial) {
+        // Nothing is sent: the device's verdict is the tutorial's, and a wrong answer may be tried again.
+        answered = true;
+        return HandleAnswer(0);
+    }
     const Json times = {{"passageTime", int(log.passageSecs)},
                         {"lessonTime", int(log.lessonSecs)},
                         {"questionTime", int(log.questionSecs)},
                         {"clicks", log.clicks}};
     submit->SetActive(false);
     ShowLoading(true, "Submitting Answer");
-    SendNormalAnswer(AnswerBody(question, currentQuestion->GetAnswer(), currentQuestion->GetAnswerString(), times));
+    const Json body = AnswerBody(question, currentQuestion->GetAnswer(), currentQuestion->GetAnswerString(), times);
+    QuestionManager::instance->isSingle ? SendSingleAnswer(body) : SendNormalAnswer(body);
+}
+
+bool QuestionWindowScript::Arrived(int status) {
+    --_sendQuestionAttempts;
+    ShowLoading(false, "");
+    if (status == 200 || status == 202) return true;
+    // Nothing was counted, so nothing is paid, and no battle opens: the child may send it again.
+    Log::Error("Couldn't send response analytics. Reason: {0}", status);
+    UIManager::ShowAlert("Your answer could not be sent. Please check your internet connection and try again.",
+                         AlertSeconds);
+    submit->SetActive(true);
+    closeBtn->SetActive(true);
+    return false;
+}
+
+void QuestionWindowScript::SendSingleAnswer(const Json& data) {
+    const int passageId = CurrentQuestion().passage ? CurrentQuestion().passage->id : -1;
+    ++_sendQuestionAttempts;
+    Marrowbright::API::EducationAPI::SendSingleAnswer(
+        passageId, data, WhileAlive([this, passageId](int status, const std::string&) {
+            if (!Arrived(status)) return;
+            answered = true;
+            const bool verdict = currentQuestion->SubmitAnswer();
+            QuestionSession::OlderPassageAnswered(passageId, verdict);
+            (verdict ? backToHavenButton : seeAnswerButton)->SetActive(true);
+        }));
 }
 
 void QuestionWindowScript::SendNormalAnswer(Json data) {
@@ -352,24 +386,11 @@ void QuestionWindowScript::SendNormalAnswer(Json data) {
                                             "Answer sent multiple times");
     data["_id"] = Player::playerID;
     ++_sendQuestionAttempts;
-    Marrowbright::API::EducationAPI::SendAnswer(
-        data, WhileAlive([this](int status, const Json& reply) {
-            --_sendQuestionAttempts;
-            ShowLoading(false, "");
-            if (status != 200 && status != 202) {
-                // Nothing was counted, so nothing is paid: the child may send it again.
-                Log::Error("Couldn't send response analytics. Reason: {0}", status);
-                UIManager::ShowAlert(
-                    "Your answer could not be sent. Please check your internet connection and try again.",
-                    AlertSeconds);
-                submit->SetActive(true);
-                closeBtn->SetActive(true);
-                return;
-            }
-            const Json& details = Field(reply, "details");
-            answered = true;
-            HandleAnswer(IntField(details, "streak", 0));
-        }));
+    Marrowbright::API::EducationAPI::SendAnswer(data, WhileAlive([this](int status, const Json& reply) {
+                                                    if (!Arrived(status)) return;
+                                                    answered = true;
+                                                    HandleAnswer(IntField(Field(reply, "details"), "streak", 0));
+                                                }));
 }
 
 void QuestionWindowScript::SendAnalytics(const Json& reply) {
@@ -384,6 +405,12 @@ void QuestionWindowScript::SendAnalytics(const Json& reply) {
 
 void QuestionWindowScript::HandleAnswer(int serverStreak) {
     const bool verdict = currentQuestion->SubmitAnswer();
+    if (tutorial) {
+        QuestionSession::OlderTutorialAnswered(verdict);
+        if (!verdict) return;
+        backToHavenButton->SetActive(true);
+        return PlayerMetrics::SendQuestionLog();
+    }
     QuestionSession::OlderQuestionAnswered(verdict, verdict ? serverStreak : 0);
     streakController->SetStreak(DataBaseManager::GetQStreak());
     (verdict ? backToHavenButton : seeAnswerButton)->SetActive(true);

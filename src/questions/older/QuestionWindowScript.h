@@ -78,6 +78,8 @@ public:
     Ref<Label> ResultText() const { return resultText; }
     const QuestionManager::Question& CurrentQuestion() const;
     bool IsLesson() const { return isLesson; }
+    /// The tutorial's question, which only the device marks; a wrong choice may be tried again.
+    bool InTutorial() const { return tutorial; }
 
     /// For the answer to a highlight: the words tapped, which the service marks again.
     static Json AnswerBody(const QuestionManager::Question& question, const std::vector<int>& answer,
@@ -93,6 +95,10 @@ private:
     void ParsePassageQuestion(const std::string& citation, const std::string& text);
     void ShowFeedback(bool showCorrect);
     void SendNormalAnswer(Json data);
+    /// A campaign passage's answer, which the service counts towards opening its level's battle.
+    void SendSingleAnswer(const Json& data);
+    /// Whether a sent answer was counted; otherwise the child is told, and may send it again.
+    bool Arrived(int status);
     /// The service's word on the passage and the streak, for the analytics.
     static void SendAnalytics(const Json& reply);
     void HandleAnswer(int serverStreak);
@@ -112,6 +118,7 @@ private:
     bool queueReduceTimeBoost = false;
     bool resultShowing = false;
     bool closing = false;
+    bool tutorial = false;
     int advanceOnClose = 0;
     int _sendQuestionAttempts = 0;
     float passageViewTime = 0;

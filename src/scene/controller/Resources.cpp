@@ -40,14 +40,15 @@ bool SceneManager::EnoughResources(int cost, Resource costResource) {
 
 bool SceneManager::ConsumeResource(Resource resourceType, int count,
                                    AnalyticsController::ResourceSourceTypes sourceType,
-                                   AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback) {
+                                   AnalyticsController::ResourceItemID itemID, std::function<void(bool)> callback,
+                                   const std::string& actionName, const std::string& actionDetails) {
     if (resourceType == Resource::Gold || resourceType == Resource::Elixir) callback = {};
     if (!EnoughResources(count, resourceType)) {
         Notify(callback, false);
         return false;
     }
     if (resourceType == Resource::RAroz) {
-        PlayerVUviro::UseVUviro(count, std::move(callback), sourceType, itemID);
+        PlayerVUviro::UseVUviro(count, std::move(callback), sourceType, itemID, actionName, actionDetails);
         return false;
     }
 

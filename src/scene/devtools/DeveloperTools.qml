@@ -1,7 +1,8 @@
 import QtQuick
 import Kit
 
-// The developers' panel, folded away behind its button until it is wanted. "l" upgrades the selected building.
+// The developers' panel, folded away behind its button until it is wanted. "l" upgrades the selected building. Levels
+// are on the left; battles and paths on the right.
 Item {
     id: tools
 
@@ -25,18 +26,17 @@ Item {
             icon: "settings"
         }
         Panel {
-            id: panel
-
             objectName: "DevToolsPanel"
-            width: 440
-            height: content.implicitHeight + 48
+            width: 980
+            height: Math.max(levels.implicitHeight, battles.implicitHeight) + 48
 
             Column {
-                id: content
+                id: levels
 
+                objectName: "LevelBuilder"
                 x: 24
                 y: 24
-                width: parent.width - 48
+                width: 440
                 spacing: 14
 
                 Label {
@@ -58,13 +58,13 @@ Item {
 
                         Button {
                             objectName: "LoadLevel"
-                            width: 190
+                            width: 214
                             icon: "download"
                             text: "Load"
                         }
                         Button {
                             objectName: "SaveLevel"
-                            width: 190
+                            width: 214
                             icon: "check"
                             tone: Theme.gold
                             text: "Save"
@@ -83,6 +83,123 @@ Item {
                         width: parent.width
                         placeholder: "Level to build at"
                     }
+                }
+                Checkbox {
+                    objectName: "LevelBuilderMode"
+                    width: parent.width
+                    text: "Build freely"
+                }
+            }
+            Column {
+                id: battles
+
+                x: levels.x + levels.width + 52
+                y: 24
+                width: 440
+                spacing: 14
+
+                Label {
+                    text: "Battles and paths"
+                    color: Theme.softInk
+                }
+                Button {
+                    objectName: "OpenFindUser"
+                    width: parent.width
+                    icon: "person"
+                    text: "Find a player"
+                }
+                Row {
+                    spacing: 12
+
+                    Column {
+                        width: 214
+
+                        Label {
+                            text: "Defence"
+                            size: 28
+                            color: Theme.softInk
+                        }
+                        Field {
+                            objectName: "DefenceId"
+                            width: parent.width
+                            text: "1712"
+                        }
+                    }
+                    Column {
+                        width: 214
+
+                        Label {
+                            text: "Figment"
+                            size: 28
+                            color: Theme.softInk
+                        }
+                        Field {
+                            objectName: "TargetId"
+                            width: parent.width
+                            text: "1"
+                        }
+                    }
+                }
+                Button {
+                    objectName: "TestDefence"
+                    width: parent.width
+                    icon: "range"
+                    tone: Theme.gold
+                    text: "Test a defence"
+                }
+                Label {
+                    objectName: "TestStatus"
+                    width: parent.width
+                    size: 28
+                    color: Theme.softInk
+                }
+                Checkbox {
+                    objectName: "ShowPaths"
+                    width: parent.width
+                    text: "Show the way to the selection"
+                }
+            }
+        }
+    }
+
+    Panel {
+        objectName: "FindUser"
+        anchors.centerIn: parent
+        width: 640
+        height: finding.implicitHeight + 56
+
+        Column {
+            id: finding
+
+            x: 28
+            y: 28
+            width: parent.width - 56
+            spacing: 16
+
+            Label {
+                width: parent.width
+                text: "Attack a player by name"
+            }
+            Field {
+                objectName: "FindUserName"
+                width: parent.width
+                placeholder: "Username"
+            }
+            Row {
+                spacing: 16
+
+                Button {
+                    objectName: "FindUserAttack"
+                    width: 284
+                    icon: "challenge"
+                    tone: Theme.gold
+                    text: "Attack"
+                }
+                Button {
+                    objectName: "FindUserClose"
+                    width: 284
+                    icon: "close"
+                    text: "Close"
                 }
             }
         }

@@ -197,15 +197,25 @@ Vector3 GroundManager::GetPositionAroundWall(Vector3 previousWallPos) const {
     return GetFreePositionForItem(1, 1);
 }
 
-GroundManager::Path GroundManager::GetPath(Vector3 startPoint, Vector3 endPoint, bool considerWalls) const {
+std::optional<SearchParameters> GroundManager::Request(Vector3 startPoint, Vector3 endPoint, bool considerWalls) const {
     static const CellMap<bool> pathNodesWithoutWall{true};
     const Cell start = Truncated(startPoint);
+    if (endPoint.x < 0 || endPoint.z < 0 || !Fits(Truncated(endPoint), 1, 1) || !Fits(start, 1, 1)) return {};
+    return SearchParameters{{float(start.x), float(start.z)},
+                            {endPoint.x, endPoint.z},
+                            considerWalls ? pathNodesWithWall : pathNodesWithoutWall,
+                            considerWalls};
+}
+
+GroundManager::Path GroundManager::GetPath(Vector3 startPoint, Vector3 endPoint, bool considerWalls) const {
     Path path;
-    if (endPoint.x < 0 || endPoint.z < 0 || !Fits(Truncated(endPoint), 1, 1) || !Fits(start, 1, 1)) return path;
-    const SearchParameters request{{float(start.x), float(start.z)},
-                                   {endPoint.x, endPoint.z},
-                                   considerWalls ? pathNodesWithWall : pathNodesWithoutWall,
-                                   considerWalls};
-    for (const Cell cell : paths.FindPath(request)) path.nodes.push_back(PositionOf(cell));
+    if (const auto request = Request(startPoint, endPoint, considerWalls))
+        for (const Cell cell : paths.FindPath(*request)) path.nodes.push_back(PositionOf(cell));
     return path;
+}
+
+std::vector<Pathfinding::Node> GroundManager::TracePath(Vector3 startPoint, Vector3 endPoint,
+                                                        bool considerWalls) const {
+    const auto request = Request(startPoint, endPoint, considerWalls);
+    return request ? PathFinder::Trace(*request) : std::vector<Pathfinding::Node>{};
 }

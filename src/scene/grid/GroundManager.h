@@ -51,12 +51,16 @@ public:
 
     /// Empty when either point lies outside the grid.
     Path GetPath(Vector3 startPoint, Vector3 endPoint, bool considerWalls) const;
+    /// What the search for that path looks at, for the developers' overlay; empty where `GetPath` would be.
+    std::vector<Pathfinding::Node> TracePath(Vector3 startPoint, Vector3 endPoint, bool considerWalls) const;
     /// Forgets every path found so far.
     void WipePaths() { paths.WipeCache(true); }
 
 private:
     void OnAttach() override;
     void OnDestroy() override;
+    /// The search between the two points; none when either lies outside the grid.
+    std::optional<SearchParameters> Request(Vector3 startPoint, Vector3 endPoint, bool considerWalls) const;
     void UpdateNonplaceableNodes();
     void BringIntoGrid(BaseItemScript& item);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -36,6 +37,23 @@ public:
         : request(request),
           start{int(request.startLocation.x), int(request.startLocation.y)},
           end{int(request.endLocation.x), int(request.endLocation.y)} {}
+
+    /// Every cell that the search has opened or closed, after `Run`.
+    std::vector<Pathfinding::Node> Looked(const std::vector<Cell>& path) const {
+        std::vector<Pathfinding::Node> looked;
+        for (int x = 0; x < CellMap<Node>::Side; ++x) {
+            for (int z = 0; z < CellMap<Node>::Side; ++z) {
+                const Cell cell{x, z};
+                if (nodes[cell].state == NodeState::Untested && !nodes[cell].parent) continue;
+                Pathfinding::Node& node = looked.emplace_back(cell, request.map[cell]);
+                node.gCost = int(std::lround(nodes[cell].G * 10));
+                node.hCost = int(std::lround(Distance(Location(cell), request.endLocation) * 10));
+                node.Parent = nodes[cell].parent;
+                node.onPath = cell == start || std::ranges::find(path, cell) != path.end();
+            }
+        }
+        return looked;
+    }
 
     std::vector<Cell> Run() {
         std::vector<Cell> path;
@@ -118,6 +136,11 @@ const std::vector<Cell>& PathFinder::FindPath(const SearchParameters& request) {
     const auto [entry, isNew] = cache.try_emplace({start.x, start.y, end.x, end.y});
     if (isNew) entry->second = Search(request).Run();
     return entry->second;
+}
+
+std::vector<Pathfinding::Node> PathFinder::Trace(const SearchParameters& request) {
+    Search search(request);
+    return search.Looked(search.Run());
 }
 
 void PathFinder::WipeCache(bool both) {

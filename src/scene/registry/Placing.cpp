@@ -73,6 +73,9 @@ bool SceneItems::AttemptAddItem(int itemId, bool isDecorationReward) {
 bool SceneItems::HasRequiredBuilders(int itemId) {
     const auto* entry = Items::GetItem(itemId);
     if (decorationReward || (entry && !entry->requiresBuilder) || SceneManager::GetFreeBuilder()) return true;
+    // A builder still tidying up a finished building is free, as the builders' counter says: it leaves at once.
+    SceneManager::FreeBuilders();
+    if (SceneManager::GetFreeBuilder()) return true;
     SceneManager::ShowCorrectBuilderBusyMessage();
     return false;
 }

@@ -10,6 +10,7 @@
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Battles.h"
+#include "server/store/Campaign.h"
 
 namespace server {
 namespace {
@@ -272,6 +273,15 @@ Response GetEnemy(Call& call) {
     return Serve(call, PracticeOffer(call, *difficulty, hall));
 }
 
+/// Whether matchmaking could offer the player to this attacker: another player, out of the tutorial, with no shield.
+bool MayBeOffered(Call& call, const Account& defender) {
+    if (defender.id == call.player.id) return false;
+    SQLite::Statement row =
+        call.database.Query("SELECT 1 FROM players WHERE id = ? AND tutorial_step <= 0 AND shield_until <= ?",
+                            defender.id, UnixSeconds(call.now));
+    return row.executeStep();
+}
+
 bool AreFriends(Database& database, const std::string& one, const std::string& other) {
     return database
         .Value<int>("SELECT 1 FROM friendships WHERE accepted AND ((sender = ? AND addressee = ?) OR (sender = ? AND"
@@ -283,6 +293,9 @@ bool AreFriends(Database& database, const std::string& one, const std::string& o
 /// A base asked for by name: revenge on a player who attacked this one, and has not had it yet, or else a challenge
 /// of a friend. The name of a revenge is the one that the defence shows, which a later renaming leaves as it was.
 /// The shield does not stand in the way of revenge; it does hold off a friend's challenge, as on the friend's profile.
+///
+/// A developer's player finder asks the same way for anyone else: a developer's account, and nobody else's, may attack
+/// a player by the present name when matchmaking could have offered that player.
 Response GetNamedEnemy(Call& call) {
     const std::string username = ReadText(call.Body(), "username");
     SQLite::Statement row = call.database.Query(
@@ -296,16 +309,20 @@ Response GetNamedEnemy(Call& call) {
         return Serve(call, std::move(offer));
     }
     const auto named = FindAccountByName(call.database, username);
-    if (!named || named->id == call.player.id || !AreFriends(call.database, call.player.id, named->id)) {
-        throw Refusal(Status::NotFound,
-                      "You can only challenge your friends, or take revenge on a player who attacked you.");
+    if (named && named->id != call.player.id && AreFriends(call.database, call.player.id, named->id)) {
+        const auto shieldUntil =
+            call.database.Value<std::int64_t>("SELECT shield_until FROM players WHERE id = ?", named->id);
+        if (shieldUntil.value_or(0) > UnixSeconds(call.now)) {
+            throw Refusal(Status::Conflict, "Your friend's haven is shielded for now. Try again later.");
+        }
+        return Serve(call, PlayerOffer(call, *named, Kind::Friend));
     }
-    const auto shieldUntil =
-        call.database.Value<std::int64_t>("SELECT shield_until FROM players WHERE id = ?", named->id);
-    if (shieldUntil.value_or(0) > UnixSeconds(call.now)) {
-        throw Refusal(Status::Conflict, "Your friend's haven is shielded for now. Try again later.");
+    if (IsDeveloper(call.database, call.player.id)) {
+        if (named && MayBeOffered(call, *named)) return Serve(call, PlayerOffer(call, *named, Kind::Player));
+        throw Refusal(Status::NotFound, "There is no player of that name to attack.");
     }
-    return Serve(call, PlayerOffer(call, *named, Kind::Friend));
+    throw Refusal(Status::NotFound,
+                  "You can only challenge your friends, or take revenge on a player who attacked you.");
 }
 
 Response GetTutorialEnemy(Call& call) {

@@ -196,7 +196,11 @@ const Json& FindCampaignPassage(Call& call, const Learner& learner, int level) {
     throw Refusal(Status::NotFound, "There is no such passage.");
 }
 
-/// A level's questions in turn, one at each asking. Its passage opens when the level before it is won.
+Json OlderBank(const Json& passages);
+void SpeakOlder(Json& described, const Json& question);
+
+/// A level's questions in turn, one at each asking. Its passage opens when the level before it is won. The older
+/// window asks with `dialect=older`, and is asked only what it can show, as it likes to read it.
 Response GetCampaignQuestion(Call& call) {
     const Learner learner = LoadReader(call);
     const int level = call.IntParam("passageId");
@@ -204,7 +208,9 @@ Response GetCampaignQuestion(Call& call) {
         LevelProgress progress = LoadProgress(call.database, owner->id);
         if (!IsPassageOpen(progress, level)) throw Refusal(Status::Forbidden, "Win the level before this one first.");
     }
-    const Json passages = Json::array({FindCampaignPassage(call, learner, level)});
+    const bool older = call.Query("dialect") == "older";
+    Json passages = Json::array({FindCampaignPassage(call, learner, level)});
+    if (older) passages = OlderBank(passages);
     std::map<int, std::int64_t> turns;
     std::int64_t lastTurn = 0;
     SQLite::Statement row = call.database.Query(
@@ -225,6 +231,7 @@ Response GetCampaignQuestion(Call& call) {
     described["question"]["text"] = text;
     for (const char* member : {"totalQuestions", "questionsLeft", "assignmentEndDate", "assignmentId"})
         described.erase(member);
+    if (older) SpeakOlder(described, *pick.question);
     return described;
 }
 
@@ -243,7 +250,9 @@ Response AnswerCampaignQuestion(Call& call) {
         learner.id, level);
     if (!served.executeStep()) throw Refusal(Status::NotFound, "That passage was not read.");
     const Json key = Json::parse(served.getColumn(1).getString());
-    if (!HasShape(answer, Json::array({0}))) RefuseMember("answer");
+    // A written answer comes as its words from the older window; they are not kept.
+    const bool written = key.is_null() && HasShape(answer, Json::array({""})) && answer.size() == 1;
+    if (!written && !HasShape(answer, Json::array({0}))) RefuseMember("answer");
     int inARow = call.database
                      .Value<int>("SELECT correct_in_a_row FROM campaign_streaks WHERE learner = ? AND level = ?",
                                  learner.id, level)
@@ -353,12 +362,9 @@ bool MarkHighlight(const Json& question, const Json& answer, const std::vector<i
     return given == right;
 }
 
-Response GetOlderQuestion(Call& call) {
-    const Learner learner = LoadLearner(call.database, call.IntParam("learner"));
-    const OlderTurn turn = NextOlderQuestion(call, learner);
-    const Json& question = *turn.pick.question;
+/// What the older window reads beyond a question's description.
+void SpeakOlder(Json& described, const Json& question) {
     const std::string type = question.at("type");
-    Json described = DescribeQuestion(turn.pick, turn.shown, call.backend.url);
     Json& asked = described["question"];
     // Both of these the device mixes once more.
     asked["shuffleAnswers"] = type == "Multiple Choice" || type == "Drag and Drop" ? 1 : 0;
@@ -371,6 +377,14 @@ Response GetOlderQuestion(Call& call) {
     if (const std::string picture = passage.at("imgUrl"); !picture.empty())
         passage["text"] = fmt::format("<img src=\"{}\" />\n", picture) + passage.at("text").get<std::string>();
     passage.erase("imgUrl");
+}
+
+Response GetOlderQuestion(Call& call) {
+    const Learner learner = LoadLearner(call.database, call.IntParam("learner"));
+    const OlderTurn turn = NextOlderQuestion(call, learner);
+    const Json& question = *turn.pick.question;
+    Json described = DescribeQuestion(turn.pick, turn.shown, call.backend.url);
+    SpeakOlder(described, question);
     if (const std::string skill = question.value("skill", ""); MeetsSkillFirst(turn)) {
         const Json& lessons = call.content.Document("lessons.json");
         if (const auto lesson = lessons.find(skill); lesson != lessons.end())

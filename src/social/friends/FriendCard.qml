@@ -19,8 +19,10 @@ Card {
         objectName: "AvaThumb"
         x: 10
         anchors.verticalCenter: parent.verticalCenter
+        // Lower, with room above for a tall hat.
+        anchors.verticalCenterOffset: 12
         width: 130
-        height: 130
+        height: 110
     }
     Column {
         x: 150

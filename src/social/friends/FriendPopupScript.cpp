@@ -16,6 +16,7 @@ using Common::BuildingType;
 namespace {
 
 constexpr auto NotLoaded = "This profile could not be loaded. Please try again later.";
+constexpr float LoadingLimit = 10;
 constexpr auto DefaultTaunt = "Think you can take down my haven? In your dreams!";
 
 } // namespace
@@ -45,6 +46,10 @@ void FriendPopupScript::OnAttach() {
     instance = this;
     closeButton->OnClick.Add(this, &FriendPopupScript::Close);
     acceptBtn->OnClick.Add(this, [this] { OnAccept.Raise(); });
+    addFriendBtn->OnClick.Add(this, [this] {
+        addFriendBtn->SetInteractable(false);
+        OnAsk.Raise();
+    });
     removeBtn->OnClick.Add(this, [this] {
         UIManager::ShowConfirm(fmt::format("Are you sure you want to remove {}?", friendName),
                                WhileAlive([this] { OnRemove.Raise(); }));
@@ -56,7 +61,7 @@ void FriendPopupScript::OnAttach() {
     rewardsBtn->OnClick.Add(this, &FriendPopupScript::DisplayRewards);
 }
 
-void FriendPopupScript::SetData(const FriendRequest& request, const std::string& name, Kind kind, bool removable) {
+void FriendPopupScript::SetData(const FriendRequest& request, const std::string& name, bool profile, Offers offers) {
     friendName = name;
     // Nothing of the one looked at before may show while this one loads.
     friendData.reset();
@@ -66,16 +71,31 @@ void FriendPopupScript::SetData(const FriendRequest& request, const std::string&
     for (Element* view : Views()) view->SetActive(false);
     tabs->SetActive(false);
     message->SetActive(true);
-    acceptBtn->SetActive(kind == Kind::Received);
-    removeBtn->SetActive(removable);
+    acceptBtn->SetActive(offers.accept);
+    removeBtn->SetActive(offers.remove);
+    addFriendBtn->SetActive(offers.ask);
+    addFriendBtn->SetInteractable(true);
     // Only a friend can be challenged, and only once the profile has said whether a shield is up.
     challengeBtn->SetActive(request.status == "accepted");
     challengeBtn->SetInteractable(false);
     shieldBlocker->SetActive(false);
     SetActive(true);
-    if (kind == Kind::Received) return message->SetText("wants to be your friend.");
-    if (kind == Kind::Sent) return message->SetText("has not answered yet.");
+    if (!profile) {
+        message->SetText(offers.accept ? "wants to be your friend." : "has not answered yet.");
+        // Of a request, only the card: the other child's look.
+        return FriendsList::GetFriendCardInfo(name, WhileAlive([this, asked = ++opened] {
+                                                  const auto& card = FriendsList::friendCardData;
+                                                  if (asked != opened || !card || !card->avatarData) return;
+                                                  AvatarData look = *card->avatarData;
+                                                  look.FixCostumeIssues();
+                                                  fullAvatar->ChangeAvatar(look.head, look.body);
+                                              }));
+    }
     message->SetText("Loading...");
+    // The record is asked for only once, and a failure does not answer at all.
+    After(LoadingLimit, [this, asked = opened + 1] {
+        if (asked == opened && !friendData) message->SetText(NotLoaded);
+    });
     FriendsList::GetFriendInfo(name, WhileAlive([this, asked = ++opened] {
                                    if (asked != opened) return;
                                    if (!FriendsList::friendData) {

@@ -30,16 +30,24 @@ private:
 /// reloads its lists afterwards.
 class FriendPopupScript : public Element {
 public:
-    enum class Kind { Profile, Received, Sent };
+    /// What the popup's buttons offer besides a challenge, which is for friends.
+    struct Offers {
+        bool accept = false;
+        bool remove = false;
+        /// A classmate who is not a friend yet may be asked.
+        bool ask = false;
+    };
 
     static inline Ref<FriendPopupScript> instance;
 
     Event<> OnAccept;
     /// After the player has confirmed.
     Event<> OnRemove;
+    Event<> OnAsk;
     Event<> OnClose;
 
-    void SetData(const FriendRequest& request, const std::string& name, Kind kind, bool removable);
+    /// Without `profile`, the popup only says whether the request was received or sent.
+    void SetData(const FriendRequest& request, const std::string& name, bool profile, Offers offers);
     void Close();
 
     /// The level of the friend's Hatch, which decides the figments the friend can have; 1 without one.
@@ -90,6 +98,7 @@ private:
     Child<Image> messageEmojiSprite{this, "MessageEmojiSprite"};
     Child<Button> acceptBtn{this, "AcceptBtn"};
     Child<Button> removeBtn{this, "RemoveBtn"};
+    Child<Button> addFriendBtn{this, "AddFriendBtn"};
     Child<Button> challengeBtn{this, "ChallengeBtn"};
     Child<Element> shieldBlocker{this, "ShieldBlocker"};
 

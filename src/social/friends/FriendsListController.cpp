@@ -5,6 +5,7 @@
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
@@ -64,13 +65,18 @@ void FriendsListController::Awake() {
     closeInvite->OnClick.Add(this, &FriendsListController::CloseInviteWindow);
     popup->OnAccept.Add(this, &FriendsListController::AcceptFriend);
     popup->OnRemove.Add(this, &FriendsListController::RemoveFriend);
+    popup->OnAsk.Add(this, [this] {
+        AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:AddFriend");
+        Ask(popupName);
+    });
     FriendsList::GetPendingRequestsNum() > 0 ? ClickRequests() : ClickFriends();
 }
 
 void FriendsListController::SelectTab(Tab newTab) {
     tab = newTab;
     numFriends = 0;
-    FriendsList::GetFriendRequests(WhileAlive([this](const FriendsList::Requests& requests) {
+    FriendsList::GetFriendRequests(WhileAlive([this](const FriendsList::Requests& answer) {
+        requests = answer;
         numFriends = CountFriends(requests);
         AnalyticsController::SetFriendData(int(requests.received.size()), int(requests.sent.size()), numFriends);
     }));
@@ -177,12 +183,19 @@ void FriendsListController::InviteFriend() {
         CloseInviteWindow();
         return UIManager::ShowAlert(refusal, 3);
     }
-    const FriendRequest request{.toUsername = typed, .fromUsername = Player::GetUsername()};
-    Log::Info("reqData: {} to {}", request.fromUsername, request.toUsername);
     inviteWindow->SetActive(false);
+    Ask(typed);
+}
+
+void FriendsListController::Ask(const std::string& username) {
+    const FriendRequest request{.toUsername = username, .fromUsername = Player::GetUsername()};
+    Log::Info("reqData: {} to {}", request.fromUsername, request.toUsername);
     AnalyticsController::SendFriendRequest(request.toUsername);
     // The server's refusal is shown by the request; the list is reloaded once it has answered.
-    DataBaseManager::SendFriendRequest(request, WhileAlive([this](bool) { ClickFriends(); }));
+    DataBaseManager::SendFriendRequest(request, WhileAlive([this](bool) {
+                                           if (popup->IsActive()) popup->Close();
+                                           ClickFriends();
+                                       }));
 }
 
 void FriendsListController::CloseInviteWindow() {
@@ -190,20 +203,36 @@ void FriendsListController::CloseInviteWindow() {
     ClickFriends();
 }
 
-void FriendsListController::ShowPopup(const FriendRequest& request, const std::string& name) {
-    using Kind = FriendPopupScript::Kind;
+FriendRequest FriendsListController::RequestWith(const std::string& name) const {
+    for (const auto* list : {&requests.received, &requests.sent}) {
+        for (const FriendRequest& request : *list) {
+            if (request.fromUsername == name || request.toUsername == name) return request;
+        }
+    }
+    return {};
+}
+
+void FriendsListController::ShowPopup(const FriendRequest& card, const std::string& name) {
+    // A classmate's card carries no request: the one between the two children, if there is one, is looked up.
+    const FriendRequest request = tab == Tab::Classmates ? RequestWith(name) : card;
     requestData = request;
+    popupName = name;
     const bool received = request.status == "pending" && !IsMine(request.fromUsername);
     const bool profile = (tab == Tab::Friends && request.status == "accepted") || tab == Tab::Classmates;
-    const Kind kind = profile ? Kind::Profile : received ? Kind::Received : Kind::Sent;
-    // A classmate who is nobody's friend yet has nothing to remove.
-    popup->SetData(request, name, kind, tab != Tab::Classmates || !request.status.empty());
+    popup->SetData(request, name, profile,
+                   {.accept = received, .remove = !request.status.empty(), .ask = request.status.empty()});
 }
 
 void FriendsListController::AcceptFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:AcceptFriend");
+    if (numFriends >= MaxFriends) {
+        UIManager::ShowAlert("Sorry, you cannot have more than 50 friends.", 3);
+        return popup->Close();
+    }
+    AnalyticsController::AcceptFriendRequest(popupName);
     DataBaseManager::AcceptFriend(requestData, WhileAlive([this](bool) {
                                       popup->Close();
+                                      SceneManager::UpdateFriendReqAlert();
                                       ClickRequests();
                                   }));
 }
@@ -212,6 +241,7 @@ void FriendsListController::RemoveFriend() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:RemoveFriend");
     DataBaseManager::DeleteFriend(requestData, WhileAlive([this](bool) {
                                       popup->Close();
+                                      SceneManager::UpdateFriendReqAlert();
                                       tab == Tab::Requests ? ClickRequests() : ClickFriends();
                                   }));
 }

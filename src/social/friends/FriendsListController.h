@@ -53,6 +53,10 @@ private:
     void ClickClassmates();
     void ClickInvite();
     void InviteFriend();
+    /// Sends a friend request to the username.
+    void Ask(const std::string& username);
+    /// The request between the player and that child, or an empty one.
+    FriendRequest RequestWith(const std::string& name) const;
     void CloseInviteWindow();
     void StartLoading();
     void FinishLoading(const std::string& emptyText);
@@ -80,5 +84,8 @@ private:
     int numFriends = 0;
     std::vector<std::string> classmateNames;
     std::vector<Ref<FriendCardController>> cards;
+    /// As the last recount fetched them.
+    FriendsList::Requests requests;
     FriendRequest requestData;
+    std::string popupName;
 };

@@ -159,6 +159,8 @@ Item {
                     objectName: "FullAvatar"
                     anchors.fill: parent
                     anchors.margins: 16
+                    // Room for a tall hat.
+                    anchors.topMargin: Math.max(60, parent.height * 0.18)
                 }
             }
             Item {
@@ -293,6 +295,7 @@ Item {
                                         objectName: modelData.name
                                         anchors.fill: parent
                                         anchors.margins: 8
+                                        anchors.topMargin: 24
                                         anchors.bottomMargin: 44
                                     }
                                     Label {
@@ -399,6 +402,11 @@ Item {
                     objectName: "RemoveBtn"
                     icon: "close"
                     text: "Remove"
+                }
+                ConfirmButton {
+                    objectName: "AddFriendBtn"
+                    icon: "plus"
+                    text: "Add Friend"
                 }
                 ConfirmButton {
                     objectName: "AcceptBtn"

@@ -239,6 +239,12 @@ void HeroManager::SetHeroLevel(int id, int lvl, bool isPet) {
     if (isPet) AddPet(level);
 }
 
+void HeroManager::ForgetPet(int petHeroId) {
+    std::erase_if(owned.pets, [petHeroId](const HeroLevelPtr& pet) { return pet->heroId == petHeroId; });
+    for (const auto& level : owned.levels)
+        if (level->heroId == petHeroId) level->isUnlocked = false;
+}
+
 void HeroManager::UnlockHero(int heroId, bool showAlert) {
     if (showAlert) UIManager::ShowHeroUnlocked();
     EnsureHeroLvls([heroId] {

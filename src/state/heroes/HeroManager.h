@@ -77,6 +77,8 @@ public:
     static void IncHeroLvl(int id, int raroz, int xp, Done callback = {});
     static void SetHeroLevel(int id, int lvl, bool isPet);
     static void UnlockHero(int heroId, bool showAlert);
+    /// A pet that the server has locked again is no longer the player's, nor on the base at the next load.
+    static void ForgetPet(int petHeroId);
     /// Grants the missing piece of a half-owned hero. The caller has already taken the price.
     static void CompleteHero(const HeroLevel& heroLvl, const HeroStats& heroStats, int price);
     static void CheckNotifs();

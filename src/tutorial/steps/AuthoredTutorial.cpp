@@ -2,7 +2,11 @@
 
 #include "engine/crypto/Base64.h"
 #include "tutorial/steps/TutorialExperimentStepOneAction.h"
+#include "tutorial/steps/TutorialStepFiveAction.h"
+#include "tutorial/steps/TutorialStepFourAction.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
+#include "tutorial/steps/TutorialStepSevenAction.h"
+#include "tutorial/steps/TutorialStepSixAction.h"
 #include "tutorial/steps/TutorialStepThreeAction.h"
 #include "tutorial/steps/TutorialStepTwoAction.h"
 
@@ -57,6 +61,49 @@ TutorialStep StepThree() {
                                     {"cheer", "cheer"})})};
 }
 
+// The pet, and the book of goals.
+TutorialStep StepFour() {
+    return {std::make_shared<TutorialStepFourAction>(TutorialStepFourFields{
+        .choosePetDialog = GuideSays({"You did it! Now for a surprise.", "Every hero needs a friend. Pick a pet!",
+                                      "Your pet will go with you on every adventure."},
+                                     {"cheer", "talk", "point"}),
+        .petChosenDialog =
+            GuideSays({"Hello, %@PETNAME! What a good friend.", "Look, %@PETNAME is happy in your haven.",
+                       "Tap the goals to see what to do next. Then close them."},
+                      {"cheer", "talk", "point"})})};
+}
+
+// The army and the defence. The goals and the shop lead the way, so the guide says nothing here.
+TutorialStep StepFive() {
+    return {std::make_shared<TutorialStepFiveAction>()};
+}
+
+// The figments, a question and the first challenge.
+TutorialStep StepSix() {
+    return {std::make_shared<TutorialStepSixAction>(TutorialStepSixFields{
+        .firstDialog = GuideSays(
+            {"Hello again! Your haven looks great.", "Far away there is another haven.", "Let us go and challenge it!"},
+            {"wave", "point", "cheer"}),
+        .secondDialog = GuideSays(
+            {"For a challenge you need figments.", "Figments are small and brave helpers.", "They grow in your Hatch."},
+            {"talk", "talk", "point"}),
+        .thirdDialog =
+            GuideSays({"Tap the Hatch, then tap Train.", "Tap Ko ten times to grow ten figments!"}, {"point", "cheer"}),
+        .mustCollectResources =
+            GuideSays({"Figments need Ridiravurev to grow.", "Tap your well to get some!"}, {"talk", "point"})})};
+}
+
+// The prize, and goodbye.
+TutorialStep StepSeven() {
+    return {std::make_shared<TutorialStepSevenAction>(TutorialStepSevenFields{
+        .rewardsDialog = GuideSays(
+            {"What a brave battle!", "Battles can give you prizes.", "Your prizes are in Rewards. Tap the backpack!"},
+            {"cheer", "talk", "point"}),
+        .endTutorialDialog =
+            GuideSays({"Now you know how it all works.", "Read, build and grow your haven.", "Have fun! See you soon!"},
+                      {"talk", "cheer", "wave"})})};
+}
+
 using Brimwold::Education::Question;
 
 /// A short text and one question about it; `right` is the place of the right option.
@@ -77,6 +124,8 @@ Question Ask(int id, std::string title, std::string text, std::string question, 
 TutorialSettings AuthoredTutorial() {
     TutorialSettings settings;
     settings.tutorialSteps = {StepOne(), StepTwo(), StepThree()};
+    settings.tutorialSteps.insert(settings.tutorialSteps.end(), {StepFour(), StepFive()});
+    settings.tutorialSteps.insert(settings.tutorialSteps.end(), {StepSix(), StepSeven()});
     settings.experimentalSteps = {{std::make_shared<TutorialExperimentStepOneAction>()}};
     return settings;
 }

@@ -36,12 +36,13 @@ Routine TutorialExperimentStepOneAction::Execute() {
             DataBaseManager::UpdateItemData(hut->ToItemData());
         }
     }
-    UIManager::ShowPetSelectionScreen();
-    // Only the first choice counts; the listener ends with this set-up.
-    PetSelectionWindowScript::OnPetSelected.Add(this, [this](int petId) {
-        PetSelectionWindowScript::OnPetSelected.Remove(this);
-        PickPet(petId);
-    });
+    // Only the first choice counts; the listener ends with the window, or with this set-up.
+    if (const auto window = UIManager::ShowPetSelectionScreen().As<PetSelectionWindowScript>()) {
+        window->OnPetSelected.Add(this, [this, window](int petId) {
+            if (window) window->OnPetSelected.Remove(this);
+            PickPet(petId);
+        });
+    }
     co_await NextFrame();
 }
 

@@ -11,6 +11,12 @@ Dialog {
         ConfirmButton {
             objectName: "Buy"
             text: "Buy"
+
+            PointerCursor {
+                objectName: "PencilCursor"
+                source: "pencil"
+                hotSpot: Qt.point(4, 28)
+            }
         }
         Button {
             objectName: "Locked"

@@ -10,6 +10,7 @@ Item {
     property alias title: ribbon.text
     property alias icon: ribbon.icon
     property alias tone: ribbon.tone
+    readonly property alias closeButton: closeButton
     property alias spacing: column.spacing
     property bool closable: true
     property real padding: 48
@@ -56,6 +57,8 @@ Item {
             }
 
             CloseButton {
+                id: closeButton
+
                 objectName: "Close"
                 x: parent.width - width + 20
                 y: -32

@@ -1,0 +1,149 @@
+#include "tutorial/steps/TutorialStepFiveAction.h"
+
+#include "api/Player.h"
+#include "core/QHEventManger.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "progression/shop/ShopWindowScript.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
+#include "state/catalogue/Items.h"
+#include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/TutorialUtilities.h"
+#include "tutorial/TutorialView.h"
+#include "tutorial/guidance/GuidanceManager.h"
+
+#include <algorithm>
+
+namespace {
+
+using Dispatcher = Brimwold::Analytics::AnalyticsController;
+using Brimwold::Analytics::ProgressionEventType;
+using Hud = GameOverlayWindowScript;
+
+constexpr int QuestionOfThisStep = 3;
+
+void Progress(ProgressionEventType type, const std::string& name) {
+    Dispatcher::SendProgressionEvent(type, "Tutorial", "5", name);
+}
+
+std::string NameOf(int id) {
+    const auto* item = Items::GetItem(id);
+    return item ? item->name : std::to_string(id);
+}
+
+} // namespace
+
+bool TutorialStepFiveAction::IsBuilt(int buildingId) {
+    return std::ranges::any_of(SceneItems::itemInstances.Values(), [buildingId](const SceneItems::Item& item) {
+        return item && item->fullItemData->id == buildingId && item->buildPointsRemaining <= 0 &&
+               item->state == Common::State::IDLE;
+    });
+}
+
+bool TutorialStepFiveAction::IsAchievementCompleted(int buildingId) {
+    const auto manager = AchievementManager::instance;
+    if (!manager) return false;
+    const auto& records = manager->tutorialAchievements;
+    const auto found = std::ranges::find_if(
+        records, [buildingId](const auto& record) { return record && record->itemId == buildingId; });
+    return found != records.end() && manager->isAchievementComplete((*found)->id);
+}
+
+std::vector<int> TutorialStepFiveAction::GetRemainingAchievements() const {
+    std::vector<int> remaining;
+    const auto manager = AchievementManager::instance;
+    for (const int id : _requiredAchievementsIds)
+        if (!manager || !manager->isAchievementComplete(id)) remaining.push_back(id);
+    return remaining;
+}
+
+bool TutorialStepFiveAction::IsRequired(int buildingId) const {
+    return std::ranges::find(_requiredBuildingsIds, buildingId) != _requiredBuildingsIds.end();
+}
+
+void TutorialStepFiveAction::OnResume() {
+    TutorialStepAction::OnResume();
+    if (const auto hall = SceneItems::GetViziduVuzi()) {
+        const Vector3 front = hall->GetRandomFrontCellPosition(false);
+        TutorialUtilities::AddPlayerAvatar({int(front.x), int(front.z)});
+    }
+    TutorialView::SetTutorialQuestion(QuestionOfThisStep);
+    Hud::ShowQuestionButton(true);
+    Hud::ShowShopButton(true, false);
+    Hud::ShowAchievementButton(true);
+    Hud::ShowAchievementArrow(false);
+}
+
+Routine TutorialStepFiveAction::Execute() {
+    SceneManager::OnBuildingComplete.Add(this, &TutorialStepFiveAction::OnBuildingCompleted);
+    TutorialUtilities::EnableTutorialHudByStep(5);
+    co_await WaitUntil([] { return Player::achievementsRetrieved; });
+    if (const auto manager = AchievementManager::instance) manager->GetPlayerAchievementProgress();
+    if (!WasResumed) {
+        Hud::ShowShopButton(true, true);
+        SceneManager::PlaceOffMapBuildings();
+        for (const char* name : {"Shop_Open", "Place_Grumbol", "Place_Figment Pool", "Place_Hatch"})
+            Progress(ProgressionEventType::Start, name);
+    }
+    if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(true);
+    QHEventManger::OnBuildBuilding.Add(this, &TutorialStepFiveAction::OnBuildBuilding);
+    if (const auto manager = AchievementManager::instance)
+        manager->ShowAchievementByIds(GetRemainingAchievements(), false);
+
+    // The shop's arrow goes at its first opening. Only that listener goes with it: a guidance may listen too.
+    GuidanceManager::EndCurrentGuidance();
+    const auto firstOpening = std::make_shared<ListenerId>();
+    *firstOpening = ShopWindowScript::OnShopOpen.Add(this, [firstOpening] {
+        Hud::ShowShopButton(true, false);
+        ShopWindowScript::OnShopOpen.Remove(*firstOpening);
+        Progress(ProgressionEventType::Completed, "Shop_Open");
+    });
+    ShopWindowScript::OnShopOpen.Add(this, PointAtWhatIsMissing);
+
+    for (const int id : _requiredBuildingsIds) {
+        co_await WaitUntil([id] { return IsBuilt(id) && IsAchievementCompleted(id); });
+        DataBaseManager::SendUpdate();
+    }
+
+    SceneManager::OnBuildingComplete.Remove(this);
+    QHEventManger::OnBuildBuilding.Remove(this);
+    ShopWindowScript::OnShopOpen.Remove(this);
+    ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
+    if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);
+    Hud::ShowShopButton(false, false);
+    Hud::ShowQuestionButton(false);
+    Hud::presetCategory = Common::ShopCategory::None;
+    EndStep(5);
+}
+
+void TutorialStepFiveAction::PointAtWhatIsMissing() {
+    // The shop opens on the army at this step, so the two of the army come first.
+    constexpr int ShopOrder[] = {TutorialUtilities::HatchId, TutorialUtilities::FigmentPoolId,
+                                 TutorialUtilities::GrumbolId};
+    const auto missing = std::ranges::find_if(ShopOrder, [](int id) { return !SceneItems::CountItems(id); });
+    if (missing == std::end(ShopOrder)) return;
+    // The front page's arrow leads to the buildings, and a tab's to the one of the next building to place.
+    if (const auto shop = ShopWindowScript::instance) shop->ShowBuildingsArrow(true);
+    if (const auto* building = Items::GetItem(*missing))
+        ShopWindowScript::HighlightShopCategory = building->GetShopCategory();
+}
+
+void TutorialStepFiveAction::OnBuildBuilding(int building) {
+    const std::string name = NameOf(building);
+    Dispatcher::SendEvent("Tutorial:5:Place:" + name);
+    if (!IsRequired(building)) return;
+    Progress(ProgressionEventType::Completed, "Place_" + name);
+    Progress(ProgressionEventType::Start, "Build_" + name);
+    // Reading moves the build on.
+    Hud::ShowQuestionButton(true);
+}
+
+void TutorialStepFiveAction::OnBuildingCompleted(int buildingId) {
+    const std::string name = NameOf(buildingId);
+    Dispatcher::SendEvent("Tutorial:5:Build:" + name);
+    if (IsRequired(buildingId)) Progress(ProgressionEventType::Completed, "Build_" + name);
+}

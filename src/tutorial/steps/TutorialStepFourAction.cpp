@@ -1,0 +1,161 @@
+#include "tutorial/steps/TutorialStepFourAction.h"
+
+#include "api/Player.h"
+#include "core/windows/UIManager.h"
+#include "hud/overlay/GameOverlayWindowScript.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "progression/achievements/AchievementWindowController.h"
+#include "progression/pets/PetSelectionWindowScript.h"
+#include "scene/SceneItems.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/items/BaseItemScript.h"
+#include "scene/items/WalkerScript.h"
+#include "state/DataBaseManager.h"
+#include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+#include "state/heroes/HeroManager.h"
+#include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/TutorialView.h"
+#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/steps/TutorialStepOneAction.h"
+
+namespace {
+
+using Brimwold::Analytics::ProgressionEventType;
+using Hud = GameOverlayWindowScript;
+using Panel = TutorialUtilities::ResourceOverlayPanels;
+
+constexpr int PetCell = 20;
+constexpr float PetSpeed = 3;
+constexpr float GuideSpeed = 5;
+/// The guide leaves by the edge of the grid.
+constexpr Vector3 GuideWayOut{44, 0, 22};
+constexpr Vector3 BaseMiddle{22, 0, 22};
+constexpr int QuestionOfThisStep = 3;
+
+void Progress(ProgressionEventType type, const std::string& name) {
+    Brimwold::Analytics::AnalyticsController::SendProgressionEvent(type, "Tutorial", "4", name);
+}
+
+std::string PetName(int petId) {
+    const auto* pet = Items::GetTroop(petId);
+    return pet ? pet->name : "your pet";
+}
+
+} // namespace
+
+void TutorialStepFourAction::OnResume() {
+    TutorialStepAction::OnResume();
+    TutorialView::SetTutorialQuestion(QuestionOfThisStep);
+    if (const auto hall = SceneItems::GetViziduVuzi())
+        CameraManager::ZoomOnPositionSmoothed(hall->GetCenterPosition(), 6, 0, false);
+    TutorialUtilities::AddCharacters(_vuzadStartPosition, _playerStartPosition, {});
+    if (const auto& pets = SceneState::petProgress(); !pets.empty()) {
+        SceneItems::DestroyPets();
+        DataBaseManager::RemovePet(pets.front().id);
+    }
+    TutorialUtilities::ShowProvidedResources({Panel::Zodev, Panel::Ridiravurev, Panel::VUviro});
+}
+
+Routine TutorialStepFourAction::Execute() {
+    Progress(ProgressionEventType::Start, "Select_Pet");
+    SceneItems::DeselectSelected();
+    if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);
+    if (WasResumed) co_await WaitUntil([] { return Player::achievementsRetrieved; });
+    if (const auto manager = AchievementManager::instance) manager->ShowAchievementByIds({}, false);
+    co_await DialogUtilities::PlayRoutine(fields.choosePetDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
+
+    const auto window = UIManager::ShowPetSelectionScreen().As<PetSelectionWindowScript>();
+    if (!window) co_return Log::Error("The first pet cannot be chosen: there is no window for it");
+    window->OnPetSelected.Add(this, &TutorialStepFourAction::PickPet);
+}
+
+void TutorialStepFourAction::PickPet(int petId) {
+    const auto pet = SceneItems::AddTroop(petId, "1", PetCell, PetCell, 0);
+    SceneState::petProgress().push_back({.id = petId});
+    // The avatar and the new pet go into battle together.
+    HeroManager::SelectHero(1, HeroManager::GetAvatarId());
+    HeroManager::SelectHero(2, HeroManager::GetPetId(petId));
+    DataBaseManager::ClaimPet(petId);
+    // A pet of its own strolls anywhere on the base, not about a camp.
+    if (pet && pet->isTroop) pet->WalkRandom();
+    view->StartRoutine(PetRoutine(pet));
+    // Whether or not the save went through, the pet is on the base, and the guide talks about it.
+    DataBaseManager::SendUpdate(WhileAlive([this, name = PetName(petId)](bool) {
+        DialogUtilities::Play(fields.petChosenDialog, WhileAlive([this] { GuideToAchievementsLog(); }),
+                              AnimationOf(TutorialUtilities::Vuzad()), {{{"PETNAME", name}}});
+    }));
+}
+
+Routine TutorialStepFourAction::PetRoutine(Ref<BaseItemScript> pet) {
+    _playersPet = pet;
+    if (pet) pet->TrySetAnimation("attack", false);
+    co_await WaitSeconds(1);
+    if (_playersPet) {
+        if (_playersPet->Walker) _playersPet->Walker->OverrideSpeed(PetSpeed);
+        if (_playersPet->isTroop) _playersPet->WalkToRandomPosition();
+    }
+    SceneManager::avatarFollowTap = true;
+    Progress(ProgressionEventType::Completed, "Select_Pet");
+    Progress(ProgressionEventType::Start, "Open_Achievement_Log");
+}
+
+void TutorialStepFourAction::GuideToAchievementsLog() {
+    if (const auto manager = AchievementManager::instance) manager->GetPlayerAchievementProgress();
+    AchievementWindowController::OnOpen.Add(this, &TutorialStepFourAction::OnOpenAchievements);
+    AchievementWindowController::OnClose.Add(this, &TutorialStepFourAction::OnCloseAchievements);
+    GuidanceManager::GuideToAchievements();
+    Hud::ShowShopButton(false, false);
+    Hud::ShowAchievementArrow(true);
+}
+
+void TutorialStepFourAction::OnOpenAchievements() {
+    Hud::ShowAchievementArrow(false);
+    if (const auto strip = AchievementOverlay::instance) strip->ShowArrow(false);
+    // The window tells of its opening while it wakes; its arrow is shown once it stands among the windows.
+    view->After(0, [] {
+        if (const auto window = UIManager::Find("AchievementWindow").As<AchievementWindowController>())
+            window->EnableTutorialArrow();
+    });
+    AchievementWindowController::OnOpen.Remove(this);
+    Progress(ProgressionEventType::Completed, "Open_Achievement_Log");
+    Progress(ProgressionEventType::Start, "Close_Achievement_Log");
+}
+
+void TutorialStepFourAction::OnCloseAchievements() {
+    AchievementWindowController::OnClose.Remove(this);
+    OnPetChosenDialogEnd();
+    Progress(ProgressionEventType::Completed, "Close_Achievement_Log");
+}
+
+void TutorialStepFourAction::OnPetChosenDialogEnd() {
+    CameraManager::ZoomOnPositionSmoothed(BaseMiddle, 16, 3, false);
+    SceneManager::avatarFollowTap = false;
+    const auto guide = TutorialUtilities::Vuzad();
+    if (!guide) return OnVuzadDisappear();
+    if (guide->Walker) {
+        guide->Walker->OverrideSpeed(GuideSpeed);
+        guide->Walker->WalkToPosition(GuideWayOut);
+    }
+    guide->DoFadeOut(3, 3, WhileAlive([this, guide] {
+                         OnVuzadDisappear();
+                         if (guide) SceneManager::RemoveItem(guide);
+                     }));
+}
+
+void TutorialStepFourAction::OnVuzadDisappear() {
+    if (const auto hall = SceneItems::GetViziduVuzi()) {
+        if (const auto avatar = TutorialUtilities::PlayerAvatar(); avatar && avatar->Walker)
+            avatar->Walker->WalkToPosition(hall->GetRandomFrontCellPosition(false),
+                                           [] { SceneManager::avatarFollowTap = true; });
+        else
+            SceneManager::avatarFollowTap = true;
+        CameraManager::ZoomOnPositionSmoothed(hall->GetCenterPosition(), 10, 4, true);
+    }
+    Hud::ShowQuestionButton(true);
+    Hud::ShowShopButton(true, true);
+    DataBaseManager::SendUpdate();
+    EndStep(4);
+}
