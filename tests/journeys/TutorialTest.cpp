@@ -9,6 +9,7 @@
 #include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/DataFolder.h"
 #include "questions/QuestionManager.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -28,6 +29,7 @@
 #include <csignal>
 #include <deque>
 #include <fmt/ranges.h>
+#include <regex>
 
 using testing::HasSubstr;
 
@@ -407,6 +409,53 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     AwaitOrdinaryBase();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
+}
+
+TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItBuilt) {
+    const auto notes = folder / "tutorial-run.json";
+    if (InFirstRun()) {
+        Launch();
+        FillInAtHome();
+        driver.Tap("Done");
+        driver.Until("#username");
+        player = driver.TextOf("#username");
+        driver.Tap("Let's Play!");
+        AwaitBase();
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); })) << "a new child meets the guide";
+        EXPECT_EQ(TutorialView::CurrentStep, 1);
+        EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the default base, with no Taleweaver";
+        TapThroughDialogue();
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+        PlayStepTwo();
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+        PlayStepThree();
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+        PlayStepFour();
+        PlayStepFive();
+        PlayStepsSixAndSeven();
+        AwaitOrdinaryBase();
+        EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
+        for (const int id : {TutorialUtilities::TaleweaverId, TutorialUtilities::HatchId, TutorialUtilities::GrumbolId,
+                             TutorialUtilities::FigmentPoolId})
+            EXPECT_EQ(SceneItems::CountItems(id), 1) << id << " is on the base that the tutorial built";
+        const Json built = Summary().at("buildings");
+        driver.Quit();
+        // The server keeps that base; the decorations at the grid's edge are placed anew at each load.
+        Json onTheGrid = Json::array();
+        for (const Json& building : built)
+            if (!std::regex_search(building.get<std::string>(), std::regex(" at \\d+,4[4-9] ")))
+                onTheGrid.push_back(building);
+        EXPECT_EQ(StoredHoldings().at("buildings"), onTheGrid);
+        WriteFileAtomically(notes, ToText({{"player", player}, {"buildings", built}}));
+        return;
+    }
+    const Json first = ParseJson(ReadFile(notes).value());
+    player = first.at("player");
+    Launch();
+    SignIn(player, Password);
+    EXPECT_FALSE(TutorialView::Instance) << "the tutorial is over";
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    EXPECT_EQ(Summary().at("buildings"), first.at("buildings"));
 }
 
 TEST_F(Tutorial, ANewcomerIsGreetedByNameAndTheServerHearsOfTheNextStep) {
