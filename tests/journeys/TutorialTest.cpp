@@ -180,6 +180,8 @@ protected:
     /// From the opening of the fourth step to the guide's words about the pet of that card.
     void ChoosePet(int petCard, const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!driver.WaitUntil([this] { return Speaking(); })) throw Driver::Failure("the guide says nothing");
+        ExpectNoPointsBanner();
         TapThroughDialogue(shot("pet"));
         driver.Until("#PetSelectionWindow", 5);
         if (!shots.empty()) Show(shots + "-choice");
@@ -196,6 +198,24 @@ protected:
     void PlayStepFour(const std::string& shots = "", int petCard = 12) {
         ChoosePet(petCard, shots);
         LookAtTheGoals(shots);
+    }
+
+    static Rect CanvasRectOf(const std::string& path) {
+        return Object::Root().Require(path).GetOrAdd<Element>()->CanvasRect();
+    }
+
+    /// The arrow that points at the shop leaves the buttons around the shop whole.
+    void ExpectTheShopsArrowCoversNoButton() {
+        ASSERT_TRUE(driver.Shows("#Shop/Arrow"));
+        const Rect arrow = CanvasRectOf("Shop/Arrow");
+        for (const auto* other : {"AttackLog", "Mailbox", "Settings", "HelpTopics", "TimeBoost", "Read"})
+            if (driver.Shows(fmt::format("#{}", other))) EXPECT_FALSE(arrow.Overlaps(CanvasRectOf(other))) << other;
+    }
+
+    /// The banner of the points that the last step earned has gone up again.
+    void ExpectNoPointsBanner() {
+        driver.Wait(0.6f);
+        EXPECT_FALSE(driver.Shows("#Banner")) << driver.TextOf("#AchievementName");
     }
 
     /// From the guide's words about the pet to the guide's leaving.
@@ -229,6 +249,7 @@ protected:
     void PlayStepFive(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
         if (!shots.empty()) Show(shots + "-hud");
+        ExpectTheShopsArrowCoversNoButton();
         for (const auto& [tab, building, id] : {std::tuple{"ArmyTab", "Hatch", TutorialUtilities::HatchId},
                                                 {"ArmyTab", "Figment Pool", TutorialUtilities::FigmentPoolId},
                                                 {"DefensesTab", "Grumbol", TutorialUtilities::GrumbolId}}) {
