@@ -94,6 +94,7 @@ Routine QuestionWindowCreator::UpdateStreak() {
         internalLogger.Log("Updated streak");
         streak = stats.streak;
         totalCorrectAnswers = stats.correctQuestionAttemptsCount;
+        if (currentQuestionWindow) currentQuestionWindow->SetStreakAndTotalQuestions(streak, totalCorrectAnswers);
     } catch (const Error& error) {
         internalLogger.Log("Failed to update streak.");
         Slackbot::Send(Slackbot::QuestionErrors, Describe("Couldn't Retrieve learner stats from Backend. ", error));
@@ -102,14 +103,14 @@ Routine QuestionWindowCreator::UpdateStreak() {
 }
 
 Routine QuestionWindowCreator::FetchQuestion(WindowOptions options) {
-    // Both are asked for at once, so that the child waits for one round trip and not two.
+    // Both are asked for at once. The window shows the streak known so far, and the fresh one once it comes, so that
+    // the child waits only for the question.
     updatingStreak.Stop();
     updatingStreak = StartRoutine(UpdateStreak());
     internalLogger.Log("Getting question...");
     std::optional<Question> question;
     try {
         question = co_await EducationAPI::GetInstance()->GetQuestion(educationId);
-        co_await updatingStreak;
         internalLogger.Log(fmt::format("Got question: {}", question->question.id));
         QuestionWindow& window = CreateWindow(*question, options);
         window.OnQuestionAswered.Add(this, [this, &window](const AnswerQuestionData& data, bool isCorrect) {

@@ -22,19 +22,31 @@ std::string PublicUrl(const Options& options, std::uint16_t port) {
     return url.ends_with('/') ? url : url + '/';
 }
 
+int FirstStep(const NewPlayer& player) {
+    const bool inTutorial = player.base == BaseKind::Newcomer || player.base == BaseKind::Armed;
+    if (player.tutorialStep == 0) return player.base == BaseKind::Armed ? ArmedTutorialStep : FirstTutorialStep;
+    if (!inTutorial) throw std::runtime_error("Only a new or an armed player starts at a step of the tutorial.");
+    if (player.tutorialStep < FirstTutorialStep || player.tutorialStep > LastTutorialStep)
+        throw std::runtime_error(
+            fmt::format("The tutorial's steps go from {} to {}.", FirstTutorialStep, LastTutorialStep));
+    return player.tutorialStep;
+}
+
 void Enrol(Database& database, Content& content, const NewPlayer& player, Instant now) {
-    const bool newcomer = player.base == BaseKind::Newcomer;
+    const bool newcomer = player.base == BaseKind::Newcomer || player.base == BaseKind::Armed;
     Enrolment enrolment{.username = player.username,
                         .passwordHash = HashPassword(CheckedPassword(player.password)),
-                        .inTutorial = newcomer};
-    const char* const bases[] = {"bases/starter.json", "bases/full.json", "bases/default.json"};
+                        .inTutorial = newcomer,
+                        .tutorialStep = FirstStep(player)};
+    const char* const bases[] = {"bases/starter.json", "bases/full.json", "bases/default.json", "bases/armed.json"};
     const Json& base = content.Document(bases[static_cast<int>(player.base)]);
     database.Transact([&] {
         enrolment.learnerId = CreateLearner(database, CheckedGrade(player.grade));
         if (!player.classCode.empty()) enrolment.classCode = LoadClass(database, player.classCode).code;
         const Account account = CreateAccount(database, enrolment, base, now);
-        // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too.
-        if (!newcomer) CompleteTutorialAchievements(database, account.id, now);
+        // Such a base is where the tutorial leaves a child, so the tutorial's achievements are behind them too. The
+        // first five steps complete them all as well.
+        if (player.base != BaseKind::Newcomer) CompleteTutorialAchievements(database, account.id, now);
         SendWelcome(database, content, enrolment.username, now);
         if (player.developer) database.SaveDocument(account.id, DeveloperDocument, true);
     });

@@ -32,8 +32,10 @@ struct Options {
     std::chrono::milliseconds idleTime = std::chrono::seconds(5);
 };
 
-/// A newcomer starts the tutorial on the default base; the others start past it.
-enum class BaseKind { Starter, Full, Newcomer };
+/// A newcomer starts the tutorial on the default base; the others start past it. `Armed` is the default base as the
+/// tutorial's first five steps leave it (a Taleweaver, a Grumbol, a Hatch, a Figment Pool and a first pet), with the
+/// child in the tutorial at its sixth step.
+enum class BaseKind { Starter, Full, Newcomer, Armed };
 
 struct NewPlayer {
     std::string username;
@@ -44,6 +46,9 @@ struct NewPlayer {
     std::string classCode;
     /// May store the own base as a campaign level, with the game's developer tools.
     bool developer = false;
+    /// From 1 to 7, the step of the tutorial at which a newcomer or an armed child starts. 0: the base's own, which
+    /// is 1 for a newcomer and 6 for an armed child. Refused for the bases past the tutorial.
+    int tutorialStep = 0;
 };
 
 struct NewClass {

@@ -1,13 +1,17 @@
 #include "tutorial/TutorialUtilities.h"
 
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Object.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Tween.h"
+#include "engine/ui/Button.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/SpineRendererScript.h"
+#include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "social/mailbox/MailboxManager.h"
 #include "state/DataBaseManager.h"
@@ -253,4 +257,40 @@ void TutorialUtilities::DeleteBuildingIfExist(int itemId) {
 
 void TutorialUtilities::OnLogout() {
     caches = {};
+}
+
+Vector3 TutorialUtilities::GetAvatarConvoPosition(Vector3 pos) {
+    const auto ground = GroundManager::instance;
+    Vector3 point{pos.x + 2, pos.y, pos.z - 2};
+    if (!ground) return point;
+    // Alternately one cell up and one to the right, until a cell is free or the grid ends.
+    for (bool alongZ = true; GroundManager::IsInGrid(point, 1, 1) || point.z < 0; alongZ = !alongZ) {
+        if (point.z >= 0 && ground->IsPositionplaceable(point, 1, 1)) return point;
+        (alongZ ? point.z : point.x) += 1;
+    }
+    return pos;
+}
+
+Ref<Object> TutorialUtilities::HudControl(const std::string& name) {
+    if (name == "VUviro")
+        return ResourceOverlay::instance ? ResourceOverlay::instance->GetObject().Find(name) : nullptr;
+    return GameOverlayWindowScript::instance ? GameOverlayWindowScript::instance->GetObject().Find(name) : nullptr;
+}
+
+void TutorialUtilities::KeepLocked(const Owner& holder, const std::vector<std::string>& controls) {
+    constexpr float Check = 0.25f;
+    for (const auto& name : controls) SetButtonInteractableIfExist(HudControl(name), false);
+    holder.Repeat(Check, Check, [controls] {
+        for (const auto& name : controls) {
+            const auto control = HudControl(name);
+            const auto button = control ? control->Get<Button>() : Ref<Button>();
+            if (button && button->IsInteractable()) button->SetInteractable(false);
+        }
+    });
+}
+
+void TutorialUtilities::SetButtonInteractableIfExist(const Ref<Object>& control, bool active) {
+    const auto button = control ? control->Get<Button>() : Ref<Button>();
+    if (!button) return Log::Error("The tutorial looked for a button that the HUD does not have");
+    button->SetInteractable(active);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 class BaseItemScript;
+class Object;
+class Owner;
 
 /// What the tutorial's steps share, and what the rest of the game asks of the tutorial: which buildings it offers,
 /// and the gate that keeps challenges closed until the army and defence buildings stand.
@@ -69,6 +72,17 @@ public:
 
     /// Takes a building off the base and out of the saved base.
     static void DeleteBuildingIfExist(int itemId);
+
+    /// A free cell near `pos` where a character can stand to talk to the avatar there. On a base with no free cell
+    /// on the way to the grid's edge, the avatar's own cell.
+    static Vector3 GetAvatarConvoPosition(Vector3 pos);
+    /// Locks or unlocks the button of a HUD control. A control that is missing or carries no button is reported.
+    static void SetButtonInteractableIfExist(const Ref<Object>& control, bool active);
+    /// The HUD's control of that name, or the resource bar's VUviro counter for "VUviro".
+    static Ref<Object> HudControl(const std::string& name);
+    /// Locks these HUD controls, and locks them again while `holder` lives whenever one has unlocked itself: a
+    /// feature's button does so when it is first shown, as the season's is once its picture has come.
+    static void KeepLocked(const Owner& holder, const std::vector<std::string>& controls);
 
     static void OnLogout();
 };

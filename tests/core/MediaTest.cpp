@@ -5,6 +5,7 @@
 #include "engine/runtime/Application.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <malloc.h>
 
 namespace {
 
@@ -51,6 +52,27 @@ TEST_F(Media, MusicResumesOnlyForAPlayerWhoWantsIt) {
     SoundManager::ResumeMusic();
     EXPECT_EQ(Voices(), 0);
     EXPECT_EQ(Player::GetPlayerSettings().musicOn + Player::GetPlayerSettings().sfxOn, 0);
+}
+
+TEST_F(Media, MusicIsReadFromItsFileAsItPlaysRatherThanHeldDecoded) {
+    Player::playerResponse.emplace().username = "BraveOtter42";
+    SoundManager::SetUpUser();
+    SoundManager::StopAllSounds();
+    const auto heldMegabytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    const double before = heldMegabytes();
+    // Decoded whole for the mix, the base's music held 24 MB for as long as it played.
+    SoundManager::PlayBaseMusic();
+    EXPECT_TRUE(SoundManager::MusicPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_LT(heldMegabytes() - before, 2);
+    // A piece that no file holds leaves the music off.
+    SoundManager::StopAllSounds();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    SoundManager::PlayMusic("NoSuchPiece", true, 0.1f);
+    EXPECT_FALSE(SoundManager::MusicPlaying());
 }
 
 TEST_F(Media, EveryNamedIconAndSpellSoundShips) {

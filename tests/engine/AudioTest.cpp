@@ -74,6 +74,32 @@ TEST_F(Hearing, MusicAndEffectsAreMixedAtTheirVolumes) {
     EXPECT_TRUE(time.Until([&] { return LevelsHeard().contains(70); }));
 }
 
+TEST_F(Hearing, MusicPlaysFromItsFileBesideEffectsAndTheLastPieceHasTheVoice) {
+    const TempFolder folder;
+    WriteFileAtomically(folder / "low.wav", Level(1000, 0.05));
+    WriteFileAtomically(folder / "high.wav", Level(70, 0.05));
+    WriteFileAtomically(folder / "page.wav", "<html>");
+    MusicSource music;
+    ASSERT_TRUE(music.Play(folder / "low.wav", true, 0.5f));
+    AudioSource effect;
+    effect.Play(AudioClip::Decode(Level(3000, 0.2)));
+    ASSERT_TRUE(time.Until([&] { return !effect.IsPlaying() && LevelsHeard().contains(3500); }));
+    EXPECT_TRUE(music.IsPlaying());
+
+    MusicSource next;
+    ASSERT_TRUE(next.Play(folder / "high.wav", true));
+    EXPECT_FALSE(music.IsPlaying());
+    music.Stop();
+    EXPECT_TRUE(next.IsPlaying());
+    EXPECT_TRUE(time.Until([&] { return LevelsHeard().contains(70); }));
+    next.Stop();
+    EXPECT_FALSE(next.IsPlaying());
+    for (const char* name : {"page.wav", "missing.wav"}) {
+        EXPECT_FALSE(next.Play(folder / name, true)) << name;
+        EXPECT_FALSE(next.IsPlaying()) << name;
+    }
+}
+
 TEST_F(Hearing, DeviceSpeechIsHeardUnlessItIsSilenced) {
     DeviceSpeech::Speak("Never mind.");
     DeviceSpeech::Silence();

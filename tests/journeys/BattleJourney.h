@@ -7,6 +7,8 @@
 /// A journey that fights battles by taps.
 class BattleJourney : public HudJourney {
 protected:
+    using HudJourney::HudJourney;
+
     /// A hall of level 4, figments of one kind and three challenges, and gold for a few matches.
     static Json Army(int figments, int gold = 1000, int attacks = 3) {
         Json members = {{"resources", {{"gold", gold}, {"elixir", 0}, {"intGold", gold}, {"intElixir", 0}}},

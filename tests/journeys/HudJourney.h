@@ -9,6 +9,8 @@
 /// A journey that works the HUD and the option bar.
 class HudJourney : public BaseJourney {
 protected:
+    using BaseJourney::BaseJourney;
+
     /// The clan hall, whose option bar is the road to teams.
     static constexpr int ClanHallId = 6;
 

@@ -64,6 +64,19 @@ TEST_F(Reading, ASlowFetchCanBeGivenUpAndThenOpensNothing) {
     EXPECT_THAT(clockSteps, ElementsAre(60));
 }
 
+TEST_F(Reading, TheWindowDoesNotWaitForTheStreakAndShowsItWhenItComes) {
+    Play();
+    const std::string stats = "GET /v2.1/user/" + APIUtils::getCurrentEducationUserId() + "/question-attempts-stats";
+    network.Once(stats, {.body = R"({"streak":7,"correctQuestionAttemptsCount":9})", .held = true});
+    driver.Tap("#Read");
+    driver.Wait(0.5f);
+    ASSERT_TRUE(pupil.SeesQuestion()) << "the question is there while the streak is on its way";
+    EXPECT_EQ(driver.TextOf("#Flame/Streak"), "0");
+    network.Release();
+    driver.Wait(0.5f);
+    EXPECT_EQ(driver.TextOf("#Flame/Streak"), "7");
+}
+
 TEST_F(Reading, AFailedSubmissionEarnsNothingAndKeepsTheChildsWordsPrivate) {
     Play();
     const LogWatch log;

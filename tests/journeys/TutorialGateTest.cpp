@@ -71,3 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {HatchId, FigmentPoolId, GrumbolId},
                  "You must buy and build a GRUMBOL, a FIGMENT POOL, and a HATCH before you can access challenges."}),
     [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct ConvoCase {
+    const char* name;
+    std::vector<ItemData> walls;
+    Vector3 avatar;
+    Vector3 guide;
+};
+
+class ConversationPlace : public HudJourney, public testing::WithParamInterface<ConvoCase> {};
+
+ItemData Wall(int x, int z) {
+    return {.itemId = WallId, .posX = x, .posZ = z};
+}
+
+} // namespace
+
+TEST_P(ConversationPlace, IsAFreeCellBesideTheAvatarOrElseItsOwn) {
+    const ConvoCase& place = GetParam();
+    Arrange(3, place.walls, Stock(0, 0));
+    Enter();
+    EXPECT_EQ(TutorialUtilities::GetAvatarConvoPosition(place.avatar), place.guide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, ConversationPlace,
+                         testing::Values(ConvoCase{"Open", {}, {10, 0, 10}, {12, 0, 8}},
+                                         ConvoCase{"FirstTaken", {Wall(12, 8)}, {10, 0, 10}, {12, 0, 9}},
+                                         ConvoCase{"TwoTaken", {Wall(12, 8), Wall(12, 9)}, {10, 0, 10}, {13, 0, 9}},
+                                         ConvoCase{"BelowTheGrid", {}, {5, 0, 0}, {8, 0, 0}},
+                                         // Past the grid's edge no cell is free: the guide comes to the avatar itself.
+                                         ConvoCase{"AtTheEdge", {}, {42, 0, 42}, {42, 0, 42}},
+                                         ConvoCase{"WalledIn",
+                                                   {Wall(40, 30), Wall(40, 31), Wall(41, 31), Wall(41, 32),
+                                                    Wall(42, 32), Wall(42, 33), Wall(43, 33), Wall(43, 34)},
+                                                   {38, 0, 32},
+                                                   {38, 0, 32}}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,4 +1,6 @@
+#include "BattleJourney.h"
 #include "api/Player.h"
+#include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
 #include "core/boot/UIController.h"
@@ -10,13 +12,17 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
 #include "support/Journey.h"
 #include "tutorial/DialogController.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
+#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepFiveAction.h"
+#include "tutorial/steps/TutorialStepSevenAction.h"
+#include "tutorial/steps/TutorialStepSixAction.h"
 
 #include <csignal>
 
@@ -24,13 +30,18 @@ using testing::HasSubstr;
 
 namespace {
 
-class Tutorial : public Journey {
+class Tutorial : public BattleJourney {
 protected:
     explicit Tutorial(const Driver::Options& options = {})
-        : Journey(options), width(options.width), height(options.height) {}
+        : BattleJourney(options), width(options.width), height(options.height) {}
 
-    /// Where a cell is drawn, also off the screen: the grid is flat, so the hall's neighbours give its axes.
+    /// Where a cell is drawn, also off the screen: the grid is flat, so the hall's neighbours give its axes when the
+    /// cell is out of view.
     Vector2 ScreenOfCell(float x, float z) {
+        try {
+            return driver.LocateCell(x, z);
+        } catch (const Driver::Failure&) {
+        }
         const Vector3 hall = SceneItems::GetViziduVuzi()->GetCenterPosition();
         const Vector2 origin = driver.LocateCell(hall.x, hall.z);
         const Vector2 alongX = driver.LocateCell(hall.x + 1, hall.z) - origin;
@@ -293,6 +304,103 @@ protected:
             steps.push_back(ParseJson(request.body).at("step").get<int>());
         return steps;
     }
+
+    bool GuidanceCounts() { return GuidanceManager::requiredAmountOfTroops == 10; }
+
+    static bool Unlocked(const char* hudButton) {
+        return Object::Root().Require(fmt::format("GameOverlayWindow/{}", hudButton)).Get<Button>()->IsInteractable();
+    }
+
+    Pupil pupil{driver};
+
+    /// From the Hatch's highlight to the tenth figment in its queue.
+    void GrowTenFigments(const std::string& shots = "") {
+        if (!driver.WaitUntil([this] { return GuidanceCounts(); })) throw Driver::Failure("no training guidance");
+        // The camera's way to the Hatch.
+        driver.Wait(2.2f);
+        if (!shots.empty()) Show(shots + "-hatch");
+        Collect(TutorialUtilities::HatchId);
+        driver.Until("#ItemOptionsWindow", 2);
+        driver.Tap("#Train");
+        driver.Until("#TrainTroopsWindow", 3);
+        if (!shots.empty()) Show(shots + "-grow");
+        for (int figment = 0; figment < 10; ++figment) driver.Tap("#CardKo");
+        driver.UntilGone("#TrainTroopsWindow", 5);
+    }
+
+    /// The step up to the question's guidance, by taps.
+    void PlayUpToTheQuestion(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        // The guide's three talks follow each other, with a collection between them when the child is short.
+        TapThroughDialogue(shot("guide"));
+        if (!GuidanceCounts()) {
+            // The season's notice of a tier that the answers of the fifth step reached lies over the well for a while.
+            if (!driver.WaitUntil([this] { return !driver.Shows("Claim your bonus reward!"); }, 10))
+                throw Driver::Failure("the notice stays");
+            Collect(TutorialUtilities::RidiravurevWellId);
+            TapThroughDialogue(shot("hatch"));
+        }
+        GrowTenFigments(shots);
+    }
+
+    /// The question, the challenge window and a battle with every figment that has hatched.
+    void AnswerAndChallenge(const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!shots.empty()) Show(shot("read"));
+        pupil.Read();
+        driver.Until("#Challenge/Arrow", 20);
+        if (!shots.empty()) Show(shot("challenge-button"));
+        driver.Tap("#Challenge");
+        driver.Until("#MatchmakingWindow", 5);
+        if (!shots.empty()) Show(shot("challenge-window"));
+        driver.Tap("#AttackButton");
+        AwaitBattle();
+        if (!shots.empty()) Show(shot("battle"));
+        Deploy("#CardKo", 10);
+        driver.Until("#ResultWindow", 200);
+        EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
+        if (!shots.empty()) Show(shot("result"));
+        driver.Tap("#HomeButton");
+    }
+
+    /// From the chest of a won battle to the end, equipping the guide's head or only closing the inventory.
+    void PlayStepSeven(bool won, bool equip, const std::string& shots = "") {
+        const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 7; })) throw Driver::Failure("no step seven");
+        driver.UntilGone("#SceneEnteringWindow", 20);
+        if (won) {
+            driver.Until("#StandardChest", 10);
+            driver.Wait(1);
+            if (!shots.empty()) Show(shot("chests"));
+            driver.Tap("#StandardChest");
+            driver.Until("Vuzad Head", 10);
+            if (!shots.empty()) Show(shot("chest"));
+            driver.UntilGone("#RewardWindow", 10);
+        }
+        TapThroughDialogue(shot("prize"));
+        driver.Until("#Rewards/Arrow", 5);
+        EXPECT_TRUE(Unlocked("Rewards"));
+        for (const char* away : {"Shop", "Settings", "Challenge", "Read"}) EXPECT_FALSE(Unlocked(away)) << away;
+        driver.Tap("#Rewards");
+        driver.Until("#RewardsMenuWindow", 5);
+        driver.Wait(0.5f);
+        if (!shots.empty()) Show(shot("inventory"));
+        if (equip) {
+            driver.Tap("#Equip");
+        } else {
+            driver.Tap("#RewardsMenuWindow/Close");
+        }
+        driver.UntilGone("#RewardsMenuWindow", 5);
+        TapThroughDialogue(shot("farewell"));
+    }
+
+    /// From the opening of the sixth step to the end of the tutorial, with a battle won and its prize put on.
+    void PlayStepsSixAndSeven(const std::string& shots = "") {
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 6; })) throw Driver::Failure("no step six");
+        PlayUpToTheQuestion(shots.empty() ? "" : shots + "-six");
+        AnswerAndChallenge(shots.empty() ? "" : shots + "-six");
+        PlayStepSeven(true, true, shots.empty() ? "" : shots + "-seven");
+    }
 };
 
 } // namespace
@@ -307,8 +415,9 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
     PlayStepFour("tutorial-four");
     PlayStepFive("tutorial-five");
+    PlayStepsSixAndSeven("tutorial");
     AwaitOrdinaryBase();
-    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, -1));
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
 }
 
@@ -400,6 +509,7 @@ TEST_F(Tutorial, AChildKilledAfterChoosingAPetChoosesAgainAndKeepsOnlyTheNewOne)
     EXPECT_EQ(pets[0].at("id"), 11);
     EXPECT_EQ(AskServer("GET", "hero/player").at("selectedHero2"), 10011) << "the new pet goes into battle";
     PlayStepFive();
+    PlayStepsSixAndSeven();
     AwaitOrdinaryBase();
     EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);
     driver.Wait(1);
@@ -441,6 +551,7 @@ TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest
     EXPECT_TRUE(TutorialStepFiveAction::IsAchievementCompleted(TutorialUtilities::HatchId));
     EXPECT_TRUE(driver.Shows("#Shop"));
     PlayStepFive();
+    PlayStepsSixAndSeven();
     AwaitOrdinaryBase();
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::HatchId), 1) << "the Hatch is not bought twice";
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::FigmentPoolId), 1);
@@ -595,6 +706,215 @@ TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     PlayStepFive("tutorial-small-five");
 }
 
+// The sixth and seventh steps: the figments, a question, the first challenge, the prize and the end.
+namespace {
+
+class TutorialBattle : public Tutorial {
+protected:
+    using Tutorial::Tutorial;
+
+    /// A child whose base is as the first five steps leave it, at the sixth step; `members` change the stored base.
+    void EnterAtStepSix(const std::function<Json()>& members = {}) {
+        server->AddPlayer({.username = Username, .password = Password, .base = server::BaseKind::Armed});
+        if (members) ChangeStoredBase(members());
+        Launch();
+        SignIn();
+        if (!driver.WaitUntil([] { return TutorialView::Instance && TutorialView::CurrentStep == 6; }))
+            throw Driver::Failure("not at the sixth step");
+    }
+
+    /// The stored base's buildings, with so much Zodev ready on the tree.
+    Json TreeWith(int zodev) {
+        Json buildings = StoredBase().at("buildings");
+        for (Json& building : buildings)
+            if (building.at("itemId") == TutorialUtilities::ZodevTreeId) building["resourcesToCollect"] = zodev;
+        return {{"buildings", buildings}};
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize) {
+    const auto expectTheTutorialsBase = [] {
+        for (const int id : {TutorialUtilities::TaleweaverId, TutorialUtilities::HatchId, TutorialUtilities::GrumbolId,
+                             TutorialUtilities::FigmentPoolId})
+            EXPECT_EQ(SceneItems::CountItems(id), 1) << id;
+    };
+    if (InFirstRun()) {
+        EnterAtStepSix();
+        ASSERT_TRUE(driver.WaitUntil([this] { return Speaking(); }));
+        for (const char* away : {"Shop", "Rewards", "Settings", "Challenge", "Read"})
+            EXPECT_FALSE(Unlocked(away)) << away << " leads away from the step";
+        PlayUpToTheQuestion("tutorial-six");
+        AnswerAndChallenge("tutorial-six");
+        PlayStepSeven(true, true, "tutorial-seven");
+        AwaitOrdinaryBase();
+        EXPECT_THAT(StepsSent(), testing::ElementsAre(7, -1));
+        expectTheTutorialsBase();
+        EXPECT_EQ(StoredBase().at("avatarData").at("head"), "avatartext-25") << "the guide's head is worn";
+        return;
+    }
+    Launch();
+    SignIn();
+    EXPECT_FALSE(TutorialView::Instance);
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    expectTheTutorialsBase();
+    EXPECT_EQ(StoredBase().at("avatarData").at("head"), "avatartext-25");
+    EXPECT_EQ(StoredBase().at("petProgress").size(), 1u);
+}
+
+TEST_F(TutorialBattle, AnAchievementWonWhileTheFigmentsAreGrownDoesNotStopTheCount) {
+    // The tree is full, and its first harvest is an achievement that this child has not won yet.
+    EnterAtStepSix([this] { return TreeWith(200); });
+    TapThroughDialogue();
+    ASSERT_TRUE(driver.WaitUntil([this] { return GuidanceCounts(); }));
+    const int before = network.Count("POST /player/achievement");
+    Collect(TutorialUtilities::ZodevTreeId);
+    ASSERT_TRUE(driver.WaitUntil([&] { return network.Count("POST /player/achievement") > before; }));
+    EXPECT_TRUE(GuidanceCounts()) << "the count goes on";
+    GrowTenFigments();
+    AnswerAndChallenge();
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(7, -1));
+}
+
+TEST_F(TutorialBattle, AChildShortOfZodevCanLeaveTheChallengeWindowAndComeBack) {
+    EnterAtStepSix([this] {
+        Json members = TreeWith(100);
+        members["resources"] = {{"gold", 5}, {"intGold", 5}, {"elixir", 300}, {"intElixir", 300}};
+        return members;
+    });
+    PlayUpToTheQuestion();
+    pupil.Read();
+    driver.Until("#Challenge/Arrow", 20);
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow", 5);
+    driver.Tap("#AttackButton");
+    driver.Until(MatchmakingWindowScript::NotEnoughZodev, 3);
+    Show("tutorial-six-short-of-zodev");
+    driver.Tap("#MatchmakingWindow/Close");
+    driver.UntilGone("#MatchmakingWindow", 3);
+    Collect(TutorialUtilities::ZodevTreeId);
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow", 5);
+    driver.Tap("#AttackButton");
+    AwaitBattle();
+    Deploy("#CardKo", 10);
+    driver.Until("#ResultWindow", 200);
+    driver.Tap("#HomeButton");
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+}
+
+TEST_F(TutorialBattle, AChildKilledBeforeChoosingAChestHasNoPrizeToPutOnAndStillFinishes) {
+    if (InRunThatIsKilled()) {
+        EnterAtStepSix();
+        PlayUpToTheQuestion();
+        AnswerAndChallenge();
+        driver.Until("#StandardChest", 20);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 7; }));
+    EXPECT_FALSE(DataBaseManager::GetRewards().HasAvatarReward(TutorialStepSevenAction::RewardToEquip, true));
+    PlayStepSeven(false, false, "tutorial-no-prize");
+    AwaitOrdinaryBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
+    EXPECT_NE(StoredBase().at("avatarData").at("head"), "avatartext-25");
+}
+
+TEST_F(TutorialBattle, AChildKilledWhileGrowingFigmentsGrowsThemAgainAndFinishes) {
+    if (InRunThatIsKilled()) {
+        EnterAtStepSix();
+        TapThroughDialogue();
+        if (!driver.WaitUntil([this] { return GuidanceCounts(); })) throw Driver::Failure("no training guidance");
+        driver.Wait(2.2f);
+        Collect(TutorialUtilities::HatchId);
+        driver.Tap("#Train");
+        driver.Until("#TrainTroopsWindow", 3);
+        for (int figment = 0; figment < 4; ++figment) driver.Tap("#CardKo");
+        driver.Wait(3);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    driver.Wait(0.5f);
+    EXPECT_TRUE(DataBaseManager::GetTroopQueue().empty()) << "the figments are grown again";
+    EXPECT_EQ(SceneState::totalTroopCount, 0);
+    PlayUpToTheQuestion();
+    AnswerAndChallenge();
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(TutorialBattle, AChildKilledInTheInventoryClosesItAndTheTutorialStillEnds) {
+    if (InRunThatIsKilled()) {
+        EnterAtStepSix();
+        PlayUpToTheQuestion();
+        AnswerAndChallenge();
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 7; })) throw Driver::Failure("no step seven");
+        driver.UntilGone("#SceneEnteringWindow", 20);
+        driver.Until("#StandardChest", 20);
+        driver.Tap("#StandardChest");
+        driver.UntilGone("#RewardWindow", 10);
+        TapThroughDialogue();
+        driver.Tap("#Rewards");
+        driver.Until("#RewardsMenuWindow", 5);
+        driver.Wait(1);
+        if (HasFailure()) return;
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    PlayStepSeven(false, false);
+    AwaitOrdinaryBase();
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
+}
+
+TEST_F(TutorialBattle, AChildWhoseSessionEndsBeforeTheChallengeFinishesWithOneStepSeven) {
+    EnterAtStepSix();
+    PlayUpToTheQuestion();
+    pupil.Read();
+    driver.Until("#Challenge/Arrow", 20);
+    // The settings are locked in this step; the session runs out instead.
+    Time::SetVirtualWall(Time::Wall() + std::chrono::days(31));
+    driver.Until("Your session has expired. Please log in again.", 120);
+    driver.Tap("OK");
+    driver.Until("#SignIn", 10);
+    EXPECT_FALSE(TutorialView::Instance);
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    PlayUpToTheQuestion();
+    AnswerAndChallenge();
+    PlayStepSeven(true, true);
+    AwaitOrdinaryBase();
+    EXPECT_THAT(StepsSent(), testing::ElementsAre(7, -1)) << "the first sign-in's step ended with it";
+}
+
+namespace {
+
+class TutorialBattleOnASmallScreen : public TutorialBattle {
+protected:
+    TutorialBattleOnASmallScreen() : TutorialBattle({.width = 1024, .height = 600}) {}
+};
+
+} // namespace
+
+TEST_F(TutorialBattleOnASmallScreen, EveryLineOfTheLastTwoStepsFitsItsBox) {
+    EnterAtStepSix();
+    PlayUpToTheQuestion("tutorial-small-six");
+    AnswerAndChallenge("tutorial-small-six");
+    PlayStepSeven(true, true, "tutorial-small-seven");
+    AwaitOrdinaryBase();
+}
+
 TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrongChoiceTriedAgain) {
     EnterAsNewcomer({{"question_window", "older"}});
     TapThroughDialogue();
@@ -626,6 +946,11 @@ TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrong
     driver.Wait(0.3f);
     EXPECT_TRUE(driver.Shows("Try Again!"));
     Show("older-tutorial-try-again");
+    if (std::getenv("QUILLHAVEN_SHOTS")) {
+        driver.Resize(1024, 600);
+        Show("older-tutorial-try-again-1024x600");
+        driver.Resize(1920, 1080);
+    }
     driver.Wait(2.5f);
     EXPECT_FALSE(driver.Shows("Try Again!"));
     EXPECT_TRUE(driver.Shows("#QuestionWindowScript")) << "a wrong choice leaves the question open";

@@ -150,13 +150,14 @@ TEST_F(ServerReading, ALongPassageBeingSpokenHoldsUpNeitherOtherRequestsNorQuitt
 }
 
 TEST_F(ServerReading, TextsAndClipsAreBounded) {
-    std::size_t longest = 0;
+    std::string longest;
     for (const char* grade : {"1", "2", "3", "4", "5", "6"}) {
         for (const Json& passage : content.Document(fmt::format("questions/{}.json", grade))) {
-            longest = std::max(longest, passage.value("text", "").size());
+            if (passage.value("text", "").size() > longest.size()) longest = passage.value("text", "");
         }
     }
-    EXPECT_LE(longest * 5 / 4, Narrator::MaxTextBytes) << "the longest passage of the bank, with room to spare";
+    EXPECT_LE(longest.size() * 5 / 4, Narrator::MaxTextBytes) << "the longest passage of the bank, with room to spare";
+    EXPECT_EQ(Speak(longest, "Amy", "xslow").status, 200) << "the longest passage, read at the slowest speed";
     EXPECT_EQ(Speak(std::string(Narrator::MaxTextBytes + 1, 'a')).status, 400);
     // Each of these numbers is read as a dozen words.
     std::string numbers;

@@ -14,6 +14,8 @@
 /// A journey on a base that the test lays out itself, with nothing in the way of the first tap.
 class BaseJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     using Item = Ref<BaseItemScript>;
 
     /// A hall of this level at (20, 20), a hut, and these.

@@ -1,5 +1,11 @@
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/Drawing.h"
+#include "engine/skeleton/detail/Strokes.h"
 #include "world/ArtSource.h"
+
+#include <QPainter>
+#include <malloc.h>
+#include <numbers>
 
 using namespace testing;
 
@@ -94,4 +100,31 @@ TEST(Skeleton, UnsoundDataIsRefused) {
         broken.at(nlohmann::json::json_pointer(path)) = value;
         EXPECT_FALSE(SkeletonData::Decode(broken.dump())) << path;
     }
+}
+
+TEST(Skeleton, PaintingADrawingLeavesItsStrokesNoLarger) {
+    // A disc of 40,000 corners, whose painted form would be some 800 kB.
+    std::string corners;
+    for (int corner = 0; corner < 40'000; ++corner) {
+        const double angle = corner * 2 * std::numbers::pi / 40'000;
+        corners += fmt::format("{:.4f},{:.4f} ", 50 + 40 * std::cos(angle), 50 + 40 * std::sin(angle));
+    }
+    const Drawing drawing(fmt::format(R"(<polygon fill="#3a6" points="{}"/>)", corners));
+    const Strokes& strokes = drawing.GetStrokes();
+    const auto held = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);
+    };
+    const double before = held();
+    {
+        // The image keeps its painter's engine, and that its buffers, for as long as it lives.
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        strokes.Paint(painter, drawing.Bounds());
+        painter.end();
+        EXPECT_EQ(image.pixelColor(100, 100), QColor("#3a6"));
+    }
+    EXPECT_LT(held() - before, 100'000);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonView.h"
 #include "engine/ui/detail/Host.h"
+#include "engine/ui/detail/PictureItem.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "engine/world/Input.h"
@@ -222,6 +223,47 @@ TEST_F(WorldTest, AGroupFadesTintsAndGreysItsPartsAndAPartMovesToItsNewParent) {
     group->SetAlpha(0);
     EXPECT_EQ(Picture().pixel(100, 100), Picture().pixel(100, 400));
     EXPECT_EQ(Picture().pixel(500, 100), Red) << "what left the group keeps its own look";
+}
+
+TEST_F(WorldTest, AWindowThatOpensAgainShowsWhatWasPaintedAndPaintsOnlyANewLook) {
+    int paintings = 0;
+    const auto drawing = [&](QRgb colour, bool known) {
+        const auto render = [&paintings, colour](QSize pixels) {
+            ++paintings;
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(colour);
+            return image;
+        };
+        return PictureItem::Drawing{{100, 100}, render, known ? std::make_shared<int>(0) : nullptr};
+    };
+    const PictureItem::Drawing red = drawing(Red, true), blue = drawing(Blue, true), unknown = drawing(Blue, false);
+    // The canvas is 1920 wide, so each frame is 100 pixels.
+    const auto open = [&](const std::vector<const PictureItem::Drawing*>& shown) {
+        const Ref<Object> window = Layout(R"(Row {
+            Picture { objectName: "A"; size: 240 }
+            Picture { objectName: "B"; size: 240 }
+            Picture { objectName: "C"; size: 240 } })");
+        for (size_t i = 0; i < shown.size(); ++i)
+            qobject_cast<PictureItem*>(ItemOf(window->Require(std::string(1, char('A' + i)))))->SetDrawing(*shown[i]);
+        return window;
+    };
+
+    const Ref<Object> window = open({&red, &red, &blue});
+    QImage picture = Picture();
+    EXPECT_EQ(std::tuple(picture.pixel(50, 50), picture.pixel(150, 50), picture.pixel(250, 50)),
+              std::tuple(Red, Red, Blue));
+    EXPECT_EQ(paintings, 2) << "the second red one is the first one's picture";
+    ItemOf(window->Require("B"))->setProperty("tint", QColor(Qt::green));
+    picture = Picture();
+    EXPECT_EQ(paintings, 3) << "another tint is another look";
+    EXPECT_EQ(picture.pixel(150, 50), 0xff000000);
+
+    window->Destroy();
+    const Ref<Object> again = open({&blue, &red, &unknown});
+    picture = Picture();
+    EXPECT_EQ(std::tuple(picture.pixel(50, 50), picture.pixel(150, 50), picture.pixel(250, 50)),
+              std::tuple(Blue, Red, Blue));
+    EXPECT_EQ(paintings, 4) << "only the drawing that cannot be told from others is painted again";
 }
 
 TEST_F(WorldTest, TheDriverReadsTheLabelsThatStandInView) {

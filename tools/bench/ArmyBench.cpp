@@ -33,26 +33,10 @@ void OwnEverything(server::Bot& bot) {
     bot.Save({{"rewards", {{"avatar", pieces}}}, {"petProgress", pets}, {"troopQueue", queue}});
 }
 
-template <class Opened>
-void TimeOpenings(benchmark::State& state, const std::function<void()>& open, Opened opened) {
+void TimeOpenings(benchmark::State& state, const std::function<void()>& open, const std::function<bool()>& opened) {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Full, {.width = 1920, .height = 1080}, OwnEverything);
-        std::vector<double> times;
-        for (int opening = 0; opening < Openings; ++opening) {
-            game.driver.Wait(1);
-            UIManager::CloseAllMenus();
-            game.driver.Wait(0.5f);
-            const auto start = Clock::now();
-            open();
-            while (!opened()) {
-                if (MillisecondsSince(start) > 5000) throw std::runtime_error("the window was not filled");
-                game.driver.Step();
-            }
-            times.push_back(MillisecondsSince(start));
-        }
-        state.counters["first_ms"] = times.front();
-        state.counters["median_ms"] = Percentile(times, 50);
-        state.counters["max_ms"] = Percentile(times, 100);
+        game.TimeOpenings(state, Openings, open, opened, "the window was not filled");
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/Game.h"
+#include "bench/Timing.h"
 #include "bot/Bot.h"
 #include "core/boot/UIController.h"
+#include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
 #include "server/Server.h"
+
+#include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
@@ -49,4 +53,26 @@ private:
 
 public:
     Driver driver;
+
+    /// Opens a window `openings` times from a base with nothing else open, each time stepping the game until `opened`
+    /// holds, and reports the first, median and longest time in `state`.
+    void TimeOpenings(benchmark::State& state, int openings, const std::function<void()>& open,
+                      const std::function<bool()>& opened, const char* failure) {
+        std::vector<double> times;
+        for (int opening = 0; opening < openings; ++opening) {
+            driver.Wait(1);
+            UIManager::CloseAllMenus();
+            driver.Wait(0.5f);
+            const auto start = Clock::now();
+            open();
+            while (!opened()) {
+                if (MillisecondsSince(start) > 5000) throw std::runtime_error(failure);
+                driver.Step();
+            }
+            times.push_back(MillisecondsSince(start));
+        }
+        state.counters["first_ms"] = times.front();
+        state.counters["median_ms"] = Percentile(times, 50);
+        state.counters["max_ms"] = Percentile(times, 100);
+    }
 };

@@ -35,22 +35,10 @@ void FillTheBoard(server::Bot&) {
 void LeaderboardWindow(benchmark::State& state) try {
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Starter, {.width = 1920, .height = 1080}, FillTheBoard);
-        std::vector<double> times;
-        for (int opening = 0; opening < Openings; ++opening) {
-            game.driver.Wait(1);
-            UIManager::CloseAllMenus();
-            game.driver.Wait(0.5f);
-            const auto start = Clock::now();
-            UIManager::ShowLeaderboardWindow();
-            while (!game.driver.Shows("Reader120") || game.driver.Shows("#LoadingOverlay")) {
-                if (MillisecondsSince(start) > 5000) throw std::runtime_error("the board was not filled");
-                game.driver.Step();
-            }
-            times.push_back(MillisecondsSince(start));
-        }
-        state.counters["first_ms"] = times.front();
-        state.counters["median_ms"] = Percentile(times, 50);
-        state.counters["max_ms"] = Percentile(times, 100);
+        game.TimeOpenings(
+            state, Openings, UIManager::ShowLeaderboardWindow,
+            [&] { return game.driver.Shows("Reader120") && !game.driver.Shows("#LoadingOverlay"); },
+            "the board was not filled");
     }
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());

@@ -178,18 +178,19 @@ public:
 };
 
 /// The pictures of the last `seconds`, and what they cost.
-void CountFrames(benchmark::State& state, const RealPace& pace, double seconds) {
-    state.counters["frames_a_second"] = pace.pictures / seconds;
-    state.counters["step_ms"] = Percentile(pace.steps, 50);
-    state.counters["draw_ms"] = Percentile(pace.draws, 50);
-    state.counters["draw_p99_ms"] = Percentile(pace.draws, 99);
-    state.counters["render_ms"] = Percentile(pace.renders, 50);
-    state.counters["swap_ms"] = Percentile(pace.swaps, 50);
+void CountFrames(benchmark::State& state, const RealPace& pace, double seconds, const std::string& prefix = "") {
+    if (pace.draws.empty()) return;
+    state.counters[prefix + "frames_a_second"] = pace.pictures / seconds;
+    state.counters[prefix + "step_ms"] = Percentile(pace.steps, 50);
+    state.counters[prefix + "draw_ms"] = Percentile(pace.draws, 50);
+    state.counters[prefix + "draw_p99_ms"] = Percentile(pace.draws, 99);
+    state.counters[prefix + "render_ms"] = Percentile(pace.renders, 50);
+    state.counters[prefix + "swap_ms"] = Percentile(pace.swaps, 50);
     // What a second of the window costs the processor, shared out over the pictures it drew.
     double busy = 0;
     for (const double ms : pace.steps) busy += ms;
     for (const double ms : pace.draws) busy += ms;
-    state.counters["frame_ms"] = busy / std::max(1, pace.pictures);
+    state.counters[prefix + "frame_ms"] = busy / std::max(1, pace.pictures);
 }
 
 bool FormIsUsable(const Driver& driver) {
@@ -256,6 +257,11 @@ void Window(benchmark::State& state, server::BaseKind base) {
         pace.For(3);
         state.counters["base_resident_mb"] = ResidentMegabytes();
         pace.AtRest(state, "rest_", 5);
+        CountFrames(state, pace, 5, "rest_");
+        pace.countPixels = true;
+        pace.For(1);
+        pace.countPixels = false;
+        if (!pace.pixels.empty()) state.counters["rest_pixels_drawn_m"] = Percentile(pace.pixels, 50) / 1e6;
 
         // Every unit walks to and fro, and its building's flags wave.
         Owner walking;

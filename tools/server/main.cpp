@@ -94,13 +94,19 @@ int main(int argc, char** argv) try {
     CLI::App* addPlayer = AddCommand(app, "add-player", "Add a player; the password is read from stdin", options);
     addPlayer->add_option("--name", player.username, "The username")->required();
     addPlayer->add_option("--grade", player.grade, "1 to 5, or 6+")->required();
-    addPlayer->add_option("--base", base)->check(CLI::IsMember({"starter", "full", "new"}))->capture_default_str();
+    addPlayer->add_option("--base", base)
+        ->check(CLI::IsMember({"starter", "full", "new", "armed"}))
+        ->capture_default_str();
+    addPlayer
+        ->add_option("--tutorial-step", player.tutorialStep, "For a new or armed player: where the tutorial starts")
+        ->check(CLI::Range(1, 7));
     addPlayer->add_option("--class", player.classCode, "The code of the player's class");
     addPlayer->add_flag("--developer", player.developer, "May store the own base as a campaign level");
     addPlayer->callback([&] {
-        player.base = base == "full"  ? server::BaseKind::Full
-                      : base == "new" ? server::BaseKind::Newcomer
-                                      : server::BaseKind::Starter;
+        player.base = base == "full"    ? server::BaseKind::Full
+                      : base == "new"   ? server::BaseKind::Newcomer
+                      : base == "armed" ? server::BaseKind::Armed
+                                        : server::BaseKind::Starter;
         player.password = ReadPassword();
         server::AddPlayer(options, player);
     });

@@ -169,8 +169,10 @@ Dialog {
                         size: 30
                     }
 
+                    // From the side: above, it would lie on the difficulties.
                     GuideArrow {
                         objectName: "MatchmakingArrow"
+                        side: Qt.LeftEdge
                         visible: false
                     }
                 }

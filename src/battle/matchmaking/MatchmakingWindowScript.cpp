@@ -105,7 +105,8 @@ void MatchmakingWindowScript::PrepareTutorialScreen() {
 }
 
 void MatchmakingWindowScript::Refused() {
-    if (!Player::IsInTutorial()) DisableClose = false;
+    // A child who cannot challenge yet must be able to leave and get what is missing.
+    DisableClose = false;
 }
 
 std::string MatchmakingWindowScript::GetDiffCacheKey() {

@@ -15,7 +15,7 @@ class MatchmakingWindowScript : public WindowScript {
 public:
     static inline Ref<MatchmakingWindowScript> instance;
     /// While set, the window cannot be closed: the tutorial leads the player through it. Every change of the scene's
-    /// mode clears it, and so does a refusal outside the tutorial.
+    /// mode clears it, and so does a refused challenge.
     static inline bool DisableClose = false;
 
     static constexpr auto BadgesText = "Badges Earned";
@@ -39,7 +39,7 @@ private:
     void OnDestroy() override;
     void PrepareTutorialScreen();
     void PlaySPIntroVideo();
-    /// Clears DisableClose after a refusal, unless the tutorial holds the player here.
+    /// Clears DisableClose after a refusal.
     static void Refused();
 
     Child<Object> multiPage{this, "MultiPage"};

@@ -236,6 +236,8 @@ void BarracksWindowScript::ClickQuestion() {
 }
 
 Routine BarracksWindowScript::HighlightQueueThenClose() {
+    // Not within the tap that queued the last figment, whose row is still being added.
+    co_await NextFrame();
     co_await WaitUntil([] { return GuidanceManager::currentTroopCount == GuidanceManager::requiredAmountOfTroops; });
     Close();
 }

@@ -21,10 +21,15 @@ std::int64_t lastEffectFrame = -1;
 /// The player's own setting, which MuteMusic() and an unsaved toggle leave alone.
 bool musicWanted = false;
 
-AudioClipPtr LoadClip(const std::string& name) {
+std::optional<std::filesystem::path> SoundFile(const std::string& name) {
     // Names also come from downloaded catalogues, so one must not be able to lead out of the folder.
-    if (name.empty() || name.find_first_of("/\\.") != name.npos) return nullptr;
-    return AudioClip::Load(Application::SharedFolder() / "content/sounds" / (name + ".wav"));
+    if (name.empty() || name.find_first_of("/\\.") != name.npos) return std::nullopt;
+    return Application::SharedFolder() / "content/sounds" / (name + ".wav");
+}
+
+AudioClipPtr LoadClip(const std::string& name) {
+    const auto file = SoundFile(name);
+    return file ? AudioClip::Load(*file) : nullptr;
 }
 
 /// Everything that sounds. It is a component so that it falls silent with the engine, before the device closes.
@@ -43,7 +48,7 @@ struct Voices : Component {
         return *voices;
     }
 
-    /// Effects are short and frequent, so they stay decoded. Music is long, and goes with its voice.
+    /// Effects are short and frequent, so they stay decoded. Music is long, and is read from its file as it plays.
     AudioClipPtr Effect(const std::string& name) {
         const auto [entry, isNew] = effects.try_emplace(name);
         if (isNew) entry->second = LoadClip(name);
@@ -58,6 +63,7 @@ struct Voices : Component {
     std::map<std::string, AudioClipPtr> effects;
     std::list<AudioSource> unkeyed;
     std::map<std::string, Keyed> keyed;
+    MusicSource music;
 };
 
 } // namespace
@@ -85,10 +91,10 @@ void SoundManager::PlayClickSound() {
 }
 
 void SoundManager::PlayMusic(const std::string& clip, bool loop, float volume) {
-    const AudioClipPtr piece = musicOn ? LoadClip(clip) : nullptr;
+    const auto piece = musicOn ? SoundFile(clip) : std::nullopt;
     if (!piece) return;
-    Voices::Get().Play(piece, loop, clip == SoundCollection::BGM ? BaseMusicVolume : volume);
-    musicPlaying = true;
+    if (Voices::Get().music.Play(*piece, loop, clip == SoundCollection::BGM ? BaseMusicVolume : volume))
+        musicPlaying = true;
 }
 
 void SoundManager::PlayLoginMusic() {
@@ -105,6 +111,7 @@ bool SoundManager::MusicPlaying() {
 
 void SoundManager::StopAllSounds() {
     Voices::Get().unkeyed.clear();
+    Voices::Get().music.Stop();
     musicPlaying = false;
     WipeCache();
 }

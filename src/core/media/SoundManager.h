@@ -14,7 +14,7 @@ public:
     static void PlayMenuSound();
     /// The answer to any press, unless the press has just played an effect of its own.
     static void PlayClickSound();
-    /// Plays beside any music that is on: call StopAllSounds() first to change the piece.
+    /// In place of any music that is on.
     static void PlayMusic(const std::string& clip, bool loop, float volume);
     static void PlayLoginMusic();
     static void PlayBaseMusic();

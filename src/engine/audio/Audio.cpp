@@ -9,6 +9,7 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 namespace {
@@ -31,6 +32,8 @@ public:
     bool audible = false;
     /// Who last took each channel: one that has finished goes to the next source that asks.
     std::array<const AudioSource*, Voices> users{};
+    /// Who last took the voice for music.
+    const MusicSource* musicUser = nullptr;
 
 private:
     Mixer() {
@@ -47,6 +50,7 @@ private:
         // The mixing thread must not run on while the libraries are being torn down.
         std::atexit([] {
             Get().users = {};
+            Get().musicUser = nullptr;
             Mix_CloseAudio();
         });
     }
@@ -120,4 +124,48 @@ bool AudioSource::IsPlaying() const {
 
 bool AudioSource::OwnsChannel() const {
     return channel >= 0 && Mixer::Get().users[channel] == this;
+}
+
+bool MusicSource::Play(const std::filesystem::path& file, bool loop, float volume) {
+    Stop();
+    // The mixer opens the file and keeps reading it; the head tells whether it is worth offering.
+    std::string head(4, '\0');
+    std::ifstream(file, std::ios::binary).read(head.data(), std::streamsize(head.size()));
+    Mixer& mixer = Mixer::Get();
+    if (!HasKnownFormat(head)) return false;
+    piece.reset(Mix_LoadMUS(file.c_str()));
+    if (!piece) return false;
+    const double length = Mix_MusicDuration(piece.get());
+    endsAt = loop || length <= 0 ? std::numeric_limits<double>::infinity() : Time::RealSinceStartup() + length;
+    if (!mixer.audible) return true;
+    mixer.musicUser = this;
+    SetVolume(volume);
+    Mix_PlayMusic(piece.get(), loop ? -1 : 1);
+    return true;
+}
+
+void MusicSource::Stop() {
+    if (OwnsVoice()) {
+        Mix_HaltMusic();
+        Mixer::Get().musicUser = nullptr;
+    }
+    piece.reset();
+}
+
+void MusicSource::SetVolume(float volume) {
+    if (OwnsVoice()) Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+bool MusicSource::IsPlaying() const {
+    if (!piece) return false;
+    if (!Mixer::Get().audible) return Time::RealSinceStartup() < endsAt;
+    return OwnsVoice() && Mix_PlayingMusic();
+}
+
+bool MusicSource::OwnsVoice() const {
+    return piece && Mixer::Get().musicUser == this;
+}
+
+void MusicSource::Free::operator()(_Mix_Music* music) const {
+    Mix_FreeMusic(music);
 }

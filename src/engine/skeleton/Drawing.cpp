@@ -88,6 +88,15 @@ QPainterPath CutToWindow(const QPainterPath& path, const QTransform& toPixels, c
     return cut;
 }
 
+/// A copy of the path that shares no data with it. To paint a path, Qt converts it into a form of its own that is as
+/// large as the path again, and keeps that inside the path's shared data for as long as the path lives; a drawing's
+/// strokes live as long as the program, so the copy is painted and the conversion goes with it.
+QPainterPath Unshared(const QPainterPath& path) {
+    QPainterPath copy = path;
+    if (!copy.isEmpty()) copy.setElementPositionAt(0, path.elementAt(0).x, path.elementAt(0).y);
+    return copy;
+}
+
 } // namespace
 
 Drawing::Drawing(std::string svg) : svg(std::move(svg)) {}
@@ -133,7 +142,7 @@ void Strokes::Paint(QPainter& painter, const ArtBounds& patch) const {
         painter.setTransform(stroke.transform * base);
         painter.setPen(stroke.pen);
         painter.setBrush(stroke.brush);
-        painter.drawPath(stroke.path);
+        painter.drawPath(Unshared(stroke.path));
     }
     painter.restore();
 }

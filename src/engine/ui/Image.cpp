@@ -16,12 +16,12 @@ std::optional<PictureItem::Drawing> DecodeBitmap(QByteArray bytes) {
     QImageReader reader(&buffer);
     if (reader.format() != "png" && reader.format() != "jpeg") return std::nullopt;
     if (reader.size().width() > MaxSide || reader.size().height() > MaxSide) return std::nullopt;
-    const QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
+    const auto image = std::make_shared<const QImage>(reader.read());
+    if (image->isNull()) return std::nullopt;
     const auto render = [image](QSize pixels) {
-        return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    return PictureItem::Drawing{image.size(), render};
+    return PictureItem::Drawing{image->size(), render, image};
 }
 
 std::optional<PictureItem::Drawing> DecodeSvg(const QByteArray& bytes) {
@@ -31,7 +31,7 @@ std::optional<PictureItem::Drawing> DecodeSvg(const QByteArray& bytes) {
     const auto svg = std::make_shared<QSvgRenderer>(bytes);
     if (!svg->isValid()) return std::nullopt;
     return PictureItem::Drawing{svg->viewBoxF().size(),
-                                [svg](QSize pixels) { return PictureItem::Render(*svg, pixels); }};
+                                [svg](QSize pixels) { return PictureItem::Render(*svg, pixels); }, svg};
 }
 
 } // namespace
@@ -45,7 +45,8 @@ PictureItem& Image::Picture() const {
 void Image::SetSprite(SpritePtr sprite) {
     if (!sprite) return Picture().SetDrawing({});
     const ArtBounds bounds = sprite->Bounds();
-    const auto render = [drawing = sprite->Flattened(), bounds](QSize pixels) {
+    const DrawingPtr& flattened = sprite->Flattened();
+    const auto render = [drawing = flattened, bounds](QSize pixels) {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -54,7 +55,7 @@ void Image::SetSprite(SpritePtr sprite) {
         drawing->GetStrokes().Paint(painter, bounds);
         return image;
     };
-    Picture().SetDrawing({{bounds.Width(), bounds.Height()}, render});
+    Picture().SetDrawing({{bounds.Width(), bounds.Height()}, render, flattened});
 }
 
 bool Image::SetEncoded(std::string_view bytes) {

@@ -61,8 +61,10 @@ Item {
                     objectName: "Equip"
                     text: "Equip"
 
+                    // From the side: above, it would hide the name of the reward.
                     GuideArrow {
                         objectName: "EquipArrow"
+                        side: Qt.LeftEdge
                     }
                 }
                 Button {

@@ -31,6 +31,8 @@ public:
     const RewardPtr& SelectedReward() const { return selectedReward; }
     const std::vector<Ref<SkinNameButtonScript>>& SkinNameButtons() const { return buttons; }
 
+    Ref<Button> EquipButton() const { return equipButton; }
+
     Child<Button> UseButton{this, "Use"};
     Child<Button> DiscardButton{this, "Discard"};
 

@@ -17,6 +17,8 @@ public:
     void RenderConsumables() { Render(Common::RewardCategory::Consumable); }
     void GoToReward(const Reward& reward);
     void ShowEquipArrow(bool active);
+    Ref<Button> EquipButton() const { return rewardList->EquipButton(); }
+    const std::vector<Ref<SkinNameButtonScript>>& SkinNameButtons() const { return rewardList->SkinNameButtons(); }
     void Close() override;
 
 private:

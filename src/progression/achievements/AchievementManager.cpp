@@ -162,7 +162,7 @@ Routine AchievementManager::CheckAllAchievements() {
 void AchievementManager::Completed(const Achievement& achievement) {
     if (completeIds.contains(achievement.id)) return;
     AnalyticsController::CompleteAchievement(achievement.id);
-    GuidanceManager::EndCurrentGuidance();
+    GuidanceManager::EndCurrentGuidanceForAchievement();
     completeIds.insert(achievement.id);
     if (AchievementOverlay::instance) AchievementOverlay::instance->CompleteAchievement(achievement.id);
     SendCompletion(achievement.id, achievement.countRequired);

@@ -29,10 +29,10 @@ std::string SpeakableText(std::string_view richText);
 /// Turns text into MP3 with flite and LAME, and remembers the latest clips. The voice is loaded on first use.
 class Narrator {
 public:
-    /// Half as much again as the longest passage of the bank.
-    static constexpr std::size_t MaxTextBytes = 3000;
-    /// The longest passage takes under three minutes, read at the slowest speed.
-    static constexpr std::chrono::seconds MaxClip{240};
+    /// Room to spare beyond the longest passage of the bank.
+    static constexpr std::size_t MaxTextBytes = 4000;
+    /// The longest passage fits, read at the slowest speed.
+    static constexpr std::chrono::seconds MaxClip{320};
 
     /// Any number of threads may read at once. They take turns a sentence at a time, in order of arrival, so a long
     /// text holds up another reader's by a sentence at most. A newer request of the same reader ends the older one.

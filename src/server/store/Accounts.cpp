@@ -99,7 +99,7 @@ Account CreateAccount(Database& database, const Enrolment& enrolment, const Json
                  " tutorial_step, tutorial_version, tutorial_variant) VALUES (?, ?, ?, ?, ?, nullif(?, ''), ?, ?, ?, ?,"
                  " coalesce((SELECT tutorial_variant FROM classes WHERE code = nullif(?, '')), ''))",
                  account.id, name, enrolment.passwordHash, account.learnerId, account.sceneId, account.classCode,
-                 enrolment.parentEmail, UnixSeconds(now), enrolment.inTutorial ? FirstTutorialStep : TutorialDone,
+                 enrolment.parentEmail, UnixSeconds(now), enrolment.inTutorial ? enrolment.tutorialStep : TutorialDone,
                  TutorialVersion, account.classCode);
     ReplaceBase(database, account, base);
     return account;

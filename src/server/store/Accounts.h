@@ -52,12 +52,16 @@ struct Enrolment {
     std::string parentEmail;
     /// A new child starts the tutorial; a player given a base of its own starts past it.
     bool inTutorial = false;
+    /// Where in the tutorial.
+    int tutorialStep = 1;
 };
 
 constexpr int TutorialVersion = 2;
 /// The steps that a player can be at, and the mark of a finished tutorial.
 constexpr int FirstTutorialStep = 1;
 constexpr int LastTutorialStep = 7;
+/// Where a child on the base that the first five steps leave is.
+constexpr int ArmedTutorialStep = 6;
 constexpr int TutorialDone = -1;
 /// What the game is told to play for a player, and "" for the scripted tutorial.
 inline constexpr std::array<std::string_view, 3> TutorialVariants{"default", "experimental", "none"};

@@ -20,6 +20,8 @@ using Hud = GameOverlayWindowScript;
 /// The owner of every listener that one guidance adds, so that none can outlast it.
 struct Guidance : Owner {
     std::vector<std::function<void()>> onEnd;
+    /// Not ended by a completed achievement: it counts figments up to a number, or leads the tutorial's challenge.
+    bool outlastsAchievements = false;
 };
 
 std::unique_ptr<Guidance> current;
@@ -67,6 +69,15 @@ void GuidanceManager::EndCurrentGuidance() {
     for (const auto& action : actions) action();
 }
 
+void GuidanceManager::EndCurrentGuidanceForAchievement() {
+    if (current && current->outlastsAchievements) return;
+    EndCurrentGuidance();
+}
+
+void GuidanceManager::OnEndCurrentGuidance(std::function<void()> action) {
+    if (current) current->onEnd.push_back(std::move(action));
+}
+
 void GuidanceManager::GuideToCollectResource() {
     Guidance& guidance = Begin();
     QHEventManger::OnCollectResource.Add(&guidance, UnhighlightItem);
@@ -84,6 +95,7 @@ void GuidanceManager::GuideToCollectRidiravurev() {
 void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
     Log::Debug("Showing Train Troop Guidance");
     Guidance& guidance = Begin();
+    guidance.outlastsAchievements = true;
     SceneItems::DeselectSelected();
     currentTroopCount = 0;
     requiredAmountOfTroops = amountToTrain;
@@ -150,6 +162,8 @@ void GuidanceManager::GuideToAnswerQuestion() {
 
 void GuidanceManager::GuideToAttack() {
     Guidance& guidance = Begin();
+    // The figments that the answer hatched complete achievements of their own.
+    guidance.outlastsAchievements = Player::IsInTutorial();
     SceneItems::DeselectSelected();
     Hud::ShowAttackButton(true, true);
     if (const auto hud = Hud::instance)

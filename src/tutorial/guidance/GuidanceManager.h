@@ -3,6 +3,8 @@
 #include "core/Common.h"
 #include "engine/runtime/Event.h"
 
+#include <functional>
+
 class BaseItemScript;
 
 /// Leads the player to one action at a time: it highlights a building, moves the camera there, puts an arrow on the
@@ -40,6 +42,11 @@ public:
     static void GuideToAttack();
     static void GuideToAchievements();
     static void EndCurrentGuidance();
+    /// A completed achievement ends the guidance, except one that counts figments until enough are queued, for which
+    /// the tutorial waits, and the tutorial's lead to its challenge.
+    static void EndCurrentGuidanceForAchievement();
+    /// Runs once when the current guidance ends. Without one it never runs.
+    static void OnEndCurrentGuidance(std::function<void()> action);
 
     static void UnhighlightItem();
     static void StopListeningResourcesCollection();

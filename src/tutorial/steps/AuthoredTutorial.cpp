@@ -5,6 +5,8 @@
 #include "tutorial/steps/TutorialStepFiveAction.h"
 #include "tutorial/steps/TutorialStepFourAction.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
+#include "tutorial/steps/TutorialStepSevenAction.h"
+#include "tutorial/steps/TutorialStepSixAction.h"
 #include "tutorial/steps/TutorialStepThreeAction.h"
 #include "tutorial/steps/TutorialStepTwoAction.h"
 
@@ -76,6 +78,32 @@ TutorialStep StepFive() {
     return {std::make_shared<TutorialStepFiveAction>()};
 }
 
+// The figments, a question and the first challenge.
+TutorialStep StepSix() {
+    return {std::make_shared<TutorialStepSixAction>(TutorialStepSixFields{
+        .firstDialog = GuideSays(
+            {"Hello again! Your haven looks great.", "Far away there is another haven.", "Let us go and challenge it!"},
+            {"wave", "point", "cheer"}),
+        .secondDialog = GuideSays(
+            {"For a challenge you need figments.", "Figments are small and brave helpers.", "They grow in your Hatch."},
+            {"talk", "talk", "point"}),
+        .thirdDialog =
+            GuideSays({"Tap the Hatch, then tap Train.", "Tap Ko ten times to grow ten figments!"}, {"point", "cheer"}),
+        .mustCollectResources =
+            GuideSays({"Figments need Ridiravurev to grow.", "Tap your well to get some!"}, {"talk", "point"})})};
+}
+
+// The prize, and goodbye.
+TutorialStep StepSeven() {
+    return {std::make_shared<TutorialStepSevenAction>(TutorialStepSevenFields{
+        .rewardsDialog = GuideSays(
+            {"What a brave battle!", "Battles can give you prizes.", "Your prizes are in Rewards. Tap the backpack!"},
+            {"cheer", "talk", "point"}),
+        .endTutorialDialog =
+            GuideSays({"Now you know how it all works.", "Read, build and grow your haven.", "Have fun! See you soon!"},
+                      {"talk", "cheer", "wave"})})};
+}
+
 using Brimwold::Education::Question;
 
 /// A short text and one question about it; `right` is the place of the right option.
@@ -97,6 +125,7 @@ TutorialSettings AuthoredTutorial() {
     TutorialSettings settings;
     settings.tutorialSteps = {StepOne(), StepTwo(), StepThree()};
     settings.tutorialSteps.insert(settings.tutorialSteps.end(), {StepFour(), StepFive()});
+    settings.tutorialSteps.insert(settings.tutorialSteps.end(), {StepSix(), StepSeven()});
     settings.experimentalSteps = {{std::make_shared<TutorialExperimentStepOneAction>()}};
     return settings;
 }

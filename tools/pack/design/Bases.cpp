@@ -217,7 +217,8 @@ void LoadCampaign(Design& design, const fs::path& folder, const Json& legend) {
 
 void LoadBases(Design& design, const fs::path& folder) {
     const Json legend = Within("bases/legend.jsonc", [&] { return ReadSource(folder / "bases/legend.jsonc"); });
-    for (const char* name : {"default", "starter", "full", "tutorial", "opponent/1", "opponent/2", "opponent/3"})
+    for (const char* name :
+         {"default", "starter", "full", "armed", "tutorial", "opponent/1", "opponent/2", "opponent/3"})
         AddBase(design, folder, name, legend);
     LoadPractice(design, folder, legend);
     LoadCampaign(design, folder, legend);

@@ -51,3 +51,10 @@ QImage CaptionItem::Paint(QSize pixels) const {
     painter.fillPath(path, color);
     return image;
 }
+
+std::optional<RasterItem::Look> CaptionItem::Identity() const {
+    // The text comes last, so that no text can pass for another caption's.
+    return Look{QStringLiteral("caption|%1|%2|%3|%4|").arg(family).arg(fontSize).arg(color.rgba()).arg(outline.rgba()) +
+                    text,
+                nullptr};
+}

@@ -25,6 +25,7 @@ private:
     qreal LineHeight() const { return fontSize * 1.15; }
     QRectF PaintedArea() const override;
     QImage Paint(QSize pixels) const override;
+    std::optional<Look> Identity() const override;
 
     QString text;
     QString family;

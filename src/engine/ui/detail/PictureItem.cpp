@@ -61,3 +61,9 @@ QRectF PictureItem::PaintedArea() const {
     area.moveCenter({width() / 2, height() / 2});
     return area;
 }
+
+std::optional<RasterItem::Look> PictureItem::Identity() const {
+    if (!source.isEmpty()) return Look{"icon|" + source, nullptr};
+    if (!drawing.identity) return std::nullopt;
+    return Look{QStringLiteral("drawing|%1").arg(quintptr(drawing.identity.get())), drawing.identity};
+}

@@ -15,6 +15,9 @@ public:
     struct Drawing {
         QSizeF naturalSize;
         std::function<QImage(QSize pixels)> render;
+        /// The same for the same drawing, and alive while it is: pictures of it that were painted before are shown
+        /// again. Without one, it is painted anew each time.
+        std::shared_ptr<const void> identity;
     };
 
     static QImage Render(QSvgRenderer& svg, QSize pixels);
@@ -33,6 +36,7 @@ signals:
 private:
     QRectF PaintedArea() const override;
     QImage Paint(QSize pixels) const override { return drawing.render(pixels); }
+    std::optional<Look> Identity() const override;
 
     QString source;
     Drawing drawing;

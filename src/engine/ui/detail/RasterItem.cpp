@@ -2,11 +2,59 @@
 
 #include "engine/ui/Screen.h"
 
+#include <QQuickWindow>
 #include <QSGImageNode>
+
+#include <unordered_map>
 
 namespace {
 
 constexpr int MaxPixels = 4096;
+
+/// The pictures that items have painted lately, kept with the window: icons, captions and drawings that windows show
+/// again each time they open. The least lately used go first once they hold more than their share of memory.
+class PaintedImages : public QObject {
+public:
+    static PaintedImages& Of(QQuickWindow& window) {
+        auto* images = dynamic_cast<PaintedImages*>(window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+        return images ? *images : *new PaintedImages(window);
+    }
+
+    QImage Find(const QString& key) {
+        const auto found = images.find(key);
+        if (found == images.end()) return {};
+        found->second.lastUse = ++uses;
+        return found->second.image;
+    }
+
+    void Keep(const QString& key, const QImage& image, std::shared_ptr<const void> holds) {
+        constexpr qsizetype MostBytes = 1536 << 10;
+        if (image.sizeInBytes() > MostBytes / 8) return;
+        bytes += image.sizeInBytes();
+        images[key] = {image, std::move(holds), ++uses};
+        while (bytes > MostBytes) {
+            const auto oldest =
+                std::ranges::min_element(images, {}, [](const auto& entry) { return entry.second.lastUse; });
+            bytes -= oldest->second.image.sizeInBytes();
+            images.erase(oldest);
+        }
+    }
+
+private:
+    struct Kept {
+        QImage image;
+        std::shared_ptr<const void> holds;
+        std::uint64_t lastUse;
+    };
+
+    static constexpr auto Name = "PaintedImages";
+
+    explicit PaintedImages(QQuickWindow& window) : QObject(&window) { setObjectName(Name); }
+
+    std::unordered_map<QString, Kept> images;
+    qsizetype bytes = 0;
+    std::uint64_t uses = 0;
+};
 
 } // namespace
 
@@ -43,9 +91,21 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(oldNode);
     if (!node || stale || pixels != paintedPixels) {
         delete node;
-        QImage image = pixels.isEmpty() ? QImage() : Paint(pixels).convertedTo(QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull()) return nullptr;
-        Recolor(image, tint, grey);
+        const std::optional<Look> look = pixels.isEmpty() ? std::nullopt : Identity();
+        const QString key = look ? QStringLiteral("%1|%2x%3|%4|%5")
+                                       .arg(look->key)
+                                       .arg(pixels.width())
+                                       .arg(pixels.height())
+                                       .arg(tint.rgba())
+                                       .arg(grey)
+                                 : QString();
+        QImage image = look ? PaintedImages::Of(*window()).Find(key) : QImage();
+        if (image.isNull()) {
+            image = pixels.isEmpty() ? QImage() : Paint(pixels).convertedTo(QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull()) return nullptr;
+            Recolor(image, tint, grey);
+            if (look) PaintedImages::Of(*window()).Keep(key, image, look->holds);
+        }
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         node->setOwnsTexture(true);

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <memory>
+#include <optional>
+
 /// For an image whose pixels are premultiplied ARGB.
 void Recolor(QImage& image, QColor tint, bool grey);
 
@@ -22,9 +25,18 @@ signals:
     void lookChanged();
 
 protected:
+    /// What tells one painting apart from another: the same look painted at the same size gives the same pixels, so a
+    /// window that opens again finds them painted. `holds` keeps alive what the key names by its address.
+    struct Look {
+        QString key;
+        std::shared_ptr<const void> holds;
+    };
+
     /// The part of the item, or the area around it, that the image covers.
     virtual QRectF PaintedArea() const = 0;
     virtual QImage Paint(QSize pixels) const = 0;
+    /// Nothing, when the look cannot be told: then it is painted each time.
+    virtual std::optional<Look> Identity() const { return std::nullopt; }
     void Repaint();
 
 private:
