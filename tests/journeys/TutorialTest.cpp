@@ -265,13 +265,22 @@ protected:
                                                 {"ArmyTab", "Figment Pool", TutorialUtilities::FigmentPoolId},
                                                 {"DefensesTab", "Grumbol", TutorialUtilities::GrumbolId}}) {
             // A child who comes back to the step finds what was placed before.
-            if (!SceneItems::CountItems(id)) BuyAndPlace(tab, building, shot(building));
+            const bool placedNow = !SceneItems::CountItems(id);
+            if (placedNow) {
+                BuyAndPlace(tab, building, shot(building));
+                EXPECT_TRUE(driver.Shows("#Read/Arrow")) << "reading builds the " << building;
+            }
             // From here on the child reads the bank's own questions, until the building stands.
             for (int read = 0; !TutorialStepFiveAction::IsBuilt(id); ++read) {
                 if (read == 3)
                     throw Driver::Failure(fmt::format("the {} is not built after {} answers", building, read));
                 Pupil(driver).Read(1);
                 driver.Wait(1);
+            }
+            if (placedNow && !SceneItems::CountItems(TutorialUtilities::GrumbolId)) {
+                EXPECT_FALSE(driver.Shows("#Read/Arrow")) << building;
+                EXPECT_TRUE(driver.Shows("#Shop/Arrow"))
+                    << "the shop holds what is still missing after the " << building;
             }
         }
         if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 5; }, 10))
