@@ -67,13 +67,13 @@ bool TutorialUtilities::IsTutorialBuilding(int id) {
 }
 
 bool TutorialUtilities::IsAbleToChallenge(std::vector<int>& missingBuildings, bool forceRestartGuidance) {
-    if (forceRestartGuidance) GuidingToBuildChallengeBuildings = false;
+    const auto view = TutorialView::Instance;
+    if (forceRestartGuidance && view) view->guidingToBuildChallengeBuildings = false;
     missingBuildings.clear();
     for (const int id : ChallengeBuildings)
         if (!IsPresent(id)) missingBuildings.push_back(id);
     if (missingBuildings.empty()) return true;
-    if (!GuidingToBuildChallengeBuildings && TutorialView::Instance)
-        TutorialView::Instance->StartRoutine(GuideToBuildChallengeBuildings());
+    if (view && !view->guidingToBuildChallengeBuildings) view->StartRoutine(GuideToBuildChallengeBuildings());
     return false;
 }
 
@@ -105,8 +105,9 @@ std::string TutorialUtilities::GetBuildChallengesBuildingsHelpString(const std::
     return text;
 }
 
+// It runs on the view, which holds its flag: a view that goes takes both with it.
 Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
-    GuidingToBuildChallengeBuildings = true;
+    if (TutorialView::Instance) TutorialView::Instance->guidingToBuildChallengeBuildings = true;
     std::vector<int> ids;
     if (!IsAbleToChallenge(ids, false) && !ids.empty()) {
         const auto first = SceneItems::FindOneItemById(ids[0]);
@@ -120,31 +121,41 @@ Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
         std::vector<int> now;
         return IsAbleToChallenge(now, false) || now.empty() || now[0] != wanted;
     });
-    GuidingToBuildChallengeBuildings = false;
+    if (TutorialView::Instance) TutorialView::Instance->guidingToBuildChallengeBuildings = false;
+}
+
+Ref<BaseItemScript> TutorialUtilities::Vuzad() {
+    return TutorialView::Instance ? TutorialView::Instance->characters.vuzad : Ref<BaseItemScript>{};
+}
+
+Ref<BaseItemScript> TutorialUtilities::PlayerAvatar() {
+    return TutorialView::Instance ? TutorialView::Instance->characters.playerAvatar : Ref<BaseItemScript>{};
 }
 
 Ref<BaseItemScript> TutorialUtilities::AddVuzad(Cell position, std::function<void()> onInitCallback) {
-    Vuzad = SceneItems::AddTutorialAvatar(position.first, position.second);
-    if (Vuzad && Vuzad->AvatarRenderer) {
-        Vuzad->AvatarRenderer->InitThenAction([callback = std::move(onInitCallback)] {
+    const Ref<BaseItemScript> guide = SceneItems::AddTutorialAvatar(position.first, position.second);
+    if (TutorialView::Instance) TutorialView::Instance->characters.vuzad = guide;
+    if (guide && guide->AvatarRenderer) {
+        guide->AvatarRenderer->InitThenAction([callback = std::move(onInitCallback)] {
             if (callback) callback();
         });
-        Vuzad->AvatarRenderer->UpdateAnimation();
-        Vuzad->AvatarRenderer->ChangeAvatar(GuideLook, GuideLook);
+        guide->AvatarRenderer->UpdateAnimation();
+        guide->AvatarRenderer->ChangeAvatar(GuideLook, GuideLook);
     }
-    return Vuzad;
+    return guide;
 }
 
 Ref<BaseItemScript> TutorialUtilities::AddPlayerAvatar(Cell position) {
-    PlayerAvatar = SceneItems::AddTutorialAvatar(position.first, position.second);
-    SceneManager::AvatarInstance = PlayerAvatar;
-    return PlayerAvatar;
+    const Ref<BaseItemScript> avatar = SceneItems::AddTutorialAvatar(position.first, position.second);
+    if (TutorialView::Instance) TutorialView::Instance->characters.playerAvatar = avatar;
+    SceneManager::AvatarInstance = avatar;
+    return avatar;
 }
 
 void TutorialUtilities::AddCharacters(Cell vuzadStartPosition, Cell playerStartPosition,
                                       std::function<void()> onVuzadAddedCallback) {
-    if (!Vuzad) AddVuzad(vuzadStartPosition, std::move(onVuzadAddedCallback));
-    if (!PlayerAvatar) {
+    if (!Vuzad()) AddVuzad(vuzadStartPosition, std::move(onVuzadAddedCallback));
+    if (!PlayerAvatar()) {
         AddPlayerAvatar(playerStartPosition);
         SceneManager::avatarFollowTap = false;
     }

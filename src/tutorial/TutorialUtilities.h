@@ -39,10 +39,10 @@ public:
     static bool IsAbleToChallenge(std::vector<int>& missingBuildings, bool forceRestartGuidance);
     static std::string GetBuildChallengesBuildingsHelpString(const std::vector<int>& missingBuildings);
     static Routine GuideToBuildChallengeBuildings();
-    static inline bool GuidingToBuildChallengeBuildings = false;
 
-    static inline Ref<BaseItemScript> Vuzad;
-    static inline Ref<BaseItemScript> PlayerAvatar;
+    /// The guide and the player's avatar as the running tutorial placed them; empty without a tutorial.
+    static Ref<BaseItemScript> Vuzad();
+    static Ref<BaseItemScript> PlayerAvatar();
     static Ref<BaseItemScript> AddVuzad(Cell position, std::function<void()> onInitCallback);
     static Ref<BaseItemScript> AddPlayerAvatar(Cell position);
     /// Places only the characters that are missing; the callback runs only for a new guide.

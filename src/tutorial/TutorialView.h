@@ -6,6 +6,8 @@
 #include "tutorial/DialogController.h"
 #include "tutorial/TutorialSettings.h"
 
+class BaseItemScript;
+
 /// The window that leads a new player through the tutorial, and the step that it has reached. It stays above every
 /// other window, and holds the dialogue box that the steps speak through.
 class TutorialView : public WindowScript {
@@ -34,6 +36,14 @@ public:
                CurrentStep > 4;
     }
     static std::string GetCurrentExperimentVersion();
+
+    /// The guide and the player's avatar that the steps placed, which go with the view.
+    struct Characters {
+        Ref<BaseItemScript> vuzad;
+        Ref<BaseItemScript> playerAvatar;
+    } characters;
+    /// A guidance to the buildings that challenges need is running.
+    bool guidingToBuildChallengeBuildings = false;
 
     /// "none" ends the tutorial at once; a variant that the game does not know plays the scripted tutorial.
     void StartTutorial(const std::string& tutorialVariant);

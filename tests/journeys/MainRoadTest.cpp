@@ -1,4 +1,4 @@
-// A child's first session end to end, and what must become of it when the game or the server goes away.
+// A child's first session on the haven end to end, and what must become of it when the game or the server goes away.
 
 #include "HudJourney.h"
 #include "driver/Pupil.h"
@@ -54,13 +54,11 @@ protected:
 TEST_F(MainRoad, EverythingOfAFirstSessionIsThereAfterARestart) {
     const auto notes = folder / "first-run.json";
     if (InFirstRun()) {
+        // A child who registers plays the tutorial first (see the tutorial's journeys); this one starts on the haven
+        // that a finished tutorial leaves.
+        AddPlayer();
         Launch();
-        FillInAtHome();
-        driver.Tap("Done");
-        driver.Until("#username");
-        player = driver.TextOf("#username");
-        driver.Tap("Let's Play!");
-        AwaitBase();
+        SignIn();
         EXPECT_EQ(driver.TextOf("#Username"), player);
         EXPECT_EQ(driver.TextOf("#Zodev"), "1,000");
 

@@ -5,9 +5,11 @@
 #include "core/QHEventManger.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
+#include "driver/Monkey.h"
 #include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/DataFolder.h"
 #include "questions/QuestionManager.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -25,6 +27,9 @@
 #include "tutorial/steps/TutorialStepSixAction.h"
 
 #include <csignal>
+#include <deque>
+#include <fmt/ranges.h>
+#include <regex>
 
 using testing::HasSubstr;
 
@@ -358,6 +363,12 @@ protected:
         if (!shots.empty()) Show(shot("read"));
         pupil.Read();
         driver.Until("#Challenge/Arrow", 20);
+        // A chest that a streak of answers earned comes over the base first, and the child opens it.
+        for (int chests = 0; chests < 3 && driver.Shows("#RewardWindow"); ++chests) {
+            driver.Until("#StandardChest", 10);
+            driver.Tap("#StandardChest");
+            driver.UntilGone("#RewardWindow", 15);
+        }
         if (!shots.empty()) Show(shot("challenge-button"));
         driver.Tap("#Challenge");
         driver.Until("#MatchmakingWindow", 5);
@@ -428,6 +439,53 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     AwaitOrdinaryBase();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
+}
+
+TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItBuilt) {
+    const auto notes = folder / "tutorial-run.json";
+    if (InFirstRun()) {
+        Launch();
+        FillInAtHome();
+        driver.Tap("Done");
+        driver.Until("#username");
+        player = driver.TextOf("#username");
+        driver.Tap("Let's Play!");
+        AwaitBase();
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); })) << "a new child meets the guide";
+        EXPECT_EQ(TutorialView::CurrentStep, 1);
+        EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the default base, with no Taleweaver";
+        TapThroughDialogue();
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+        PlayStepTwo();
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+        PlayStepThree();
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+        PlayStepFour();
+        PlayStepFive();
+        PlayStepsSixAndSeven();
+        AwaitOrdinaryBase();
+        EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
+        for (const int id : {TutorialUtilities::TaleweaverId, TutorialUtilities::HatchId, TutorialUtilities::GrumbolId,
+                             TutorialUtilities::FigmentPoolId})
+            EXPECT_EQ(SceneItems::CountItems(id), 1) << id << " is on the base that the tutorial built";
+        const Json built = Summary().at("buildings");
+        driver.Quit();
+        // The server keeps that base; the decorations at the grid's edge are placed anew at each load.
+        Json onTheGrid = Json::array();
+        for (const Json& building : built)
+            if (!std::regex_search(building.get<std::string>(), std::regex(" at \\d+,4[4-9] ")))
+                onTheGrid.push_back(building);
+        EXPECT_EQ(StoredHoldings().at("buildings"), onTheGrid);
+        WriteFileAtomically(notes, ToText({{"player", player}, {"buildings", built}}));
+        return;
+    }
+    const Json first = ParseJson(ReadFile(notes).value());
+    player = first.at("player");
+    Launch();
+    SignIn(player, Password);
+    EXPECT_FALSE(TutorialView::Instance) << "the tutorial is over";
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    EXPECT_EQ(Summary().at("buildings"), first.at("buildings"));
 }
 
 TEST_F(Tutorial, ANewcomerIsGreetedByNameAndTheServerHearsOfTheNextStep) {
@@ -974,3 +1032,88 @@ TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrong
     EXPECT_EQ(network.Count("POST /v2.1/questions"), 0) << "nothing of the tutorial is sent";
     EXPECT_EQ(network.Count("POST /v3/questions"), 0);
 }
+
+namespace {
+
+/// MONKEY_ACTIONS and MONKEY_SEED make a longer run, or another one.
+int Setting(const char* variable, int fallback) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : fallback;
+}
+
+/// The monkey plays from the start of a step; then the game is killed where it stands, and the scripted player, come
+/// back, plays the tutorial to its end from wherever the monkey left it.
+class TutorialMonkey : public Tutorial, public testing::WithParamInterface<int> {
+protected:
+    /// From the greeting to the opening of `step`.
+    void PlayUpTo(int step) {
+        while (TutorialView::CurrentStep < step) PlayTheStepOnScreen();
+    }
+
+    /// Plays the step that is under way from its start, and waits for the next one.
+    void PlayTheStepOnScreen() {
+        const int step = TutorialView::CurrentStep;
+        switch (step) {
+        case 1: TapThroughDialogue(); break;
+        case 2: PlayStepTwo(); break;
+        case 3: PlayStepThree(); break;
+        case 4: PlayStepFour(); break;
+        case 5: PlayStepFive(); break;
+        case 6:
+            PlayUpToTheQuestion();
+            AnswerAndChallenge();
+            wonInThisRun = true;
+            break;
+        case 7: PlayStepSeven(wonInThisRun, wonInThisRun); break;
+        default: throw Driver::Failure(fmt::format("no play for step {}", step));
+        }
+        if (!driver.WaitUntil([step] { return !TutorialView::Instance || TutorialView::CurrentStep != step; }))
+            throw Driver::Failure(fmt::format("step {} does not end", step));
+    }
+
+    const std::uint32_t seed = Setting("MONKEY_SEED", 1) + std::uint32_t(GetParam());
+    /// Only a battle won in this run, not one of a run before, offers its chest at the start of the last step.
+    bool wonInThisRun = false;
+};
+
+} // namespace
+
+TEST_P(TutorialMonkey, LeavesATutorialThatTheScriptedPlayerFinishes) {
+    if (InRunThatIsKilled()) {
+        EnterAsNewcomer();
+        PlayUpTo(GetParam());
+        Monkey monkey(driver, seed);
+        std::deque<std::string> recent;
+        for (int action = 1, last = Setting("MONKEY_ACTIONS", 150); action <= last && !HasFailure(); ++action) {
+            recent.push_back(monkey.Act());
+            if (recent.size() > 25) recent.pop_front();
+            if (!TutorialView::Instance && !Player::IsInTutorial()) break;
+        }
+        if (HasFailure()) {
+            ADD_FAILURE() << fmt::format("seed {}, after:\n{}", seed, fmt::join(recent, "\n"));
+            return;
+        }
+        std::raise(SIGKILL);
+    }
+    Launch();
+    SignIn();
+    if (Player::IsInTutorial()) {
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+        while (TutorialView::Instance) {
+            const int step = TutorialView::CurrentStep;
+            try {
+                PlayTheStepOnScreen();
+            } catch (const Driver::Failure& failure) {
+                Snapshot(fmt::format("tutorial-monkey-{}", seed));
+                FAIL() << fmt::format("seed {}, step {}: {}; on screen: {}", seed, step, failure.what(),
+                                      fmt::join(driver.Texts(), " | "));
+            }
+        }
+        AwaitOrdinaryBase();
+    }
+    EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachStep, TutorialMonkey, testing::Range(1, 8),
+                         [](const auto& step) { return fmt::format("Step{}", step.param); });

@@ -40,11 +40,11 @@ TEST_F(ServerAccount, RegistrationGivesAProfileAndABaseButNoRights) {
     EXPECT_EQ(profile["_id"], child.playerId);
     EXPECT_EQ(profile["educationUserId"], child.learnerId);
     EXPECT_EQ(profile["grade"], "6+");
-    EXPECT_EQ(profile["tutorialStep"], -1);
+    EXPECT_EQ(profile["tutorialStep"], 1) << "a new child is led through the tutorial";
     EXPECT_EQ(profile["tutorialVersion"], 2);
     EXPECT_EQ(profile["joinedWith"]["admin"], false);
     EXPECT_EQ(profile["parentInfo"][0]["email"], "mum@example.org");
-    EXPECT_EQ(child.Get("scene/default")["buildings"], content.Document("bases/starter.json")["buildings"]);
+    EXPECT_EQ(child.Get("scene/default")["buildings"], content.Document("bases/default.json")["buildings"]);
 
     const Json credentials{{"username", profile["username"]}, {"password", Password}};
     EXPECT_THAT(child.AsClient("POST", "api/sw/player/authenticate/", credentials).body, HasSubstr("JWT "));

@@ -168,7 +168,7 @@ TEST_F(ServerReading, TextsAndClipsAreBounded) {
 TEST_F(ServerReading, AReaderWaitsForAnotherOnlyASentenceAtATime) {
     const Bot ben = Join({"Ben", Password});
     const auto his = StartSpeaking(ben, LongPassage());
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(1s);
     const auto hers = StartSpeaking(*ada, "The fox ran home. It was late!");
     EXPECT_EQ(hers->ReadReply().status, 200);
     EXPECT_FALSE(his->HasInput()) << "his passage is still being read";
@@ -177,7 +177,8 @@ TEST_F(ServerReading, AReaderWaitsForAnotherOnlyASentenceAtATime) {
 
 TEST_F(ServerReading, APlayersNewerReadingEndsTheOlderOne) {
     const auto older = StartSpeaking(*ada, LongPassage());
-    std::this_thread::sleep_for(300ms);
+    // Long enough for the older reading to have begun even on a busy machine: the order of arrival is what counts.
+    std::this_thread::sleep_for(1s);
     EXPECT_EQ(StartSpeaking(*ada, "The fox ran home.")->ReadReply().status, 200);
     EXPECT_EQ(older->ReadReply().status, 409);
 }

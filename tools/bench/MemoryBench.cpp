@@ -97,29 +97,39 @@ bool UntilShown(const std::filesystem::path& log, const std::string& view, doubl
     return false;
 }
 
+/// The form, then the base, of one launch.
+void MeasureLaunch(benchmark::State& state, server::BaseKind base) {
+    Folder folder;
+    server::AddPlayer({.dataDir = folder.path / "server"}, {Username, Password, "2", base});
+    double load = 0;
+    getloadavg(&load, 1);
+    state.counters["load_average"] = load;
+    Child game(folder.path);
+    const auto log = folder.path / "quillhaven.log";
+    if (!UntilShown(log, "MainMenu")) return state.SkipWithError("no sign-in form");
+    // Once the form has settled: its first picture, its music and the check for a newer version are behind it.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    game.Count(state, "form_");
+
+    // The form opens with the cursor in the name's field.
+    game.Type(
+        fmt::format("xdotool type --delay 20 {} && xdotool key Tab && xdotool type --delay 20 {} && xdotool key Return",
+                    Username, Password));
+    if (!UntilShown(log, "MainScene")) return state.SkipWithError("no base");
+    // The base, its clouds gone, its buildings painted and its music playing, with nothing asked of it.
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    game.Count(state, "base_");
+    state.counters["threads"] = game.Status("Threads");
+}
+
 void Memory(benchmark::State& state, server::BaseKind base) {
     for (auto _ : state) {
-        Folder folder;
-        server::AddPlayer({.dataDir = folder.path / "server"}, {Username, Password, "2", base});
-        double load = 0;
-        getloadavg(&load, 1);
-        state.counters["load_average"] = load;
-        Child game(folder.path);
-        const auto log = folder.path / "quillhaven.log";
-        if (!UntilShown(log, "MainMenu")) return state.SkipWithError("no sign-in form");
-        // Once the form has settled: its first picture, its music and the check for a newer version are behind it.
-        std::this_thread::sleep_for(std::chrono::seconds(5));
-        game.Count(state, "form_");
-
-        // The form opens with the cursor in the name's field.
-        game.Type(fmt::format("xdotool type --delay 20 {} && xdotool key Tab && xdotool type --delay 20 {} && "
-                              "xdotool key Return",
-                              Username, Password));
-        if (!UntilShown(log, "MainScene")) return state.SkipWithError("no base");
-        // The base, its clouds gone, its buildings painted and its music playing, with nothing asked of it.
-        std::this_thread::sleep_for(std::chrono::seconds(10));
-        game.Count(state, "base_");
-        state.counters["threads"] = game.Status("Threads");
+        try {
+            MeasureLaunch(state, base);
+        } catch (const std::exception& error) {
+            // The game ended early, or xdotool is missing.
+            state.SkipWithError(error.what());
+        }
     }
 }
 

@@ -59,10 +59,12 @@ Response Register(Call& call) {
     const std::string surname = ReadOptionalText(body, "lastname");
     const std::string grade = CheckedGrade(ReadText(body, "grade"));
     const std::string classCode = ReadOptionalText(body, "classCode");
+    // A new child is led through the tutorial, which starts on the default base.
     Enrolment enrolment{.learnerId = ReadId(body, "educationUserId"),
-                        .parentEmail = ReadOptionalText(body, "parentEmail")};
+                        .parentEmail = ReadOptionalText(body, "parentEmail"),
+                        .inTutorial = true};
     enrolment.passwordHash = HashPassword(CheckedPassword(ReadText(body, "password")));
-    const Json& base = call.content.Document("bases/starter.json");
+    const Json& base = call.content.Document("bases/default.json");
 
     call.database.Transact([&] {
         Learner learner = LoadLearner(call.database, enrolment.learnerId);

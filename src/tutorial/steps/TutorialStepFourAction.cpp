@@ -65,7 +65,7 @@ Routine TutorialStepFourAction::Execute() {
     if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);
     if (WasResumed) co_await WaitUntil([] { return Player::achievementsRetrieved; });
     if (const auto manager = AchievementManager::instance) manager->ShowAchievementByIds({}, false);
-    co_await DialogUtilities::PlayRoutine(fields.choosePetDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.choosePetDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
 
     const auto window = UIManager::ShowPetSelectionScreen().As<PetSelectionWindowScript>();
     if (!window) co_return Log::Error("The first pet cannot be chosen: there is no window for it");
@@ -85,7 +85,7 @@ void TutorialStepFourAction::PickPet(int petId) {
     // Whether or not the save went through, the pet is on the base, and the guide talks about it.
     DataBaseManager::SendUpdate(WhileAlive([this, name = PetName(petId)](bool) {
         DialogUtilities::Play(fields.petChosenDialog, WhileAlive([this] { GuideToAchievementsLog(); }),
-                              AnimationOf(TutorialUtilities::Vuzad), {{{"PETNAME", name}}});
+                              AnimationOf(TutorialUtilities::Vuzad()), {{{"PETNAME", name}}});
     }));
 }
 
@@ -133,7 +133,7 @@ void TutorialStepFourAction::OnCloseAchievements() {
 void TutorialStepFourAction::OnPetChosenDialogEnd() {
     CameraManager::ZoomOnPositionSmoothed(BaseMiddle, 16, 3, false);
     SceneManager::avatarFollowTap = false;
-    const auto guide = TutorialUtilities::Vuzad;
+    const auto guide = TutorialUtilities::Vuzad();
     if (!guide) return OnVuzadDisappear();
     if (guide->Walker) {
         guide->Walker->OverrideSpeed(GuideSpeed);
@@ -147,7 +147,7 @@ void TutorialStepFourAction::OnPetChosenDialogEnd() {
 
 void TutorialStepFourAction::OnVuzadDisappear() {
     if (const auto hall = SceneItems::GetViziduVuzi()) {
-        if (const auto avatar = TutorialUtilities::PlayerAvatar; avatar && avatar->Walker)
+        if (const auto avatar = TutorialUtilities::PlayerAvatar(); avatar && avatar->Walker)
             avatar->Walker->WalkToPosition(hall->GetRandomFrontCellPosition(false),
                                            [] { SceneManager::avatarFollowTap = true; });
         else

@@ -34,12 +34,12 @@ DialogController::Animate AnimationOf(const Ref<BaseItemScript>& speaker) {
 
 Routine TutorialStepOneAction::Execute() {
     TutorialUtilities::AddCharacters(fields.vuzadStartingPosition, fields.playerAvatarStartingPosition, [] {
-        const auto& guide = TutorialUtilities::Vuzad;
+        const auto guide = TutorialUtilities::Vuzad();
         if (!guide) return;
         guide->SetDirection(Common::Direction::LEFT);
         if (guide->Walker) guide->Walker->OverrideSpeed(GuideSpeed);
     });
-    if (const auto& avatar = TutorialUtilities::PlayerAvatar; avatar && avatar->Walker)
+    if (const auto avatar = TutorialUtilities::PlayerAvatar(); avatar && avatar->Walker)
         avatar->Walker->OverrideSpeed(AvatarSpeed);
     co_await WaitSeconds(0.4f);
 
@@ -54,6 +54,6 @@ Routine TutorialStepOneAction::Execute() {
     CameraManager::ZoomOnPositionSmoothed(ViziduVuziPosition(), 6, 2, false);
     co_await WaitSeconds(0.5f);
 
-    DialogUtilities::Play(fields.dialog, WhileAlive([this] { EndStep(1); }), AnimationOf(TutorialUtilities::Vuzad),
+    DialogUtilities::Play(fields.dialog, WhileAlive([this] { EndStep(1); }), AnimationOf(TutorialUtilities::Vuzad()),
                           {{{"USERNAME", Player::GetUsername()}}});
 }

@@ -46,14 +46,14 @@ Routine TutorialStepSevenAction::Execute() {
     TutorialUtilities::ShowProvidedResources(
         {Panel::Ridiravurev, Panel::Zodev, Panel::Attack, Panel::Challenge, Panel::Builders, Panel::VUviro});
 
-    co_await DialogUtilities::PlayRoutine(fields.rewardsDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.rewardsDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
     Progress(ProgressionEventType::Start);
     Hud::ShowRewardButton(true);
     ShowRewardArrow(true);
     Hud::OnRewardsMenuWindowOpened.Add(this, &TutorialStepSevenAction::OnRewardsOpened);
     co_await WaitUntil([this] { return _rewardMenuWasClosed; });
 
-    co_await DialogUtilities::PlayRoutine(fields.endTutorialDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.endTutorialDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
     view->EndTutorial();
 }
 

@@ -92,11 +92,11 @@ Routine TutorialStepSixAction::Execute() {
     if (guide && guide->Walker) guide->Walker->OverrideSpeed(GuideWalkingSpeed);
 
     co_await ConversationWalk();
-    co_await DialogUtilities::PlayRoutine(fields.firstDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
-    co_await DialogUtilities::PlayRoutine(fields.secondDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.firstDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
+    co_await DialogUtilities::PlayRoutine(fields.secondDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
     co_await CollectUntilThereIsEnough();
     co_await DialogUtilities::PlayRoutine(fields.thirdDialog, WhileAlive([this] { GuideToGrowFigments(); }),
-                                          AnimationOf(TutorialUtilities::Vuzad));
+                                          AnimationOf(TutorialUtilities::Vuzad()));
 
     // The training guidance sets both counters to 0 when the tenth figment is queued.
     co_await WaitUntil(
@@ -111,7 +111,7 @@ Routine TutorialStepSixAction::Execute() {
 }
 
 Routine TutorialStepSixAction::ConversationWalk() {
-    const auto guide = TutorialUtilities::Vuzad;
+    const auto guide = TutorialUtilities::Vuzad();
     const auto avatar = SceneManager::AvatarInstance;
     if (!guide || !avatar) co_return;
     guide->SetDirection(Common::Direction::LEFT);
@@ -145,7 +145,7 @@ Routine TutorialStepSixAction::CollectUntilThereIsEnough() {
     while (!SceneManager::EnoughResources(RidiravurevForTheFigments, Common::Resource::Elixir) &&
            SceneItems::FindOneItemById(TutorialUtilities::RidiravurevWellId)) {
         HidePlayerInfoArrow();
-        DialogUtilities::Play(fields.mustCollectResources, {}, AnimationOf(TutorialUtilities::Vuzad));
+        DialogUtilities::Play(fields.mustCollectResources, {}, AnimationOf(TutorialUtilities::Vuzad()));
         GuidanceManager::GuideToCollectRidiravurev();
         // The well may stand out of sight, or under the HUD.
         if (const auto well = GuidanceManager::HighlightedItem)

@@ -89,9 +89,9 @@ Routine TutorialStepThreeAction::Execute() {
             Progress(ProgressionEventType::Completed, "Collect_Zodev");
         }
     });
-    co_await DialogUtilities::PlayRoutine(fields.dialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.dialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
     co_await WaitUntil(ResourcesCollected);
-    co_await DialogUtilities::PlayRoutine(fields.buildTaleweaverDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.buildTaleweaverDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
 
     Progress(ProgressionEventType::Start, "Open_Shop");
     if (achievements) achievements->ShowAchievementByIds({BuildATaleweaver}, true);
@@ -116,7 +116,7 @@ void TutorialStepThreeAction::OnPlayerSelectItemToBuild(int itemId) {
         [] {
             if (SceneItems::previewedItem) UIManager::ShowItemOptions();
         },
-        AnimationOf(TutorialUtilities::Vuzad));
+        AnimationOf(TutorialUtilities::Vuzad()));
     if (const auto options = ItemOptionsWindowScript::instance) options->HideOptions();
     QHEventManger::OnBuildBuilding.Add(this, &TutorialStepThreeAction::OnPlayerBuilt);
 }
@@ -126,7 +126,7 @@ void TutorialStepThreeAction::OnPlayerBuilt(int itemId) {
     if (const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId))
         CameraManager::ZoomOnPositionSmoothed(hut->GetCenterPosition(), 5, 1, false);
     DialogUtilities::Play(fields.itTakesTimeDialog, GuidanceManager::GuideToAnswerQuestion,
-                          AnimationOf(TutorialUtilities::Vuzad));
+                          AnimationOf(TutorialUtilities::Vuzad()));
     QHEventManger::OnBuildBuilding.Remove(this);
     GameOverlayWindowScript::ShowShopButton(false);
     QHEventManger::OnAdvanceGameClock.Add(this, &TutorialStepThreeAction::OnAdvanceGameClock);
@@ -148,5 +148,5 @@ void TutorialStepThreeAction::OnAdvanceGameClock() {
     GameOverlayWindowScript::ShowQuestionButton(false);
     TutorialUtilities::ShowProvidedResources({Panel::Ridiravurev, Panel::Zodev, Panel::VUviro, Panel::Builders});
     DialogUtilities::Play(fields.greatJobDialog, WhileAlive([this] { EndStep(3); }),
-                          AnimationOf(TutorialUtilities::Vuzad));
+                          AnimationOf(TutorialUtilities::Vuzad()));
 }

@@ -48,8 +48,8 @@ void DebugLine(std::string_view text) {
 
 Routine Reveal() {
     co_await WaitSeconds(1);
-    Walk(TutorialUtilities::Vuzad, {23, 0, 20});
-    Walk(TutorialUtilities::PlayerAvatar, {20, 0, 22});
+    Walk(TutorialUtilities::Vuzad(), {23, 0, 20});
+    Walk(TutorialUtilities::PlayerAvatar(), {20, 0, 22});
     for (const auto& building :
          {TutorialUtilities::RidiravurevWellBuilding(), TutorialUtilities::RidiravurevTankBuilding(),
           TutorialUtilities::ZodevStorageBuilding(), TutorialUtilities::ZodevTreeBuilding()}) {
@@ -91,7 +91,7 @@ Routine TutorialStepTwoAction::Execute() {
             achievements->ClearCompletedAchievements({id});
         achievements->InitTracking();
     }
-    co_await DialogUtilities::PlayRoutine(fields.dialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.dialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
 
     ShowMineArrows(true);
     UIManager::ShowResourceOverlay(true);
@@ -118,13 +118,13 @@ Routine TutorialStepTwoAction::Execute() {
             ResourceOverlay::ShowVUviroArrow(false);
             Progress(ProgressionEventType::Completed, "VUviro_Dialog");
         },
-        AnimationOf(TutorialUtilities::Vuzad));
+        AnimationOf(TutorialUtilities::Vuzad()));
 
     ResourceOverlay::ShowVUviroArrow(false);
     Progress(ProgressionEventType::Start, "Open_QW");
     ShowMineArrows(false);
     collecting.reset();
-    co_await DialogUtilities::PlayRoutine(fields.getMoreResourcesDialog, {}, AnimationOf(TutorialUtilities::Vuzad));
+    co_await DialogUtilities::PlayRoutine(fields.getMoreResourcesDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
 
     if (const auto manager = AchievementManager::instance) manager->ShowAchievementByIds({AnswerOneQuestion}, true);
     // The question button, with an arrow, is where the child goes next.

@@ -104,7 +104,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
             image = pixels.isEmpty() ? QImage() : Paint(pixels).convertedTo(QImage::Format_ARGB32_Premultiplied);
             if (image.isNull()) return nullptr;
             Recolor(image, tint, grey);
-            if (look) PaintedImages::Of(*window()).Keep(key, image, look->holds);
+            // A copy of the pixels only: the image that was painted keeps its painter's engine, and that engine its
+            // stroker's and rasteriser's buffers, for as long as it lives.
+            if (look) PaintedImages::Of(*window()).Keep(key, image.copy(), look->holds);
         }
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
