@@ -15,6 +15,8 @@ public:
     virtual ~PointsBanner() = default;
     /// `textPosition` is the place on the screen from which the points fly.
     virtual void DisplayNotification(const std::string& title, int points, std::optional<Vector3> textPosition) = 0;
+    /// Takes the banner away at once, and what it still had to announce with it; the points count all the same.
+    virtual void Close() {}
 };
 
 /// The game's one connection to the realtime service, from the loading of the profile until logout. It carries

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "engine/runtime/Log.h"
+#include "net/SocketIOWrapper.h"
 #include "telemetry/AnalyticsController.h"
 #include "tutorial/TutorialView.h"
 
@@ -58,6 +59,8 @@ void TutorialController::PlayNextStep(int currentStepIndex) {
     Player::SetTutorialStep(currentStepIndex + 1);
     AnalyticsController::TutorialStepEnd(currentStepIndex);
     TutorialView::AdvanceStep();
+    // What the last step earned has been announced; the next one starts on a clear screen.
+    if (PointsBanner::instance) PointsBanner::instance->Close();
     PlayTutorialStep(currentStepIndex + 1);
 }
 

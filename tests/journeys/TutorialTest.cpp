@@ -196,6 +196,8 @@ protected:
     /// From the opening of the fourth step to the guide's words about the pet of that card.
     void ChoosePet(int petCard, const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
+        if (!driver.WaitUntil([this] { return Speaking(); })) throw Driver::Failure("the guide says nothing");
+        ExpectNoPointsBanner();
         TapThroughDialogue(shot("pet"));
         driver.Until("#PetSelectionWindow", 5);
         if (!shots.empty()) Show(shots + "-choice");
@@ -212,6 +214,24 @@ protected:
     void PlayStepFour(const std::string& shots = "", int petCard = 12) {
         ChoosePet(petCard, shots);
         LookAtTheGoals(shots);
+    }
+
+    static Rect CanvasRectOf(const std::string& path) {
+        return Object::Root().Require(path).GetOrAdd<Element>()->CanvasRect();
+    }
+
+    /// The arrow that points at the shop, when it does, leaves the buttons around the shop whole.
+    void ExpectTheShopsArrowCoversNoButton() {
+        if (!driver.Shows("#Shop/Arrow")) return;
+        const Rect arrow = CanvasRectOf("Shop/Arrow");
+        for (const auto* other : {"AttackLog", "Mailbox", "Settings", "HelpTopics", "TimeBoost", "Read"})
+            if (driver.Shows(fmt::format("#{}", other))) EXPECT_FALSE(arrow.Overlaps(CanvasRectOf(other))) << other;
+    }
+
+    /// The banner of the points that the last step earned has gone up again.
+    void ExpectNoPointsBanner() {
+        driver.Wait(0.6f);
+        EXPECT_FALSE(driver.Shows("#Banner")) << driver.TextOf("#AchievementName");
     }
 
     /// From the guide's words about the pet to the guide's leaving.
@@ -245,17 +265,27 @@ protected:
     void PlayStepFive(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
         if (!shots.empty()) Show(shots + "-hud");
+        ExpectTheShopsArrowCoversNoButton();
         for (const auto& [tab, building, id] : {std::tuple{"ArmyTab", "Hatch", TutorialUtilities::HatchId},
                                                 {"ArmyTab", "Figment Pool", TutorialUtilities::FigmentPoolId},
                                                 {"DefensesTab", "Grumbol", TutorialUtilities::GrumbolId}}) {
             // A child who comes back to the step finds what was placed before.
-            if (!SceneItems::CountItems(id)) BuyAndPlace(tab, building, shot(building));
+            const bool placedNow = !SceneItems::CountItems(id);
+            if (placedNow) {
+                BuyAndPlace(tab, building, shot(building));
+                EXPECT_TRUE(driver.Shows("#Read/Arrow")) << "reading builds the " << building;
+            }
             // From here on the child reads the bank's own questions, until the building stands.
             for (int read = 0; !TutorialStepFiveAction::IsBuilt(id); ++read) {
                 if (read == 3)
                     throw Driver::Failure(fmt::format("the {} is not built after {} answers", building, read));
                 Pupil(driver).Read(1);
                 driver.Wait(1);
+            }
+            if (placedNow && !SceneItems::CountItems(TutorialUtilities::GrumbolId)) {
+                EXPECT_FALSE(driver.Shows("#Read/Arrow")) << building;
+                EXPECT_TRUE(driver.Shows("#Shop/Arrow"))
+                    << "the shop holds what is still missing after the " << building;
             }
         }
         if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 5; }, 10))

@@ -159,6 +159,8 @@ Item {
         }
         HudButton {
             objectName: "Shop"
+            // The side buttons stand right above the shop.
+            arrowSide: Qt.TopEdge | Qt.LeftEdge
             icon: "shop"
             text: "Shop"
         }

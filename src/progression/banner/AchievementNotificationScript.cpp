@@ -33,17 +33,31 @@ void AchievementNotificationScript::DisplayNotification(const std::string& title
 
 Routine AchievementNotificationScript::DisplayQueue() {
     for (; !achievementQueue.empty(); achievementQueue.pop_front()) {
-        const auto [name, points, start] = achievementQueue.front();
+        const auto [name, points, start, flying] = achievementQueue.front();
         achievementName->SetText(name);
         achievementPoints->SetText(Gain(points));
         banner->Set("open", true);
-        if (start) StartRoutine(FlyPoints(points, {start->x, start->y}));
+        if (start) {
+            achievementQueue.front().flying = true;
+            StartRoutine(FlyPoints(points, {start->x, start->y}));
+        }
         co_await WaitSeconds(2.2f);
-        if (!start) StartRoutine(FlyPoints(points, achievementPoints->CanvasRect().Center()));
+        if (!start) {
+            achievementQueue.front().flying = true;
+            StartRoutine(FlyPoints(points, achievementPoints->CanvasRect().Center()));
+        }
         co_await WaitSeconds(4);
         banner->Set("open", false);
         co_await WaitSeconds(1);
     }
+}
+
+void AchievementNotificationScript::Close() {
+    displaying.Stop();
+    banner->Set("open", false);
+    for (const auto& announcement : achievementQueue)
+        if (!announcement.flying) StartRoutine(AddLeaderboardPoints(announcement.points));
+    achievementQueue.clear();
 }
 
 Routine AchievementNotificationScript::FlyPoints(int points, Vector2 start) {

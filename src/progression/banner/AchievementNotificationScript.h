@@ -14,6 +14,7 @@ public:
 
     /// Without a position the points start from the banner.
     void DisplayNotification(const std::string& title, int points, std::optional<Vector3> textPosition) override;
+    void Close() override;
     void PlayPointsAnimationNoBar(int points, Vector2 start) { StartRoutine(FlyPoints(points, start)); }
 
 private:
@@ -21,6 +22,8 @@ private:
         std::string name;
         int points = 0;
         std::optional<Vector3> pointTextPosition;
+        /// Its points have set off for the counter.
+        bool flying = false;
     };
 
     void Awake() override;

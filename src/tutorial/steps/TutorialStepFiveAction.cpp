@@ -126,6 +126,7 @@ void TutorialStepFiveAction::PointAtWhatIsMissing() {
                                  TutorialUtilities::GrumbolId};
     const auto missing = std::ranges::find_if(ShopOrder, [](int id) { return !SceneItems::CountItems(id); });
     if (missing == std::end(ShopOrder)) return;
+    Hud::ShowShopButton(true, false);
     // The front page's arrow leads to the buildings, and a tab's to the one of the next building to place.
     if (const auto shop = ShopWindowScript::instance) shop->ShowBuildingsArrow(true);
     if (const auto* building = Items::GetItem(*missing))
@@ -138,12 +139,19 @@ void TutorialStepFiveAction::OnBuildBuilding(int building) {
     if (!IsRequired(building)) return;
     Progress(ProgressionEventType::Completed, "Place_" + name);
     Progress(ProgressionEventType::Start, "Build_" + name);
-    // Reading moves the build on.
+    // Reading moves the build on, and the arrow says so until the building stands. A guidance would end with the
+    // achievements that placing it completes.
+    Hud::showQuestionArrow = true;
     Hud::ShowQuestionButton(true);
 }
 
 void TutorialStepFiveAction::OnBuildingCompleted(int buildingId) {
     const std::string name = NameOf(buildingId);
     Dispatcher::SendEvent("Tutorial:5:Build:" + name);
-    if (IsRequired(buildingId)) Progress(ProgressionEventType::Completed, "Build_" + name);
+    if (!IsRequired(buildingId)) return;
+    Progress(ProgressionEventType::Completed, "Build_" + name);
+    Hud::HideQuestionArrow();
+    // Back to the shop for what is still missing.
+    if (std::ranges::any_of(_requiredBuildingsIds, [](int id) { return !SceneItems::CountItems(id); }))
+        Hud::ShowShopButton(true, true);
 }
