@@ -88,9 +88,21 @@ protected:
 
     bool Speaking() { return DialogController::Instance && DialogController::Instance->isInProgress(); }
 
-    /// Taps the box on through every line of this step, and returns them. The next step may speak at once.
+    /// A chest that a streak of answers earned comes over the base, and the child opens it.
+    void OpenChests() {
+        for (int chests = 0; chests < 3 && driver.Shows("#RewardWindow"); ++chests) {
+            driver.Until("#StandardChest", 10);
+            driver.Tap("#StandardChest");
+            driver.UntilGone("#RewardWindow", 15);
+        }
+    }
+
+    /// Taps the box on through every line of this step, and returns them. The next step may speak at once. A chest
+    /// that comes first is opened first.
     std::vector<std::string> TapThroughDialogue(const std::string& shotPrefix = "") {
         std::vector<std::string> lines;
+        (void)driver.WaitUntil([this] { return Speaking() || driver.Shows("#RewardWindow"); });
+        OpenChests();
         if (!driver.WaitUntil([this] { return Speaking(); })) throw Driver::Failure("the guide says nothing");
         const int step = TutorialView::CurrentStep;
         for (int shown = 0; Speaking() && TutorialView::CurrentStep == step; ++shown) {
@@ -281,6 +293,7 @@ protected:
                     throw Driver::Failure(fmt::format("the {} is not built after {} answers", building, read));
                 Pupil(driver).Read(1);
                 driver.Wait(1);
+                OpenChests();
             }
             if (placedNow && !SceneItems::CountItems(TutorialUtilities::GrumbolId)) {
                 EXPECT_FALSE(driver.Shows("#Read/Arrow")) << building;
@@ -368,12 +381,7 @@ protected:
         if (!shots.empty()) Show(shot("read"));
         pupil.Read();
         driver.Until("#Challenge/Arrow", 20);
-        // A chest that a streak of answers earned comes over the base first, and the child opens it.
-        for (int chests = 0; chests < 3 && driver.Shows("#RewardWindow"); ++chests) {
-            driver.Until("#StandardChest", 10);
-            driver.Tap("#StandardChest");
-            driver.UntilGone("#RewardWindow", 15);
-        }
+        OpenChests();
         if (!shots.empty()) Show(shot("challenge-button"));
         driver.Tap("#Challenge");
         driver.Until("#MatchmakingWindow", 5);
@@ -410,7 +418,9 @@ protected:
         driver.Until("#RewardsMenuWindow", 5);
         driver.Wait(0.5f);
         if (!shots.empty()) Show(shot("inventory"));
-        if (equip) {
+        // A child who already wears the head, from a run before, has nothing to put on.
+        if (equip && driver.IsEnabled("#Equip")) {
+            EXPECT_TRUE(driver.Shows("#EquipArrow"));
             driver.Tap("#Equip");
         } else {
             driver.Tap("#RewardsMenuWindow/Close");

@@ -81,7 +81,8 @@ void TutorialStepSevenAction::OnRewardsOpened(const Ref<RewardsMenuWindowScript>
     if (entry == entries.end()) return;
     (*entry)->OnClick.Raise();
     const auto equip = menu->EquipButton();
-    if (!equip) return;
+    // A child who already wears it has nothing to put on, and only closes the inventory.
+    if (!equip || !equip->IsInteractable()) return;
     menu->ShowEquipArrow(true);
     equip->OnClick.Add(listening, [menu, listening, equip] {
         DataBaseManager::SendUpdate();
