@@ -368,6 +368,11 @@ protected:
             if (!driver.WaitUntil([this] { return !driver.Shows("Claim your bonus reward!"); }, 10))
                 throw Driver::Failure("the notice stays");
             Collect(TutorialUtilities::RidiravurevWellId);
+            // A notice that comes over the well as it is tapped takes the tap, and the child taps the well again.
+            for (int tries = 1; tries < 4 && !driver.WaitUntil([this] { return Speaking(); }, 5); ++tries) {
+                UIManager::CloseAllMenus();
+                Collect(TutorialUtilities::RidiravurevWellId);
+            }
             TapThroughDialogue(shot("hatch"));
         }
         GrowTenFigments(shots);
