@@ -240,6 +240,21 @@ protected:
             if (driver.Shows(fmt::format("#{}", other))) EXPECT_FALSE(arrow.Overlaps(CanvasRectOf(other))) << other;
     }
 
+    /// Each goal on the base shows its whole name above its count, also a name of two lines.
+    void ExpectEveryGoalReadsWhole() {
+        const auto strip = UIManager::Find("GameOverlayWindow");
+        ASSERT_TRUE(strip);
+        const auto cards = strip->GetObject().Require("AchievementContainer").Children();
+        ASSERT_FALSE(cards.empty());
+        for (const auto& card : cards) {
+            const auto name = card->Require("Name").GetOrAdd<Label>();
+            const Rect box = name->CanvasRect();
+            // The canvas counts upwards: the lines end this far below the top of their box.
+            const float linesEnd = box.Top() - float(name->GetNumber("contentHeight"));
+            EXPECT_LE(card->Require("Count").GetOrAdd<Element>()->CanvasRect().Top(), linesEnd) << name->Text();
+        }
+    }
+
     /// The banner of the points that the last step earned has gone up again.
     void ExpectNoPointsBanner() {
         driver.Wait(0.6f);
@@ -278,6 +293,7 @@ protected:
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
         if (!shots.empty()) Show(shots + "-hud");
         ExpectTheShopsArrowCoversNoButton();
+        ExpectEveryGoalReadsWhole();
         for (const auto& [tab, building, id] : {std::tuple{"ArmyTab", "Hatch", TutorialUtilities::HatchId},
                                                 {"ArmyTab", "Figment Pool", TutorialUtilities::FigmentPoolId},
                                                 {"DefensesTab", "Grumbol", TutorialUtilities::GrumbolId}}) {

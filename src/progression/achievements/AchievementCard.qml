@@ -36,12 +36,13 @@ Card {
     Label {
         objectName: "Name"
         x: card.menuItem ? card.height + 2 : 86
-        y: card.menuItem ? 12 : 6
+        y: card.menuItem ? 12 : 4
         width: parent.width - x - (card.menuItem ? 330 : 10)
         height: card.menuItem ? 44 : 62
         size: card.menuItem ? Theme.smallText : 26
         maximumLineCount: card.menuItem ? 1 : 2
-        lineHeight: 0.9
+        // Two lines of a name on the base still leave the count below them.
+        lineHeight: card.menuItem ? 0.9 : 0.85
         elide: Text.ElideRight
     }
     Label {
@@ -61,17 +62,17 @@ Card {
     }
     Row {
         x: card.menuItem ? parent.width - 330 : 86
-        y: card.menuItem ? (parent.height - height) / 2 : parent.height - height - 6
+        y: card.menuItem ? (parent.height - height) / 2 : parent.height - height - 2
         spacing: 2
 
         Label {
             objectName: "Count"
-            size: card.menuItem ? Theme.bodyText : Theme.smallText
+            size: card.menuItem ? Theme.bodyText : 24
             color: Theme.navigate.dark
         }
         Label {
             objectName: "CountTotal"
-            size: card.menuItem ? Theme.bodyText : Theme.smallText
+            size: card.menuItem ? Theme.bodyText : 24
             color: Theme.softInk
         }
     }
