@@ -78,12 +78,15 @@ public:
         if (tool.Wait() != 0) throw std::runtime_error(fmt::format("xdotool {} failed", fmt::join(arguments, " ")));
     }
 
-    /// The game's main window, once it is mapped.
+    /// The game's main window, once it is mapped. xdotool gives up when a window goes while it walks the tree, as
+    /// the splash does, and is then asked again.
     Window FindWindow() const {
-        ChildProcess search(
-            On({"timeout", "180", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quillhaven$"}));
-        const std::string id = search.ReadLine();
-        return id.empty() ? None : std::stoul(id);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ChildProcess search(
+                On({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quillhaven$"}));
+            if (const std::string id = search.ReadLine(); !id.empty()) return std::stoul(id);
+        }
+        return None;
     }
 
     /// What the window shows in `rect` ({x, y, width, height} from its top left).

@@ -157,7 +157,9 @@ std::string Narrator::Read(const Utterance& utterance, const std::string& reader
     }
     const auto forget = [&] {
         const std::scoped_lock lock(mutex);
-        if (newest.at(reader) == request) newest.erase(reader);
+        // A newer reading that ended first has taken the entry with it.
+        if (const auto entry = newest.find(reader); entry != newest.end() && entry->second == request)
+            newest.erase(entry);
     };
     std::string clip;
     try {
@@ -174,7 +176,8 @@ std::string Narrator::Read(const Utterance& utterance, const std::string& reader
 void Narrator::RefuseIfOvertaken(const std::string& reader, std::uint64_t request) {
     const std::scoped_lock lock(mutex);
     if (hushed) throw Refusal(Status::Unavailable, "The server is stopping.");
-    if (newest.at(reader) != request) throw Refusal(Status::Conflict, "A newer reading took its place.");
+    if (const auto entry = newest.find(reader); entry == newest.end() || entry->second != request)
+        throw Refusal(Status::Conflict, "A newer reading took its place.");
 }
 
 std::optional<std::string> Narrator::Recall(const Utterance& utterance) {
