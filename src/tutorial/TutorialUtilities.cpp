@@ -145,6 +145,13 @@ Ref<BaseItemScript> TutorialUtilities::AddVuzad(Cell position, std::function<voi
     return guide;
 }
 
+std::optional<TutorialUtilities::Cell> TutorialUtilities::InFrontOfTheHall() {
+    const auto hall = SceneItems::GetViziduVuzi();
+    if (!hall) return std::nullopt;
+    const Vector3 front = hall->GetRandomFrontCellPosition(false);
+    return Cell{int(front.x), int(front.z)};
+}
+
 Ref<BaseItemScript> TutorialUtilities::AddPlayerAvatar(Cell position) {
     const Ref<BaseItemScript> avatar = SceneItems::AddTutorialAvatar(position.first, position.second);
     if (TutorialView::Instance) TutorialView::Instance->characters.playerAvatar = avatar;

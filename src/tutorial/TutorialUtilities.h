@@ -5,6 +5,7 @@
 #include "engine/runtime/Routine.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     static Ref<BaseItemScript> PlayerAvatar();
     static Ref<BaseItemScript> AddVuzad(Cell position, std::function<void()> onInitCallback);
     static Ref<BaseItemScript> AddPlayerAvatar(Cell position);
+    /// A random cell just outside the hall's front edges; none without a hall.
+    static std::optional<Cell> InFrontOfTheHall();
     /// Places only the characters that are missing; the callback runs only for a new guide.
     static void AddCharacters(Cell vuzadStartPosition, Cell playerStartPosition,
                               std::function<void()> onVuzadAddedCallback);

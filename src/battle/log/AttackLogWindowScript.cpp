@@ -147,15 +147,21 @@ std::vector<Ref<AttackLogItemCtrl>> AttackLogWindowScript::MakeRows(const std::v
                                       : "YOU HAVE NO PREVIOUS CHALLENGES!");
     std::vector<Ref<AttackLogItemCtrl>> rows;
     for (const AttackRecord& record : records) {
-        rows.push_back(Templates::Create<AttackLogItemCtrl>("AttackLogItem", logContainer));
-        rows.back()->Rename(fmt::format("Log{}", rows.size()));
-        rows.back()->attackId = record._id;
-        rows.back()->SetAvatar(record.attackerAvatarData);
-        rows.back()->SetPercentDamage(record.percentDamage);
-        rows.back()->SetStars(record.numberOfStars);
-        rows.back()->SetOutcome(record.attackerVictory, !isDefense);
-        if (record.troopsExpended.empty()) rows.back()->DisableReplay();
-        rows.back()->SetExpendedTroops(record.troopsExpended);
+        const auto row = rows.emplace_back(Templates::Create<AttackLogItemCtrl>("AttackLogItem", logContainer));
+        row->Rename(fmt::format("Log{}", rows.size()));
+        row->attackId = record._id;
+        row->SetAvatar(record.attackerAvatarData);
+        // A defence shows the attacker and what the attacker took; an attack, the defender and what was taken.
+        row->SetUser(isDefense ? record.attackerUsername : record.defenderUsername);
+        row->SetGoldStolen(record.goldGained);
+        row->SetElixirStolen(record.elixirGained);
+        row->SetOpponentShards(isDefense ? record.attackerTotalShards : record.defenderTotalShards);
+        row->SetShardsWon(isDefense ? record.defenderShards : record.attackerShards);
+        row->SetPercentDamage(record.percentDamage);
+        row->SetStars(record.numberOfStars);
+        row->SetOutcome(record.attackerVictory, !isDefense);
+        if (record.troopsExpended.empty()) row->DisableReplay();
+        row->SetExpendedTroops(record.troopsExpended);
     }
     return rows;
 }
@@ -166,11 +172,6 @@ void AttackLogWindowScript::RenderDefenseLogItems() {
     for (size_t index = 0; index < rows.size(); ++index) {
         const AttackRecord& record = records[index];
         const auto& row = rows[index];
-        row->SetUser(record.attackerUsername);
-        row->SetGoldStolen(record.goldGained);
-        row->SetElixirStolen(record.elixirGained);
-        row->SetOpponentShards(record.attackerTotalShards);
-        row->SetShardsWon(record.defenderShards);
         row->SetSeen(record.seen);
         if (!record.seen) sendSeen = true;
         if (record.revengeTaken || !DataBaseManager::HasAttack() || Player::IsInTutorial()) row->DisableRevenge();
@@ -178,16 +179,7 @@ void AttackLogWindowScript::RenderDefenseLogItems() {
 }
 
 void AttackLogWindowScript::RenderAttackLogItems() {
-    const auto& records = Attack::logData.attacks;
-    const auto rows = MakeRows(records, false);
-    for (size_t index = 0; index < rows.size(); ++index) {
-        const AttackRecord& record = records[index];
-        const auto& row = rows[index];
-        row->SetUser(record.defenderUsername);
-        row->SetGoldStolen(record.goldGained);
-        row->SetElixirStolen(record.elixirGained);
-        row->SetOpponentShards(record.defenderTotalShards);
-        row->SetShardsWon(record.attackerShards);
+    for (const auto& row : MakeRows(Attack::logData.attacks, false)) {
         row->SetSeen(true);
         row->RemoveRevenge();
     }

@@ -67,10 +67,7 @@ bool TutorialStepFiveAction::IsRequired(int buildingId) const {
 
 void TutorialStepFiveAction::OnResume() {
     TutorialStepAction::OnResume();
-    if (const auto hall = SceneItems::GetViziduVuzi()) {
-        const Vector3 front = hall->GetRandomFrontCellPosition(false);
-        TutorialUtilities::AddPlayerAvatar({int(front.x), int(front.z)});
-    }
+    if (const auto front = TutorialUtilities::InFrontOfTheHall()) TutorialUtilities::AddPlayerAvatar(*front);
     TutorialView::SetTutorialQuestion(QuestionOfThisStep);
     Hud::ShowQuestionButton(true);
     Hud::ShowShopButton(true, false);

@@ -39,10 +39,7 @@ Routine TutorialStepSevenAction::Execute() {
     TutorialUtilities::KeepLocked(
         *this, {"Read", "Challenge", "Shop", "Friends", "Settings", "Season", "TimeBoost", "Achievements", "VUviro"});
     TutorialUtilities::SetButtonInteractableIfExist(TutorialUtilities::HudControl("Rewards"), true);
-    if (const auto hall = SceneItems::GetViziduVuzi()) {
-        const Vector3 front = hall->GetRandomFrontCellPosition(false);
-        TutorialUtilities::AddPlayerAvatar({int(front.x), int(front.z)});
-    }
+    if (const auto front = TutorialUtilities::InFrontOfTheHall()) TutorialUtilities::AddPlayerAvatar(*front);
     TutorialUtilities::ShowProvidedResources(
         {Panel::Ridiravurev, Panel::Zodev, Panel::Attack, Panel::Challenge, Panel::Builders, Panel::VUviro});
 

@@ -43,14 +43,6 @@ void HidePlayerInfoArrow() {
     if (const auto hud = Hud::instance) hud->PlayerInfoArrow->SetActive(false);
 }
 
-/// A cell just outside the hall's front edges.
-TutorialUtilities::Cell InFrontOfTheHall() {
-    const auto hall = SceneItems::GetViziduVuzi();
-    if (!hall) return {22, 25};
-    const Vector3 front = hall->GetRandomFrontCellPosition(false);
-    return {int(front.x), int(front.z)};
-}
-
 } // namespace
 
 void TutorialStepSixAction::HoldTheHud() {
@@ -78,7 +70,7 @@ void TutorialStepSixAction::OnResume() {
         if (reward && reward->id == TheGuidesHead) won.push_back(reward);
     if (!won.empty()) DataBaseManager::RemoveRewards(Reward::RewardListToRewardData(won), false, true);
     TutorialUtilities::ShowProvidedResources({Panel::Ridiravurev, Panel::Zodev});
-    TutorialUtilities::AddPlayerAvatar(InFrontOfTheHall());
+    TutorialUtilities::AddPlayerAvatar(TutorialUtilities::InFrontOfTheHall().value_or(TutorialUtilities::Cell{22, 25}));
 }
 
 Routine TutorialStepSixAction::Execute() {
