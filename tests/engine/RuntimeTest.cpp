@@ -223,7 +223,9 @@ TEST(Scenes, HoldActivationUnloadAndLeaveSurvivors) {
     StepFrames(1);
     EXPECT_FALSE(Scenes::Find("menu"));
     Scenes::Load("base");
-    StepFrames(3);
+    StepFrames(1);
+    EXPECT_TRUE(Scenes::Find("base")) << "a load that nobody holds back comes in at the next frame";
+    StepFrames(2);
     EXPECT_FALSE(Scenes::Find("boot"));
     EXPECT_TRUE(Scenes::Find("base") && survivor);
 }

@@ -195,6 +195,15 @@ TEST_F(SigningIn, AKeyringThatAnswersLateStillFillsTheForm) {
     AwaitBase();
 }
 
+TEST_F(SigningIn, TheMusicBeginsOnceTheFormIsThere) {
+    Start();
+    driver.Until("#SignIn");
+    driver.UntilGone("#LoadingScreen");
+    EXPECT_FALSE(SoundManager::MusicPlaying()) << "the form's first picture does not wait for the music";
+    driver.Wait(0.5f);
+    EXPECT_TRUE(SoundManager::MusicPlaying());
+}
+
 TEST_F(SigningIn, TheSoundSwitchIsKept) {
     Start();
     Preferences::SetString("SoundEnabled", "false");

@@ -1,4 +1,5 @@
 #include <QQuickWindow>
+#include <thread>
 
 #include "driver/Driver.h"
 #include "engine/runtime/Loop.h"
@@ -223,6 +224,32 @@ TEST_F(WorldTest, AGroupFadesTintsAndGreysItsPartsAndAPartMovesToItsNewParent) {
     group->SetAlpha(0);
     EXPECT_EQ(Picture().pixel(100, 100), Picture().pixel(100, 400));
     EXPECT_EQ(Picture().pixel(500, 100), Red) << "what left the group keeps its own look";
+}
+
+TEST_F(WorldTest, APictureTooLargeToKeepIsTakenOverByTheNextViewForAMomentOnly) {
+    int paintings = 0;
+    const PictureItem::Drawing landscape{{100, 100},
+                                         [&paintings](QSize pixels) {
+                                             ++paintings;
+                                             QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+                                             image.fill(Red);
+                                             return image;
+                                         },
+                                         std::make_shared<int>(0)};
+    // Some 1300 pixels square: far more than a kept picture may be.
+    const auto show = [&] {
+        const Ref<Object> view = Layout(R"(Item { Picture { objectName: "Land"; size: 1600 } })");
+        qobject_cast<PictureItem*>(ItemOf(view->Require("Land")))->SetDrawing(landscape);
+        EXPECT_EQ(Picture().pixel(100, 100), Red);
+        return view;
+    };
+    show()->Destroy();
+    show()->Destroy();
+    EXPECT_EQ(paintings, 1) << "the view after takes over the picture";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    driver.Step();
+    show()->Destroy();
+    EXPECT_EQ(paintings, 2) << "it is let go after a moment";
 }
 
 TEST_F(WorldTest, AWindowThatOpensAgainShowsWhatWasPaintedAndPaintsOnlyANewLook) {

@@ -239,6 +239,9 @@ void Window(benchmark::State& state, server::BaseKind base) {
         if (!pace.Until([&] { return pace.pictures > 0; })) return state.SkipWithError("nothing was drawn");
         state.counters["launch_to_picture_s"] = ProcessAge();
         if (!pace.Until([&] { return FormIsUsable(launch.driver); })) return state.SkipWithError("no sign-in form");
+        // And then until the picture that shows it: the controls take a tap as soon as the loading screen is put away,
+        // but the child sees the form only with the next picture.
+        pace.UntilDrawn();
         state.counters["launch_to_form_s"] = ProcessAge();
         state.counters["form_resident_mb"] = ResidentMegabytes();
         // With the cursor in the name's field as a player finds it: first while it blinks, then once it has settled.

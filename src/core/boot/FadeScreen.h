@@ -7,6 +7,10 @@ class FadeScreen : public Component {
     void Awake() override;
     void Start() override;
     Routine Play();
+    /// Takes the greeting from one alpha to the other over the frames that the child sees.
+    Routine Fade(float from, float to);
 
     Child<Element> group{this, "Greeting"};
+    /// Of the last fade.
+    float elapsed = 0;
 };

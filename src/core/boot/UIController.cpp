@@ -45,6 +45,9 @@ void OnFocusRegained() {
         PlayerMetrics::totalPassageTimeOutOfFocus += away(PlayerMetrics::currentQuestion.lostPassageFocusTimepoint);
 }
 
+/// Long enough for the form's first picture to be on screen, and hardly noticed by a child.
+constexpr float MusicAfterFormSeconds = 0.25f;
+
 bool RefuseToken() {
     Player::loggedInWithClever = Player::loggedInWithGoogle = Player::loggedInWithApple = false;
     Log::Info("Not valid token");
@@ -60,7 +63,6 @@ void UIController::Start() {
         if (std::exchange(hadFocus, hasFocus) != hasFocus) hasFocus ? OnFocusRegained() : OnFocusLost();
     });
     Platform::OnLowMemory().Add(this, SoundManager::ReleaseClips);
-    SoundManager::PlayLoginMusic();
     if (Scenes::LoadedCount() == 1)
         After(0, UIRouteController::GoTo_MainMenu);
     else
@@ -110,10 +112,24 @@ Routine UIController::LoadView(std::string name) {
     isLoadingView = false;
     currentView = name;
 
-    // The base takes the loading screen away itself, once it is drawn.
+    // The base takes the loading screen away itself, once it is drawn. The sign-in form's first picture shows it.
     if (name != UIRouteController::ui_MainMenu) co_return;
+    const auto shown = std::make_shared<bool>(false);
+    load->onDone = WhileAlive([this, name, shown] {
+        if (currentView != name || isLoadingView) return;
+        doneLoading();
+        *shown = true;
+    });
     co_await WaitUntil([&] { return load->isDone; });
-    if (currentView == name && !isLoadingView) doneLoading();
+    if (!*shown) co_return;
+    co_await WaitSeconds(MusicAfterFormSeconds);
+    StartMusic();
+}
+
+void UIController::StartMusic() {
+    const auto self = getInstance();
+    if (!self || std::exchange(self->musicStarted, true)) return;
+    SoundManager::PlayLoginMusic();
 }
 
 std::string UIController::current() {

@@ -28,6 +28,9 @@ public:
     static void SetLoadingErrorText(const std::string& text);
     /// Takes the loading screen away.
     static void doneLoading();
+    /// Starts the login music, once a run. It waits for the sign-in form, or for the loading screen's word on why there
+    /// is none, so that the form's first picture does not wait for the sound.
+    static void StartMusic();
 
 private:
     void Start() override;
@@ -35,6 +38,7 @@ private:
 
     std::string currentView;
     bool isLoadingView = false;
+    bool musicStarted = false;
 };
 
 } // namespace Marrowbright::UI::Controller

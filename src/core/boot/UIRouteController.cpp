@@ -35,10 +35,12 @@ void UIRouteController::GoTo_MainMenu() {
 
 void UIRouteController::OnVersionAnswer(bool ok) {
     if (!ok) {
+        UIController::StartMusic();
         return ShowLoadingScreen("Can't reach the server! Check your internet connection and click retry!",
                                  LoadingScreen::Offer::Retry);
     }
     if (!Version::HasMinimumVersion()) {
+        UIController::StartMusic();
         return ShowLoadingScreen(fmt::format("Please update the game to play. Your current version is {}.",
                                              Version::currentVersion.GetString()),
                                  LoadingScreen::Offer::Download);

@@ -21,14 +21,18 @@ std::vector<Ref<Object>>& Loaded() {
 Routine RunLoad(std::string name, bool replaceAll, std::shared_ptr<SceneLoad> load) {
     co_await NextFrame();
     load->progress = SceneLoad::ReadyProgress;
-    co_await NextFrame();
-    co_await WaitUntil([&] { return load->allowActivation; });
+    // A load that nobody holds back comes in at once; a held one shows its progress for a frame at least.
+    if (!load->allowActivation) {
+        co_await NextFrame();
+        co_await WaitUntil([&] { return load->allowActivation; });
+    }
     if (replaceAll)
         for (const Ref<Object>& scene : std::exchange(Loaded(), {})) Destroyed(scene);
     const Ref<Object> scene = Templates::Create(name, {});
     Loaded().push_back(scene);
     load->progress = 1;
     load->isDone = true;
+    if (load->onDone) load->onDone();
 }
 
 std::shared_ptr<SceneLoad> StartLoad(const std::string& name, bool replaceAll) {

@@ -9,10 +9,13 @@ struct SceneLoad {
     bool allowActivation = true;
     float progress = 0;
     bool isDone = false;
+    /// Called as the scene comes in, before its first picture.
+    std::function<void()> onDone;
 };
 
 /// A scene is a template that is created at the root and unloaded as a whole. Loads take effect in a later frame, never
-/// inside the call. Scenes are drawn in the order of their layouts' `z`, and then of their loading.
+/// inside the call: the next one, unless the activation is held back. Scenes are drawn in the order of their layouts'
+/// `z`, and then of their loading.
 namespace Scenes {
 
 /// In place of all loaded scenes.

@@ -29,6 +29,12 @@ std::vector<std::string> Templates::Names() {
     return Recipes().Keys();
 }
 
+void Templates::Prepare(const std::string& name) {
+    const Recipe* recipe = Recipes().Find(name);
+    if (!recipe) throw std::logic_error(fmt::format("There is no template \"{}\"", name));
+    if (!recipe->layout.empty()) Layouts::Compile(recipe->layout);
+}
+
 Ref<Object> Templates::Create(const std::string& name, Ref<Object> parent) {
     const Recipe* recipe = Recipes().Find(name);
     if (!recipe) throw std::logic_error(fmt::format("There is no template \"{}\"", name));

@@ -21,6 +21,8 @@ void Register(const std::string& name, std::string layout, std::function<void(Sc
 }
 
 bool Exists(const std::string& name);
+/// Compiles the template's layout now, so that the first Create costs only the making. Throws as Create would.
+void Prepare(const std::string& name);
 std::vector<std::string> Names();
 
 /// Throws when there is no such template, its layout has an error, or a script misses a child.

@@ -191,6 +191,7 @@ struct Stage {
     QQuickItem* world = new QQuickItem(window->contentItem());
     QQuickItem* canvas = new QQuickItem(window->contentItem());
     PaceKeeper pace{*window};
+    std::int64_t picturesShown = 0;
 };
 
 Stage* stage = nullptr;
@@ -233,6 +234,7 @@ HostWindow::HostWindow(const Options& options) : parts(std::make_unique<Parts>(o
     if (options.headless) window.resize(options.width, options.height);
     window.installEventFilter(&stage->quitOnClose);
     window.installEventFilter(&stage->pace);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &stage->owner, [] { ++stage->picturesShown; });
     for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(&window, changed, stage->canvas, [] { stage->FitCanvas(); });
     stage->FitCanvas();
@@ -272,7 +274,10 @@ void HostWindow::Step() {
     if (quitSignalled) Application::Quit();
     Loop::Step();
     if (parts->animations.isRunning()) parts->animations.advance();
-    if (parts->offscreen) parts->offscreen->polishItems();
+    if (parts->offscreen) {
+        parts->offscreen->polishItems();
+        ++parts->picturesShown;
+    }
     parts->pace.Stepped();
 }
 
@@ -349,6 +354,10 @@ float Screen::CanvasScale() {
 
 Vector2 Screen::CanvasSize() {
     return Size() / CanvasScale();
+}
+
+std::int64_t Screen::PicturesShown() {
+    return stage ? stage->picturesShown : 0;
 }
 
 Event<>& Screen::OnResized() {

@@ -108,6 +108,10 @@ QQuickItem* ItemOf(const Object& object) {
     return visual ? visual->item.data() : nullptr;
 }
 
+void Layouts::Compile(const std::string& file) {
+    (void)Compiled(file);
+}
+
 void Layouts::Load(const std::string& file, Object& root) {
     QQmlComponent& component = Compiled(file);
     QQuickItem& container = ContainerOf(root.Parent());

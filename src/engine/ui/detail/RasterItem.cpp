@@ -2,8 +2,10 @@
 
 #include "engine/ui/Screen.h"
 
+#include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTimer>
 
 #include <unordered_map>
 
@@ -21,15 +23,18 @@ public:
     }
 
     QImage Find(const QString& key) {
-        const auto found = images.find(key);
-        if (found == images.end()) return {};
-        found->second.lastUse = ++uses;
-        return found->second.image;
+        if (const auto found = images.find(key); found != images.end()) {
+            found->second.lastUse = ++uses;
+            return found->second.image;
+        }
+        const auto passing = large.find(key);
+        if (passing == large.end()) return {};
+        passing->second.until.setRemainingTime(LargeMilliseconds);
+        return passing->second.image;
     }
 
     void Keep(const QString& key, const QImage& image, std::shared_ptr<const void> holds) {
-        constexpr qsizetype MostBytes = 1536 << 10;
-        if (image.sizeInBytes() > MostBytes / 8) return;
+        if (image.sizeInBytes() > MostBytes / 8) return KeepForAMoment(key, image, std::move(holds));
         bytes += image.sizeInBytes();
         images[key] = {image, std::move(holds), ++uses};
         while (bytes > MostBytes) {
@@ -47,11 +52,47 @@ private:
         std::uint64_t lastUse;
     };
 
-    static constexpr auto Name = "PaintedImages";
+    struct Passing {
+        QImage image;
+        std::shared_ptr<const void> holds;
+        QDeadlineTimer until;
+    };
 
-    explicit PaintedImages(QQuickWindow& window) : QObject(&window) { setObjectName(Name); }
+    static constexpr auto Name = "PaintedImages";
+    static constexpr qsizetype MostBytes = 1536 << 10;
+    /// A picture too large to keep, such as the landscape behind the splash, the loading screen and the sign-in form,
+    /// is held this long after it was last painted or found: one view after the other shows it, and painting it again
+    /// would hold up each of them.
+    static constexpr int LargeMilliseconds = 2000;
+    static constexpr qsizetype MostLargeBytes = 24 << 20;
+
+    explicit PaintedImages(QQuickWindow& window) : QObject(&window) {
+        setObjectName(Name);
+        sweep.setSingleShot(true);
+        connect(&sweep, &QTimer::timeout, this, &PaintedImages::LetLargeGo);
+    }
+
+    void KeepForAMoment(const QString& key, const QImage& image, std::shared_ptr<const void> holds) {
+        if (image.sizeInBytes() > MostLargeBytes) return;
+        large.erase(key);
+        qsizetype held = image.sizeInBytes();
+        for (const auto& [_, passing] : large) held += passing.image.sizeInBytes();
+        if (held > MostLargeBytes) large.clear();
+        large[key] = {image, std::move(holds), QDeadlineTimer(LargeMilliseconds)};
+        if (!sweep.isActive()) sweep.start(LargeMilliseconds);
+    }
+
+    void LetLargeGo() {
+        std::erase_if(large, [](const auto& entry) { return entry.second.until.hasExpired(); });
+        qint64 next = -1;
+        for (const auto& [_, passing] : large)
+            next = next < 0 ? passing.until.remainingTime() : std::min(next, passing.until.remainingTime());
+        if (next >= 0) sweep.start(int(next) + 1);
+    }
 
     std::unordered_map<QString, Kept> images;
+    std::unordered_map<QString, Passing> large;
+    QTimer sweep;
     qsizetype bytes = 0;
     std::uint64_t uses = 0;
 };
