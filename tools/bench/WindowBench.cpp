@@ -298,7 +298,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
     }
 }
 
-/// The raid of the battle benchmarks on the `full` base, drawn in the window: every picture of it timed.
+/// The raid of the battle benchmarks on the largest practice base, drawn in the window: every picture of it timed.
 void WindowBattle(benchmark::State& state) {
     for (auto _ : state) {
         LaunchedGame launch;
@@ -313,14 +313,20 @@ void WindowBattle(benchmark::State& state) {
         HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
         if (!pace.Until([&] { return rosterLoaded; })) return state.SkipWithError("no hero roster");
         pace.For(2);
+        const std::optional<SceneData> practice = raid::LargestPracticeBase();
+        if (!practice) return state.SkipWithError("no practice base");
+        raid::ShowAsEnemy(*practice);
+        pace.For(2);
 
         battle::Battle fight(raid::AgainstTheBaseOnScreen());
-        raid::Schedule(fight, raid::Placements(raid::Army()));
+        raid::Schedule(fight, raid::Placements(raid::Army(), fight));
         FightView view(fight);
         Owner stepping;
+        raid::Firing firing;
         Loop::BeforeFrame().Add(&stepping, [&] {
             fight.Step();
             view.Draw();
+            firing.Count(fight);
         });
         CameraManager::ZoomOnPosition({14, 0, 14}, 12, 1, true);
         // Into the thick of it: every unit is down after 30 s.
@@ -329,6 +335,8 @@ void WindowBattle(benchmark::State& state) {
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["units"] = double(fight.Units().size());
+        state.counters["items"] = double(practice->buildings.size());
+        state.counters["defences_firing"] = double(firing.defences.size());
         CountFrames(state, pace, Seconds);
     }
 }
