@@ -71,9 +71,13 @@ inline std::vector<TroopPlacement> Placements(const std::vector<TroopData>& army
             std::ranges::find_if(units, [&](const auto& unit) { return unit.first->itemId == scout && !unit.second; });
         if (free != units.end()) free->second = CellInReach(fight, defence);
     }
-    std::ranges::stable_partition(units, [](const auto& unit) { return unit.second.has_value(); });
+    // Those sent to a defence first, the others after them in their order, and the heroes last.
+    std::vector<std::pair<const TroopData*, std::optional<Vector3>>> ordered;
+    std::ranges::copy_if(units, std::back_inserter(ordered), [](const auto& unit) { return bool(unit.second); });
+    std::ranges::copy_if(units, std::back_inserter(ordered), [](const auto& unit) { return !unit.second; });
     for (const TroopData& card : army)
-        if (card.isHero()) units.emplace_back(&card, std::nullopt);
+        if (card.isHero()) ordered.emplace_back(&card, std::nullopt);
+    units = std::move(ordered);
 
     std::vector<TroopPlacement> placements;
     for (int n = 0; n < int(units.size()); ++n) {

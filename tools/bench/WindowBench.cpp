@@ -372,21 +372,25 @@ void WindowBattle(benchmark::State& state) {
         raid::Schedule(fight, raid::Placements(raid::Army(), fight));
         FightView view(fight);
         Owner stepping;
-        raid::Firing firing;
+        raid::Firing firing, measured;
+        bool measuring = false;
         Loop::BeforeFrame().Add(&stepping, [&] {
             fight.Step();
             view.Draw();
             firing.Count(fight);
+            if (measuring) measured.Count(fight);
         });
         CameraManager::ZoomOnPosition({14, 0, 14}, 12, 1, true);
         // Into the thick of it: every unit is down after 30 s.
         pace.For(30);
         pace.Reset();
+        measuring = true;
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["units"] = double(fight.Units().size());
         state.counters["items"] = double(practice->buildings.size());
         state.counters["defences_firing"] = double(firing.defences.size());
+        state.counters["measured_defences_firing"] = double(measured.defences.size());
         CountFrames(state, pace, Seconds);
     }
 }
