@@ -10,12 +10,15 @@
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
+#include "engine/world/Renderers.h"
 #include "questions/QuestionManager.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "scene/overlays/GuidanceArrow.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -353,6 +356,35 @@ protected:
         return ids;
     }
 
+    /// Where a piece of the world's art is drawn, in pixels from the lower left of the window.
+    static Rect ScreenRectOf(const WorldRenderer& art) {
+        const Ref<Camera> camera = Camera::Main();
+        const ArtBounds plane = art.Placement(art.GetObject().WorldPosition())(art.Extent());
+        const Vector2 eye = Camera::Project(camera->GetObject().WorldPosition());
+        const float pixels = camera->PixelsPerUnit();
+        // The plane's y runs down.
+        return {(plane.left - eye.x) * pixels + Screen::Size().x / 2,
+                (-plane.bottom - eye.y) * pixels + Screen::Size().y / 2, plane.Width() * pixels,
+                plane.Height() * pixels};
+    }
+
+    /// The arrow over an item stands whole in the window, and nothing of the HUD or a notice lies over it.
+    void ExpectTheArrowClearOfTheHud(const Ref<BaseItemScript>& item) {
+        ASSERT_TRUE(item);
+        const auto arrows = item->GetObject().GetAllInChildren<GuidanceArrow>();
+        ASSERT_EQ(arrows.size(), 1u) << "no arrow over the " << item->fullItemData->name;
+        for (const auto& art : arrows.front()->GetObject().GetAllInChildren<SpriteRenderer>()) {
+            const Rect box = ScreenRectOf(*art);
+            EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Contains(box.Center()))
+                << item->fullItemData->name;
+            for (const float across : {0.1f, 0.5f, 0.9f})
+                for (const float up : {0.1f, 0.5f, 0.9f})
+                    EXPECT_FALSE(Screen::IsOverUi({box.x + box.width * across, box.y + box.height * up}))
+                        << "the arrow over the " << item->fullItemData->name << " is covered at " << across << ", "
+                        << up;
+        }
+    }
+
     static Ref<BaseItemScript> PetOnTheBase(int id) {
         for (const auto* registry : {&SceneItems::troopInstances, &SceneItems::petInstances})
             for (const auto& unit : registry->Values())
@@ -402,6 +434,7 @@ protected:
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
         // Where the guide sends the child to the Hatch, it is in sight.
         const auto hatchInSight = [this](const std::string& line) {
+            EXPECT_FALSE(driver.Shows("#Toast")) << "a notice lies over the base at: " << line;
             if (line.find("Tap the Hatch") != std::string::npos)
                 ExpectInSight(SceneItems::FindOneItemById(TutorialUtilities::HatchId), line);
         };
@@ -411,6 +444,10 @@ protected:
         // The camera goes to the Hatch before the third talk.
         (void)driver.WaitUntil([&] { return Speaking() || GuidanceCounts() || wellPointedAt(); }, 5);
         if (wellPointedAt() && !Speaking()) {
+            // The camera's way to the well.
+            driver.Wait(1.6f);
+            if (!shots.empty()) Show(shot("well"));
+            ExpectTheArrowClearOfTheHud(well);
             // The season's notice of a tier that the answers of the fifth step reached lies over the well for a while.
             if (!driver.WaitUntil([this] { return !driver.Shows("Claim your bonus reward!"); }, 10))
                 throw Driver::Failure("the notice stays");
@@ -501,8 +538,12 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepFive("tutorial-five");
     PlayStepsSixAndSeven("tutorial");
     AwaitOrdinaryBase();
+    Show("tutorial-end");
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
+    // The season's tier that the answers of the tutorial reached is told now.
+    driver.Until("Season Tier 1 Achieved!", 20);
+    Show("tutorial-end-tier");
 }
 
 TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItBuilt) {
@@ -1039,7 +1080,9 @@ protected:
 } // namespace
 
 TEST_F(TutorialBattleOnASmallScreen, EveryLineOfTheLastTwoStepsFitsItsBox) {
-    EnterAtStepSix();
+    // Short of Ridiravurev for the figments, the child is sent to the well first.
+    EnterAtStepSix(
+        [] { return Json{{"resources", {{"gold", 600}, {"intGold", 600}, {"elixir", 100}, {"intElixir", 100}}}}; });
     PlayUpToTheQuestion("tutorial-small-six");
     AnswerAndChallenge("tutorial-small-six");
     PlayStepSeven(true, true, "tutorial-small-seven");

@@ -149,7 +149,7 @@ Routine TutorialStepSixAction::CollectUntilThereIsEnough() {
         GuidanceManager::GuideToCollectRidiravurev();
         // The well may stand out of sight, or under the HUD.
         if (const auto well = GuidanceManager::HighlightedItem)
-            CameraManager::ZoomOnPositionSmoothed(well->GetPosition(), 7, 1.5f, true);
+            CameraManager::ZoomOnPositionSmoothed(well->GetCenterPosition(), 7, 1.5f, true);
         _hasEnoughResources = false;
         // Heard here, not from the guidance: a completed achievement may end that guidance within the same tap.
         const auto collecting = std::make_unique<Owner>();
