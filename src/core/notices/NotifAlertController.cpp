@@ -35,6 +35,8 @@ Routine NotifAlertController::Play() {
         // The tutorial's guide points at the base, and a toast would lie over what it points at: they wait for its
         // end in the queue.
         co_await WaitWhile([] { return Player::IsInTutorial(); });
+        // A sign-out in the meantime has emptied the queue.
+        if (alertQueue.empty()) break;
         NotifAlert next = std::move(alertQueue.front());
         alertQueue.pop_front();
         SetData(std::move(next));
