@@ -38,8 +38,8 @@ Driver::Driver(const Options& options) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Random::Seed(options.seed);
     if (!Time::IsVirtual()) Time::SetVirtualWall(std::chrono::system_clock::now());
-    window = std::make_unique<HostWindow>(
-        HostWindow::Options{.headless = options.headless, .width = options.width, .height = options.height});
+    window = std::make_unique<HostWindow>(HostWindow::Options{
+        .headless = options.headless, .width = options.width, .height = options.height, .renderer = options.renderer});
     Platform::SetUrlOpener([this](const std::string& link) { return openedLinks.push_back(link), true; });
     pointer = {float(options.width) / 2, float(options.height) / 2};
 }

@@ -25,6 +25,8 @@ public:
         int height = 1080;
         std::uint64_t seed = 1;
         bool headless = true;
+        /// For a real window: as the client configuration's "renderer".
+        std::optional<std::string> renderer;
     };
 
     struct Control {
