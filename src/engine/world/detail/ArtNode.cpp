@@ -60,12 +60,28 @@ private:
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         for (const Draw& draw : draws) {
             const QTransform transform = draw.transform * toWindow;
-            if (!transform.mapRect(draw.tile->place).intersects(part)) continue;
+            const QRectF shown = transform.mapRect(draw.tile->place) & part;
+            if (shown.isEmpty()) continue;
             if (std::exchange(filtering, draw.filtered) != draw.filtered)
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, draw.filtered);
-            painter.setTransform(transform);
             painter.setOpacity(opacity * draw.alpha);
-            painter.drawImage(draw.tile->place, draw.tile->image, draw.tile->source);
+            // Qt hands a filtered image of more than some 96 rows to its threads, and waking them costs more than
+            // the rows: such an image is drawn in bands.
+            constexpr int Band = 88;
+            if (!draw.filtered || shown.height() <= Band) {
+                painter.setTransform(transform);
+                painter.drawImage(draw.tile->place, draw.tile->image, draw.tile->source);
+                continue;
+            }
+            const QRect rows = shown.toAlignedRect();
+            for (int top = rows.top(); top <= rows.bottom(); top += Band) {
+                painter.setTransform({});
+                painter.setClipRect(QRect(rows.left(), top, rows.width(), Band) & part.toAlignedRect());
+                painter.setTransform(transform);
+                painter.drawImage(draw.tile->place, draw.tile->image, draw.tile->source);
+            }
+            painter.setTransform({});
+            painter.setClipRect(part.toAlignedRect());
         }
     }
 
