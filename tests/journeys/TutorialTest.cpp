@@ -10,6 +10,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/Numbers.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
@@ -531,6 +532,13 @@ protected:
         if (!shots.empty()) Show(shot("battle"));
         ExpectToBeShownWhereFigmentsGo(shot("place"));
         Deploy("#CardKo", 10);
+        {
+            // The first building down shows on the stars panel and the loot left while the fight goes on.
+            const AttackRecord& record = AttackManager::instance->Record();
+            ASSERT_TRUE(driver.WaitUntil([&record] { return record.percentDamage > 0; }, 100)) << "nothing fell";
+            EXPECT_EQ(driver.TextOf("#OverallPercentage"), std::to_string(record.percentDamage) + "%");
+            EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable - record.goldGained));
+        }
         driver.Until("#ResultWindow", 200);
         EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
         if (!shots.empty()) Show(shot("result"));
