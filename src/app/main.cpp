@@ -15,7 +15,7 @@ void Play(const Game::Options& options) {
     const struct EndQt {
         ~EndQt() { HostWindow::EndProcess(); }
     } endQt;
-    HostWindow window({});
+    HostWindow window({.renderer = Config::Get("renderer")});
     if (!DeepLinks::Listen()) throw std::runtime_error("the game is already running on this data folder");
     if (Config::Get("google") || Config::Get("apple") || Config::Get("clever")) DeepLinks::RegisterScheme("quillhaven");
     game.Start();

@@ -244,6 +244,103 @@ TEST(RealWindow, APlayerSignsInWithThePointerReachesTheBaseAndClosesTheGame) {
     EXPECT_EQ(WaitAtMost(game, 60s), 0);
 }
 
+/// The `full` base, once it has settled, as `renderer` draws it in a real window: some pictures, each a little game
+/// time after the one before, so that what moves by itself can be told from what stands still.
+std::vector<QImage> FullBaseDrawnBy(const std::string& renderer, const std::filesystem::path& folder) {
+    ChildProcess addPlayer({Program("quillhaven-server"), "add-player", "--data-dir", (folder / "server").string(),
+                            "--name", Username, "--grade", "2", "--base", "full"},
+                           Password + "\n");
+    if (addPlayer.Wait() != 0) throw std::runtime_error("the player could not be added");
+    const VirtualDisplay display;
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    DrivenGame game({"--window", "--data-dir", folder.string(), "--size", fmt::format("{}x{}", Width, Height)},
+                    display.On({"ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0",
+                                "QUILLHAVEN_RENDERER=" + renderer}));
+    // The form is covered while the splash fades, and the clouds of the sign-in are gone after eight seconds.
+    game.Do({"until #SignIn", "wait 3", "tap #Username", "type " + Username, "tap #Password", "type " + Password,
+             "tap #SignIn", "until #Read", "wait 8"});
+    const Window window = display.FindWindow();
+    if (window == None) throw std::runtime_error("no window came");
+    std::vector<QImage> pictures;
+    for (int picture = 0; picture < 6; ++picture) {
+        if (picture > 0) game.Do({"wait 0.8"});
+        // The game waits for its next command and draws nothing more; the X server has its last picture by now.
+        std::this_thread::sleep_for(300ms);
+        pictures.push_back(display.Grab(window, {0, 0, Width, Height}));
+    }
+    game.Do({"quit"});
+    return pictures;
+}
+
+/// Whether two colours differ by at most `tolerance` in every channel.
+bool Alike(QRgb one, QRgb other, int tolerance) {
+    return std::abs(qRed(one) - qRed(other)) <= tolerance && std::abs(qGreen(one) - qGreen(other)) <= tolerance &&
+           std::abs(qBlue(one) - qBlue(other)) <= tolerance;
+}
+
+/// Where the first pictures of two renderers differ, over the pixels that stood still in every picture of both.
+struct Comparison {
+    double still = 0;
+    double over = 0;
+    /// Grey where they agree, red where they do not, dark blue where something moved.
+    QImage difference;
+};
+
+Comparison Compare(const std::vector<QImage>& one, const std::vector<QImage>& other, int tolerance) {
+    // Between two pictures of one renderer only what moved differs; a little is left for the dithering of blends.
+    constexpr int Unmoved = 12;
+    const QImage& first = one.front();
+    Comparison comparison{.difference = QImage(first.size(), QImage::Format_RGB32)};
+    const auto stood = [&](const std::vector<QImage>& pictures, int x, int y) {
+        return std::ranges::all_of(pictures, [&](const QImage& picture) {
+            return Alike(picture.pixel(x, y), pictures.front().pixel(x, y), Unmoved);
+        });
+    };
+    int still = 0, over = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            QRgb shown = qRgb(20, 30, 90);
+            if (stood(one, x, y) && stood(other, x, y)) {
+                ++still;
+                const QRgb mine = first.pixel(x, y);
+                // An edge that falls half a pixel over counts as alike: it matches a neighbour.
+                bool alike = false;
+                for (int dy = -1; dy <= 1 && !alike; ++dy)
+                    for (int dx = -1; dx <= 1 && !alike; ++dx)
+                        alike = other.front().valid(x + dx, y + dy) &&
+                                Alike(mine, other.front().pixel(x + dx, y + dy), tolerance);
+                over += !alike;
+                const int grey = 100 + qGray(mine) / 2;
+                shown = alike ? qRgb(grey, grey, grey) : qRgb(230, 0, 0);
+            }
+            comparison.difference.setPixel(x, y, shown);
+        }
+    comparison.still = double(still) / (first.width() * first.height());
+    comparison.over = double(over) / std::max(1, still);
+    return comparison;
+}
+
+TEST(RealWindow, TheFullBaseLooksTheSameDrawnWithOpenGLAndWithTheSoftwareRenderer) {
+    const TempFolder folder;
+    const auto opengl = FullBaseDrawnBy("opengl", folder / "opengl");
+    const auto software = FullBaseDrawnBy("software", folder / "software");
+    // The two filter textures a little differently and rasterise text each their own way, and an edge may fall half a
+    // pixel over: of the pixels that stood still, one in fifty may differ by more than this in a channel.
+    constexpr int Tolerance = 40;
+    const Comparison comparison = Compare(opengl, software, Tolerance);
+    if (const char* shots = std::getenv("QUILLHAVEN_SHOTS")) {
+        const std::filesystem::path into(shots);
+        opengl.front().save(QString::fromStdString(into / "full-base-opengl.png"));
+        software.front().save(QString::fromStdString(into / "full-base-software.png"));
+        comparison.difference.save(QString::fromStdString(into / "full-base-difference.png"));
+    }
+    // Most of the base stands still, so the comparison covers most of the picture.
+    EXPECT_GT(comparison.still, 0.7);
+    EXPECT_LT(comparison.over, 0.02) << fmt::format("{:.2f}% of the pixels that stood still ({:.0f}% of the window) "
+                                                    "differ by more than {}",
+                                                    comparison.over * 100, comparison.still * 100, Tolerance);
+}
+
 TEST(RealWindow, UnderAWindowManagerItOpensWholeOnTheScreenAndComesBackWhereItWasLeft) {
     for (const auto& [width, height] : {std::pair{1024, 600}, {1280, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));

@@ -403,3 +403,47 @@ TEST(Defences, ADefenceToldOfAnotherUnitLeavesItsTargetAndKeepsItsPace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Defences, AStamperSplashesAUnitAtItsFeetAndShootsOneFartherOffWithTheSameTimedSplash) {
+    World world;
+    world.troops.list[0].movementSpeed = 0; // Brawlers that stand where they land.
+    auto& stamper = world.items.list[3].defenseConfig;
+    stamper.damageType = DamageType::SingleAndSplash;
+    stamper.splashRange = 2.5f;
+    stamper.attackSpeedSecs = 2;
+    struct Case {
+        const char* what;
+        float z;
+        bool close;
+        int shots;
+    };
+    const std::vector<Case> cases = {
+        {"at its feet", 8, true, 0},
+        {"just within the close range", 7.5f, true, 0},
+        {"beyond it", 7, false, 1},
+        {"far off", 4, false, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Battle fight(world.SetupFor({At(Tower, 10, 10, 1), At(Hut, 30, 30, 2)}, {Card(Brawler, 1)}));
+        ASSERT_GE(fight.Deploy(Place(Brawler, 10, test.z), 0), 0);
+        // Before its splash lands, only the shot has flown, and it hurts nobody.
+        std::vector<Event> events = RunCollecting(fight, 1.4f);
+        const auto strike = std::ranges::find(events, Kind::DefenceStrikes, &Event::kind);
+        ASSERT_NE(strike, events.end());
+        EXPECT_EQ(strike->closeAttack, test.close);
+        EXPECT_EQ(std::ranges::count(events, Kind::ShotFired, &Event::kind), test.shots);
+        EXPECT_EQ(std::ranges::count(events, Kind::ShotLanded, &Event::kind), test.shots);
+        EXPECT_EQ(std::ranges::count(events, Kind::UnitHit, &Event::kind), 0);
+        // 1.46 s into the cycle the splash lands round the target, whichever pose the defence took.
+        events = RunCollecting(fight, 0.2f);
+        const auto hit = std::ranges::find(events, Kind::UnitHit, &Event::kind);
+        ASSERT_NE(hit, events.end());
+        EXPECT_FLOAT_EQ(hit->amount, 10);
+        EXPECT_EQ(std::ranges::count(events, Kind::UnitHit, &Event::kind), 1);
+    }
+}
+
+} // namespace

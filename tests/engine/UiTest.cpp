@@ -257,6 +257,19 @@ TEST_F(Ui, OnlyOurOwnTagsAreMarkupAndOnlyWhenAsked) {
     EXPECT_EQ(driver.TextOf("#Story"), "Hi you <img src=\"http://x/\">");
     story->SetText(text);
     EXPECT_EQ(driver.TextOf("#Story"), text);
+
+    // An outlined caption draws its words in one colour, which a text coloured whole gives it.
+    const auto heading = Part<Label>("Heading");
+    const auto color = [&] { return ItemOf(heading->GetObject())->property("color").value<QColor>(); };
+    heading->SetRichText("<color=#FFF800FF>Victory</color>");
+    EXPECT_EQ(driver.TextOf("#Heading"), "Victory");
+    EXPECT_EQ(color(), QColor(0xff, 0xf8, 0x00));
+    for (const char* partly : {"<color=nothing>Defeat</color>", "<color=#FF0000FF>Defeat</color> again",
+                               "<color=#FF0000FF><b>Defeat</b></color>"}) {
+        heading->SetRichText(partly);
+        EXPECT_EQ(color(), QColor(0xff, 0xf8, 0x00)) << partly;
+    }
+    EXPECT_EQ(driver.TextOf("#Heading"), "Defeat");
 }
 
 TEST(Windows, OneProgramOpensThemOneAfterAnotherAllHeadlessOrAllReal) {

@@ -1,7 +1,9 @@
 #include "HudJourney.h"
+#include "api/PlayerVUviro.h"
 #include "battle/AttackManager.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "engine/storage/Preferences.h"
+#include "support/LogWatch.h"
 
 using Challenge = HudJourney;
 
@@ -35,6 +37,30 @@ TEST_F(Challenge, ShowsTheChallengesThePriceAndTheDifficultyThatItKeeps) {
     driver.Tap("#Challenge");
     driver.Until("#MatchmakingWindow");
     EXPECT_EQ(SceneState::matchmakingDiff, 1) << "a stored difficulty out of range is ignored";
+}
+
+TEST_F(Challenge, ABoughtChallengeIsPaidInVUviroOnceADay) {
+    Arrange(4, ReadyForChallenges(), Army(500, 2, 6));
+    Enter();
+    const auto balance = [&] { return int(AskServer("GET", "player/vuviro").at("numOfCoins")); };
+    PlayerVUviro::AdjustCoinData(120 - balance(), false);
+    driver.Wait(0.5f);
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow");
+    EXPECT_EQ(driver.TextOf("#AttackSlider"), "2/5");
+
+    const int before = balance();
+    const LogWatch log(Log::Level::Info);
+    driver.Tap("#PurchaseAttackButton");
+    driver.Tap("#Yes");
+    driver.Wait(1);
+    EXPECT_THAT(log.messages, testing::Contains("Spending 50 VUviro on Challenge: Attacks Left-2"));
+    EXPECT_EQ(driver.TextOf("#AttackSlider"), "3/5");
+    EXPECT_EQ(balance(), before - 50);
+
+    driver.Tap("#PurchaseAttackButton");
+    EXPECT_TRUE(driver.Shows("You can only purchase 1 challenge a day! Come back tomorrow to purchase another!"));
+    EXPECT_EQ(balance(), before - 50);
 }
 
 class Refusal : public HudJourney, public testing::WithParamInterface<std::tuple<int, int, int, const char*>> {};

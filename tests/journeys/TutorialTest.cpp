@@ -10,10 +10,16 @@
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/Numbers.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "engine/world/Renderers.h"
 #include "questions/QuestionManager.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "scene/overlays/GuidanceArrow.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -40,22 +46,28 @@ protected:
     explicit Tutorial(const Driver::Options& options = {})
         : BattleJourney(options), width(options.width), height(options.height) {}
 
-    /// Where a cell is drawn, also off the screen: the grid is flat, so the hall's neighbours give its axes when the
-    /// cell is out of view.
-    Vector2 ScreenOfCell(float x, float z) {
-        try {
-            return driver.LocateCell(x, z);
-        } catch (const Driver::Failure&) {
-        }
-        const Vector3 hall = SceneItems::GetViziduVuzi()->GetCenterPosition();
-        const Vector2 origin = driver.LocateCell(hall.x, hall.z);
-        const Vector2 alongX = driver.LocateCell(hall.x + 1, hall.z) - origin;
-        const Vector2 alongZ = driver.LocateCell(hall.x, hall.z + 1) - origin;
-        return origin + alongX * (x - hall.x) + alongZ * (z - hall.z);
+    /// Where the middle of a cell is drawn, also off the screen.
+    static Vector2 ScreenOfCell(float x, float z) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) throw Driver::Failure("there is no grid on screen");
+        const Vector2 point = camera->WorldToScreen({x + 0.5f, 0, z + 0.5f});
+        return {point.x, Screen::Size().y - point.y};
     }
 
     bool Within(Vector2 point) const {
         return point.x > 0 && point.y > 0 && point.x < width && point.y < height * 0.6f;
+    }
+
+    /// What the guide names stands in the window, above the guide's box.
+    void ExpectInSight(const Ref<BaseItemScript>& item, const std::string& line) {
+        ASSERT_TRUE(item) << line;
+        const Vector3 at = item->isTroop ? item->GetPosition() : item->GetCenterPosition();
+        EXPECT_TRUE(Within(ScreenOfCell(at.x - 0.5f, at.z - 0.5f))) << "out of sight at: " << line;
+        // Nothing stands in front of it: a tap just above the ground where it stands would reach it first.
+        const Vector2 above = Camera::Main()->WorldToScreen(at + Camera::Up * 0.4f);
+        const auto seen = Collider::At(above, BaseItemScript::ColliderLayer);
+        ASSERT_FALSE(seen.empty()) << line;
+        EXPECT_EQ(seen.front()->GetObject().GetInParents<BaseItemScript>(), item) << "hidden at: " << line;
     }
 
     void EnterAsNewcomer(const Json& settings = Json::object()) {
@@ -97,9 +109,10 @@ protected:
         }
     }
 
-    /// Taps the box on through every line of this step, and returns them. The next step may speak at once. A chest
-    /// that comes first is opened first.
-    std::vector<std::string> TapThroughDialogue(const std::string& shotPrefix = "") {
+    /// Taps the box on through every line of this step, and returns them; `hear` looks at each line while it is
+    /// shown. The next step may speak at once. A chest that comes first is opened first.
+    std::vector<std::string> TapThroughDialogue(const std::string& shotPrefix = "",
+                                                const std::function<void(const std::string&)>& hear = {}) {
         std::vector<std::string> lines;
         (void)driver.WaitUntil([this] { return Speaking() || driver.Shows("#RewardWindow"); });
         OpenChests();
@@ -109,6 +122,7 @@ protected:
             if (shown > 20) throw Driver::Failure("the dialogue does not end");
             lines.push_back(driver.TextOf("#DialogText"));
             ExpectLineFitsItsBox();
+            if (hear) hear(lines.back());
             if (!shotPrefix.empty()) Show(fmt::format("{}-{}", shotPrefix, shown + 1));
             driver.Tap("#Advance");
             driver.Wait(0.2f);
@@ -216,8 +230,10 @@ protected:
         driver.Tap(fmt::format("#PetCard{}", petCard));
         if (!shots.empty()) Show(shots + "-chosen");
         driver.Tap("#ConfirmButton");
-        const auto lines = TapThroughDialogue(shot("named"));
         const std::string name = Items::GetTroop(petCard)->name;
+        const auto lines = TapThroughDialogue(shot("named"), [&](const std::string& line) {
+            if (line.find(name) != std::string::npos) ExpectInSight(PetOnTheBase(petCard), line);
+        });
         EXPECT_THAT(lines.front(), HasSubstr(name)) << "the guide names the pet";
         for (const auto& line : lines) EXPECT_THAT(line, testing::Not(HasSubstr("%@")));
     }
@@ -238,6 +254,22 @@ protected:
         const Rect arrow = CanvasRectOf("Shop/Arrow");
         for (const auto* other : {"AttackLog", "Mailbox", "Settings", "HelpTopics", "TimeBoost", "Read"})
             if (driver.Shows(fmt::format("#{}", other))) EXPECT_FALSE(arrow.Overlaps(CanvasRectOf(other))) << other;
+    }
+
+    /// The arrow that points at a card stands whole inside the panel that holds the card, above the card's name, as
+    /// far as it bobs.
+    void ExpectTheArrowWholeAbove(const std::string& card, const std::string& panel) {
+        ASSERT_TRUE(driver.Shows(fmt::format("#{}/Arrow", card)));
+        const Rect arrow = CanvasRectOf(card + "/Arrow");
+        const Rect room = CanvasRectOf(panel);
+        const float bob = float(Object::Root().Require(card + "/Arrow").GetOrAdd<Element>()->GetNumber("bob"));
+        const float scale =
+            arrow.width / float(Object::Root().Require(card + "/Arrow").GetOrAdd<Element>()->GetNumber("width"));
+        EXPECT_GE(arrow.x, room.x) << card;
+        EXPECT_LE(arrow.Right(), room.Right()) << card;
+        EXPECT_GE(arrow.y, room.y) << card;
+        EXPECT_LE(arrow.Top() + bob * scale, room.Top()) << "the arrow over " << card << " is cut";
+        EXPECT_FALSE(arrow.Overlaps(CanvasRectOf(card + "/Name"))) << "the arrow covers the name of " << card;
     }
 
     /// Each goal on the base shows its whole name above its count, also a name of two lines.
@@ -279,6 +311,14 @@ protected:
         driver.Until("#ShopWindow", 5);
         if (!shot.empty()) Show(shot + "-shop");
         if (driver.Shows("#ShopBuildings")) driver.Tap("#ShopBuildings");
+        // A tab's arrow leaves the cards below whole.
+        if (driver.Shows(fmt::format("#{}/Arrow", tab))) {
+            if (!shot.empty()) Show(shot + "-tab");
+            const Rect arrow = CanvasRectOf(tab + "/Arrow");
+            for (const auto& card : Object::Root().Require("BuildingsList").Children())
+                EXPECT_FALSE(arrow.Overlaps(card->GetOrAdd<Element>()->CanvasRect()))
+                    << tab << " over " << card->Name();
+        }
         driver.Tap("#" + tab);
         if (!shot.empty()) Show(shot);
         driver.Tap("#" + building);
@@ -341,6 +381,42 @@ protected:
         return ids;
     }
 
+    /// Where a piece of the world's art is drawn, in pixels from the lower left of the window.
+    static Rect ScreenRectOf(const WorldRenderer& art) {
+        const Ref<Camera> camera = Camera::Main();
+        const ArtBounds plane = art.Placement(art.GetObject().WorldPosition())(art.Extent());
+        const Vector2 eye = Camera::Project(camera->GetObject().WorldPosition());
+        const float pixels = camera->PixelsPerUnit();
+        // The plane's y runs down.
+        return {(plane.left - eye.x) * pixels + Screen::Size().x / 2,
+                (-plane.bottom - eye.y) * pixels + Screen::Size().y / 2, plane.Width() * pixels,
+                plane.Height() * pixels};
+    }
+
+    /// The arrow over an item stands whole in the window, and nothing of the HUD or a notice lies over it.
+    void ExpectTheArrowClearOfTheHud(const Ref<BaseItemScript>& item) {
+        ASSERT_TRUE(item);
+        const auto arrows = item->GetObject().GetAllInChildren<GuidanceArrow>();
+        ASSERT_EQ(arrows.size(), 1u) << "no arrow over the " << item->fullItemData->name;
+        for (const auto& art : arrows.front()->GetObject().GetAllInChildren<SpriteRenderer>()) {
+            const Rect box = ScreenRectOf(*art);
+            EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Contains(box.Center()))
+                << item->fullItemData->name;
+            for (const float across : {0.1f, 0.5f, 0.9f})
+                for (const float up : {0.1f, 0.5f, 0.9f})
+                    EXPECT_FALSE(Screen::IsOverUi({box.x + box.width * across, box.y + box.height * up}))
+                        << "the arrow over the " << item->fullItemData->name << " is covered at " << across << ", "
+                        << up;
+        }
+    }
+
+    static Ref<BaseItemScript> PetOnTheBase(int id) {
+        for (const auto* registry : {&SceneItems::troopInstances, &SceneItems::petInstances})
+            for (const auto& unit : registry->Values())
+                if (unit && unit->fullTroopData && unit->fullTroopData->id == id) return unit;
+        return {};
+    }
+
     std::vector<int> StepsSent() {
         std::vector<int> steps;
         for (const auto& request : network.Requests("POST /player/tutorialstep"))
@@ -367,16 +443,37 @@ protected:
         driver.Tap("#Train");
         driver.Until("#TrainTroopsWindow", 3);
         if (!shots.empty()) Show(shots + "-grow");
+        ExpectTheArrowWholeAbove("CardKo", "TrainingShelf");
         for (int figment = 0; figment < 10; ++figment) driver.Tap("#CardKo");
         driver.UntilGone("#TrainTroopsWindow", 5);
     }
 
     /// The step up to the question's guidance, by taps.
     void PlayUpToTheQuestion(const std::string& shots = "") {
+        ListenToTheGuide(shots);
+        GrowTenFigments(shots);
+    }
+
+    /// The guide's talks of the sixth step, with a collection between them when the child is short, up to the
+    /// training guidance.
+    void ListenToTheGuide(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
-        // The guide's three talks follow each other, with a collection between them when the child is short.
-        TapThroughDialogue(shot("guide"));
-        if (!GuidanceCounts()) {
+        // Where the guide sends the child to the Hatch, it is in sight.
+        const auto hatchInSight = [this](const std::string& line) {
+            EXPECT_FALSE(driver.Shows("#Toast")) << "a notice lies over the base at: " << line;
+            if (line.find("Tap the Hatch") != std::string::npos)
+                ExpectInSight(SceneItems::FindOneItemById(TutorialUtilities::HatchId), line);
+        };
+        TapThroughDialogue(shot("guide"), hatchInSight);
+        const auto well = SceneItems::FindOneItemById(TutorialUtilities::RidiravurevWellId);
+        const auto wellPointedAt = [&well] { return well && well->highlighted; };
+        // The camera goes to the Hatch before the third talk.
+        (void)driver.WaitUntil([&] { return Speaking() || GuidanceCounts() || wellPointedAt(); }, 5);
+        if (wellPointedAt() && !Speaking()) {
+            // The camera's way to the well.
+            driver.Wait(1.6f);
+            if (!shots.empty()) Show(shot("well"));
+            ExpectTheArrowClearOfTheHud(well);
             // The season's notice of a tier that the answers of the fifth step reached lies over the well for a while.
             if (!driver.WaitUntil([this] { return !driver.Shows("Claim your bonus reward!"); }, 10))
                 throw Driver::Failure("the notice stays");
@@ -386,9 +483,37 @@ protected:
                 UIManager::CloseAllMenus();
                 Collect(TutorialUtilities::RidiravurevWellId);
             }
-            TapThroughDialogue(shot("hatch"));
         }
-        GrowTenFigments(shots);
+        if (!GuidanceCounts()) TapThroughDialogue(shot("hatch"), hatchInSight);
+    }
+
+    /// The first battle tells the child to place the figments, and marks places where they may go, in sight and clear
+    /// of the cards; the figments' card is chosen then.
+    void ExpectToBeShownWhereFigmentsGo(const std::string& shot) {
+        driver.Tap("#CardKo");
+        driver.Wait(0.3f);
+        if (!shot.empty()) Show(shot);
+        EXPECT_TRUE(driver.Shows("Place Figments!"));
+        std::vector<Ref<Object>> marks;
+        for (const auto& effect : SceneManager::ParticlesContainer->Children())
+            if (effect->Name() == "effects/tap") marks.push_back(effect);
+        EXPECT_FALSE(marks.empty()) << "no place is marked";
+        for (const auto& mark : marks) {
+            const Vector3 at = mark->position;
+            EXPECT_TRUE(AttackManager::instance->Fight()->CanDeployAt(at)) << at.x << ", " << at.z;
+            const Vector2 screen = Camera::Main()->WorldToScreen(at);
+            EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Contains(screen)) << at.x << ", " << at.z;
+            EXPECT_FALSE(Screen::IsOverUi(screen)) << at.x << ", " << at.z;
+            for (const char* panel : {"BattleClock", "EnemyInfo", "DamagePanel", "ArmyButtonList"}) {
+                const Rect area = CanvasRectOf(panel);
+                const float scale = Screen::CanvasScale();
+                EXPECT_FALSE(
+                    Rect({area.x * scale, area.y * scale, area.width * scale, area.height * scale}).Contains(screen))
+                    << panel << " covers the mark at " << at.x << ", " << at.z;
+            }
+            EXPECT_TRUE(Collider::At(screen, BaseItemScript::ColliderLayer).empty())
+                << "a building hides the mark at " << at.x << ", " << at.z;
+        }
     }
 
     /// The question, the challenge window and a battle with every figment that has hatched.
@@ -405,7 +530,15 @@ protected:
         driver.Tap("#AttackButton");
         AwaitBattle();
         if (!shots.empty()) Show(shot("battle"));
+        ExpectToBeShownWhereFigmentsGo(shot("place"));
         Deploy("#CardKo", 10);
+        {
+            // The first building down shows on the stars panel and the loot left while the fight goes on.
+            const AttackRecord& record = AttackManager::instance->Record();
+            ASSERT_TRUE(driver.WaitUntil([&record] { return record.percentDamage > 0; }, 100)) << "nothing fell";
+            EXPECT_EQ(driver.TextOf("#OverallPercentage"), std::to_string(record.percentDamage) + "%");
+            EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable - record.goldGained));
+        }
         driver.Until("#ResultWindow", 200);
         EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
         if (!shots.empty()) Show(shot("result"));
@@ -468,8 +601,12 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepFive("tutorial-five");
     PlayStepsSixAndSeven("tutorial");
     AwaitOrdinaryBase();
+    Show("tutorial-end");
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
+    // The season's tier that the answers of the tutorial reached is told now.
+    driver.Until("Season Tier 1 Achieved!", 20);
+    Show("tutorial-end-tier");
 }
 
 TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItBuilt) {
@@ -864,7 +1001,7 @@ TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize
 TEST_F(TutorialBattle, AnAchievementWonWhileTheFigmentsAreGrownDoesNotStopTheCount) {
     // The tree is full, and its first harvest is an achievement that this child has not won yet.
     EnterAtStepSix([this] { return TreeWith(200); });
-    TapThroughDialogue();
+    ListenToTheGuide();
     ASSERT_TRUE(driver.WaitUntil([this] { return GuidanceCounts(); }));
     const int before = network.Count("POST /player/achievement");
     Collect(TutorialUtilities::ZodevTreeId);
@@ -927,7 +1064,7 @@ TEST_F(TutorialBattle, AChildKilledBeforeChoosingAChestHasNoPrizeToPutOnAndStill
 TEST_F(TutorialBattle, AChildKilledWhileGrowingFigmentsGrowsThemAgainAndFinishes) {
     if (InRunThatIsKilled()) {
         EnterAtStepSix();
-        TapThroughDialogue();
+        ListenToTheGuide();
         if (!driver.WaitUntil([this] { return GuidanceCounts(); })) throw Driver::Failure("no training guidance");
         driver.Wait(2.2f);
         Collect(TutorialUtilities::HatchId);
@@ -1006,7 +1143,9 @@ protected:
 } // namespace
 
 TEST_F(TutorialBattleOnASmallScreen, EveryLineOfTheLastTwoStepsFitsItsBox) {
-    EnterAtStepSix();
+    // Short of Ridiravurev for the figments, the child is sent to the well first.
+    EnterAtStepSix(
+        [] { return Json{{"resources", {{"gold", 600}, {"intGold", 600}, {"elixir", 100}, {"intElixir", 100}}}}; });
     PlayUpToTheQuestion("tutorial-small-six");
     AnswerAndChallenge("tutorial-small-six");
     PlayStepSeven(true, true, "tutorial-small-seven");

@@ -119,8 +119,10 @@ TEST(Pack, RefusesAnEntryWhoseArtIsMissing) {
     const ContentCopy copy;
     copy.Edit(copy.folders.art / "index.json", "\"buildingskel/9074/8/down\"", "\"gone\"");
     copy.Edit(copy.folders.art / "index.json", "\"dance 3\"", "\"dance 33\"");
+    copy.Edit(copy.folders.art / "index.json", "\"close-attack\"", "\"close\"");
     EXPECT_THAT(Refusal([&] { PackData(copy.folders); }),
-                AllOf(HasSubstr("buildings.jsonc: Zodev Storage"), HasSubstr("avatar.jsonc: Twirl: \"dance 3\"")));
+                AllOf(HasSubstr("buildings.jsonc: Zodev Storage"), HasSubstr("avatar.jsonc: Twirl: \"dance 3\""),
+                      HasSubstr("Puffcap: \"close-attack\"")));
 }
 
 TEST(Pack, ManifestVouchesForEveryBundleAndTheCataloguesAreInWireForm) {

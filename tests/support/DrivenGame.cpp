@@ -2,8 +2,9 @@
 
 namespace {
 
-std::vector<std::string> CommandWith(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), Program("quillhaven-drive"));
+std::vector<std::string> CommandWith(std::vector<std::string> arguments, std::vector<std::string> prefix) {
+    prefix.push_back(Program("quillhaven-drive"));
+    arguments.insert(arguments.begin(), prefix.begin(), prefix.end());
     return arguments;
 }
 
@@ -13,7 +14,8 @@ std::string Program(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-DrivenGame::DrivenGame(const std::vector<std::string>& arguments) : process(CommandWith(arguments), std::nullopt) {}
+DrivenGame::DrivenGame(const std::vector<std::string>& arguments, const std::vector<std::string>& prefix)
+    : process(CommandWith(arguments, prefix), std::nullopt) {}
 
 Json DrivenGame::Try(const std::string& command) {
     process.WriteLine(command);

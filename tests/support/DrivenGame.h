@@ -11,7 +11,8 @@ std::string Program(std::string_view name);
 /// The whole game in a process of its own, played through `quillhaven-drive`: for what must outlast a restart.
 class DrivenGame {
 public:
-    explicit DrivenGame(const std::vector<std::string>& arguments);
+    /// `prefix` comes before the program, such as `env` and the variables that it sets.
+    explicit DrivenGame(const std::vector<std::string>& arguments, const std::vector<std::string>& prefix = {});
 
     /// Sends one command, and gives its answer.
     Json Try(const std::string& command);

@@ -97,6 +97,15 @@ bool UntilShown(const std::filesystem::path& log, const std::string& view, doubl
     return false;
 }
 
+/// What the game's log says that its window draws with.
+std::string RendererIn(const std::filesystem::path& log) {
+    std::ifstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("The window draws with") != line.npos)
+            return line.find("software renderer") != line.npos ? "software" : "opengl";
+    return "unknown";
+}
+
 /// The form, then the base, of one launch.
 void MeasureLaunch(benchmark::State& state, server::BaseKind base) {
     Folder folder;
@@ -107,6 +116,7 @@ void MeasureLaunch(benchmark::State& state, server::BaseKind base) {
     Child game(folder.path);
     const auto log = folder.path / "quillhaven.log";
     if (!UntilShown(log, "MainMenu")) return state.SkipWithError("no sign-in form");
+    state.SetLabel(RendererIn(log));
     // Once the form has settled: its first picture, its music and the check for a newer version are behind it.
     std::this_thread::sleep_for(std::chrono::seconds(5));
     game.Count(state, "form_");

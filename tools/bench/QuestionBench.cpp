@@ -1,6 +1,7 @@
 // From the tap on the HUD's button to the question on screen, with frames at their real pace. Under a display the time
 // includes drawing the window; without one nothing is drawn.
 
+#include "bench/Drawing.h"
 #include "bench/SignedInGame.h"
 #include "bench/Timing.h"
 #include "core/windows/WindowRoles.h"
@@ -35,6 +36,7 @@ void TapToQuestion(benchmark::State& state) {
     const bool draws = !qEnvironmentVariableIsEmpty("DISPLAY");
     for (auto _ : state) {
         SignedInGame game(server::BaseKind::Starter, {.width = 1280, .height = 720, .headless = !draws});
+        if (draws) NameRenderer(state);
         std::vector<double> times;
         while (times.size() < Questions) {
             game.driver.Wait(1);

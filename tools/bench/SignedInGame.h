@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "bench/Timing.h"
 #include "bot/Bot.h"
+#include "core/Config.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
@@ -21,7 +22,7 @@ public:
                           const std::function<void(server::Bot&)>& prepare = {})
         : server({.dataDir = folder.path / "server"}),
           game({.dataFolder = folder.path / "game", .configFile = WriteConfiguration()}),
-          driver(options) {
+          driver(AsConfigured(options)) {
         server.AddPlayer({.username = Username, .password = Password, .base = base});
         server::Bot bot(server.ClientConfiguration());
         bot.SignIn(Username, Password);
@@ -41,6 +42,12 @@ private:
         std::filesystem::path path =
             std::filesystem::temp_directory_path() / fmt::format("quillhaven-game-bench-{}", getpid());
     };
+
+    /// A real window draws as the game's own would.
+    static Driver::Options AsConfigured(Driver::Options options) {
+        options.renderer = Config::Get("renderer");
+        return options;
+    }
 
     std::filesystem::path WriteConfiguration() const {
         WriteFileAtomically(folder.path / "client.json", server.ClientConfiguration());

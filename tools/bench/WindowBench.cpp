@@ -6,8 +6,10 @@
 
 #include "app/Game.h"
 #include "battle/fight/FightView.h"
+#include "bench/Drawing.h"
 #include "bench/Raid.h"
 #include "bench/Timing.h"
+#include "core/Config.h"
 #include "core/boot/UIController.h"
 #include "driver/Driver.h"
 #include "driver/Pupil.h"
@@ -27,8 +29,11 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QRegion>
+#include <QRegularExpression>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
@@ -38,6 +43,38 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr std::string_view SoftwareRendererLog = "qt.scenegraph.softwarecontext.renderer";
+
+/// Where the software renderer's account of what it repainted goes, while a benchmark counts it.
+std::vector<double>* paintedPixels = nullptr;
+QtMessageHandler passOn = nullptr;
+
+/// The area within `window` of a region as Qt's debug output writes it: "QRegion(x,y wxh)", or its bounds followed by
+/// its rectangles. The renderer's region may reach past the window, where nothing is shown.
+double AreaOf(const QString& region, const QRect& window) {
+    static const QRegularExpression rectangle(R"((-?\d+),(-?\d+) (\d+)x(\d+))");
+    QRegion painted;
+    auto found = rectangle.globalMatch(region);
+    if (region.contains("size=") && found.hasNext()) found.next();
+    while (found.hasNext()) {
+        const auto match = found.next();
+        const auto number = [&](int field) { return match.captured(field).toInt(); };
+        painted += QRect(number(1), number(2), number(3), number(4));
+    }
+    double area = 0;
+    for (const QRect& part : painted.intersected(window)) area += double(part.width()) * part.height();
+    return area;
+}
+
+/// The software renderer logs, for each picture, the region that it painted and hands to the window system.
+void CountPainted(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (paintedPixels && context.category && std::string_view(context.category) == SoftwareRendererLog &&
+        message.startsWith("render "))
+        return paintedPixels->push_back(
+            AreaOf(message, QRect({}, Host::Window().size() * Host::Window().devicePixelRatio())));
+    if (passOn) passOn(type, context, message);
+}
 
 constexpr auto Username = "Bench";
 constexpr auto Password = "flat-stone-7";
@@ -154,6 +191,27 @@ public:
         state.counters[prefix + "frames_a_second"] = pictures / elapsed;
     }
 
+    /// For a second: on OpenGL the pixels that each picture draws, on the software renderer those that it paints.
+    void CountPixels(benchmark::State& state, const std::string& prefix = "") {
+        pixels.clear();
+        const bool software = DrawsInSoftware();
+        if (software) {
+            paintedPixels = &pixels;
+            passOn = qInstallMessageHandler(CountPainted);
+            QLoggingCategory::setFilterRules(fmt::format("{}.debug=true", SoftwareRendererLog).c_str());
+        }
+        countPixels = !software;
+        For(1);
+        countPixels = false;
+        if (software) {
+            QLoggingCategory::setFilterRules({});
+            qInstallMessageHandler(passOn);
+            paintedPixels = nullptr;
+        }
+        if (!pixels.empty())
+            state.counters[prefix + (software ? "pixels_painted_m" : "pixels_drawn_m")] = Percentile(pixels, 50) / 1e6;
+    }
+
     void Reset() {
         pictures = 0;
         steppedSinceReset = 0;
@@ -210,7 +268,9 @@ bool BaseIsOnScreen(const Driver& driver) {
 /// The game of a new player, launched as `quillhaven --data-dir` launches it.
 class LaunchedGame {
 public:
-    LaunchedGame() : game({.dataFolder = folder.path}), driver({.width = Width, .height = Height, .headless = false}) {}
+    LaunchedGame()
+        : game({.dataFolder = folder.path}),
+          driver({.width = Width, .height = Height, .headless = false, .renderer = Config::Get("renderer")}) {}
 
     struct Folder {
         ~Folder() { std::filesystem::remove_all(path); }
@@ -234,6 +294,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
     if (std::exchange(launched, true)) return state.SkipWithError("each of these needs a process of its own");
     for (auto _ : state) {
         LaunchedGame launch;
+        NameRenderer(state);
         RealPace pace(launch.driver);
         launch.game.Start();
         if (!pace.Until([&] { return pace.pictures > 0; })) return state.SkipWithError("nothing was drawn");
@@ -261,10 +322,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         state.counters["base_resident_mb"] = ResidentMegabytes();
         pace.AtRest(state, "rest_", 5);
         CountFrames(state, pace, 5, "rest_");
-        pace.countPixels = true;
-        pace.For(1);
-        pace.countPixels = false;
-        if (!pace.pixels.empty()) state.counters["rest_pixels_drawn_m"] = Percentile(pace.pixels, 50) / 1e6;
+        pace.CountPixels(state, "rest_");
 
         // Every unit walks to and fro, and its building's flags wave.
         Owner walking;
@@ -282,10 +340,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         pace.stirring = false;
         state.counters["items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
         CountFrames(state, pace, Seconds);
-        pace.countPixels = true;
-        pace.For(1);
-        pace.countPixels = false;
-        if (!pace.pixels.empty()) state.counters["pixels_drawn_m"] = Percentile(pace.pixels, 50) / 1e6;
+        pace.CountPixels(state);
 
         // Minimised, a window manager unmaps the window.
         const auto window = std::to_string(Host::Window().winId());
@@ -301,10 +356,11 @@ void Window(benchmark::State& state, server::BaseKind base) {
     }
 }
 
-/// The raid of the battle benchmarks on the `full` base, drawn in the window: every picture of it timed.
+/// The raid of the battle benchmarks on the largest practice base, drawn in the window: every picture of it timed.
 void WindowBattle(benchmark::State& state) {
     for (auto _ : state) {
         LaunchedGame launch;
+        NameRenderer(state);
         RealPace pace(launch.driver);
         server::AddPlayer({.dataDir = launch.folder.path / "server"},
                           {Username, Password, "2", server::BaseKind::Full});
@@ -316,22 +372,34 @@ void WindowBattle(benchmark::State& state) {
         HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
         if (!pace.Until([&] { return rosterLoaded; })) return state.SkipWithError("no hero roster");
         pace.For(2);
+        const std::optional<SceneData> practice = raid::LargestPracticeBase();
+        if (!practice) return state.SkipWithError("no practice base");
+        raid::ShowAsEnemy(*practice);
+        pace.For(2);
 
         battle::Battle fight(raid::AgainstTheBaseOnScreen());
-        raid::Schedule(fight, raid::Placements(raid::Army()));
+        raid::Schedule(fight, raid::Placements(raid::Army(), fight));
         FightView view(fight);
         Owner stepping;
+        raid::Firing firing, measured;
+        bool measuring = false;
         Loop::BeforeFrame().Add(&stepping, [&] {
             fight.Step();
             view.Draw();
+            firing.Count(fight);
+            if (measuring) measured.Count(fight);
         });
         CameraManager::ZoomOnPosition({14, 0, 14}, 12, 1, true);
         // Into the thick of it: every unit is down after 30 s.
         pace.For(30);
         pace.Reset();
+        measuring = true;
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["units"] = double(fight.Units().size());
+        state.counters["items"] = double(practice->buildings.size());
+        state.counters["defences_firing"] = double(firing.defences.size());
+        state.counters["measured_defences_firing"] = double(measured.defences.size());
         CountFrames(state, pace, Seconds);
     }
 }
@@ -340,6 +408,7 @@ void WindowBattle(benchmark::State& state) {
 void Growth(benchmark::State& state) {
     for (auto _ : state) {
         LaunchedGame launch;
+        NameRenderer(state);
         Driver& driver = launch.driver;
         server::AddPlayer({.dataDir = launch.folder.path / "server"}, {Username, Password, "2"});
         launch.game.Start();

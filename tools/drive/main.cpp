@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "core/Config.h"
 #include "driver/Driver.h"
 #include "driver/Pupil.h"
 #include "engine/json/Json.h"
@@ -89,6 +90,7 @@ void Serve(Driver& driver) {
         } catch (const Driver::Failure& failure) {
             answer = {{"ok", false}, {"error", failure.what()}};
         }
+        if (!Application::IsQuitting()) driver.ShowNow();
         std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
     driver.Quit();
@@ -105,7 +107,8 @@ Driver::Options WithSize(Driver::Options options, const std::string& size) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App commandLine("Plays Quillhaven without a window: one command a line in, one line of JSON out.");
+    CLI::App commandLine(
+        "Plays Quillhaven, headless unless asked for a window: one command a line in, one line of JSON out.");
     Game::Options game;
     Driver::Options options;
     std::string size = "1920x1080";
@@ -113,12 +116,16 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--config", game.configFile, "A server's client.json, in place of the embedded server");
     commandLine.add_option("--size", size, "The window, as WxH");
     commandLine.add_option("--seed", options.seed, "For the game's random source");
+    bool window = false;
+    commandLine.add_flag("--window", window, "Opens a real window on the display, drawn as the game draws its own");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& done) {
         return commandLine.exit(done);
     }
     Game running(game);
+    options.headless = !window;
+    options.renderer = Config::Get("renderer");
     const struct EndQt {
         ~EndQt() { HostWindow::EndProcess(); }
     } endQt;

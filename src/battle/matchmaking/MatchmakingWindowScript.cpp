@@ -187,7 +187,8 @@ void MatchmakingWindowScript::AttemptPurchaseAttach() {
                     QueuesController::SetPurchaseAttackQueue(1);
                     SceneManager::AddAttacks(1);
                     ShowMultiPage();
-                }));
+                }),
+                "Challenge", fmt::format("Attacks Left-{}", SceneManager::GetNumAttacks()));
         }));
 }
 

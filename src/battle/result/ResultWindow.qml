@@ -38,7 +38,6 @@ Dialog {
         objectName: "ResultText"
         Layout.alignment: Qt.AlignHCenter
         size: 72
-        color: dialog.victory ? Theme.gold.middle : Theme.close.light
     }
     Row {
         Layout.alignment: Qt.AlignHCenter

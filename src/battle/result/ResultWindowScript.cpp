@@ -34,7 +34,7 @@ void ResultWindowScript::OnDestroy() {
 void ResultWindowScript::SetData(int starCount, const std::vector<TroopData>& troopList, int gold, int elixir,
                                  int shards, int damage, int xp, bool levelwon) {
     singlePlayer = SceneState::isSinglePlayer;
-    resultText->SetText(starCount > 0 ? "Victory" : "Defeat");
+    resultText->SetRichText(starCount > 0 ? "<color=#FFF800FF>Victory</color>" : "<color=#FF0000FF>Defeat</color>");
     view->Set("victory", starCount > 0);
     troopsExpendedList->RenderTroops(troopList, true);
     collectReward = starCount > 0;

@@ -1,5 +1,6 @@
 #include "core/notices/NotifAlertController.h"
 
+#include "api/Player.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "state/records/Reward.h"
@@ -31,6 +32,11 @@ void NotifAlertController::Start() {
 
 Routine NotifAlertController::Play() {
     while (!alertQueue.empty()) {
+        // The tutorial's guide points at the base, and a toast would lie over what it points at: they wait for its
+        // end in the queue.
+        co_await WaitWhile([] { return Player::IsInTutorial(); });
+        // A sign-out in the meantime has emptied the queue.
+        if (alertQueue.empty()) break;
         NotifAlert next = std::move(alertQueue.front());
         alertQueue.pop_front();
         SetData(std::move(next));

@@ -11,7 +11,8 @@
 struct Reward;
 
 /// The toast that slides in at the edge of the base to announce rewards, one after another. Toasts wait in a queue
-/// until the window exists and PlayQueue() is called; a tap on one holds the rest back until the next call.
+/// until the window exists and PlayQueue() is called, and while the player is in the tutorial; a tap on one holds the
+/// rest back until the next call.
 class NotifAlertController : public WindowScript {
 public:
     static inline Ref<NotifAlertController> instance;

@@ -10,6 +10,7 @@
 #include "engine/ui/detail/CursorItem.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/PictureItem.h"
+#include "engine/ui/detail/RendererChoice.h"
 #include "engine/ui/detail/SkeletonItem.h"
 #include "engine/ui/detail/WindowPlace.h"
 
@@ -130,18 +131,32 @@ struct SharedQt {
 /// Never freed by a static destructor, which could run after what the application's end still calls on.
 SharedQt* qt = nullptr;
 
-QGuiApplication& StartQt(bool headless) {
+/// Headless, the software renderer draws what a screenshot needs, and needs no display.
+Renderer ChosenRenderer(const HostWindow::Options& options) {
+    if (options.headless) return Renderer::Software;
+    const RendererChoice choice = ChooseRenderer(options.renderer, GraphicsMachine::ThisOne());
+    if (choice.complaint) Log::Warning("{}", *choice.complaint);
+    Log::Info("The window draws with {}, {}",
+              choice.renderer == Renderer::Software ? "the software renderer" : "OpenGL", choice.why);
+    return choice.renderer;
+}
+
+QGuiApplication& StartQt(const HostWindow::Options& options) {
+    const bool headless = options.headless;
     if (qt) {
         if (qt->headless != headless)
             throw std::logic_error("A program's windows are either all headless or all real: Qt picks one platform");
         return *qt->application;
     }
+    const Renderer renderer = ChosenRenderer(options);
     // Pictures come and go in blocks of some hundred kB. Once the first of them is freed, glibc would raise this
     // threshold and keep the later ones in its heap, which it seldom gives back: 6 MB more at the sign-in form.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Qt loads its scene graph's backend once, for every window of the process.
+    QQuickWindow::setGraphicsApi(renderer == Renderer::Software ? QSGRendererInterface::Software
+                                                                : QSGRendererInterface::OpenGL);
     if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     } else if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         throw std::runtime_error("there is no display to open a window on; start the game from a desktop");
@@ -166,7 +181,7 @@ QGuiApplication& StartQt(bool headless) {
 
 struct Stage {
     explicit Stage(const HostWindow::Options& options)
-        : application(StartQt(options.headless)),
+        : application(StartQt(options)),
           offscreen(options.headless ? new QQuickRenderControl : nullptr),
           window(offscreen ? new QQuickWindow(offscreen.get()) : new QQuickWindow) {}
 

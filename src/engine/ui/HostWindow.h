@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 /// The window of the program, and the clock that steps the game in it; one at a time. It must exist before any layout
@@ -15,6 +16,9 @@ public:
         bool headless = false;
         int width = 1280;
         int height = 720;
+        /// The client configuration's "renderer": "opengl", "software", or "auto" (also when it is missing), which
+        /// chooses by the machine. Read by the first window of a process only; a headless one always draws in software.
+        std::optional<std::string> renderer;
     };
 
     /// Throws when a display is needed and there is none.

@@ -18,7 +18,12 @@ void Label::SetText(const std::string& text) {
 
 void Label::SetRichText(const std::string& markup) {
     const std::string words = Markup::Strip(markup);
-    if (!CanBeStyled(*this) || words.empty()) return SetText(words);
+    if (!CanBeStyled(*this)) {
+        // A label that draws all its words in one colour can still take the colour of a text coloured whole.
+        if (const auto color = Markup::WholeColor(markup)) SetColor(*color);
+        return SetText(words);
+    }
+    if (words.empty()) return SetText(words);
     // Emptied first, so that the former plain text is never read as markup.
     Set("text", std::string());
     Set("words", words);

@@ -57,3 +57,13 @@ std::string Markup::Strip(std::string_view markup) {
     Walk(markup, [&](const std::string& tag) { words += tag == "<br>" ? "\n" : ""; }, [&](char c) { words += c; });
     return words;
 }
+
+std::optional<Color> Markup::WholeColor(std::string_view markup) {
+    constexpr std::string_view open = "<color=", close = "</color>";
+    const std::size_t end = markup.find('>');
+    if (!markup.starts_with(open) || !markup.ends_with(close) || end + close.size() >= markup.size())
+        return std::nullopt;
+    const std::string_view inner = markup.substr(end + 1, markup.size() - end - 1 - close.size());
+    if (Strip(inner) != inner) return std::nullopt;
+    return ColorNamed(markup.substr(open.size(), end - open.size()));
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +14,8 @@ namespace Markup {
 std::string ToStyledText(std::string_view markup);
 /// The words alone.
 std::string Strip(std::string_view markup);
+/// The colour of a text that one colour tag covers whole and that holds no other tag, as in
+/// "<color=#FF0000FF>Defeat</color>".
+std::optional<Color> WholeColor(std::string_view markup);
 
 } // namespace Markup

@@ -69,9 +69,10 @@ void UIScript::LateUpdate() {
     // A little below the tip, so that the stack belongs to this item and not to the one behind it.
     float base = baseItem->ArtHeight() * (baseItem->isTroop || progressUIInstance ? 1 : 0.85f);
     float top = Stack(base);
-    // The selected item's name would otherwise slide under the counters along the top edge. It comes down over its
-    // own art instead, no lower than the item's foot. A menu covers everything, and then nothing moves.
-    if (!selectionUIInstance || UIManager::menuOpen) return;
+    // The selected item's name, or the arrow that points at the item, would otherwise slide under the counters along
+    // the top edge. It comes down over its own art instead, no lower than the item's foot. A menu covers everything,
+    // and then nothing moves.
+    if ((!selectionUIInstance && !arrowInstance) || UIManager::menuOpen) return;
     while (base > 0 && IsUnderWindows(top)) {
         base = std::max(0.f, base - LoweringStep * ItemOverlay::PanelScale());
         top = Stack(base);

@@ -10,6 +10,7 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/WalkerScript.h"
 #include "state/DataBaseManager.h"
@@ -28,15 +29,40 @@ using Hud = GameOverlayWindowScript;
 using Panel = TutorialUtilities::ResourceOverlayPanels;
 
 constexpr int PetCell = 20;
+/// So many cells from the pet towards the viewer hold no building.
+constexpr int ClearInFront = 4;
+constexpr int FarthestFromThePetsCell = 8;
 constexpr float PetSpeed = 3;
 constexpr float GuideSpeed = 5;
 /// The guide leaves by the edge of the grid.
 constexpr Vector3 GuideWayOut{44, 0, 22};
 constexpr Vector3 BaseMiddle{22, 0, 22};
 constexpr int QuestionOfThisStep = 3;
+/// The camera's way to the new pet, which the guide talks about once it is in sight.
+constexpr float WayToThePet = 1;
+constexpr float NearThePet = 6;
 
 void Progress(ProgressionEventType type, const std::string& name) {
     Brimwold::Analytics::AnalyticsController::SendProgressionEvent(type, "Tutorial", "4", name);
+}
+
+/// `cell`, or the nearest cell to it from which the next cells towards the viewer hold no building. A pet that lands
+/// behind a building, as behind a Taleweaver put where the shop suggests, is hidden by it.
+TutorialUtilities::Cell CellInPlainSight(TutorialUtilities::Cell cell) {
+    const auto ground = GroundManager::instance;
+    if (!ground) return cell;
+    // The viewer looks along +x and +z: what stands at lower x and z is drawn over the pet.
+    const auto clear = [&](int x, int z) {
+        return GroundManager::IsInGrid(Vector3{float(x), 0, float(z)}, 1, 1) &&
+               ground->IsPositionplaceable(Vector3{float(x - ClearInFront + 1), 0, float(z - ClearInFront + 1)},
+                                           ClearInFront, ClearInFront);
+    };
+    for (int ring = 0; ring <= FarthestFromThePetsCell; ++ring)
+        for (int dx = -ring; dx <= ring; ++dx)
+            for (int dz = -ring; dz <= ring; ++dz)
+                if (std::max(std::abs(dx), std::abs(dz)) == ring && clear(cell.first + dx, cell.second + dz))
+                    return {cell.first + dx, cell.second + dz};
+    return cell;
 }
 
 std::string PetName(int petId) {
@@ -73,30 +99,40 @@ Routine TutorialStepFourAction::Execute() {
 }
 
 void TutorialStepFourAction::PickPet(int petId) {
-    const auto pet = SceneItems::AddTroop(petId, "1", PetCell, PetCell, 0);
+    const auto [x, z] = CellInPlainSight({PetCell, PetCell});
+    const auto pet = SceneItems::AddTroop(petId, "1", x, z, 0);
     SceneState::petProgress().push_back({.id = petId});
     // The avatar and the new pet go into battle together.
     HeroManager::SelectHero(1, HeroManager::GetAvatarId());
     HeroManager::SelectHero(2, HeroManager::GetPetId(petId));
     DataBaseManager::ClaimPet(petId);
-    // A pet of its own strolls anywhere on the base, not about a camp.
-    if (pet && pet->isTroop) pet->WalkRandom();
     view->StartRoutine(PetRoutine(pet));
+    // The pet may have landed out of sight, and the guide is about to talk about it.
+    if (pet) CameraManager::ZoomOnPositionSmoothed(pet->GetPosition(), NearThePet, WayToThePet, false);
+    const auto saved = std::make_shared<bool>(false);
     // Whether or not the save went through, the pet is on the base, and the guide talks about it.
-    DataBaseManager::SendUpdate(WhileAlive([this, name = PetName(petId)](bool) {
-        DialogUtilities::Play(fields.petChosenDialog, WhileAlive([this] { GuideToAchievementsLog(); }),
-                              AnimationOf(TutorialUtilities::Vuzad()), {{{"PETNAME", name}}});
-    }));
+    DataBaseManager::SendUpdate(WhileAlive([saved](bool) { *saved = true; }));
+    view->StartRoutine(TalkAboutThePet(pet, PetName(petId), saved));
+}
+
+Routine TutorialStepFourAction::TalkAboutThePet(Ref<BaseItemScript> pet, std::string name,
+                                                std::shared_ptr<bool> saved) {
+    co_await WaitSeconds(WayToThePet);
+    co_await WaitUntil([saved] { return *saved; });
+    DialogUtilities::Play(fields.petChosenDialog, WhileAlive([this] { GuideToAchievementsLog(); }),
+                          AnimationOf(TutorialUtilities::Vuzad()), {{{"PETNAME", name}}});
+    // The pet stays where the child sees it while the guide talks about it.
+    co_await WaitUntil([] { return !DialogController::Instance || !DialogController::Instance->isInProgress(); });
+    CameraManager::AllowMoving();
+    // Then it strolls anywhere on the base, not about a camp.
+    if (pet && pet->isTroop) pet->WalkRandom();
 }
 
 Routine TutorialStepFourAction::PetRoutine(Ref<BaseItemScript> pet) {
     _playersPet = pet;
     if (pet) pet->TrySetAnimation("attack", false);
     co_await WaitSeconds(1);
-    if (_playersPet) {
-        if (_playersPet->Walker) _playersPet->Walker->OverrideSpeed(PetSpeed);
-        if (_playersPet->isTroop) _playersPet->WalkToRandomPosition();
-    }
+    if (_playersPet && _playersPet->Walker) _playersPet->Walker->OverrideSpeed(PetSpeed);
     SceneManager::avatarFollowTap = true;
     Progress(ProgressionEventType::Completed, "Select_Pet");
     Progress(ProgressionEventType::Start, "Open_Achievement_Log");

@@ -22,6 +22,8 @@ public:
 private:
     void PickPet(int petId);
     Routine PetRoutine(Ref<BaseItemScript> pet);
+    /// Once the camera is on the pet and the pet is saved, or its save has failed. The pet walks off afterwards.
+    Routine TalkAboutThePet(Ref<BaseItemScript> pet, std::string name, std::shared_ptr<bool> saved);
     void GuideToAchievementsLog();
     void OnOpenAchievements();
     void OnCloseAchievements();

@@ -34,6 +34,9 @@ constexpr int TutorialQuestion = 6;
 constexpr int TheGuidesHead = 25;
 /// A guide who finds no way to the avatar stands there after this long.
 constexpr float LongestWalk = 15;
+/// As near as the training guidance comes to the Hatch.
+constexpr float NearTheHatch = 6;
+constexpr float WayToTheHatch = 1.5f;
 
 void Progress(ProgressionEventType type, const std::string& name) {
     Brimwold::Analytics::AnalyticsController::SendProgressionEvent(type, "Tutorial", "6", name);
@@ -87,6 +90,11 @@ Routine TutorialStepSixAction::Execute() {
     co_await DialogUtilities::PlayRoutine(fields.firstDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
     co_await DialogUtilities::PlayRoutine(fields.secondDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
     co_await CollectUntilThereIsEnough();
+    // The guide is about to name the Hatch: the child sees it first.
+    if (const auto hatch = SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Barracks)) {
+        CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), NearTheHatch, WayToTheHatch, false);
+        co_await WaitSeconds(WayToTheHatch);
+    }
     co_await DialogUtilities::PlayRoutine(fields.thirdDialog, WhileAlive([this] { GuideToGrowFigments(); }),
                                           AnimationOf(TutorialUtilities::Vuzad()));
 
@@ -141,7 +149,7 @@ Routine TutorialStepSixAction::CollectUntilThereIsEnough() {
         GuidanceManager::GuideToCollectRidiravurev();
         // The well may stand out of sight, or under the HUD.
         if (const auto well = GuidanceManager::HighlightedItem)
-            CameraManager::ZoomOnPositionSmoothed(well->GetPosition(), 7, 1.5f, true);
+            CameraManager::ZoomOnPositionSmoothed(well->GetCenterPosition(), 7, 1.5f, true);
         _hasEnoughResources = false;
         // Heard here, not from the guidance: a completed achievement may end that guidance within the same tap.
         const auto collecting = std::make_unique<Owner>();

@@ -81,6 +81,10 @@ Dialog {
             text: "Remember me"
         }
     }
+    Caption {
+        objectName: "Heading"
+        text: "Well done"
+    }
     ReadingText {
         objectName: "Story"
         Layout.fillWidth: true

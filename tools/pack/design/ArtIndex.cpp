@@ -71,8 +71,11 @@ void ArtIndex::CheckAvatarRigs(const Names& animations) const {
 
 void ArtIndex::CheckBuilding(const Json& building) const {
     const int id = building.at("id");
-    CheckAsset("building", id, "default", Lookup(AnimationsByKind, StringField(building, "keyBuildingType")),
-               Lookup(SkinsById, id));
+    Names animations = Lookup(AnimationsByKind, StringField(building, "keyBuildingType"));
+    // A defence that fights both ways loops one pose for the shot and another for the stamp at its feet.
+    if (StringField(Field(building, "defenseConfig"), "damageType") == "SingleAndSplash")
+        animations.insert(animations.end(), {"attack", "close-attack"});
+    CheckAsset("building", id, "default", animations, Lookup(SkinsById, id));
     const Json& stages = Config("building", id, "default")->at("levels");
     Require(std::ssize(stages) >= std::min(3, LevelCount(building)) || LevelCount(building) == 1,
             "needs three stages of art");
