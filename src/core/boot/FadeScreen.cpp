@@ -9,11 +9,11 @@
 namespace {
 
 // A child sees this at every start, and the sign-in form waits behind it, so it only says hello: the greeting comes up
-// over six pictures, stands for six more and goes as it came. That is long enough to be seen as a soft coming and going
-// rather than a flicker; the words need not be read then. The landscape and the name, the greeting that stays, are
-// shown by the loading screen and the form too.
+// over six pictures, stands for three more and goes as it came. That is long enough to be seen as a soft coming and
+// going rather than a flicker; the words need not be read then. The landscape and the name, the greeting that stays,
+// are shown by the loading screen and the form too.
 constexpr float FadeSeconds = 0.1f;
-constexpr float DisplaySeconds = 0.1f;
+constexpr float DisplaySeconds = 0.05f;
 constexpr float ShownAlpha = 1;
 constexpr float HiddenAlpha = 0;
 
