@@ -32,13 +32,7 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     driver.Until("#ResultWindow", 200);
     Show("battle-result");
     const AttackRecord sent = AttackManager::instance->Record();
-    driver.Tap("#HomeButton");
-    driver.Until("#GameOverlayWindow", 20);
-    driver.UntilGone("#SceneEnteringWindow", 20);
-    UIManager::CloseAllMenus();
-    driver.Tap("#AttackLog");
-    driver.Until("#AttackLogWindow");
-    driver.Tap("#AttackButton");
+    OpenOwnAttacks();
     driver.Wait(1);
     Show("battle-log");
     driver.Tap("#Log1/ReplayButton");
@@ -61,10 +55,18 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
 }
 
 TEST_F(Battle, TheHudShowsTheDamageTheStarsAndTheLootAsTheBaseFallsAndSoDoesItsReplay) {
+    // A haven without defences, whose hall and stores fall to the figments whatever they meet first.
+    constexpr auto Defender = "QuietFox7";
+    ArrangeDefender(Defender, 5000, 5000);
     ArrangeArmy(30);
     Enter();
-    FindAHaven();
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow");
+    driver.Tap("#Diff2");
+    driver.Tap("#AttackButton");
+    AwaitBattle();
     const AttackRecord& record = AttackManager::instance->Record();
+    ASSERT_EQ(record.defenderUsername, Defender);
     ASSERT_GT(record.goldAvailable, 0);
     EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable));
     const auto over = [] { return AttackManager::instance->IsOver(); };
@@ -80,10 +82,12 @@ TEST_F(Battle, TheHudShowsTheDamageTheStarsAndTheLootAsTheBaseFallsAndSoDoesItsR
     ASSERT_TRUE(driver.WaitUntil([&] { return record.percentDamage > 0 || over(); }, 120));
     ASSERT_FALSE(over()) << "the base fell before the first building was seen to";
     expectScoreShown("the first building down");
-    if (record.numberOfStars == 0) EXPECT_EQ(driver.TextOf("#HomeButton"), "Surrender");
+    EXPECT_EQ(record.numberOfStars, 0);
+    EXPECT_EQ(driver.TextOf("#HomeButton"), "Surrender") << "no star yet";
 
-    ASSERT_TRUE(driver.WaitUntil([&] { return (record.numberOfStars > 0 && record.goldGained > 0) || over(); }, 150));
-    ASSERT_FALSE(over());
+    ASSERT_TRUE(driver.WaitUntil([&] { return (record.numberOfStars > 0 && record.goldGained > 0) || over(); }, 200));
+    ASSERT_FALSE(over()) << "no star and no loot on " << record.defenderUsername << ": " << record.percentDamage
+                         << "%, " << record.goldGained << " gold";
     expectScoreShown("a star won");
     EXPECT_GT(record.percentDamage, 0);
     EXPECT_GT(LitStars(), 0);
@@ -93,14 +97,7 @@ TEST_F(Battle, TheHudShowsTheDamageTheStarsAndTheLootAsTheBaseFallsAndSoDoesItsR
 
     driver.Until("#ResultWindow", 200);
     const AttackRecord sent = record;
-    driver.Tap("#HomeButton");
-    driver.Until("#GameOverlayWindow", 20);
-    driver.UntilGone("#SceneEnteringWindow", 20);
-    UIManager::CloseAllMenus();
-    driver.Tap("#AttackLog");
-    driver.Until("#AttackLogWindow");
-    driver.Tap("#AttackButton");
-    driver.Until("#Log1", 10);
+    OpenOwnAttacks();
     driver.Tap("#Log1/ReplayButton");
     driver.Until("#ReplayOverlayWindow", 20);
 
