@@ -10,6 +10,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/Numbers.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
@@ -255,6 +256,22 @@ protected:
             if (driver.Shows(fmt::format("#{}", other))) EXPECT_FALSE(arrow.Overlaps(CanvasRectOf(other))) << other;
     }
 
+    /// The arrow that points at a card stands whole inside the panel that holds the card, above the card's name, as
+    /// far as it bobs.
+    void ExpectTheArrowWholeAbove(const std::string& card, const std::string& panel) {
+        ASSERT_TRUE(driver.Shows(fmt::format("#{}/Arrow", card)));
+        const Rect arrow = CanvasRectOf(card + "/Arrow");
+        const Rect room = CanvasRectOf(panel);
+        const float bob = float(Object::Root().Require(card + "/Arrow").GetOrAdd<Element>()->GetNumber("bob"));
+        const float scale =
+            arrow.width / float(Object::Root().Require(card + "/Arrow").GetOrAdd<Element>()->GetNumber("width"));
+        EXPECT_GE(arrow.x, room.x) << card;
+        EXPECT_LE(arrow.Right(), room.Right()) << card;
+        EXPECT_GE(arrow.y, room.y) << card;
+        EXPECT_LE(arrow.Top() + bob * scale, room.Top()) << "the arrow over " << card << " is cut";
+        EXPECT_FALSE(arrow.Overlaps(CanvasRectOf(card + "/Name"))) << "the arrow covers the name of " << card;
+    }
+
     /// Each goal on the base shows its whole name above its count, also a name of two lines.
     void ExpectEveryGoalReadsWhole() {
         const auto strip = UIManager::Find("GameOverlayWindow");
@@ -294,6 +311,14 @@ protected:
         driver.Until("#ShopWindow", 5);
         if (!shot.empty()) Show(shot + "-shop");
         if (driver.Shows("#ShopBuildings")) driver.Tap("#ShopBuildings");
+        // A tab's arrow leaves the cards below whole.
+        if (driver.Shows(fmt::format("#{}/Arrow", tab))) {
+            if (!shot.empty()) Show(shot + "-tab");
+            const Rect arrow = CanvasRectOf(tab + "/Arrow");
+            for (const auto& card : Object::Root().Require("BuildingsList").Children())
+                EXPECT_FALSE(arrow.Overlaps(card->GetOrAdd<Element>()->CanvasRect()))
+                    << tab << " over " << card->Name();
+        }
         driver.Tap("#" + tab);
         if (!shot.empty()) Show(shot);
         driver.Tap("#" + building);
@@ -418,6 +443,7 @@ protected:
         driver.Tap("#Train");
         driver.Until("#TrainTroopsWindow", 3);
         if (!shots.empty()) Show(shots + "-grow");
+        ExpectTheArrowWholeAbove("CardKo", "TrainingShelf");
         for (int figment = 0; figment < 10; ++figment) driver.Tap("#CardKo");
         driver.UntilGone("#TrainTroopsWindow", 5);
     }
@@ -461,6 +487,35 @@ protected:
         if (!GuidanceCounts()) TapThroughDialogue(shot("hatch"), hatchInSight);
     }
 
+    /// The first battle tells the child to place the figments, and marks places where they may go, in sight and clear
+    /// of the cards; the figments' card is chosen then.
+    void ExpectToBeShownWhereFigmentsGo(const std::string& shot) {
+        driver.Tap("#CardKo");
+        driver.Wait(0.3f);
+        if (!shot.empty()) Show(shot);
+        EXPECT_TRUE(driver.Shows("Place Figments!"));
+        std::vector<Ref<Object>> marks;
+        for (const auto& effect : SceneManager::ParticlesContainer->Children())
+            if (effect->Name() == "effects/tap") marks.push_back(effect);
+        EXPECT_FALSE(marks.empty()) << "no place is marked";
+        for (const auto& mark : marks) {
+            const Vector3 at = mark->position;
+            EXPECT_TRUE(AttackManager::instance->Fight()->CanDeployAt(at)) << at.x << ", " << at.z;
+            const Vector2 screen = Camera::Main()->WorldToScreen(at);
+            EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Contains(screen)) << at.x << ", " << at.z;
+            EXPECT_FALSE(Screen::IsOverUi(screen)) << at.x << ", " << at.z;
+            for (const char* panel : {"BattleClock", "EnemyInfo", "DamagePanel", "ArmyButtonList"}) {
+                const Rect area = CanvasRectOf(panel);
+                const float scale = Screen::CanvasScale();
+                EXPECT_FALSE(
+                    Rect({area.x * scale, area.y * scale, area.width * scale, area.height * scale}).Contains(screen))
+                    << panel << " covers the mark at " << at.x << ", " << at.z;
+            }
+            EXPECT_TRUE(Collider::At(screen, BaseItemScript::ColliderLayer).empty())
+                << "a building hides the mark at " << at.x << ", " << at.z;
+        }
+    }
+
     /// The question, the challenge window and a battle with every figment that has hatched.
     void AnswerAndChallenge(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
@@ -475,7 +530,15 @@ protected:
         driver.Tap("#AttackButton");
         AwaitBattle();
         if (!shots.empty()) Show(shot("battle"));
+        ExpectToBeShownWhereFigmentsGo(shot("place"));
         Deploy("#CardKo", 10);
+        {
+            // The first building down shows on the stars panel and the loot left while the fight goes on.
+            const AttackRecord& record = AttackManager::instance->Record();
+            ASSERT_TRUE(driver.WaitUntil([&record] { return record.percentDamage > 0; }, 100)) << "nothing fell";
+            EXPECT_EQ(driver.TextOf("#OverallPercentage"), std::to_string(record.percentDamage) + "%");
+            EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable - record.goldGained));
+        }
         driver.Until("#ResultWindow", 200);
         EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
         if (!shots.empty()) Show(shot("result"));

@@ -347,7 +347,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
     }
 }
 
-/// The raid of the battle benchmarks on the `full` base, drawn in the window: every picture of it timed.
+/// The raid of the battle benchmarks on the largest practice base, drawn in the window: every picture of it timed.
 void WindowBattle(benchmark::State& state) {
     for (auto _ : state) {
         LaunchedGame launch;
@@ -363,22 +363,34 @@ void WindowBattle(benchmark::State& state) {
         HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
         if (!pace.Until([&] { return rosterLoaded; })) return state.SkipWithError("no hero roster");
         pace.For(2);
+        const std::optional<SceneData> practice = raid::LargestPracticeBase();
+        if (!practice) return state.SkipWithError("no practice base");
+        raid::ShowAsEnemy(*practice);
+        pace.For(2);
 
         battle::Battle fight(raid::AgainstTheBaseOnScreen());
-        raid::Schedule(fight, raid::Placements(raid::Army()));
+        raid::Schedule(fight, raid::Placements(raid::Army(), fight));
         FightView view(fight);
         Owner stepping;
+        raid::Firing firing, measured;
+        bool measuring = false;
         Loop::BeforeFrame().Add(&stepping, [&] {
             fight.Step();
             view.Draw();
+            firing.Count(fight);
+            if (measuring) measured.Count(fight);
         });
         CameraManager::ZoomOnPosition({14, 0, 14}, 12, 1, true);
         // Into the thick of it: every unit is down after 30 s.
         pace.For(30);
         pace.Reset();
+        measuring = true;
         constexpr double Seconds = 10;
         pace.For(Seconds);
         state.counters["units"] = double(fight.Units().size());
+        state.counters["items"] = double(practice->buildings.size());
+        state.counters["defences_firing"] = double(firing.defences.size());
+        state.counters["measured_defences_firing"] = double(measured.defences.size());
         CountFrames(state, pace, Seconds);
     }
 }

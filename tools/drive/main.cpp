@@ -90,6 +90,7 @@ void Serve(Driver& driver) {
         } catch (const Driver::Failure& failure) {
             answer = {{"ok", false}, {"error", failure.what()}};
         }
+        if (!Application::IsQuitting()) driver.ShowNow();
         std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
     driver.Quit();

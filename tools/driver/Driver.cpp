@@ -42,6 +42,7 @@ Driver::Driver(const Options& options) {
         .headless = options.headless, .width = options.width, .height = options.height, .renderer = options.renderer});
     Platform::SetUrlOpener([this](const std::string& link) { return openedLinks.push_back(link), true; });
     pointer = {float(options.width) / 2, float(options.height) / 2};
+    headless = options.headless;
 }
 
 Driver::~Driver() = default;
@@ -141,6 +142,18 @@ void Driver::Shot(const std::filesystem::path& file) {
     const QImage picture = shown.grabWindow().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!picture.save(QString::fromStdString(file), "PNG"))
         throw Failure(fmt::format("{} cannot be written", file.string()));
+}
+
+void Driver::ShowNow() {
+    if (headless) return;
+    QQuickWindow& window = Host::Window();
+    bool swapped = false;
+    const QObject listener;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] { swapped = true; });
+    Host::Stir();
+    window.update();
+    const QDeadlineTimer deadline(std::chrono::seconds(1));
+    while (!swapped && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 void Driver::Quit() {

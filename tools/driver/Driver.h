@@ -97,6 +97,10 @@ public:
 
     void Resize(int width, int height);
     void Shot(const std::filesystem::path& file);
+    /// A real window draws when the window system asks it to, on the wall clock, while the driver steps the game as
+    /// fast as it can, so it may still show an earlier step. This draws it again, so that a picture taken of the
+    /// display shows what the game holds now. Headless, there is nothing on a display to bring up to date.
+    void ShowNow();
     /// The normal quit path, to its end.
     void Quit();
 
@@ -110,6 +114,7 @@ private:
     std::vector<std::function<int()>> heldAnswers;
     /// Waits that took too long once, and that frames no longer wait for.
     int givenUp = 0;
+    bool headless = true;
     Device device = Device::Mouse;
     Vector2 pointer;
 };

@@ -107,11 +107,9 @@ Card {
             size: 34
         }
     }
-    Item {
-        anchors.fill: meadow
-
-        GuideArrow {
-            objectName: "Arrow"
-        }
+    // Over the card rather than its picture, so that the figment's name stays readable.
+    GuideArrow {
+        objectName: "Arrow"
+        size: 84
     }
 }

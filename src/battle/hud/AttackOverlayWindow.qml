@@ -23,12 +23,14 @@ Item {
     Plate {
         objectName: "BattleClock"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 460
+        // Wide enough for the tutorial's words in place of the time.
+        width: Math.max(460, clockLabel.implicitWidth + 48, clockTime.implicitWidth + 48)
         height: 150
         color: Theme.paper.light
         edge: Theme.paper.dark
 
         Label {
+            id: clockLabel
             objectName: "ClockLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 14
@@ -36,6 +38,7 @@ Item {
             color: Theme.softInk
         }
         Row {
+            id: clockTime
             anchors.horizontalCenter: parent.horizontalCenter
             y: 58
             spacing: 12

@@ -8,9 +8,14 @@
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Element.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
+#include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
@@ -22,9 +27,40 @@ using Common::GameMode;
 namespace {
 
 constexpr int CountdownSeconds = 30;
+/// How far a mark of the tutorial's places may move to where placing is allowed and seen.
+constexpr int FarthestMarkMove = 4;
+/// The top of the arrow over a mark, as high as it bobs.
+constexpr Vector3 MarkTop{0, 2.2f, 0};
 constexpr auto TutorialOpponent = "Radivizaz Ozedi";
 constexpr auto TutorialTaunt = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you think "
                                "you’re gonna beat it, you’re dreaming, kid.";
+
+/// The spot, or the nearest point to it where a figment may land and the child sees it; none within a few cells.
+/// `panels` are the pixels that the HUD covers.
+std::optional<Vector3> PlaceInSightNear(Vector3 spot, const std::vector<Rect>& panels) {
+    const auto* fight = AttackManager::instance ? AttackManager::instance->Fight() : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    if (!fight || !camera) return std::nullopt;
+    // A mark is worth something where a figment may land, and where the child sees it: in the window, clear of the
+    // cards and the panels, with its arrow, and with no building drawn over the ring on the ground.
+    const Rect window{0, 0, Screen::Size().x, Screen::Size().y};
+    const auto seen = [&](Vector2 pixel) {
+        return window.Contains(pixel) && !Screen::IsOverUi(pixel) &&
+               std::ranges::none_of(panels, [&](const Rect& panel) { return panel.Contains(pixel); });
+    };
+    const auto usable = [&](Vector3 point) {
+        const Vector2 pixel = camera->WorldToScreen(point);
+        return fight->CanDeployAt(point) && seen(pixel) && seen(camera->WorldToScreen(point + MarkTop)) &&
+               Collider::At(pixel, BaseItemScript::ColliderLayer).empty();
+    };
+    for (int ring = 0; ring <= FarthestMarkMove; ++ring)
+        for (int dx = -ring; dx <= ring; ++dx)
+            for (int dz = -ring; dz <= ring; ++dz) {
+                const Vector3 point = spot + Vector3{float(dx), 0, float(dz)};
+                if (std::max(std::abs(dx), std::abs(dz)) == ring && usable(point)) return point;
+            }
+    return std::nullopt;
+}
 
 std::string ClockText(int seconds) {
     const int minutes = seconds / 60;
@@ -62,6 +98,8 @@ void BattleClock::UpdateText() {
 }
 
 void BattleClock::ShowTutorialText() {
+    // The HUD hides the clock as it starts; in the tutorial it says what to do instead of counting.
+    SetActive(true);
     clockLabel->SetText("Destroy all Buildings to Win!");
     timeText->SetText("Place Figments!");
 }
@@ -272,12 +310,27 @@ bool AttackOverlayWindowScript::PlaceTroop(int troopId, const std::string& spine
 
 void AttackOverlayWindowScript::ShowTutorialHelpersForPlacement() {
     armyButtonList->HighlightTroopById(1);
-    QHEventManger::OnSelectPlaceTroop.Add(this, [] {
+    QHEventManger::OnSelectPlaceTroop.Add(this, [this] {
         if (!Player::IsInTutorial()) return;
+        // Once for each choice of a card.
+        CameraManager::DestroyPlaceTaps();
+        const std::vector<Rect> panels = PanelsInPixels();
         for (const Vector3 spot : {Vector3{18.5f, 0, 17.5f}, Vector3{14.7f, 0, 25.1f}, Vector3{26.5f, 0, 23}})
-            CameraManager::ShowPlaceTapAnim(spot);
+            if (const auto place = PlaceInSightNear(spot, panels)) CameraManager::ShowPlaceTapAnim(*place);
     });
     QHEventManger::OnOutOfTroopsToPlace.Add(this, &AttackOverlayWindowScript::HighlightPlaceableCard);
+}
+
+std::vector<Rect> AttackOverlayWindowScript::PanelsInPixels() const {
+    std::vector<Rect> panels;
+    const float scale = Screen::CanvasScale();
+    for (const char* name : {"BattleClock", "EnemyInfo", "DamagePanel", "ArmyButtonList"}) {
+        const Ref<Object> panel = GetObject().Find(name);
+        if (!panel || !panel->IsActiveInHierarchy()) continue;
+        const Rect area = panel->GetOrAdd<Element>()->CanvasRect();
+        panels.push_back({area.x * scale, area.y * scale, area.width * scale, area.height * scale});
+    }
+    return panels;
 }
 
 void AttackOverlayWindowScript::HighlightPlaceableCard() {

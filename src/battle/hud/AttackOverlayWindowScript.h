@@ -95,6 +95,8 @@ private:
     void OnDestroy() override;
     void ShowTutorialHelpersForPlacement();
     void HighlightPlaceableCard();
+    /// Where the clock, the enemy's panel, the damage and the cards stand, in pixels from the lower left.
+    std::vector<Rect> PanelsInPixels() const;
 
     Child<TroopList> armyButtonList{this, "ArmyButtonList"};
     Child<Button> nextButton{this, "NextButton"};

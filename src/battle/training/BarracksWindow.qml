@@ -167,8 +167,9 @@ Dialog {
                 Row {
                     objectName: "TrainList"
                     x: Math.max(16, (shelf.width - width) / 2)
-                    y: 14
-                    height: shelf.innerHeight - 14
+                    // Room above the cards for the arrow that points at one, which the shelf would cut.
+                    y: 112
+                    height: shelf.innerHeight - y
                     spacing: 36
                 }
             }

@@ -12,9 +12,13 @@ Dialog {
     padding: 36
 
     component ShopTab: Tab {
+        property alias arrowSide: arrow.side
+        property alias arrowSize: arrow.size
+
         width: 286
 
         GuideArrow {
+            id: arrow
             objectName: "Arrow"
             side: Qt.BottomEdge
         }
@@ -212,6 +216,9 @@ Dialog {
                     objectName: "DefensesTab"
                     icon: "tower"
                     text: "Defenses"
+                    // From below it would cover the title of a card; beside it there is room before the stock.
+                    arrowSide: Qt.RightEdge
+                    arrowSize: 72
                 }
             }
             Stock {

@@ -15,10 +15,22 @@ namespace {
 constexpr Vector3 StartFocus{22, 0, 22};
 constexpr float StartSize = 16;
 constexpr float SecondsBetweenShakes = 1.5f;
+/// As the guidance's arrows.
+constexpr Color PointerColour = Color::Rgb(0xffc53d);
 
 bool IsNearTheBase(Vector3 point) {
     return std::abs(point.x) < 100;
 }
+
+/// Bobs above the place where it was put, as the guidance's arrow over an item does.
+class Bobbing : public Component {
+    void Start() override { rest = GetObject().position; }
+    void Update() override {
+        GetObject().position = rest + Vector3{0, 0.4f * float(std::abs(std::sin(Time::Now() * 4))) / Camera::Up.y, 0};
+    }
+
+    Vector3 rest;
+};
 
 Ref<Object> CreateEffect(const char* art, Vector3 position, bool loop) {
     const auto effect = Object::Create(art, SceneManager::ParticlesContainer);
@@ -113,8 +125,14 @@ void CameraManager::StopShake() {
 }
 
 void CameraManager::ShowPlaceTapAnim(Vector3 tapPosition) {
-    if (instance && IsNearTheBase(tapPosition))
-        instance->placeTaps.push_back(CreateEffect("effects/tap", tapPosition, true));
+    if (!instance || !IsNearTheBase(tapPosition)) return;
+    const Ref<Object> mark = CreateEffect("effects/tap", tapPosition, true);
+    // The ring alone is faint on the grass: an arrow over it points the place out.
+    const Ref<Object> pointer = Object::Create("Pointer", mark);
+    const auto arrow = pointer->Add<SpriteRenderer>(Art::Picture("markers/pointer"), WorldLayer::Overlay);
+    arrow->tint = PointerColour;
+    pointer->Add<Bobbing>();
+    instance->placeTaps.push_back(mark);
 }
 
 void CameraManager::DestroyPlaceTaps() {
