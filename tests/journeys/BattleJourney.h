@@ -50,9 +50,11 @@ protected:
         driver.UntilGone("#SceneEnteringWindow", 10);
     }
 
-    void FindAHaven() {
+    /// Through the challenge window, at its own difficulty unless one is given.
+    void FindAHaven(int difficulty = 0) {
         driver.Tap("#Challenge");
         driver.Until("#MatchmakingWindow");
+        if (difficulty > 0) driver.Tap(fmt::format("#Diff{}", difficulty));
         driver.Tap("#AttackButton");
         AwaitBattle();
     }

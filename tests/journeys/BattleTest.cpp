@@ -60,11 +60,7 @@ TEST_F(Battle, TheHudShowsTheDamageTheStarsAndTheLootAsTheBaseFallsAndSoDoesItsR
     ArrangeDefender(Defender, 5000, 5000);
     ArrangeArmy(30);
     Enter();
-    driver.Tap("#Challenge");
-    driver.Until("#MatchmakingWindow");
-    driver.Tap("#Diff2");
-    driver.Tap("#AttackButton");
-    AwaitBattle();
+    FindAHaven(2);
     const AttackRecord& record = AttackManager::instance->Record();
     ASSERT_EQ(record.defenderUsername, Defender);
     ASSERT_GT(record.goldAvailable, 0);

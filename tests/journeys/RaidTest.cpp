@@ -32,11 +32,7 @@ TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge)
     Time::SetVirtualWall(Time::Wall() + std::chrono::minutes(20));
     Enter();
 
-    driver.Tap("#Challenge");
-    driver.Until("#MatchmakingWindow");
-    driver.Tap("#Diff2");
-    driver.Tap("#AttackButton");
-    AwaitBattle();
+    FindAHaven(2);
     driver.Tap("#NextButton");
     AwaitBattle();
     ASSERT_EQ(AttackManager::instance->Record().defenderUsername, Defender);
