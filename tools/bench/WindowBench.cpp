@@ -32,6 +32,7 @@
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -49,16 +50,20 @@ constexpr std::string_view SoftwareRendererLog = "qt.scenegraph.softwarecontext.
 std::vector<double>* paintedPixels = nullptr;
 QtMessageHandler passOn = nullptr;
 
-/// The area of a region as Qt's debug output writes it: "QRegion(x,y wxh)", or its bounds followed by its rectangles.
-double AreaOf(const QString& region) {
+/// The area within `window` of a region as Qt's debug output writes it: "QRegion(x,y wxh)", or its bounds followed by
+/// its rectangles. The renderer's region may reach past the window, where nothing is shown.
+double AreaOf(const QString& region, const QRect& window) {
     static const QRegularExpression rectangle(R"((-?\d+),(-?\d+) (\d+)x(\d+))");
-    double area = 0;
+    QRegion painted;
     auto found = rectangle.globalMatch(region);
     if (region.contains("size=") && found.hasNext()) found.next();
     while (found.hasNext()) {
         const auto match = found.next();
-        area += match.captured(3).toDouble() * match.captured(4).toDouble();
+        const auto number = [&](int field) { return match.captured(field).toInt(); };
+        painted += QRect(number(1), number(2), number(3), number(4));
     }
+    double area = 0;
+    for (const QRect& part : painted.intersected(window)) area += double(part.width()) * part.height();
     return area;
 }
 
@@ -66,7 +71,8 @@ double AreaOf(const QString& region) {
 void CountPainted(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (paintedPixels && context.category && std::string_view(context.category) == SoftwareRendererLog &&
         message.startsWith("render "))
-        return paintedPixels->push_back(AreaOf(message));
+        return paintedPixels->push_back(
+            AreaOf(message, QRect({}, Host::Window().size() * Host::Window().devicePixelRatio())));
     if (passOn) passOn(type, context, message);
 }
 
