@@ -337,12 +337,6 @@ void AttackManager::CountScore() {
     const auto& score = fight->GetScore();
     battle::FillRecord(attackData, score);
     if (!InAttack()) return;
-    // The child watches the stars, the percentage and the loot left change as buildings fall.
-    if (const auto hud = AttackOverlayWindowScript::instance) {
-        hud->SetOverallDamage(float(attackData.percentDamage), attackData.numberOfStars);
-        hud->UpdateResources(attackData.goldAvailable - attackData.goldGained,
-                             attackData.elixirAvailable - attackData.elixirGained);
-    }
     const int goldRoom = SceneState::goldStorageCapacity;
     const int elixirRoom = SceneState::elixirStorageCapacity;
     attackData.goldToAdd = battle::LootToAdd(goldRoom, SceneState::numberOfGoldInStorage, attackData.goldGained);
