@@ -538,6 +538,7 @@ protected:
             ASSERT_TRUE(driver.WaitUntil([&record] { return record.percentDamage > 0; }, 100)) << "nothing fell";
             EXPECT_EQ(driver.TextOf("#OverallPercentage"), std::to_string(record.percentDamage) + "%");
             EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable - record.goldGained));
+            if (!shots.empty()) Show(shot("fight"));
         }
         driver.Until("#ResultWindow", 200);
         EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
