@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <QQuickWindow>
 
 #include "driver/Driver.h"
@@ -89,6 +91,41 @@ TEST_F(WorldTest, AHugeGroundIsSharpAndSeamlessAtEveryZoomInBoundedMemory) {
                 wrong += std::abs(x - 400) > 2 && picture.pixel(x, y) != (x < 400 ? Red : Blue);
         EXPECT_EQ(wrong, 0) << size;
         EXPECT_LT(RasterCache::Of(Host::Window()).Bytes(), 32u << 20) << size;
+    }
+}
+
+TEST_F(WorldTest, TurnedAndStretchedThingsStandWhereTheyBelongAtAnyPlace) {
+    // What keeps still is painted as it is seen on the screen and then copied there by whole pixels.
+    struct Case {
+        float angle, stretch;
+        Vector3 position;
+    };
+    for (const auto& [angle, stretch, position] :
+         {Case{0, 1, {0.37f, 0, 0.21f}}, Case{30, 1, {-1.13f, 0, 0.58f}}, Case{-70, 1.7f, {2.61f, 0, -0.44f}},
+          Case{0, -0.8f, {0.5f, 0, 0.5f}}}) {
+        const Ref<SpriteRenderer> thing =
+            Object::Create("Thing")->Add<SpriteRenderer>(SpriteOf("rig a\n ~rect #f00 -80 -20 160 40"));
+        thing->GetObject().position = position;
+        thing->GetObject().scale = {stretch, 1, 1};
+        thing->angle = angle;
+        driver.Step();
+        // The window is drawn at twice its size; a pixel of that is what is checked.
+        const QImage picture = Host::Window().grabWindow();
+        const Vector2 centre = camera->WorldToScreen(position) * 2;
+        const float radians = angle * std::numbers::pi_v<float> / 180, cosine = std::cos(radians),
+                    sine = std::sin(radians), halfLength = 160 * std::abs(stretch);
+        int wrong = 0;
+        for (int y = 300; y < 900; ++y) {
+            for (int x = 400; x < 1200; ++x) {
+                const float dx = float(x) + 0.5f - centre.x, dy = float(y) + 0.5f - (1200 - centre.y);
+                const float along = std::abs(dx * cosine - dy * sine), across = std::abs(dx * sine + dy * cosine);
+                const QRgb pixel = picture.pixel(x, y);
+                if (along < halfLength - 1 && across < 39) wrong += pixel != Red;
+                if (along > halfLength + 1 || across > 41) wrong += qRed(pixel) > 128 && qGreen(pixel) < 100;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << angle << " " << stretch;
+        thing->GetObject().Destroy();
     }
 }
 

@@ -1,10 +1,94 @@
 #include "engine/world/detail/ArtNode.h"
 
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 
 #include "engine/math/Interpolation.h"
+#include "engine/skeleton/detail/Strokes.h"
+
+/// Paints what an art node shows with the software backend's painter, in the order given.
+class PaintedArtNode : public QSGRenderNode {
+public:
+    struct Draw {
+        RasterCache::TilePtr tile;
+        QTransform transform;
+        float alpha;
+        bool filtered;
+    };
+
+    explicit PaintedArtNode(QQuickWindow& window) : window(window) {}
+
+    void Begin() {
+        draws.clear();
+        bounds = {};
+    }
+    void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
+        if (tile->image.isNull()) return;
+        draws.push_back({tile, ToQt(transform), alpha, filtered});
+        bounds |= draws.back().transform.mapRect(tile->place);
+    }
+    void End() { markDirty(DirtyMaterial); }
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return bounds; }
+    StateFlags changedStates() const override { return {}; }
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+        if (!painter) return;
+        const QRegion* clip = state->clipRegion();
+        const QTransform toWindow = matrix()->toTransform();
+        // The painter copies an image straight onto the window only within a single rectangle; within a region of
+        // several it goes span by span, which costs many times more. So the region is painted one rectangle at a time.
+        if (!clip || clip->isEmpty()) return Paint(*painter, toWindow, window.contentItem()->boundingRect());
+        for (const QRect& part : *clip) {
+            painter->setTransform({});
+            painter->setClipRect(part, Qt::ReplaceClip);
+            Paint(*painter, toWindow, part);
+        }
+    }
+
+private:
+    void Paint(QPainter& painter, const QTransform& toWindow, const QRectF& part) {
+        const qreal opacity = inheritedOpacity();
+        bool filtering = false;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        for (const Draw& draw : draws) {
+            const QTransform transform = draw.transform * toWindow;
+            const QRectF shown = transform.mapRect(draw.tile->place) & part;
+            if (shown.isEmpty()) continue;
+            if (std::exchange(filtering, draw.filtered) != draw.filtered)
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, draw.filtered);
+            painter.setOpacity(opacity * draw.alpha);
+            // Qt hands a filtered image of more than some 96 rows to its threads, and waking them costs more than
+            // the rows: such an image is drawn in bands.
+            constexpr int Band = 88;
+            if (!draw.filtered || shown.height() <= Band) {
+                painter.setTransform(transform);
+                painter.drawImage(draw.tile->place, draw.tile->image, draw.tile->source);
+                continue;
+            }
+            const QRect rows = shown.toAlignedRect();
+            for (int top = rows.top(); top <= rows.bottom(); top += Band) {
+                painter.setTransform({});
+                painter.setClipRect(QRect(rows.left(), top, rows.width(), Band) & part.toAlignedRect());
+                painter.setTransform(transform);
+                painter.drawImage(draw.tile->place, draw.tile->image, draw.tile->source);
+            }
+            painter.setTransform({});
+            painter.setClipRect(part.toAlignedRect());
+        }
+    }
+
+    QQuickWindow& window;
+    std::vector<Draw> draws;
+    QRectF bounds;
+};
 
 namespace {
 
@@ -37,6 +121,25 @@ void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView) {
     pixelsPerUnit = PixelsPerUnit(*item);
     sharp = true;
     used = 0;
+
+    // On the processor an image that is only moved by whole pixels is copied, where a scaled or turned one is
+    // filtered pixel by pixel at many times the cost. So what keeps still is painted as it is seen.
+    toScreen.reset();
+    QQuickWindow& window = *item->window();
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) return;
+    if (!painted) appendChildNode(painted = new PaintedArtNode(window));
+    painted->Begin();
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    const QPointF origin = item->mapToScene({0, 0}) * ratio, across = item->mapToScene({1, 0}) * ratio - origin,
+                  down = item->mapToScene({0, 1}) * ratio - origin;
+    const qreal scale = across.x();
+    constexpr qreal Tolerance = 1e-6;
+    if (!(scale > 0) || std::abs(across.y()) > Tolerance * scale || std::abs(down.x()) > Tolerance * scale ||
+        std::abs(down.y() - scale) > Tolerance * scale)
+        return;
+    toScreen = Affine{float(scale), 0, 0, float(scale), float(origin.x()), float(origin.y())};
+    fromScreen = Affine::Scale(float(1 / scale), float(1 / scale)) * Affine::Move(-toScreen->x, -toScreen->y);
+    screenView = (*toScreen)(view);
 }
 
 void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey) {
@@ -47,14 +150,26 @@ void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& to
         const Affine transform = toItem * piece.transform;
         const ArtBounds box = transform((*piece.drawing)->Bounds());
         if (box.Empty() || !box.Overlaps(view)) continue;
+        const float alpha = piece.alpha * Clamp01(tint.a);
+        if (toScreen) {
+            QPoint at;
+            if (cache->FetchAsShown({*piece.drawing, 0, shade, grey, *toScreen * transform, screenView}, at, tiles)) {
+                for (const auto& tile : tiles) Show(tile, fromScreen * Affine::Move(at.x(), at.y()), alpha, true);
+                tiles.clear();
+                continue;
+            }
+            // If it keeps still, the next pictures show it as shown.
+            sharp = false;
+        }
         sharp &=
             cache->Fetch({*piece.drawing, detail * ExtraDetail(piece.transform), shade, grey, transform, view}, tiles);
-        for (const auto& tile : tiles) Show(tile, transform, piece.alpha * Clamp01(tint.a));
+        for (const auto& tile : tiles) Show(tile, transform, alpha, false);
         tiles.clear();
     }
 }
 
-void ArtNode::Show(const RasterCache::TilePtr& tile, const Affine& transform, float alpha) {
+void ArtNode::Show(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool asShown) {
+    if (painted) return painted->Add(tile, transform, alpha, !asShown);
     const bool isNew = used == quads.size();
     if (isNew) quads.push_back({new QSGTransformNode, nullptr, item->window()->createImageNode()});
     Quad& quad = quads[used++];
@@ -86,6 +201,7 @@ void ArtNode::Show(const RasterCache::TilePtr& tile, const Affine& transform, fl
 }
 
 void ArtNode::End() {
+    if (painted) painted->End();
     for (; quads.size() > used; quads.pop_back()) delete quads.back().transformNode;
     if (!sharp) QMetaObject::invokeMethod(item, &QQuickItem::update, Qt::QueuedConnection);
 }

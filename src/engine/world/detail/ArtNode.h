@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include <QSGNode>
@@ -10,12 +11,16 @@
 
 class QQuickItem;
 class QSGImageNode;
+class PaintedArtNode;
 
 /// The scene-graph node of an item that shows art. It is told everything afresh for each picture, hindmost first, and
 /// changes only the nodes that differ. It uses image, transform and opacity nodes alone, which every backend draws.
 ///
 /// It is itself a transform node, though it moves nothing: the software backend forgets where a plain node lies, and
 /// would draw the pieces added to one later at the window's corner.
+///
+/// For the software backend it holds a single node that paints every piece itself. That backend works out, node by
+/// node, which part of the window each one changes, and for a thousand pieces that costs more than painting them.
 class ArtNode : public QSGTransformNode {
 public:
     /// Device pixels to one unit of the item, with the scales of all around it.
@@ -37,14 +42,19 @@ private:
         Affine transform;
     };
 
-    void Show(const RasterCache::TilePtr& tile, const Affine& transform, float alpha);
+    void Show(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool asShown);
 
     QQuickItem* item = nullptr;
     RasterCache* cache = nullptr;
     ArtBounds view;
+    /// From the item to the window's pixels, when a software painter draws it and that is a plain scale and move.
+    std::optional<Affine> toScreen;
+    Affine fromScreen;
+    ArtBounds screenView;
     float pixelsPerUnit = 1;
     bool sharp = true;
     std::vector<Quad> quads;
+    PaintedArtNode* painted = nullptr;
     size_t used = 0;
     std::vector<RasterCache::TilePtr> tiles;
 };

@@ -6,11 +6,21 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/skeleton/detail/Strokes.h"
+#include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/RasterItem.h"
 
 namespace {
 
-constexpr int TileSize = 254, LargestWhole = 512;
+constexpr int TileSize = 254, LargestWhole = 512, ShownTileSize = 256;
+/// How far a picture painted as shown may stand from where it belongs, in pixels, and the steps of its offset.
+constexpr double MostShift = 0.25;
+constexpr float OffsetSteps = 4;
+/// What is shown so only now and then is drawn from the textures of the usual sizes instead: a figure on its way,
+/// or something that grows and turns, would otherwise be painted again for each picture. What keeps still, or goes
+/// through the same poses over and over, is asked for this often in this many frames.
+constexpr int TimesAskedBeforePainting = 8;
+constexpr uint64_t AskingFrames = 300;
+
 constexpr int CoarsestStep = -12, FinestStep = 12;
 /// An old size stands in only this many steps away: a coarser would be a blur, a finer would need too many tiles.
 constexpr int CoarsestStandIn = 4, FinestStandIn = 2;
@@ -25,6 +35,22 @@ int StepFor(float detail) {
 
 QRect PixelsOf(const QRectF& area, float scale) {
     return QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect();
+}
+
+/// The smallest rectangle outside which every pixel is clear.
+QRect PaintedPart(const QImage& image) {
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), size_t(image.width()));
+        const auto first = std::ranges::find_if(row, [](QRgb pixel) { return pixel != 0; });
+        if (first == row.end()) continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), [](QRgb pixel) { return pixel != 0; });
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, int(first - row.begin()));
+        right = std::max(right, int(row.rend() - last) - 1);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 bool IsOpaque(const QImage& image) {
@@ -71,14 +97,103 @@ bool RasterCache::Fetch(const Request& request, std::vector<TilePtr>& tiles) {
     return false;
 }
 
+bool RasterCache::FetchAsShown(const ScreenRequest& request, QPoint& at, std::vector<TilePtr>& tiles) {
+    const Affine& m = request.transform;
+    const ArtBounds& bounds = request.drawing->Bounds();
+    const float reach =
+        std::max({std::abs(bounds.left), std::abs(bounds.right), std::abs(bounds.top), std::abs(bounds.bottom)});
+    if (!(std::abs(m.a * m.d - m.b * m.c) > 1e-6f) || !std::isfinite(m.a + m.b + m.c + m.d + m.x + m.y) || !(reach > 0))
+        return false;
+    Rasters& rasters = looks[{request.drawing.get(), request.tint, request.grey}];
+    if (!rasters.drawing) rasters.drawing = request.drawing;
+
+    // The four numbers of the turn and scale are held to steps that move no point of the drawing by more than a
+    // quarter of a pixel, and the offset to quarters of a pixel; the whole pixels go to `at`.
+    const double fine = MostShift / reach;
+    const auto split = [](float position, int& whole) {
+        const long quarters = std::lround(double(position) * OffsetSteps);
+        whole = int(std::floor(double(quarters) / OffsetSteps));
+        return int(quarters - long(whole) * long(OffsetSteps));
+    };
+    // A headless window draws a picture only when asked for it, and that should show everything finished.
+    const bool headless = Host::Offscreen() != nullptr;
+    if (frame - rasters.askedSince > AskingFrames) {
+        rasters.asked.clear();
+        rasters.askedSince = frame;
+    }
+    const size_t before = tiles.size();
+    const auto collect = [&](int offsetX, int offsetY, int x, int y, double unit) {
+        const auto step = [unit](float value) { return int(std::lround(double(value) / unit)); };
+        // The coarser steps have a key of their own.
+        const int offset = unit == fine ? offsetX * int(OffsetSteps) + offsetY : -1;
+        const ShownSize size{step(m.a), step(m.b), step(m.c), step(m.d), offset};
+        const bool mayPaint =
+            headless || (++rasters.asked[size] >= TimesAskedBeforePainting && paintingTime <= PaintingTimePerFrame / 2);
+        const QTransform toPixels(size[0] * unit, size[1] * unit, size[2] * unit, size[3] * unit, offsetX / OffsetSteps,
+                                  offsetY / OffsetSteps);
+        const auto add = [&](int column, int row, QRect pixels) {
+            const TileKey key{column, row, size[0], size[1], size[2], size[3], size[4], 1};
+            auto tile = rasters.tiles.find(key);
+            if (tile == rasters.tiles.end()) {
+                if (!mayPaint) return false;
+                tile = rasters.tiles.emplace(key, Paint(request, toPixels, pixels, 0)).first;
+                Tile& painted = *tile->second;
+                // A turned drawing leaves much of its square clear, and clear pixels cost as much to copy as others.
+                const QRect used = PaintedPart(painted.image);
+                if (used != painted.image.rect()) {
+                    painted.image = used.isEmpty() ? QImage() : painted.image.copy(used);
+                    bytes -= painted.bytes;
+                    painted.bytes = size_t(painted.image.sizeInBytes());
+                    bytes += painted.bytes;
+                }
+                // Placed in whole pixels, from `at`.
+                painted.place = QRectF(pixels.topLeft() + used.topLeft(), used.size());
+                painted.source = QRectF(QPointF(), used.size());
+            }
+            tile->second->lastUse = frame;
+            tiles.push_back(tile->second);
+            return true;
+        };
+
+        at = {x, y};
+        const QRect whole = toPixels.mapRect(ToQt(bounds)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        bool complete = true;
+        if (std::max(whole.width(), whole.height()) <= LargestWhole) {
+            complete = add(0, 0, whole);
+        } else {
+            const QRect seen = QRectF(ToQt(request.view)).translated(-x, -y).toAlignedRect().intersected(whole);
+            const QPoint first = seen.topLeft() - whole.topLeft(), last = seen.bottomRight() - whole.topLeft();
+            for (int row = first.y() / ShownTileSize; complete && !seen.isEmpty() && row <= last.y() / ShownTileSize;
+                 ++row) {
+                for (int column = first.x() / ShownTileSize; complete && column <= last.x() / ShownTileSize; ++column) {
+                    const QRect pixels(whole.topLeft() + QPoint(column, row) * ShownTileSize,
+                                       QSize(ShownTileSize, ShownTileSize));
+                    complete = add(column, row, pixels.intersected(whole));
+                }
+            }
+        }
+        if (!complete) tiles.resize(before);
+        return complete;
+    };
+
+    int x = 0, y = 0;
+    const int offsetX = split(m.x, x), offsetY = split(m.y, y);
+    if (collect(offsetX, offsetY, x, y, fine)) return true;
+    // What moves seldom stands at the same offset twice, but goes through the same poses: placed to the nearest
+    // pixel, and held to steps twice as coarse, as a moving thing may be, those are painted once.
+    return collect(0, 0, int(std::lround(m.x)), int(std::lround(m.y)), 2 * fine);
+}
+
 bool RasterCache::Collect(Rasters& rasters, const Request& request, int step, bool mayGiveUp,
                           std::vector<TilePtr>& tiles) {
     const float scale = std::exp2(float(step) / 2);
     const auto add = [&](int column, int row, QRect pixels, int gutter) {
-        auto tile = rasters.tiles.find({step, column, row});
+        const TileKey key{column, row, step, 0, 0, 0, 0, 0};
+        auto tile = rasters.tiles.find(key);
         if (tile == rasters.tiles.end()) {
             if (mayGiveUp && paintingTime > PaintingTimePerFrame) return false;
-            tile = rasters.tiles.emplace(TileKey{step, column, row}, Paint(request, scale, pixels, gutter)).first;
+            tile =
+                rasters.tiles.emplace(key, Paint(request, QTransform::fromScale(scale, scale), pixels, gutter)).first;
         }
         tile->second->lastUse = frame;
         tiles.push_back(tile->second);
@@ -102,36 +217,40 @@ bool RasterCache::Collect(Rasters& rasters, const Request& request, int step, bo
     return true;
 }
 
-RasterCache::TilePtr RasterCache::Paint(const Request& request, float scale, QRect pixels, int gutter) {
+RasterCache::TilePtr RasterCache::Paint(const Request& request, const QTransform& toPixels, QRect pixels, int gutter) {
     const auto start = std::chrono::steady_clock::now();
     const QRect painted = pixels.adjusted(-gutter, -gutter, gutter, gutter);
     QImage image(painted.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(-painted.topLeft());
-    painter.scale(scale, scale);
-    request.drawing->GetStrokes().Paint(painter,
-                                        {float(painted.left()) / scale, float(painted.top()) / scale,
-                                         float(painted.right() + 1) / scale, float(painted.bottom() + 1) / scale});
+    painter.setTransform(toPixels, true);
+    const QTransform toArt = toPixels.inverted();
+    const QRectF patch = toArt.mapRect(QRectF(painted));
+    request.drawing->GetStrokes().Paint(
+        painter, {float(patch.left()), float(patch.top()), float(patch.right()), float(patch.bottom())});
     painter.end();
     Recolor(image, request.tint, request.grey);
     // An opaque texture is drawn without blending, and hides what lies below it at no cost.
     if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
 
     auto tile = std::make_shared<Tile>();
-    const auto options = gutter == 0 ? QQuickWindow::TextureCanUseAtlas : QQuickWindow::CreateTextureOptions();
-    tile->texture.reset(window.createTextureFromImage(image, options));
-    // A texture of its own is drawn in a batch of its own, which costs far more than painting again what nothing shows.
-    // The software backend has no atlas.
-    const bool wantsAtlas = gutter == 0 && window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
-    if (wantsAtlas && !tile->texture->isAtlasTexture() && atlasFreedIn != frame) {
-        atlasFreedIn = frame;
-        if (FreeAtlas(frame) > 0) tile->texture.reset(window.createTextureFromImage(image, options));
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        tile->image = std::move(image);
+    } else {
+        const auto options = gutter == 0 ? QQuickWindow::TextureCanUseAtlas : QQuickWindow::CreateTextureOptions();
+        tile->texture.reset(window.createTextureFromImage(image, options));
+        // A texture of its own is drawn in a batch of its own, which costs far more than painting again what nothing
+        // shows.
+        if (gutter == 0 && !tile->texture->isAtlasTexture() && atlasFreedIn != frame) {
+            atlasFreedIn = frame;
+            if (FreeAtlas(frame) > 0) tile->texture.reset(window.createTextureFromImage(image, options));
+        }
+        tile->outsideAtlas = gutter == 0 && !tile->texture->isAtlasTexture();
     }
-    tile->outsideAtlas = wantsAtlas && !tile->texture->isAtlasTexture();
-    tile->place = QRectF(QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale);
+    tile->place = toArt.mapRect(QRectF(pixels));
     tile->source = QRectF(QPointF(gutter, gutter), pixels.size());
-    tile->bytes = image.sizeInBytes();
+    tile->bytes = size_t(painted.width()) * painted.height() * 4;
     bytes += tile->bytes;
     paintingTime += std::chrono::steady_clock::now() - start;
     return tile;
@@ -142,7 +261,8 @@ size_t RasterCache::FreeAtlas(uint64_t current) {
     for (auto& [look, rasters] : looks) {
         std::erase_if(rasters.tiles, [&](const auto& entry) {
             const TilePtr& tile = entry.second;
-            if (tile.use_count() != 1 || tile->lastUse == current || !tile->texture->isAtlasTexture()) return false;
+            if (tile.use_count() != 1 || tile->lastUse == current || !tile->texture || !tile->texture->isAtlasTexture())
+                return false;
             freed += tile->bytes;
             return true;
         });

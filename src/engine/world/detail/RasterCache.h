@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QImage>
 #include <QRectF>
 #include <QRgb>
 #include <QSGTexture>
@@ -18,10 +19,16 @@ class QQuickWindow;
 /// Turns drawings into textures at about the size they are shown, so that they are crisp at every zoom. Sizes go in
 /// steps of √2. A drawing too large for one texture is cut into tiles, and only those in view are made, which bounds
 /// memory by the size of the screen. Small textures share the scene graph's atlas. Used only while it synchronises.
+///
+/// For a painter that draws on the processor, a drawing that keeps still and stands upright can also be painted as it
+/// is shown on the screen, pixel for pixel: such a picture is copied onto the window without any filtering, many times
+/// faster than one that is scaled there.
 class RasterCache {
 public:
     struct Tile {
+        /// On the scene graph's graphics; a software painter draws `image` itself.
         std::unique_ptr<QSGTexture> texture;
+        QImage image;
         /// Where it lies in the drawing, and the pixels that show that.
         QRectF place, source;
         size_t bytes = 0;
@@ -44,14 +51,24 @@ public:
 
     static RasterCache& Of(QQuickWindow& window);
 
+    /// The pixels of the window: `transform` goes from the drawing to them, `view` is what is seen of them.
+    using ScreenRequest = Request;
+    /// Adds tiles to draw unscaled and unturned, each at `at` plus its own place in whole pixels. False, and no tiles,
+    /// when some are not painted yet and the drawing has seldom been shown so, or this frame has spent its time on
+    /// painting.
+    bool FetchAsShown(const ScreenRequest& request, QPoint& at, std::vector<TilePtr>& tiles);
+
     /// Adds the tiles to draw. While zooming, once this frame has spent its time on painting, they may be of the size
     /// used before: then the answer is false, and the caller should ask again in the next frame.
     bool Fetch(const Request& request, std::vector<TilePtr>& tiles);
     size_t Bytes() const { return bytes; }
 
 private:
-    /// A size step, a column and a row.
-    using TileKey = std::array<int, 3>;
+    /// A column, a row and a size step; or, for one painted as shown, a column, a row, the four numbers of its turn
+    /// and scale, its offset within a pixel, and 1.
+    using TileKey = std::array<int, 8>;
+    using ShownSize = std::array<int, 5>;
+
     struct Look {
         const Drawing* drawing;
         QRgb tint;
@@ -67,12 +84,17 @@ private:
         DrawingPtr drawing;
         std::map<TileKey, TilePtr> tiles;
         std::optional<int> lastStep;
+        /// How often each way of showing it as shown was asked for since that frame.
+        std::map<ShownSize, int> asked;
+        uint64_t askedSince = 0;
     };
 
     explicit RasterCache(QQuickWindow& window);
 
     bool Collect(Rasters& rasters, const Request& request, int step, bool mayGiveUp, std::vector<TilePtr>& tiles);
-    TilePtr Paint(const Request& request, float scale, QRect pixels, int gutter);
+    /// `toPixels` goes from the drawing to the pixels of which `pixels` are painted.
+    TilePtr Paint(const Request& request, const QTransform& toPixels, QRect pixels, int gutter);
+
     /// Drops the tiles in the scene graph's atlas that nothing shows and `current` has not used, and tells their bytes.
     size_t FreeAtlas(uint64_t current);
     void EndFrame();
