@@ -604,8 +604,14 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     Show("tutorial-end");
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
-    // The season's tier that the answers of the tutorial reached is told now.
-    driver.Until("Season Tier 1 Achieved!", 20);
+    // The season's tier that the answers of the tutorial reached is told now, and its notice and the points banner
+    // take turns or stand apart.
+    for (int look = 0; look < 80 && !driver.Shows("Season Tier 1 Achieved!"); ++look) {
+        if (driver.Shows("#Toast") && driver.Shows("#Banner"))
+            EXPECT_FALSE(CanvasRectOf("Toast").Overlaps(CanvasRectOf("Banner"))) << driver.TextOf("#AchievementName");
+        driver.Wait(0.25f);
+    }
+    EXPECT_TRUE(driver.Shows("Season Tier 1 Achieved!"));
     Show("tutorial-end-tier");
 }
 
