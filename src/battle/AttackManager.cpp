@@ -337,17 +337,28 @@ void AttackManager::CountScore() {
     const auto& score = fight->GetScore();
     battle::FillRecord(attackData, score);
     if (!InAttack()) return;
-    // The child watches the stars, the percentage and the loot left change as buildings fall.
-    if (const auto hud = AttackOverlayWindowScript::instance) {
-        hud->SetOverallDamage(float(attackData.percentDamage), attackData.numberOfStars);
-        hud->UpdateResources(attackData.goldAvailable - attackData.goldGained,
-                             attackData.elixirAvailable - attackData.elixirGained);
-    }
     const int goldRoom = SceneState::goldStorageCapacity;
     const int elixirRoom = SceneState::elixirStorageCapacity;
     attackData.goldToAdd = battle::LootToAdd(goldRoom, SceneState::numberOfGoldInStorage, attackData.goldGained);
     attackData.elixirToAdd =
         battle::LootToAdd(elixirRoom, SceneState::numberOfElixirInStorage, attackData.elixirGained);
+}
+
+void AttackManager::ShowScore() {
+    const auto& score = fight->GetScore();
+    const float percent =
+        score.totalHitPoints > 0 ? std::clamp(score.destroyedHitPoints / score.totalHitPoints * 100, 0.f, 100.f) : 0.f;
+    const auto hud = AttackOverlayWindowScript::instance;
+    if (hud) hud->SetOverallDamage(percent, attackData.numberOfStars);
+    if (SceneState::gameMode == GameMode::REPLAY) {
+        if (ReplayOverlayScript::instance) ReplayOverlayScript::instance->UpdateResources(percent);
+        return;
+    }
+    // With a star won, leaving is no longer giving up.
+    if (attackData.numberOfStars > 0) SetHomeText("End Battle");
+    if (hud)
+        hud->UpdateResources(attackData.goldAvailable - attackData.goldGained,
+                             attackData.elixirAvailable - attackData.elixirGained);
 }
 
 void AttackManager::Update() {
@@ -369,7 +380,10 @@ void AttackManager::Update() {
         Show(event);
     }
     if (!Counting() && !replay) return;
-    if (scored) CountScore();
+    if (scored) {
+        CountScore();
+        ShowScore();
+    }
     for (const battle::Event& event : fight->Events())
         if (event.kind == battle::Event::Kind::StructureDestroyed)
             if (const auto item = view->ItemOf(event.structure)) OnEnemyItemDestroy(*item);

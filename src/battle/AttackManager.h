@@ -90,6 +90,8 @@ private:
     /// What the scene shows besides the battle: sounds, and in a replay the cards used.
     void Show(const battle::Event& event);
     void CountScore();
+    /// Puts the score on the HUD as it changes: the damage and its stars, the loot left or, in a replay, taken.
+    void ShowScore();
     /// A battle made when its record is, whose steps its seconds count.
     void StartBattle(battle::Setup setup, int endTick);
 

@@ -21,17 +21,54 @@ protected:
 
     void ArrangeArmy(int figments = 10, int gold = 1000) { Arrange(4, ReadyForChallenges(), Army(figments, gold)); }
 
+    /// Another child of the server, to be found by the challenge: a hall of level 4 among stores of gold and elixir,
+    /// no defences, and an army and a challenge for a revenge.
+    void ArrangeDefender(const std::string& name, int gold, int elixir) {
+        server->AddPlayer({.username = name, .password = Password});
+        player = name;
+        Json members = {{"resources", {{"gold", gold}, {"elixir", elixir}, {"intGold", gold}, {"intElixir", elixir}}}};
+        members["buildings"] = Json::array();
+        int id = 0;
+        for (const auto [itemId, x, z] : {std::tuple{Constants::ViziduVuziId, 20, 20},
+                                          {Constants::TaleWeaverId, 26, 26},
+                                          {Constants::ZodevStorageId, 16, 20},
+                                          {Constants::RidiravurevTankId, 24, 20}})
+            members["buildings"].push_back({{"instanceId", ++id},
+                                            {"itemId", itemId},
+                                            {"posX", x},
+                                            {"posZ", z},
+                                            {"level", itemId == Constants::ViziduVuziId ? 4 : 1}});
+        members["troops"] = {{{"quantity", 10}, {"itemId", 1}, {"spineSkin", "default"}}};
+        members["attackData"] = {{"numOfAttacks", 2}, {"minsTillAttack", 300}, {"enemiesSeen", 0}};
+        ChangeStoredBase(members);
+        player = Username;
+    }
+
     /// The battle's base is built and uncovered.
     void AwaitBattle() {
         driver.Until("#AttackOverlayWindow", 20);
         driver.UntilGone("#SceneEnteringWindow", 10);
     }
 
-    void FindAHaven() {
+    /// Through the challenge window, at its own difficulty unless one is given.
+    void FindAHaven(int difficulty = 0) {
         driver.Tap("#Challenge");
         driver.Until("#MatchmakingWindow");
+        if (difficulty > 0) driver.Tap(fmt::format("#Diff{}", difficulty));
         driver.Tap("#AttackButton");
         AwaitBattle();
+    }
+
+    /// From the result window home, and into the attack log's own attacks, the last one first.
+    void OpenOwnAttacks() {
+        driver.Tap("#HomeButton");
+        driver.Until("#GameOverlayWindow", 20);
+        driver.UntilGone("#SceneEnteringWindow", 20);
+        UIManager::CloseAllMenus();
+        driver.Tap("#AttackLog");
+        driver.Until("#AttackLogWindow");
+        driver.Tap("#AttackButton");
+        driver.Until("#Log1", 10);
     }
 
     /// Cells in sight and clear of the panels where the battle lets a unit land.

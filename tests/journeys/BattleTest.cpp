@@ -2,11 +2,22 @@
 #include "api/Attack.h"
 #include "battle/AttackManager.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
+#include "engine/text/Numbers.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 
 namespace {
 
 using Battle = BattleJourney;
+
+/// The lit stars of the damage panel.
+int LitStars() {
+    int lit = 0;
+    const Object& hud = AttackOverlayWindowScript::instance->GetObject();
+    for (const char* star : {"StarLeft", "StarCentre", "StarRight"})
+        lit += hud.Require(star).Get<Image>()->Icon() == "star";
+    return lit;
+}
 
 TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     ArrangeArmy();
@@ -21,13 +32,7 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     driver.Until("#ResultWindow", 200);
     Show("battle-result");
     const AttackRecord sent = AttackManager::instance->Record();
-    driver.Tap("#HomeButton");
-    driver.Until("#GameOverlayWindow", 20);
-    driver.UntilGone("#SceneEnteringWindow", 20);
-    UIManager::CloseAllMenus();
-    driver.Tap("#AttackLog");
-    driver.Until("#AttackLogWindow");
-    driver.Tap("#AttackButton");
+    OpenOwnAttacks();
     driver.Wait(1);
     Show("battle-log");
     driver.Tap("#Log1/ReplayButton");
@@ -47,6 +52,65 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     driver.Until("The replay is over", 240);
     EXPECT_EQ(AttackManager::instance->Record().percentDamage, sent.percentDamage) << "watched again, the same";
     EXPECT_EQ(AttackManager::instance->Record().numberOfStars, sent.numberOfStars);
+}
+
+TEST_F(Battle, TheHudShowsTheDamageTheStarsAndTheLootAsTheBaseFallsAndSoDoesItsReplay) {
+    // A haven without defences, whose hall and stores fall to the figments whatever they meet first.
+    constexpr auto Defender = "QuietFox7";
+    ArrangeDefender(Defender, 5000, 5000);
+    ArrangeArmy(30);
+    Enter();
+    FindAHaven(2);
+    const AttackRecord& record = AttackManager::instance->Record();
+    ASSERT_EQ(record.defenderUsername, Defender);
+    ASSERT_GT(record.goldAvailable, 0);
+    EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable));
+    const auto over = [] { return AttackManager::instance->IsOver(); };
+    // Read on the frame on which the battle's score changed, as the child sees it.
+    const auto expectScoreShown = [&](const std::string& when) {
+        EXPECT_EQ(driver.TextOf("#OverallPercentage"), fmt::format("{}%", record.percentDamage)) << when;
+        EXPECT_EQ(LitStars(), record.numberOfStars) << when;
+        EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable - record.goldGained)) << when;
+        EXPECT_EQ(driver.TextOf("#EnemyInfo/Elixir"), FormatN0(record.elixirAvailable - record.elixirGained)) << when;
+    };
+    Deploy("Ko", 30);
+
+    ASSERT_TRUE(driver.WaitUntil([&] { return record.percentDamage > 0 || over(); }, 120));
+    ASSERT_FALSE(over()) << "the base fell before the first building was seen to";
+    expectScoreShown("the first building down");
+    EXPECT_EQ(record.numberOfStars, 0);
+    EXPECT_EQ(driver.TextOf("#HomeButton"), "Surrender") << "no star yet";
+
+    ASSERT_TRUE(driver.WaitUntil([&] { return (record.numberOfStars > 0 && record.goldGained > 0) || over(); }, 200));
+    ASSERT_FALSE(over()) << "no star and no loot on " << record.defenderUsername << ": " << record.percentDamage
+                         << "%, " << record.goldGained << " gold";
+    expectScoreShown("a star won");
+    EXPECT_GT(record.percentDamage, 0);
+    EXPECT_GT(LitStars(), 0);
+    EXPECT_LT(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable)) << "the loot left goes down";
+    EXPECT_EQ(driver.TextOf("#HomeButton"), "End Battle") << "with a star, leaving is no surrender";
+    Snapshots("battle-hud");
+
+    driver.Until("#ResultWindow", 200);
+    const AttackRecord sent = record;
+    OpenOwnAttacks();
+    driver.Tap("#Log1/ReplayButton");
+    driver.Until("#ReplayOverlayWindow", 20);
+
+    // The replay counts on a record of its own; the loot taken goes with the damage.
+    const AttackRecord& tally = AttackManager::instance->Record();
+    const auto replayOver = [this] { return driver.Shows("The replay is over"); };
+    ASSERT_TRUE(driver.WaitUntil([&] { return tally.numberOfStars > 0 || replayOver(); }, 200));
+    ASSERT_FALSE(replayOver());
+    EXPECT_EQ(driver.TextOf("#OverallPercentage"), fmt::format("{}%", tally.percentDamage));
+    EXPECT_GT(tally.percentDamage, 0);
+    EXPECT_EQ(LitStars(), tally.numberOfStars);
+    const float percent = tally.destroyedHitPoints / tally.totalHitPoints * 100;
+    const int taken = int(percent * 0.01f * float(sent.goldAvailable));
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(driver.TextOf("#AttackerInfo/Gold"), FormatN0(taken));
+    EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(sent.goldAvailable - taken));
+    Snapshots("battle-hud-replay");
 }
 
 TEST_F(Battle, ASkipCostsGoldAndTheCountdownAndTheFirstFigmentSpendOneChallenge) {

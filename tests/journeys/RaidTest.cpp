@@ -10,29 +10,6 @@ constexpr auto Defender = "QuietFox7";
 /// Two children of one class server: one raids the other's haven, the other finds the defence and takes revenge.
 class Raid : public BattleJourney {
 protected:
-    /// The defender's haven: a hall of level 4 among stores of gold and elixir, and no army.
-    void ArrangeDefender(int gold, int elixir) {
-        server->AddPlayer({.username = Defender, .password = Password});
-        player = Defender;
-        Json members = {{"resources", {{"gold", gold}, {"elixir", elixir}, {"intGold", gold}, {"intElixir", elixir}}}};
-        members["buildings"] = Json::array();
-        int id = 0;
-        for (const auto [itemId, x, z] : {std::tuple{Constants::ViziduVuziId, 20, 20},
-                                          {Constants::TaleWeaverId, 26, 26},
-                                          {Constants::ZodevStorageId, 16, 20},
-                                          {Constants::RidiravurevTankId, 24, 20}})
-            members["buildings"].push_back({{"instanceId", ++id},
-                                            {"itemId", itemId},
-                                            {"posX", x},
-                                            {"posZ", z},
-                                            {"level", itemId == Constants::ViziduVuziId ? 4 : 1}});
-        // Enough of an army and a challenge for the revenge.
-        members["troops"] = {{{"quantity", 10}, {"itemId", 1}, {"spineSkin", "default"}}};
-        members["attackData"] = {{"numOfAttacks", 2}, {"minsTillAttack", 300}, {"enemiesSeen", 0}};
-        ChangeStoredBase(members);
-        player = Username;
-    }
-
     void SignOut() {
         driver.UntilGone("#SceneEnteringWindow", 20);
         UIManager::CloseAllMenus();
@@ -46,7 +23,7 @@ protected:
 };
 
 TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge) {
-    ArrangeDefender(5000, 5000);
+    ArrangeDefender(Defender, 5000, 5000);
     Arrange(4, ReadyForChallenges(), Army(40));
     // Zuri, a hero whose spell is lightning, in the third battle slot.
     AskServer("PUT", "hero/lvl/5", {{"lvl", 1}});
@@ -55,11 +32,7 @@ TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge)
     Time::SetVirtualWall(Time::Wall() + std::chrono::minutes(20));
     Enter();
 
-    driver.Tap("#Challenge");
-    driver.Until("#MatchmakingWindow");
-    driver.Tap("#Diff2");
-    driver.Tap("#AttackButton");
-    AwaitBattle();
+    FindAHaven(2);
     driver.Tap("#NextButton");
     AwaitBattle();
     ASSERT_EQ(AttackManager::instance->Record().defenderUsername, Defender);

@@ -538,6 +538,7 @@ protected:
             ASSERT_TRUE(driver.WaitUntil([&record] { return record.percentDamage > 0; }, 100)) << "nothing fell";
             EXPECT_EQ(driver.TextOf("#OverallPercentage"), std::to_string(record.percentDamage) + "%");
             EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(record.goldAvailable - record.goldGained));
+            if (!shots.empty()) Show(shot("fight"));
         }
         driver.Until("#ResultWindow", 200);
         EXPECT_THAT(driver.TextOf("#ResultText"), HasSubstr("Victory")) << "the figments of one answer win";
@@ -604,8 +605,14 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     Show("tutorial-end");
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
-    // The season's tier that the answers of the tutorial reached is told now.
-    driver.Until("Season Tier 1 Achieved!", 20);
+    // The season's tier that the answers of the tutorial reached is told now, and its notice and the points banner
+    // take turns or stand apart.
+    for (int look = 0; look < 80 && !driver.Shows("Season Tier 1 Achieved!"); ++look) {
+        if (driver.Shows("#Toast") && driver.Shows("#Banner"))
+            EXPECT_FALSE(CanvasRectOf("Toast").Overlaps(CanvasRectOf("Banner"))) << driver.TextOf("#AchievementName");
+        driver.Wait(0.25f);
+    }
+    EXPECT_TRUE(driver.Shows("Season Tier 1 Achieved!"));
     Show("tutorial-end-tier");
 }
 

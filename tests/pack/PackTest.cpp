@@ -48,6 +48,7 @@ TEST(Pack, RefusesBuildingsThatTheGameWouldTripOver) {
         {file, "\"showInShopVersion\": 1", "\"showInShopVersion\": 2", "the shop version is 1"},
         {file, "\"buildCost\": 400, \"buildPoints\": 120", "\"buildCost\": 400, \"buildPoints\": 121", "two answers"},
         {file, "\"productionRate\": {\"from\": 250", "\"productionRate\": {\"from\": 240", "at least 250 an hour"},
+        {file, "\"productionRate\": {\"from\": 250", "\"productionRate\": {\"from\": 190", "two hours of production"},
     });
 }
 
@@ -106,6 +107,14 @@ TEST(Pack, RefusesRewardsSeasonsAndBasesThatDoNotAddUp) {
          "5 Zodev are left, and the first challenge costs 10"},
         {"bases/default.jsonc", "\"elixir\": 1000", "\"elixir\": 400", "cost 50 Ridiravurev more than it holds"},
     });
+    // A new player's stores hold what the tutorial gives, and no more.
+    {
+        const ContentCopy copy;
+        copy.Edit(copy.folders.content / "buildings.jsonc", "\"goldCapacity\": {\"from\": 1500",
+                  "\"goldCapacity\": {\"from\": 1600");
+        EXPECT_THAT(Refusal([&] { PackData(copy.folders); }),
+                    AllOf(StartsWith("bases/default.jsonc"), HasSubstr("must store 2500 of each resource")));
+    }
     // Amulets are what a tier is bought with, never what it pays.
     const ContentCopy copy;
     copy.Edit(copy.folders.content / "rewards.jsonc", "\"consumables\": [",

@@ -237,6 +237,7 @@ void AttackOverlayWindowScript::SetOverallDamage(float overallDamage, int starCo
 }
 
 void AttackOverlayWindowScript::UpdateResources(int goldLeft, int elixirLeft) {
+    if (!IsAlive()) return;
     enemyInfo->goldCount = goldLeft;
     enemyInfo->elixirCount = elixirLeft;
     enemyInfo->UpdateText();

@@ -110,6 +110,7 @@ Routine ReplayOverlayScript::PlaceTroops() {
 }
 
 void ReplayOverlayScript::UpdateResources(float overallDamage) {
+    if (!IsAlive()) return;
     const int gold = int(overallDamage * 0.01f * float(record.goldAvailable));
     const int elixir = int(overallDamage * 0.01f * float(record.elixirAvailable));
     attackerInfo->goldCount = gold;

@@ -63,11 +63,12 @@ RendererChoice ChooseRenderer(const std::optional<std::string>& asked, const Gra
         choice.complaint = fmt::format("{} is \"{}\", which is none of \"auto\", \"opengl\" and \"software\": the "
                                        "window chooses as for \"auto\"",
                                        source, value);
-    // Until the software renderer draws a busy base as fast as OpenGL does on the processor, OpenGL stays.
+    // OpenGL rasterised on the processor draws every pixel of every picture again and holds a driver's memory; the
+    // software renderer paints only what changed, and needs neither.
     const auto rasterised = RasterisedOnTheProcessor(machine);
-    choice.renderer = Renderer::OpenGL;
-    choice.why =
-        rasterised ? fmt::format("chosen by itself, though OpenGL is rasterised on the processor here: {}", *rasterised)
-                   : "chosen by itself: there may be a graphics card";
+    choice.renderer = rasterised ? Renderer::Software : Renderer::OpenGL;
+    choice.why = rasterised ? fmt::format("chosen by itself, as OpenGL would be rasterised on the processor here: {}",
+                                          *rasterised)
+                            : "chosen by itself: there may be a graphics card";
     return choice;
 }

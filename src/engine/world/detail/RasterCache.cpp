@@ -18,7 +18,7 @@ constexpr float OffsetSteps = 4;
 /// What is shown so only now and then is drawn from the textures of the usual sizes instead: a figure on its way,
 /// or something that grows and turns, would otherwise be painted again for each picture. What keeps still, or goes
 /// through the same poses over and over, is asked for this often in this many frames.
-constexpr int TimesAskedBeforePainting = 8;
+constexpr int TimesAskedBeforePainting = 16;
 constexpr uint64_t AskingFrames = 300;
 
 constexpr int CoarsestStep = -12, FinestStep = 12;
@@ -127,15 +127,21 @@ bool RasterCache::FetchAsShown(const ScreenRequest& request, QPoint& at, std::ve
         // The coarser steps have a key of their own.
         const int offset = unit == fine ? offsetX * int(OffsetSteps) + offsetY : -1;
         const ShownSize size{step(m.a), step(m.b), step(m.c), step(m.d), offset};
-        const bool mayPaint =
-            headless || (++rasters.asked[size] >= TimesAskedBeforePainting && paintingTime <= PaintingTimePerFrame / 2);
+        // Counted only while something is missing, which is when it decides.
+        std::optional<bool> painting;
+        const auto mayPaint = [&] {
+            if (!painting)
+                painting = headless || (++rasters.asked[size] >= TimesAskedBeforePainting &&
+                                        paintingTime <= PaintingTimePerFrame / 2);
+            return *painting;
+        };
         const QTransform toPixels(size[0] * unit, size[1] * unit, size[2] * unit, size[3] * unit, offsetX / OffsetSteps,
                                   offsetY / OffsetSteps);
         const auto add = [&](int column, int row, QRect pixels) {
             const TileKey key{column, row, size[0], size[1], size[2], size[3], size[4], 1};
             auto tile = rasters.tiles.find(key);
             if (tile == rasters.tiles.end()) {
-                if (!mayPaint) return false;
+                if (!mayPaint()) return false;
                 tile = rasters.tiles.emplace(key, Paint(request, toPixels, pixels, 0)).first;
                 Tile& painted = *tile->second;
                 // A turned drawing leaves much of its square clear, and clear pixels cost as much to copy as others.
