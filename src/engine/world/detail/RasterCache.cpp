@@ -18,7 +18,7 @@ constexpr float OffsetSteps = 4;
 /// What is shown so only now and then is drawn from the textures of the usual sizes instead: a figure on its way,
 /// or something that grows and turns, would otherwise be painted again for each picture. What keeps still, or goes
 /// through the same poses over and over, is asked for this often in this many frames.
-constexpr int TimesAskedBeforePainting = 8;
+constexpr int TimesAskedBeforePainting = 16;
 constexpr uint64_t AskingFrames = 300;
 
 constexpr int CoarsestStep = -12, FinestStep = 12;
