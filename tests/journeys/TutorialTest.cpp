@@ -513,6 +513,27 @@ protected:
             }
             EXPECT_TRUE(Collider::At(screen, BaseItemScript::ColliderLayer).empty())
                 << "a building hides the mark at " << at.x << ", " << at.z;
+            // The arrow over the mark, as high as it bobs, stands clear of the panels and inside the window too.
+            const Ref<Object> pointer = mark->Find("Pointer");
+            ASSERT_TRUE(pointer) << "no arrow over the mark at " << at.x << ", " << at.z;
+            const Ref<SpriteRenderer> arrow = pointer->Get<SpriteRenderer>();
+            ASSERT_TRUE(arrow);
+            const ArtBounds plane = arrow->Placement(mark->WorldPosition())(arrow->Extent());
+            const Vector2 origin = Camera::Main()->WorldToScreen({});
+            const float pixels = Camera::Main()->PixelsPerUnit();
+            const Rect drawn{origin.x + plane.left * pixels, origin.y - plane.bottom * pixels, plane.Width() * pixels,
+                             (plane.Height() + 0.4f) * pixels};
+            EXPECT_GE(drawn.x, 0) << at.x << ", " << at.z;
+            EXPECT_LE(drawn.Right(), Screen::Size().x) << at.x << ", " << at.z;
+            EXPECT_GE(drawn.y, 0) << at.x << ", " << at.z;
+            EXPECT_LE(drawn.Top(), Screen::Size().y) << at.x << ", " << at.z;
+            for (const char* panel : {"BattleClock", "EnemyInfo", "DamagePanel", "ArmyButtonList"}) {
+                const Rect area = CanvasRectOf(panel);
+                const float scale = Screen::CanvasScale();
+                EXPECT_FALSE(
+                    Rect({area.x * scale, area.y * scale, area.width * scale, area.height * scale}).Overlaps(drawn))
+                    << "the arrow over the mark at " << at.x << ", " << at.z << " stands against " << panel;
+            }
         }
     }
 

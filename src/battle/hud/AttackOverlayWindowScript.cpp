@@ -28,9 +28,7 @@ namespace {
 
 constexpr int CountdownSeconds = 30;
 /// How far a mark of the tutorial's places may move to where placing is allowed and seen.
-constexpr int FarthestMarkMove = 4;
-/// The top of the arrow over a mark, as high as it bobs.
-constexpr Vector3 MarkTop{0, 2.2f, 0};
+constexpr int FarthestMarkMove = 6;
 constexpr auto TutorialOpponent = "Radivizaz Ozedi";
 constexpr auto TutorialTaunt = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you think "
                                "you’re gonna beat it, you’re dreaming, kid.";
@@ -48,9 +46,15 @@ std::optional<Vector3> PlaceInSightNear(Vector3 spot, const std::vector<Rect>& p
         return window.Contains(pixel) && !Screen::IsOverUi(pixel) &&
                std::ranges::none_of(panels, [&](const Rect& panel) { return panel.Contains(pixel); });
     };
+    // The whole arrow counts, not only its tip: one that stands against a panel reads as a part of it.
+    const auto arrowSeen = [&](const Rect& arrow) {
+        return arrow.x >= 0 && arrow.y >= 0 && arrow.Right() <= window.Right() && arrow.Top() <= window.Top() &&
+               !Screen::IsOverUi({arrow.Center().x, arrow.Top()}) &&
+               std::ranges::none_of(panels, [&](const Rect& panel) { return panel.Overlaps(arrow); });
+    };
     const auto usable = [&](Vector3 point) {
         const Vector2 pixel = camera->WorldToScreen(point);
-        return fight->CanDeployAt(point) && seen(pixel) && seen(camera->WorldToScreen(point + MarkTop)) &&
+        return fight->CanDeployAt(point) && seen(pixel) && arrowSeen(CameraManager::PlaceTapArrowPixels(point)) &&
                Collider::At(pixel, BaseItemScript::ColliderLayer).empty();
     };
     for (int ring = 0; ring <= FarthestMarkMove; ++ring)

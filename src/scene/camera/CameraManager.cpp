@@ -17,6 +17,9 @@ constexpr float StartSize = 16;
 constexpr float SecondsBetweenShakes = 1.5f;
 /// As the guidance's arrows.
 constexpr Color PointerColour = Color::Rgb(0xffc53d);
+constexpr auto PointerArt = "markers/pointer";
+/// How high the arrow over a mark bobs, in cells of the screen's plane.
+constexpr float PointerBob = 0.4f;
 
 bool IsNearTheBase(Vector3 point) {
     return std::abs(point.x) < 100;
@@ -26,7 +29,8 @@ bool IsNearTheBase(Vector3 point) {
 class Bobbing : public Component {
     void Start() override { rest = GetObject().position; }
     void Update() override {
-        GetObject().position = rest + Vector3{0, 0.4f * float(std::abs(std::sin(Time::Now() * 4))) / Camera::Up.y, 0};
+        GetObject().position =
+            rest + Vector3{0, PointerBob * float(std::abs(std::sin(Time::Now() * 4))) / Camera::Up.y, 0};
     }
 
     Vector3 rest;
@@ -129,10 +133,23 @@ void CameraManager::ShowPlaceTapAnim(Vector3 tapPosition) {
     const Ref<Object> mark = CreateEffect("effects/tap", tapPosition, true);
     // The ring alone is faint on the grass: an arrow over it points the place out.
     const Ref<Object> pointer = Object::Create("Pointer", mark);
-    const auto arrow = pointer->Add<SpriteRenderer>(Art::Picture("markers/pointer"), WorldLayer::Overlay);
+    const auto arrow = pointer->Add<SpriteRenderer>(Art::Picture(PointerArt), WorldLayer::Overlay);
     arrow->tint = PointerColour;
     pointer->Add<Bobbing>();
     instance->placeTaps.push_back(mark);
+}
+
+Rect CameraManager::PlaceTapArrowPixels(Vector3 tapPosition) {
+    const Ref<Camera> camera = Camera::Main();
+    const SpritePtr arrow = Art::Picture(PointerArt);
+    if (!camera || !arrow) return {};
+    // The art is measured with y down, from the place; the screen's pixels go up from the lower left.
+    const ArtBounds art = arrow->Bounds();
+    const Vector2 at = camera->WorldToScreen(tapPosition);
+    const float pixels = camera->PixelsPerUnit();
+    const float perArtUnit = pixels / ArtUnitsPerCell;
+    return {at.x + art.left * perArtUnit, at.y - art.bottom * perArtUnit, art.Width() * perArtUnit,
+            art.Height() * perArtUnit + PointerBob * pixels};
 }
 
 void CameraManager::DestroyPlaceTaps() {

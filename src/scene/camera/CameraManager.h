@@ -41,6 +41,8 @@ public:
     /// Marks a place to deploy troops, until DestroyPlaceTaps().
     static void ShowPlaceTapAnim(Vector3 tapPosition);
     static void DestroyPlaceTaps();
+    /// Where the arrow over a mark at that place is drawn, as high as it bobs, in pixels from the lower left.
+    static Rect PlaceTapArrowPixels(Vector3 tapPosition);
     static void ShowHeroPlace(Vector3 tapPosition);
 
 private:
