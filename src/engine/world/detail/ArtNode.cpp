@@ -58,6 +58,9 @@ private:
         const qreal opacity = inheritedOpacity();
         bool filtering = false;
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // Every piece has a clear rim, so filtering alone smooths its edges, as on OpenGL. With antialiasing on, the
+        // painter would fill a scaled image as a path, at several times the cost.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         for (const Draw& draw : draws) {
             const QTransform transform = draw.transform * toWindow;
             const QRectF shown = transform.mapRect(draw.tile->place) & part;
