@@ -1,5 +1,9 @@
 #include "engine/world/detail/ArtNode.h"
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 #include <QPainter>
 #include <QPointer>
 #include <QQuickItem>
@@ -63,11 +67,11 @@ public:
     }
 
 private:
-    /// The game's thread paints one band of rows of the window and other threads the rest, each with a painter of
-    /// its own on its rows of the window's pixels, so that no two touch the same pixel. False when the window's pixels
-    /// cannot be reached so, or there is too little to paint to share out.
+    /// The window is painted in bands of rows, by the game's thread and helper threads at once, each band with a
+    /// painter of its own on those rows of the window's pixels, so that no two touch the same pixel. False when the
+    /// window's pixels cannot be reached so, or there is too little to paint to share out.
     bool PaintInBands(QPainter& painter, const QTransform& toWindow, const std::vector<QRect>& parts) {
-        constexpr int Bands = 4;
+        constexpr int Bands = 8;
         constexpr qint64 LeastPixels = 64 * 1024;
         QPaintDevice* device = painter.device();
         if (!device || device->devType() != QInternal::Image) return false;
@@ -102,14 +106,27 @@ private:
                 Paint(bandPainter, toRows, inRows);
             }
         };
-        QSemaphore finished;
-        for (int band = 1; band < Bands; ++band)
-            Helpers().start([&, band] {
-                paintBand(band);
-                finished.release();
+        // Whoever is free takes the next band, the game's thread as well, so that a helper that a busy machine does
+        // not run in time only leaves more bands to the others. One that starts after the last band is taken finds
+        // nothing left to do, and touches nothing but the shared count.
+        struct Sharing {
+            std::atomic<int> next = 0;
+            QSemaphore painted;
+        };
+        const auto sharing = std::make_shared<Sharing>();
+        const std::function<void(int)> paint = paintBand;
+        const auto takeBands = [sharing, &paint] {
+            for (int band; (band = sharing->next++) < Bands;) {
+                paint(band);
+                sharing->painted.release();
+            }
+        };
+        for (int helper = 0; helper < Helpers().maxThreadCount(); ++helper)
+            Helpers().start([sharing, takeBands] {
+                if (sharing->next.load() < Bands) takeBands();
             });
-        paintBand(0);
-        finished.acquire(Bands - 1);
+        takeBands();
+        sharing->painted.acquire(Bands);
         return true;
     }
 
