@@ -1,5 +1,7 @@
 #include "battle/AttackManager.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Renderers.h"
+#include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "support/BaseJourney.h"
 
@@ -36,6 +38,28 @@ TEST_F(Interaction, InAnAttackATapDeploysButNotBesideABuildingAndAPanDoesNot) {
     driver.TapCell(16, 26);
     ASSERT_THAT(deployed, SizeIs(1));
     EXPECT_LT(Distance({deployed[0].posX, 0, deployed[0].posZ}, {16.5f, 0, 26.5f}), 0.1f);
+}
+
+TEST_F(Interaction, AShakeMovesTheWorldByWholePixelsAndThenBack) {
+    Arrange(1, {});
+    Enter();
+    // A zoom at which one cell is no whole number of pixels.
+    CameraManager::ZoomOnPosition({14, 0, 14}, 12.3f, 1, true);
+    driver.Wait(0.1f);
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 point{10, 0, 10};
+    const Vector2 rest = camera->WorldToScreen(point);
+    CameraManager::ShakeCamera();
+    int moved = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        const Vector2 shift = camera->WorldToScreen(point) - rest;
+        EXPECT_NEAR(shift.x, std::round(shift.x), 1e-3f) << frame;
+        EXPECT_NEAR(shift.y, std::round(shift.y), 1e-3f) << frame;
+        moved += shift != Vector2{};
+    }
+    EXPECT_GT(moved, 5);
+    EXPECT_EQ(camera->WorldToScreen(point), rest);
 }
 
 TEST_F(Interaction, TheAvatarWalksToATap) {

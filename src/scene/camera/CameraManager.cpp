@@ -117,7 +117,11 @@ void CameraManager::ShakeCamera(float amount, float duration) {
 
 Routine CameraManager::Shake(float amount, float duration) {
     for (float left = duration; left > 0.01f; left -= Time::Delta) {
-        GetObject().position = RandomPointInUnitBall() * amount;
+        // The world jumps by whole pixels: a painter on the processor keeps what it painted of everything that stands
+        // still and copies it to the new place, where a fraction of a pixel would have it all painted again.
+        const float pixelsPerUnit = MainCamera->PixelsPerUnit();
+        const Vector2 shift = Camera::Project(RandomPointInUnitBall() * amount) * pixelsPerUnit;
+        GetObject().position = (Camera::Right * std::round(shift.x) + Camera::Up * std::round(shift.y)) / pixelsPerUnit;
         co_await NextFrame();
     }
     GetObject().position = {};

@@ -133,7 +133,9 @@ bool RasterCache::FetchAsShown(const ScreenRequest& request, QPoint& at, std::ve
             if (!painting)
                 painting = headless || (++rasters.asked[size] >= TimesAskedBeforePainting &&
                                         paintingTime <= PaintingTimePerFrame / 2);
-            return *painting;
+            // A drawing of many tiles, as the ground, is painted over several frames: the tiles painted are kept, and
+            // until the last one is there it is shown from the textures of the usual sizes.
+            return *painting && (headless || paintingTime <= PaintingTimePerFrame);
         };
         const QTransform toPixels(size[0] * unit, size[1] * unit, size[2] * unit, size[3] * unit, offsetX / OffsetSteps,
                                   offsetY / OffsetSteps);
