@@ -39,6 +39,22 @@ protected:
         Settle();
     }
 
+    /// The first card of the strip that shows this part of itself.
+    static Ref<Object> CardShowing(const std::string& part) {
+        for (const auto& card :
+             GameOverlayWindowScript::instance->GetObject().Require("AchievementContainer").Children())
+            if (card->Require(part).IsActiveInHierarchy()) return card;
+        return {};
+    }
+
+    /// Where the lines of a card's name are drawn; the canvas counts upwards.
+    static Rect NameLines(const Object& card) {
+        const auto name = card.Require("Name").GetOrAdd<Label>();
+        const Rect box = name->CanvasRect();
+        const float high = float(name->GetNumber("contentHeight"));
+        return {box.x, box.Top() - high, std::min(box.width, float(name->GetNumber("contentWidth"))), high};
+    }
+
     std::string StripNames() {
         std::string names;
         for (const auto& card :
@@ -107,6 +123,18 @@ TEST_F(Achievements, GoalsThatTheBaseMeetsCompleteAtTheFirstLoadAndTheStripMoves
              {.itemId = Constants::ZodevTreeId, .posX = 10, .posZ = 4}},
             Stock(1000, 1000));
     Enter();
+    // The tick of a goal that is met, and then its reward, leave the goal's name whole.
+    for (const auto* part : {"CheckMark", "RArozAddition"}) {
+        Ref<Object> card;
+        ASSERT_TRUE(driver.WaitUntil([&] { return bool(card = CardShowing(part)); }, 6)) << part;
+        // The tick grows into place.
+        driver.Wait(0.6f);
+        ASSERT_TRUE(card);
+        const Rect shown = card->Require(part).GetOrAdd<Element>()->CanvasRect();
+        EXPECT_GT(shown.width, 0) << part;
+        EXPECT_FALSE(shown.Overlaps(NameLines(*card)))
+            << part << " over " << card->Require("Name").GetOrAdd<Label>()->Text();
+    }
     // Two completions, 3.5 s apart, and a new load after them.
     driver.Wait(12);
     EXPECT_EQ(CompletedOnServer(), (std::set{TwinTrees, GrowingUp}));

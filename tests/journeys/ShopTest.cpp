@@ -1,14 +1,21 @@
 #include "RewardJourney.h"
 #include "api/Player.h"
 #include "driver/Pupil.h"
+#include "engine/ui/Screen.h"
 #include "progression/shop/Checkout.h"
+#include "progression/shop/ShopWindowScript.h"
 #include "state/heroes/HeroManager.h"
+#include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
+
+#include <numbers>
 
 namespace {
 
 constexpr int ZodevTreeId = 3265;
 constexpr int GrumbolId = 1712;
+constexpr int PoolId = 2728;
+constexpr const char* BuildingTabs[] = {"ResourcesTab", "ArmyTab", "DefensesTab"};
 
 class Shop : public RewardJourney {
 protected:
@@ -56,6 +63,42 @@ protected:
     }
 
     long Stored(const std::string& name) { return std::ranges::count(SavedRewards(), name); }
+
+    static Rect CanvasRectOf(const std::string& path) {
+        return Object::Root().Require(path).GetOrAdd<Element>()->CanvasRect();
+    }
+
+    /// What a guide's arrow covers as far as it bobs: it bobs away from what it points at, which is down before it is
+    /// turned. The canvas counts upwards.
+    static Rect ReachOf(const std::string& path) {
+        const auto arrow = Object::Root().Require(path).GetOrAdd<Element>();
+        const Rect box = arrow->CanvasRect();
+        const double turn = arrow->GetNumber("rotation") * std::numbers::pi / 180;
+        const double turnedSize = arrow->GetNumber("size") * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
+        const double bob = arrow->GetNumber("bob") * box.width / turnedSize;
+        const float across = float(bob * std::sin(turn));
+        const float up = float(bob * std::cos(turn));
+        return {box.x + std::min(across, 0.0f), box.y + std::min(up, 0.0f), box.width + std::abs(across),
+                box.height + std::abs(up)};
+    }
+
+    /// The arrow of a tab of the buildings stands whole in the window, clear of every card, the other tabs, the title
+    /// and the stock.
+    void ExpectTheTabsArrowClear(const std::string& tab) {
+        ASSERT_TRUE(driver.Shows(fmt::format("#{}/Arrow", tab))) << tab;
+        const Rect arrow = ReachOf(tab + "/Arrow");
+        const Vector2 screen = Screen::CanvasSize();
+        EXPECT_TRUE(arrow.x >= 0 && arrow.y >= 0 && arrow.Right() <= screen.x && arrow.Top() <= screen.y) << tab;
+        const auto expectClearOf = [&](const Rect& area, const std::string& name) {
+            EXPECT_FALSE(arrow.Overlaps(area)) << "the arrow of " << tab << " covers " << name;
+        };
+        for (const auto& card : Object::Root().Require("BuildingsList").Children())
+            expectClearOf(card->GetOrAdd<Element>()->CanvasRect(), card->Name());
+        for (const char* other : BuildingTabs)
+            if (other != tab) expectClearOf(CanvasRectOf(other), other);
+        for (const char* part : {"ShopWindow/Title", "ShopWindow/Back", "ShopZodev", "ShopRidiravurev"})
+            expectClearOf(CanvasRectOf(part), part);
+    }
 };
 
 TEST_F(Shop, ABuildingIsBoughtPlacedAndBuiltByReading) {
@@ -118,7 +161,6 @@ TEST_F(Shop, WithoutAFreeBuilderTheAdviceLeadsToReading) {
 }
 
 TEST_F(Shop, TheGuidancePointsTheWayToOneBuildingAndSellsNoOther) {
-    constexpr int PoolId = 2728;
     Arrange(1, {}, Stock(1000, 1000));
     Enter();
     GuidanceManager::GuideToBuildBuilding(PoolId);
@@ -141,6 +183,47 @@ TEST_F(Shop, TheGuidancePointsTheWayToOneBuildingAndSellsNoOther) {
     OpenBuildings();
     EXPECT_TRUE(driver.IsEnabled("#Zodev Tree"));
     EXPECT_FALSE(driver.Shows("#ArmyTab/Arrow"));
+}
+
+TEST_F(Shop, AGuidedTabsArrowCoversNoCardTabOrTitleAtEitherEndOfTheSizes) {
+    Arrange(1, {}, Stock(1000, 1000));
+    Enter();
+    // The buildings open on the resources; an arrow shows on a tab other than the open one.
+    for (const auto& [building, open, pointed] : {std::tuple{PoolId, "", "ArmyTab"},
+                                                  {ZodevTreeId, "#ArmyTab", "ResourcesTab"},
+                                                  {GrumbolId, "", "DefensesTab"}}) {
+        GuidanceManager::GuideToBuildBuilding(building);
+        OpenBuildings();
+        if (*open) Press(open);
+        for (const auto& [width, height] : {std::pair{1920, 1080}, {1024, 600}}) {
+            driver.Resize(width, height);
+            driver.Wait(0.3f);
+            ExpectTheTabsArrowClear(pointed);
+        }
+        Press("#ShopWindow/Close");
+        GuidanceManager::EndCurrentGuidance();
+    }
+}
+
+TEST_F(Shop, TheNextChildOnTheSameComputerFindsNoArrowThatTheTutorialLeftInTheShop) {
+    constexpr auto Brother = "QuietFox7";
+    server->AddPlayer(
+        {.username = Brother, .password = Password, .base = server::BaseKind::Newcomer, .tutorialStep = 5});
+    Arrange(1, {}, Stock(1000, 1000));
+    Launch();
+    SignIn(Brother);
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 5; }));
+    driver.Wait(2);
+    // His shop leads to the army, which has nothing of his yet.
+    OpenBuildings();
+    ASSERT_EQ(ShopWindowScript::HighlightShopCategory, Common::ShopCategory::Army);
+    Press("#ShopWindow/Close");
+
+    SignInAgain();
+    OpenBuildings();
+    for (const char* tab : BuildingTabs) EXPECT_FALSE(driver.Shows(fmt::format("#{}/Arrow", tab))) << tab;
+    Press("#ArmyTab");
+    for (const char* tab : BuildingTabs) EXPECT_FALSE(driver.Shows(fmt::format("#{}/Arrow", tab))) << tab;
 }
 
 TEST_F(Shop, ARewardIsRefusedAtOneShortAndSoldAtItsExactPrice) {

@@ -497,7 +497,7 @@ protected:
         std::vector<Ref<Object>> marks;
         for (const auto& effect : SceneManager::ParticlesContainer->Children())
             if (effect->Name() == "effects/tap") marks.push_back(effect);
-        EXPECT_FALSE(marks.empty()) << "no place is marked";
+        EXPECT_EQ(marks.size(), 3u) << "each of the three places is marked";
         for (const auto& mark : marks) {
             const Vector3 at = mark->position;
             EXPECT_TRUE(AttackManager::instance->Fight()->CanDeployAt(at)) << at.x << ", " << at.z;

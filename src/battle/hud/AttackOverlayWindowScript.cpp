@@ -28,7 +28,7 @@ namespace {
 
 constexpr int CountdownSeconds = 30;
 /// How far a mark of the tutorial's places may move to where placing is allowed and seen.
-constexpr int FarthestMarkMove = 6;
+constexpr int FarthestMarkMove = 8;
 constexpr auto TutorialOpponent = "Radivizaz Ozedi";
 constexpr auto TutorialTaunt = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you think "
                                "you’re gonna beat it, you’re dreaming, kid.";

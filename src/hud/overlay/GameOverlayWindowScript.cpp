@@ -12,6 +12,7 @@
 #include "engine/text/Numbers.h"
 #include "net/SocketIOWrapper.h"
 #include "progression/season/Season.h"
+#include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
 #include "social/mailbox/MailboxManager.h"
 #include "state/SceneState.h"
@@ -38,6 +39,9 @@ void GameOverlayWindowScript::Awake() {
     presetCategory = Common::ShopCategory::None;
     restrictedItem = -1;
     showQuestionArrow = showAddArrow = false;
+    // Like the guidance's requests above, the shop's tab arrow lasts only as long as this HUD: a child who leaves in
+    // the middle of a guided step leaves no arrow in the next child's shop.
+    ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
     WireButtons();
     UIManager::ShowWindow("PointsBanner", true);
     SocketIOWrapper::OnMailReceived.Add(this, [this] { mailAlert->SetActive(true); });

@@ -27,6 +27,8 @@ Card {
         visible: false
     }
     AssetThumbnail {
+        id: thumb
+
         objectName: "Thumb"
         x: card.menuItem ? 14 : 8
         anchors.verticalCenter: parent.verticalCenter
@@ -61,6 +63,8 @@ Card {
         verticalAlignment: Text.AlignTop
     }
     Row {
+        id: count
+
         x: card.menuItem ? parent.width - 330 : 86
         y: card.menuItem ? (parent.height - height) / 2 : parent.height - height - 2
         spacing: 2
@@ -84,11 +88,13 @@ Card {
         size: 72
         visible: false
     }
+    // A goal that has just been met is ticked over its picture, and its reward takes the place of its count, so
+    // that the name still reads whole.
     Picture {
         objectName: "CheckMark"
-        anchors.centerIn: parent
+        anchors.centerIn: thumb
         source: "check"
-        size: 96
+        size: thumb.width
         visible: false
         scale: visible ? 1 : 0
 
@@ -101,18 +107,19 @@ Card {
     }
     Row {
         objectName: "RArozAddition"
-        anchors.centerIn: parent
+        x: count.x
+        anchors.bottom: count.bottom
         spacing: 6
         visible: false
 
         Picture {
             source: "vuviro"
-            size: 56
+            size: card.menuItem ? 56 : 34
         }
         Caption {
             anchors.verticalCenter: parent.verticalCenter
             text: "+5"
-            size: Theme.bodyText
+            size: card.menuItem ? Theme.bodyText : 26
         }
     }
     IconButton {

@@ -202,21 +202,26 @@ Dialog {
             visible: false
 
             Tabs {
+                // From below, an arrow would cover the title of a card. These two lean in from above their upper
+                // left corners, clear of the window's title; the last has room beside it before the stock.
                 ShopTab {
                     objectName: "ResourcesTab"
                     icon: "zodev"
                     text: "Resources"
+                    arrowSide: Qt.TopEdge | Qt.LeftEdge
+                    arrowSize: 88
                 }
                 ShopTab {
                     objectName: "ArmyTab"
                     icon: "figment"
                     text: "Army"
+                    arrowSide: Qt.TopEdge | Qt.LeftEdge
+                    arrowSize: 88
                 }
                 ShopTab {
                     objectName: "DefensesTab"
                     icon: "tower"
                     text: "Defenses"
-                    // From below it would cover the title of a card; beside it there is room before the stock.
                     arrowSide: Qt.RightEdge
                     arrowSize: 72
                 }
