@@ -1,14 +1,22 @@
 #include "engine/world/detail/ArtNode.h"
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 #include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include "engine/math/Interpolation.h"
 #include "engine/skeleton/detail/Strokes.h"
+#include "engine/ui/detail/Host.h"
 
 /// Paints what an art node shows with the software backend's painter, in the order given.
 class PaintedArtNode : public QSGRenderNode {
@@ -45,8 +53,13 @@ public:
         const QTransform toWindow = matrix()->toTransform();
         // The painter copies an image straight onto the window only within a single rectangle; within a region of
         // several it goes span by span, which costs many times more. So the region is painted one rectangle at a time.
-        if (!clip || clip->isEmpty()) return Paint(*painter, toWindow, window.contentItem()->boundingRect());
-        for (const QRect& part : *clip) {
+        std::vector<QRect> parts;
+        if (!clip || clip->isEmpty())
+            parts.push_back(window.contentItem()->boundingRect().toAlignedRect());
+        else
+            parts.assign(clip->begin(), clip->end());
+        if (PaintInBands(*painter, toWindow, parts)) return;
+        for (const QRect& part : parts) {
             painter->setTransform({});
             painter->setClipRect(part, Qt::ReplaceClip);
             Paint(*painter, toWindow, part);
@@ -54,6 +67,79 @@ public:
     }
 
 private:
+    /// The window is painted in bands of rows, by the game's thread and helper threads at once, each band with a
+    /// painter of its own on those rows of the window's pixels, so that no two touch the same pixel. False when the
+    /// window's pixels cannot be reached so, or there is too little to paint to share out.
+    bool PaintInBands(QPainter& painter, const QTransform& toWindow, const std::vector<QRect>& parts) {
+        constexpr int Bands = 8;
+        constexpr qint64 LeastPixels = 64 * 1024;
+        QPaintDevice* device = painter.device();
+        if (!device || device->devType() != QInternal::Image) return false;
+        auto& pixels = *static_cast<QImage*>(device);
+        if (pixels.devicePixelRatio() != 1 || pixels.depth() != 32 || !painter.worldTransform().isIdentity() ||
+            painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return false;
+        QRect within;
+        qint64 area = 0;
+        for (const QRect& part : parts) {
+            within |= part;
+            area += qint64(part.width()) * part.height();
+        }
+        within &= pixels.rect();
+        if (area < LeastPixels || within.height() < 2 * Bands) return false;
+
+        const auto paintBand = [&, this](int band) {
+            const int top = within.top() + within.height() * band / Bands;
+            const int bottom = within.top() + within.height() * (band + 1) / Bands;
+            // Shares the window's pixels: const, so that they are not copied.
+            QImage rows(const_cast<uchar*>(pixels.constScanLine(top)), pixels.width(), bottom - top,
+                        pixels.bytesPerLine(), pixels.format());
+            QPainter bandPainter(&rows);
+            const QRect bandRect(pixels.rect().left(), top, pixels.width(), bottom - top);
+            const QTransform toRows = toWindow * QTransform::fromTranslate(0, -top);
+            for (const QRect& part : parts) {
+                const QRect shown = part & bandRect;
+                if (shown.isEmpty()) continue;
+                const QRect inRows = shown.translated(0, -top);
+                bandPainter.setTransform({});
+                bandPainter.setClipRect(inRows, Qt::ReplaceClip);
+                Paint(bandPainter, toRows, inRows);
+            }
+        };
+        // Whoever is free takes the next band, the game's thread as well, so that a helper that a busy machine does
+        // not run in time only leaves more bands to the others. One that starts after the last band is taken finds
+        // nothing left to do, and touches nothing but the shared count.
+        struct Sharing {
+            std::atomic<int> next = 0;
+            QSemaphore painted;
+        };
+        const auto sharing = std::make_shared<Sharing>();
+        const std::function<void(int)> paint = paintBand;
+        const auto takeBands = [sharing, &paint] {
+            for (int band; (band = sharing->next++) < Bands;) {
+                paint(band);
+                sharing->painted.release();
+            }
+        };
+        for (int helper = 0; helper < Helpers().maxThreadCount(); ++helper)
+            Helpers().start([sharing, takeBands] {
+                if (sharing->next.load() < Bands) takeBands();
+            });
+        takeBands();
+        sharing->painted.acquire(Bands);
+        return true;
+    }
+
+    static QThreadPool& Helpers() {
+        static QPointer<QThreadPool> pool;
+        if (!pool) {
+            pool = new QThreadPool(Host::Owner());
+            pool->setMaxThreadCount(3);
+            pool->setExpiryTimeout(-1);
+        }
+        return *pool;
+    }
+
     void Paint(QPainter& painter, const QTransform& toWindow, const QRectF& part) {
         const qreal opacity = inheritedOpacity();
         bool filtering = false;

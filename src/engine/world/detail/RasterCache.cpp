@@ -1,5 +1,7 @@
 #include "engine/world/detail/RasterCache.h"
 
+#include <map>
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRendererInterface>

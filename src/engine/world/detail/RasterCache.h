@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -79,13 +79,22 @@ private:
     struct LookHash {
         size_t operator()(const Look& look) const { return std::hash<const void*>()(look.drawing) + look.tint; }
     };
+    /// Every piece in view looks up its tiles in each picture, so these are hashed rather than ordered.
+    struct NumbersHash {
+        template <size_t N>
+        size_t operator()(const std::array<int, N>& numbers) const {
+            uint64_t hash = 0;
+            for (const int number : numbers) hash = (hash ^ uint32_t(number)) * 0x100000001b3ull;
+            return size_t(hash ^ (hash >> 29));
+        }
+    };
     struct Rasters {
         /// Keeps the address in the key from being used again.
         DrawingPtr drawing;
-        std::map<TileKey, TilePtr> tiles;
+        std::unordered_map<TileKey, TilePtr, NumbersHash> tiles;
         std::optional<int> lastStep;
         /// How often each way of showing it as shown was asked for since that frame.
-        std::map<ShownSize, int> asked;
+        std::unordered_map<ShownSize, int, NumbersHash> asked;
         uint64_t askedSince = 0;
     };
 
