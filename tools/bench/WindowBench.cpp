@@ -16,6 +16,7 @@
 #include "engine/runtime/Loop.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/detail/Host.h"
+#include "engine/world/Camera.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
@@ -323,6 +324,21 @@ void Window(benchmark::State& state, server::BaseKind base) {
         pace.AtRest(state, "rest_", 5);
         CountFrames(state, pace, 5, "rest_");
         pace.CountPixels(state, "rest_");
+
+        // A slow drag of the base, as a child looks around it: the camera moves by a fraction of a pixel at each step.
+        {
+            Owner dragging;
+            Loop::BeforeFrame().Add(&dragging, [] {
+                if (const Ref<Camera> camera = Camera::Main())
+                    camera->GetObject().position += Camera::Right * (0.37f / camera->PixelsPerUnit());
+            });
+            pace.Reset();
+            pace.For(2);
+            state.counters["pan_draw_ms"] = Percentile(pace.draws, 50);
+            state.counters["pan_draw_p99_ms"] = Percentile(pace.draws, 99);
+            state.counters["pan_draw_max_ms"] = Percentile(pace.draws, 100);
+        }
+        pace.For(1);
 
         // Every unit walks to and fro, and its building's flags wave.
         Owner walking;

@@ -53,7 +53,12 @@ std::vector<WorldItem::Sighting> WorldItem::Look() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
     const ArtBounds view = View();
-    const Vector2 origin = camera->WorldToScreen({});
+    // The plane stands on whole pixels of the window. A pan then moves everything by whole pixels, and a painter on
+    // the processor copies what it has painted of each piece to its new place, where a fraction of a pixel would have
+    // the ground and every building painted again.
+    const float ratio = float(window()->effectiveDevicePixelRatio());
+    const Vector2 exact = camera->WorldToScreen({});
+    const Vector2 origin{std::round(exact.x * ratio) / ratio, std::round(exact.y * ratio) / ratio};
     const float zoom = camera->PixelsPerUnit();
     const Affine planeToItem = Affine::Move(origin.x, view.bottom - origin.y) * Affine::Scale(zoom, zoom);
 
