@@ -25,7 +25,9 @@ void SkeletonItem::Step() {
     if (!isVisible() || !window()) return;
     skeleton.Advance(Time::Delta);
     // A window that pops open is first drawn small, so even still art is drawn again as it grows.
-    if (redrawAsked || (skeleton.Revision() == drawnRevision && ArtNode::PixelsPerUnit(*this) == drawnDensity)) return;
+    if (redrawAsked ||
+        (drawnSharp && skeleton.Revision() == drawnRevision && ArtNode::PixelsPerUnit(*this) == drawnDensity))
+        return;
     redrawAsked = true;
     update();
 }
@@ -48,5 +50,6 @@ QSGNode* SkeletonItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     node->Begin(*this, {-reach, -reach, float(width()) + reach, float(height()) + reach});
     node->Add(skeleton.Pose(), Placement(), {tint.redF(), tint.greenF(), tint.blueF(), tint.alphaF()}, grey);
     node->End();
+    drawnSharp = node->Sharp();
     return node;
 }

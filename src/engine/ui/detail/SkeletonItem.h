@@ -38,5 +38,5 @@ private:
     bool grey = false;
     unsigned drawnRevision = 0;
     float drawnDensity = 0;
-    bool redrawAsked = false;
+    bool redrawAsked = false, drawnSharp = true;
 };

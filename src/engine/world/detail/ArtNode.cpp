@@ -292,5 +292,4 @@ void ArtNode::Show(const RasterCache::TilePtr& tile, const Affine& transform, fl
 void ArtNode::End() {
     if (painted) painted->End();
     for (; quads.size() > used; quads.pop_back()) delete quads.back().transformNode;
-    if (!sharp) QMetaObject::invokeMethod(item, &QQuickItem::update, Qt::QueuedConnection);
 }

@@ -29,8 +29,10 @@ public:
     /// What lies outside `view`, in the item's coordinates, is left out.
     void Begin(QQuickItem& item, const ArtBounds& view);
     void Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey);
-    /// Asks the item for another picture when some of this one is not yet as sharp as it should be.
     void End();
+    /// Whether all of this picture is as sharp as it should be. If not, the item draws again after the next step, by
+    /// when more of it is painted.
+    bool Sharp() const { return sharp; }
 
 private:
     struct Quad {

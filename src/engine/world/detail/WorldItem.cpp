@@ -82,7 +82,7 @@ void WorldItem::RedrawIfChanged() {
         const std::pair<Vector2, float> view{camera->WorldToScreen({}), camera->PixelsPerUnit()};
         if (std::exchange(cameraView, view) != view) Host::Stir();
     }
-    if (redrawAsked || Look() == drawn) return;
+    if (redrawAsked || (drawnSharp && Look() == drawn)) return;
     redrawAsked = true;
     update();
 }
@@ -99,6 +99,7 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     node->Begin(*this, View());
     for (const Sighting* s : sorted) node->Add(s->renderer->Pieces(), s->toItem, s->tint, s->grey);
     node->End();
+    drawnSharp = node->Sharp();
     return node;
 }
 

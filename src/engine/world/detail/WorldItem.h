@@ -47,7 +47,7 @@ private:
     void touchEvent(QTouchEvent* event) override;
 
     std::vector<Sighting> drawn;
-    bool redrawAsked = false;
+    bool redrawAsked = false, drawnSharp = true;
     std::pair<Vector2, float> cameraView;
     Owner listening;
 };
