@@ -73,8 +73,9 @@ TEST_F(Reading, TheWindowDoesNotWaitForTheStreakAndShowsItWhenItComes) {
     ASSERT_TRUE(pupil.SeesQuestion()) << "the question is there while the streak is on its way";
     EXPECT_EQ(driver.TextOf("#Flame/Streak"), "0");
     network.Release();
-    driver.Wait(0.5f);
-    EXPECT_EQ(driver.TextOf("#Flame/Streak"), "7");
+    // The released answer comes through the server's thread, which a busy machine may run late.
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.TextOf("#Flame/Streak") == "7"; }, 5))
+        << "the streak shows " << driver.TextOf("#Flame/Streak");
 }
 
 TEST_F(Reading, AFailedSubmissionEarnsNothingAndKeepsTheChildsWordsPrivate) {
