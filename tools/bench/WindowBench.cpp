@@ -339,6 +339,19 @@ void Window(benchmark::State& state, server::BaseKind base) {
             state.counters["pan_draw_max_ms"] = Percentile(pace.draws, 100);
         }
         pace.For(1);
+        // And a slow zoom out, as a pinch or the wheel would.
+        {
+            Owner zooming;
+            Loop::BeforeFrame().Add(&zooming, [] {
+                if (const Ref<Camera> camera = Camera::Main()) camera->orthographicSize *= 1.002f;
+            });
+            pace.Reset();
+            pace.For(2);
+            state.counters["zoom_draw_ms"] = Percentile(pace.draws, 50);
+            state.counters["zoom_draw_p99_ms"] = Percentile(pace.draws, 99);
+            state.counters["zoom_draw_max_ms"] = Percentile(pace.draws, 100);
+        }
+        pace.For(1);
 
         // Every unit walks to and fro, and its building's flags wave.
         Owner walking;

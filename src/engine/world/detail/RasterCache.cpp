@@ -188,10 +188,13 @@ bool RasterCache::FetchAsShown(const ScreenRequest& request, QPoint& at, std::ve
 
     int x = 0, y = 0;
     const int offsetX = split(m.x, x), offsetY = split(m.y, y);
-    if (collect(offsetX, offsetY, x, y, fine)) return true;
     // What moves seldom stands at the same offset twice, but goes through the same poses: placed to the nearest
     // pixel, and held to steps twice as coarse, as a moving thing may be, those are painted once.
-    return collect(0, 0, int(std::lround(m.x)), int(std::lround(m.y)), 2 * fine);
+    if (!collect(offsetX, offsetY, x, y, fine) &&
+        !collect(0, 0, int(std::lround(m.x)), int(std::lround(m.y)), 2 * fine))
+        return false;
+    rasters.shownAsShownIn = frame;
+    return true;
 }
 
 bool RasterCache::Collect(Rasters& rasters, const Request& request, int step, bool mayGiveUp,
@@ -301,9 +304,14 @@ void RasterCache::EndFrame() {
     }
 
     std::vector<TilePtr*> spare;
-    for (auto& [look, rasters] : looks)
-        for (auto& [key, tile] : rasters.tiles)
+    for (auto& [look, rasters] : looks) {
+        const bool standsBy = rasters.shownAsShownIn == ended && rasters.lastStep;
+        for (auto& [key, tile] : rasters.tiles) {
+            // A tile of the usual size, kept for when what is shown as shown moves.
+            if (standsBy && key[7] == 0 && key[2] == *rasters.lastStep) continue;
             if (tile.use_count() == 1 && tile->lastUse != ended) spare.push_back(&tile);
+        }
+    }
     std::ranges::sort(spare, std::greater(), [](const TilePtr* tile) { return (*tile)->lastUse; });
     size_t kept = 0;
     for (TilePtr* tile : spare) {

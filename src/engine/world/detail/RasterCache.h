@@ -93,6 +93,9 @@ private:
         DrawingPtr drawing;
         std::unordered_map<TileKey, TilePtr, NumbersHash> tiles;
         std::optional<int> lastStep;
+        /// The last frame in which it was shown as shown. Its tiles of the usual size stay as long as it is, since a
+        /// pan or a zoom falls back on them all at once.
+        std::optional<uint64_t> shownAsShownIn;
         /// How often each way of showing it as shown was asked for since that frame.
         std::unordered_map<ShownSize, int, NumbersHash> asked;
         uint64_t askedSince = 0;
