@@ -325,33 +325,27 @@ void Window(benchmark::State& state, server::BaseKind base) {
         CountFrames(state, pace, 5, "rest_");
         pace.CountPixels(state, "rest_");
 
-        // A slow drag of the base, as a child looks around it: the camera moves by a fraction of a pixel at each step.
-        {
-            Owner dragging;
-            Loop::BeforeFrame().Add(&dragging, [] {
-                if (const Ref<Camera> camera = Camera::Main())
-                    camera->GetObject().position += Camera::Right * (0.37f / camera->PixelsPerUnit());
-            });
-            pace.Reset();
-            pace.For(2);
-            state.counters["pan_draw_ms"] = Percentile(pace.draws, 50);
-            state.counters["pan_draw_p99_ms"] = Percentile(pace.draws, 99);
-            state.counters["pan_draw_max_ms"] = Percentile(pace.draws, 100);
-        }
-        pace.For(1);
+        // The camera moved a little at each step for 2 s, and the pictures that show it.
+        const auto whileMoving = [&](const std::string& prefix, void (*move)(Camera&)) {
+            {
+                Owner moving;
+                Loop::BeforeFrame().Add(&moving, [move] {
+                    if (const Ref<Camera> camera = Camera::Main()) move(*camera);
+                });
+                pace.Reset();
+                pace.For(2);
+            }
+            state.counters[prefix + "draw_ms"] = Percentile(pace.draws, 50);
+            state.counters[prefix + "draw_p99_ms"] = Percentile(pace.draws, 99);
+            state.counters[prefix + "draw_max_ms"] = Percentile(pace.draws, 100);
+            pace.For(1);
+        };
+        // A slow drag of the base, as a child looks around it: the world moves by a fraction of a pixel at each step.
+        whileMoving("pan_", [](Camera& camera) {
+            camera.GetObject().position += Camera::Right * (0.37f / camera.PixelsPerUnit());
+        });
         // And a slow zoom out, as a pinch or the wheel would.
-        {
-            Owner zooming;
-            Loop::BeforeFrame().Add(&zooming, [] {
-                if (const Ref<Camera> camera = Camera::Main()) camera->orthographicSize *= 1.002f;
-            });
-            pace.Reset();
-            pace.For(2);
-            state.counters["zoom_draw_ms"] = Percentile(pace.draws, 50);
-            state.counters["zoom_draw_p99_ms"] = Percentile(pace.draws, 99);
-            state.counters["zoom_draw_max_ms"] = Percentile(pace.draws, 100);
-        }
-        pace.For(1);
+        whileMoving("zoom_", [](Camera& camera) { camera.orthographicSize *= 1.002f; });
 
         // Every unit walks to and fro, and its building's flags wave.
         Owner walking;
