@@ -1,11 +1,9 @@
 #include "engine/world/detail/ArtNode.h"
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 #include <QPainter>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -16,7 +14,6 @@
 
 #include "engine/math/Interpolation.h"
 #include "engine/skeleton/detail/Strokes.h"
-#include "engine/ui/detail/Host.h"
 
 /// Paints what an art node shows with the software backend's painter, in the order given.
 class PaintedArtNode : public QSGRenderNode {
@@ -114,15 +111,15 @@ private:
             QSemaphore painted;
         };
         const auto sharing = std::make_shared<Sharing>();
-        const std::function<void(int)> paint = paintBand;
-        const auto takeBands = [sharing, &paint] {
+        const auto takeBands = [sharing, &paintBand] {
             for (int band; (band = sharing->next++) < Bands;) {
-                paint(band);
+                paintBand(band);
                 sharing->painted.release();
             }
         };
-        for (int helper = 0; helper < Helpers().maxThreadCount(); ++helper)
-            Helpers().start([sharing, takeBands] {
+        QThreadPool& helpers = Helpers();
+        for (int helper = 0; helper < helpers.maxThreadCount(); ++helper)
+            helpers.start([sharing, takeBands] {
                 if (sharing->next.load() < Bands) takeBands();
             });
         takeBands();
@@ -130,13 +127,14 @@ private:
         return true;
     }
 
-    static QThreadPool& Helpers() {
-        static QPointer<QThreadPool> pool;
-        if (!pool) {
-            pool = new QThreadPool(Host::Owner());
-            pool->setMaxThreadCount(3);
-            pool->setExpiryTimeout(-1);
-        }
+    /// The window's painting threads, made with it and gone with it.
+    QThreadPool& Helpers() const {
+        constexpr auto Name = "painters";
+        if (auto* pool = window.findChild<QThreadPool*>(Name, Qt::FindDirectChildrenOnly)) return *pool;
+        auto* pool = new QThreadPool(&window);
+        pool->setObjectName(Name);
+        pool->setMaxThreadCount(3);
+        pool->setExpiryTimeout(-1);
         return *pool;
     }
 
