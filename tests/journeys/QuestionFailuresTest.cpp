@@ -57,6 +57,7 @@ TEST_F(Reading, ASlowFetchCanBeGivenUpAndThenOpensNothing) {
     driver.Wait(1);
     Snapshot("waiting");
     driver.Tap("Not now");
+    ASSERT_TRUE(driver.WaitUntil([&] { return network.Held() == 1; }, 5));
     network.Release();
     driver.Wait(1);
     EXPECT_FALSE(pupil.SeesQuestion());
@@ -72,6 +73,8 @@ TEST_F(Reading, TheWindowDoesNotWaitForTheStreakAndShowsItWhenItComes) {
     driver.Wait(0.5f);
     ASSERT_TRUE(pupil.SeesQuestion()) << "the question is there while the streak is on its way";
     EXPECT_EQ(driver.TextOf("#Flame/Streak"), "0");
+    // A busy machine may send the request late; only an answer to a request that has come can be let go.
+    ASSERT_TRUE(driver.WaitUntil([&] { return network.Held() == 1; }, 5));
     network.Release();
     // The released answer comes through the server's thread, which a busy machine may run late.
     EXPECT_TRUE(driver.WaitUntil([&] { return driver.TextOf("#Flame/Streak") == "7"; }, 5))
