@@ -218,6 +218,25 @@ TEST_F(Ui, PartsKeepTheirOwnVisibilityInsideAHiddenGroup) {
     EXPECT_FALSE(driver.Shows("#HiddenInside"));
 }
 
+TEST_F(Ui, AHiddenBackdropGivesBackItsPixelsAndShowsAgainAsItWas) {
+    Object& backdrop = window->Require("Backdrop");
+    const auto shown = [&](QPoint middle) {
+        driver.Wait(0.2f);
+        return Host::Window().grabWindow().copy(QRect(middle - QPoint(30, 30), QSize(60, 60)));
+    };
+    backdrop.SetActive(true);
+    driver.Wait(0.2f);
+    const Vector2 middle = driver.Locate("#Backdrop");
+    const QPoint at(int(middle.x), int(middle.y));
+    const QImage first = shown(at);
+    // Hidden for longer than a large picture is kept once painted, so that it must be painted again.
+    backdrop.SetActive(false);
+    driver.Wait(3);
+    EXPECT_NE(shown(at), first) << "the picture was shown";
+    backdrop.SetActive(true);
+    EXPECT_EQ(shown(at), first);
+}
+
 TEST_F(Ui, StyleClassesOffsetsAndSlidersReadBack) {
     const auto buy = Part<Element>("Buy");
     buy->SetClass("selected", true);

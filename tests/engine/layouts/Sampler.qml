@@ -90,6 +90,12 @@ Dialog {
         Layout.fillWidth: true
         text: "Why did the otter carry a flat stone?"
     }
+    Picture {
+        objectName: "Backdrop"
+        visible: false
+        source: "book"
+        size: 480
+    }
     Item {
         objectName: "Hidden"
         visible: false

@@ -17,6 +17,10 @@ constexpr int MaxPixels = 4096;
 /// again each time they open. The least lately used go first once they hold more than their share of memory.
 class PaintedImages : public QObject {
 public:
+    static constexpr qsizetype MostBytes = 1536 << 10;
+    /// Larger pictures are kept only for a moment.
+    static constexpr qsizetype LargeBytes = MostBytes / 8;
+
     static PaintedImages& Of(QQuickWindow& window) {
         auto* images = dynamic_cast<PaintedImages*>(window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
         return images ? *images : *new PaintedImages(window);
@@ -34,7 +38,7 @@ public:
     }
 
     void Keep(const QString& key, const QImage& image, std::shared_ptr<const void> holds) {
-        if (image.sizeInBytes() > MostBytes / 8) return KeepForAMoment(key, image, std::move(holds));
+        if (image.sizeInBytes() > LargeBytes) return KeepForAMoment(key, image, std::move(holds));
         bytes += image.sizeInBytes();
         images[key] = {image, std::move(holds), ++uses};
         while (bytes > MostBytes) {
@@ -59,7 +63,6 @@ private:
     };
 
     static constexpr auto Name = "PaintedImages";
-    static constexpr qsizetype MostBytes = 1536 << 10;
     /// A picture too large to keep, such as the landscape behind the splash, the loading screen and the sign-in form,
     /// is held this long after it was last painted or found: one view after the other shows it, and painting it again
     /// would hold up each of them.
@@ -125,7 +128,19 @@ void RasterItem::geometryChange(const QRectF& next, const QRectF& previous) {
     if (next.size() != previous.size()) update();
 }
 
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged) update();
+}
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    // A hidden backdrop gives its pixels back, some MB each, rather than keep them until it shows again: the hidden
+    // loading screen would hold its landscape all along, at whatever size it was shown last.
+    if (!isVisible() && qint64(paintedPixels.width()) * paintedPixels.height() * 4 > PaintedImages::LargeBytes) {
+        delete oldNode;
+        paintedPixels = {};
+        return nullptr;
+    }
     const QRectF area = PaintedArea();
     const qreal density = Screen::CanvasScale() * window()->effectiveDevicePixelRatio();
     const QSize pixels = (area.size() * density).toSize().boundedTo({MaxPixels, MaxPixels});

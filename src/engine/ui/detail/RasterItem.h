@@ -42,6 +42,7 @@ protected:
 private:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& next, const QRectF& previous) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     Owner listening;
     QColor tint = Qt::white;
