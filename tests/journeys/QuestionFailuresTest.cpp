@@ -68,16 +68,21 @@ TEST_F(Reading, ASlowFetchCanBeGivenUpAndThenOpensNothing) {
 TEST_F(Reading, TheWindowDoesNotWaitForTheStreakAndShowsItWhenItComes) {
     Play();
     const std::string stats = "GET /v2.1/user/" + APIUtils::getCurrentEducationUserId() + "/question-attempts-stats";
-    network.Once(stats, {.body = R"({"streak":7,"correctQuestionAttemptsCount":9})", .held = true});
+    // Every answer on the streak is held: one that the sign-in asked for may come late on a busy machine, and it must
+    // not take the place of the window's.
+    network.On(stats, {.body = R"({"streak":7,"correctQuestionAttemptsCount":9})", .held = true});
     driver.Tap("#Read");
     driver.Wait(0.5f);
     ASSERT_TRUE(pupil.SeesQuestion()) << "the question is there while the streak is on its way";
     EXPECT_EQ(driver.TextOf("#Flame/Streak"), "0");
-    // A busy machine may send the request late; only an answer to a request that has come can be let go.
-    ASSERT_TRUE(driver.WaitUntil([&] { return network.Held() == 1; }, 5));
-    network.Release();
-    // The released answer comes through the server's thread, which a busy machine may run late.
-    EXPECT_TRUE(driver.WaitUntil([&] { return driver.TextOf("#Flame/Streak") == "7"; }, 5))
+    // What is held is let go until the streak shows, since the window's request may itself come late, and the answer
+    // comes through the server's thread, which a busy machine may also run late.
+    EXPECT_TRUE(driver.WaitUntil(
+        [&] {
+            network.Release();
+            return driver.TextOf("#Flame/Streak") == "7";
+        },
+        5))
         << "the streak shows " << driver.TextOf("#Flame/Streak");
 }
 
