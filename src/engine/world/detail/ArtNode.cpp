@@ -118,10 +118,7 @@ private:
             }
         };
         QThreadPool& helpers = Helpers();
-        for (int helper = 0; helper < helpers.maxThreadCount(); ++helper)
-            helpers.start([sharing, takeBands] {
-                if (sharing->next.load() < Bands) takeBands();
-            });
+        for (int helper = 0; helper < helpers.maxThreadCount(); ++helper) helpers.start(takeBands);
         takeBands();
         sharing->painted.acquire(Bands);
         return true;
