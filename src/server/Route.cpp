@@ -17,8 +17,11 @@ std::optional<Account> Backend::FindBearer(std::string_view token) {
     const Instant now = clock();
     const auto playerId = VerifyToken(token, keys.session, now);
     if (!playerId) return std::nullopt;
-    const std::int64_t issued = VerifiedClaims(token, keys.session, now)->value("iat", std::int64_t{0});
-    return IsCurrentSession(database, *playerId, issued, token) ? FindAccount(database, *playerId) : std::nullopt;
+    auto account = FindAccount(database, *playerId);
+    if (!account || !IsCurrentSession(database, *account, *VerifiedClaims(token, keys.session, now), token)) {
+        return std::nullopt;
+    }
+    return account;
 }
 
 int Call::IntParam(const char* name) const {

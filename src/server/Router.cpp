@@ -64,7 +64,7 @@ Response Router::Answer(const Request& request) {
     if (!entry) return Refusal(Status::NotFound, "There is nothing at this address.").Answer();
     // The route's pattern is reported, since the request's own path may name a child.
     const auto report = [&](const char* reason) {
-        fmt::print(stderr, "Server: {} {} failed: {}\n", entry->route.method, entry->route.path, reason);
+        Log("Server: {} {} failed: {}\n", entry->route.method, entry->route.path, reason);
     };
     try {
         return Run(*entry, request);

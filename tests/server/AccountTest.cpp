@@ -266,16 +266,15 @@ TEST_F(ServerAccount, AChangedPasswordEndsTheOtherSessions) {
     const auto change = [](Bot& bot, const char* password) {
         return bot.AsPlayer("PUT", "player/id/" + bot.playerId, {{"data", {{"password", password}}}}).status;
     };
+    // All within one second of the clock, which a session's time of issue cannot tell apart.
     Bot elsewhere = Stranger("127.0.0.8");
     ASSERT_EQ(elsewhere.SignIn("Ada", Password).status, 200);
-    Pass(1s);
     ASSERT_EQ(change(*ada, "new-one"), 200);
     EXPECT_EQ(elsewhere.AsPlayer("GET", "player").status, 401);
     EXPECT_EQ(ada->AsPlayer("GET", "player").status, 200) << "the session that made the change goes on";
 
-    Pass(1s);
     ASSERT_EQ(elsewhere.SignIn("Ada", "new-one").status, 200);
-    Pass(1s);
+    EXPECT_EQ(elsewhere.AsPlayer("GET", "player").status, 200) << "a session after the change";
     ASSERT_EQ(change(elsewhere, "newer-one"), 200);
     EXPECT_EQ(ada->AsPlayer("GET", "player").status, 401);
     EXPECT_EQ(elsewhere.AsPlayer("GET", "player").status, 200);

@@ -98,6 +98,23 @@ TEST_F(ServerProgram, AFullDiskRefusesSavesClearlyAndLosesNothing) {
     EXPECT_EQ(ada.Save(big).status, 200);
 }
 
+TEST_F(ServerProgram, AFullDiskStillServesTheStoredBase) {
+    Bot ada = Serve();
+    ASSERT_EQ(ada.Save({{"xp", 3}}).status, 200);
+    {
+        // Her last visit was long ago, so that the load has its time to note.
+        Database database(folder / Database::FileName);
+        database.Transact([&] { database.Run("UPDATE players SET last_seen = 0"); });
+    }
+    // Not a byte may be written anywhere, so that even the note of the visit fails.
+    rlimit limit{.rlim_cur = 1, .rlim_max = RLIM_INFINITY};
+    ASSERT_EQ(prlimit(serving->id, RLIMIT_FSIZE, &limit, nullptr), 0);
+    const Reply loaded = ada.AsPlayer("GET", "scene/default");
+    ASSERT_EQ(loaded.status, 200) << loaded.body;
+    EXPECT_EQ(loaded.Document()["xp"], 3);
+    EXPECT_EQ(ada.Save({{"xp", 4}}).status, 507);
+}
+
 TEST_F(ServerProgram, TelemetryOnAFullDiskSaysSoAndLeavesNoHalfLine) {
     Bot ada = Serve();
     rlimit limit{.rlim_cur = 256 * 1024, .rlim_max = RLIM_INFINITY};
@@ -133,6 +150,9 @@ TEST_F(ServerProgram, MistakesGetOneClearLine) {
         {Command("add-player --name ada --grade 2"), "That username is taken"},
         {Command("add-player --name Ben --grade 9"), "The grade must be"},
         {Command("add-class --name Owls --code 12"), "six letters or digits"},
+        {Command("add-class --name 'Owls \xff'"), "not UTF-8"},
+        {Command("send-mail --to Ada --title 'Hi \xff'"), "not UTF-8"},
+        {Command("send-mail --to Ada --title Hi --body 'Dear \xe2\x82'"), "not UTF-8"},
         {Command("set-tutorial --class BCDFGH --tutorial none"), "There is no such class"},
         {Command("set-tutorial --class BCDFGH --tutorial skip"), "skip not in"},
     };

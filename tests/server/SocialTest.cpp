@@ -198,6 +198,23 @@ TEST_F(ServerSocial, AProfileShowsTheSavedBaseToFriendsAndClassmatesOnly) {
     EXPECT_EQ(ben.Send("GET", "friend/class/" + code, "", {{"Authorization", ben.token}}).status, 403);
 }
 
+TEST_F(ServerSocial, TextStoredBrokenIsServedWithReplacementCharacters) {
+    const std::string owls = running->AddClass({"Owls"});
+    ASSERT_EQ(ada->AsPlayer("PUT", "player/" + ada->playerId + "/class", {{"classCode", owls}}).status, 200);
+    {
+        // As an older server let a grown-up's command store them.
+        Database database(folder / Database::FileName);
+        database.Transact([&] {
+            database.Run("UPDATE mail SET title = ? WHERE player = ?", "Hi \xff", ada->playerId);
+            database.Run("UPDATE classes SET nickname = ?", "Owls \xc3");
+        });
+    }
+    EXPECT_EQ(Mail(*ada)[0]["title"], "Hi \uFFFD");
+    const Json classes = ada->Get("realtime/leaderboards/quillhaven/class-level?classCode=" + owls);
+    EXPECT_EQ(classes[0]["nickname"], "Owls \uFFFD");
+    EXPECT_EQ(ada->Get("player")["classNickname"], "Owls \uFFFD");
+}
+
 TEST_F(ServerSocial, BoardsGiveTheBestThenTheCallerAndClassesByTheirMean) {
     Bot ben = Join({"Ben", Password});
     Bot cleo = Join({"Cleo", Password});

@@ -21,7 +21,8 @@ std::string Signed(std::string_view text, std::string_view key) {
 
 } // namespace
 
-std::string IssueToken(const std::string& id, int learnerId, std::string_view key, Instant now, std::string_view role) {
+std::string IssueToken(const std::string& id, int learnerId, std::string_view key, Instant now, std::string_view role,
+                       int generation) {
     // The random id makes every token its own, so that one session can be told from another of the same second.
     Json claims{{"_id", id},
                 {"userType", role},
@@ -29,6 +30,7 @@ std::string IssueToken(const std::string& id, int learnerId, std::string_view ke
                 {"jti", RandomHex(8)},
                 {"exp", UnixSeconds(now + TokenLifetime)}};
     if (role == PlayerRole) claims["educationUserId"] = learnerId;
+    if (generation != 0) claims["gen"] = generation;
     return std::string(Prefix) + Signed(Header() + Base64UrlEncode(claims.dump()), key);
 }
 

@@ -15,9 +15,10 @@ constexpr std::chrono::days TokenLifetime{30};
 constexpr std::string_view PlayerRole = "Player";
 constexpr std::string_view TeacherRole = "Teacher";
 
-/// A teacher's token has no learner.
+/// A teacher's token has no learner. `generation` is the account's count of password changes when it was issued, so
+/// that a change ends the sessions from before it, even those of the same second.
 std::string IssueToken(const std::string& id, int learnerId, std::string_view key, Instant now,
-                       std::string_view role = PlayerRole);
+                       std::string_view role = PlayerRole, int generation = 0);
 /// The claims of a token that is ours and has not expired.
 std::optional<Json> VerifiedClaims(std::string_view token, std::string_view key, Instant now);
 /// The id of a token that is ours, has not expired, and was given to that role.

@@ -3,6 +3,7 @@
 #include "engine/json/Marks.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "engine/text/Utf8.h"
 
 namespace server {
 namespace {
@@ -36,6 +37,10 @@ bool MembersHaveShape(const Json& object, const Json& example) {
 
 void RefuseMember(std::string_view name) {
     throw Refusal(Status::BadRequest, fmt::format("\"{}\" is missing or not valid.", name));
+}
+
+void RequireUtf8(std::string_view text, std::string_view name) {
+    if (ValidUtf8(text) != text) throw Refusal(Status::BadRequest, fmt::format("The {} is not UTF-8 text.", name));
 }
 
 Json ParseJson(std::string_view text) {

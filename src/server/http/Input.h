@@ -18,6 +18,9 @@ Json ParseObject(std::string_view text);
 /// The bytes of one member's value exactly as they stand in the text of a well-formed object; empty when absent.
 std::string RawMember(std::string_view object, std::string_view name);
 
+/// What a grown-up's command stores must be UTF-8, as every text that a client sends is.
+void RequireUtf8(std::string_view text, std::string_view name);
+
 /// Null counts as absent.
 bool Has(const Json& object, const char* name);
 const Json& ReadObject(const Json& object, const char* name);

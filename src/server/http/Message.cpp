@@ -27,8 +27,12 @@ std::string_view Request::Header(std::string_view name) const {
     return found == headers.end() ? std::string_view() : found->second;
 }
 
+std::string Serialize(const Json& document) {
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Response::Response(const Json& document, int status)
-    : status(status), contentType("application/json"), body(document.dump()) {}
+    : status(status), contentType("application/json"), body(Serialize(document)) {}
 
 Response::Response(std::string contentType, std::string body)
     : contentType(std::move(contentType)), body(std::move(body)) {}

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 /// Requests and answers as the services see them, free of the network library.
@@ -66,6 +68,17 @@ public:
 
 /// For a disk that is full or cannot be written.
 Refusal DiskFullRefusal();
+
+/// A line for whoever runs the server. A log that cannot be written, as on a full disk, loses the line and nothing
+/// more: the request that logs is still answered.
+template <class... Arguments>
+void Log(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    const std::string line = fmt::format(format, std::forward<Arguments>(arguments)...);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+/// A stored text that is not UTF-8 comes out with replacement characters, where the library would throw.
+std::string Serialize(const Json& document);
 
 /// Reads a query string or the body of a form.
 Fields ParseFields(std::string_view text);

@@ -144,7 +144,7 @@ Response ChangeAccount(Call& call) {
     case Action::AddXp: {
         const int asked = ReadInt(body, "value", 0);
         const int granted = std::min(asked, MostXpAtOnce(call));
-        if (granted < asked) fmt::print(stderr, "Server: a grant of {} hero XP was bounded to {}\n", asked, granted);
+        if (granted < asked) Log("Server: a grant of {} hero XP was bounded to {}\n", asked, granted);
         for (const char* counter : {"xpEarned", "currentXp"}) AddTo(account[counter], granted);
         break;
     }

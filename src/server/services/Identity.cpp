@@ -140,7 +140,8 @@ Response SignIn(Call& call) {
         throw Refusal(Status::Unauthorized, "Incorrect username or password.");
     }
     ForgetFailures(call, username);
-    return Json{{"token", IssueToken(account->id, account->learnerId, backend.keys.session, call.now)}};
+    return Json{{"token", IssueToken(account->id, account->learnerId, backend.keys.session, call.now, PlayerRole,
+                                     account->sessionGeneration)}};
 }
 
 /// Teachers share the throttle of players, under a name that no player can have.
@@ -201,7 +202,7 @@ Response UpdateAccount(Call& call) {
             call.database.Run("UPDATE learners SET grade = ? WHERE id = ?", grade, call.player.learnerId);
         if (hash.empty()) return;
         call.database.Run("UPDATE players SET password_hash = ? WHERE id = ?", hash, call.player.id);
-        EndOtherSessions(call.database, call.player.id, call.request.Header("authorization"), call.now);
+        EndOtherSessions(call.database, call.player.id, call.request.Header("authorization"));
     });
     return Done();
 }

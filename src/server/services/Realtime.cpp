@@ -59,7 +59,8 @@ struct Packet {
     }
 
     std::string Reply(char replyType, const Json& payload) const {
-        return fmt::format("4{}{}{}{}", replyType, space == "/" ? "" : space + ',', acknowledgement, payload.dump());
+        return fmt::format("4{}{}{}{}", replyType, space == "/" ? "" : space + ',', acknowledgement,
+                           Serialize(payload));
     }
 
     char type;

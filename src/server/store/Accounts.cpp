@@ -3,6 +3,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
 #include "server/auth/Secrets.h"
+#include "server/http/Input.h"
 #include "server/store/Bases.h"
 #include "server/store/Database.h"
 
@@ -23,10 +24,11 @@ bool IsPlainWord(std::string_view text, std::string_view alsoAllowed = "") {
 }
 
 std::optional<Account> FindAccountWhere(Database& database, const char* condition, const auto& value) {
-    const std::string sql = fmt::format("SELECT id, username, learner, scene, class FROM players WHERE {}", condition);
+    const std::string sql =
+        fmt::format("SELECT id, username, learner, scene, class, sessions FROM players WHERE {}", condition);
     SQLite::Statement row = database.Query(sql.c_str(), value);
     if (!row.executeStep()) return std::nullopt;
-    return row.getColumns<Account, 5>();
+    return row.getColumns<Account, 6>();
 }
 
 void CheckUsername(Database& database, const std::string& name) {
@@ -115,15 +117,19 @@ void SetClassTutorial(Database& database, const std::string& classCode, const st
     database.Run("UPDATE players SET tutorial_variant = ? WHERE class = upper(?)", stored, classCode);
 }
 
-bool IsCurrentSession(Database& database, const std::string& playerId, std::int64_t issued, std::string_view token) {
-    SQLite::Statement row = database.Query("SELECT sessions_since, kept_session FROM players WHERE id = ?", playerId);
+/// A whole second is too coarse to tell a session from a change of the password, so the count of changes decides.
+/// Tokens from before there was a count carry none, and their players' changes were told by the second.
+bool IsCurrentSession(Database& database, const Account& player, const Json& claims, std::string_view token) {
+    SQLite::Statement row = database.Query("SELECT sessions_since, kept_session FROM players WHERE id = ?", player.id);
     if (!row.executeStep()) return false;
-    return issued >= row.getColumn(0).getInt64() || row.getColumn(1).getString() == Digest(token);
+    const bool isOfThisPassword = claims.value("gen", 0) == player.sessionGeneration &&
+                                  claims.value("iat", std::int64_t{0}) >= row.getColumn(0).getInt64();
+    return isOfThisPassword || row.getColumn(1).getString() == Digest(token);
 }
 
-void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken, Instant now) {
-    database.Run("UPDATE players SET sessions_since = ?, kept_session = ? WHERE id = ?", UnixSeconds(now),
-                 Digest(keptToken), playerId);
+void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken) {
+    database.Run("UPDATE players SET sessions = sessions + 1, kept_session = ? WHERE id = ?", Digest(keptToken),
+                 playerId);
 }
 
 int CreateLearner(Database& database, const std::string& grade) {
@@ -211,6 +217,7 @@ std::string CreateClass(Database& database, const NewClass& schoolClass) {
     if (code.size() != ClassCodeLength || !IsPlainWord(code)) {
         throw Refusal(Status::BadRequest, "A class code is six letters or digits.");
     }
+    RequireUtf8(schoolClass.nickname, "class's name");
     if (HasClass(database, code)) throw Refusal(Status::BadRequest, "That class code is taken.");
     database.Run("INSERT INTO classes (code, nickname, seats, locked) VALUES (upper(?), ?, ?, ?)", code,
                  schoolClass.nickname, schoolClass.seats, int{schoolClass.locked});

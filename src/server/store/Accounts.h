@@ -22,6 +22,8 @@ struct Account {
     std::string sceneId;
     /// Empty outside a class.
     std::string classCode;
+    /// How often the password has changed: a session token carries the count from its sign-in.
+    int sessionGeneration = 0;
 };
 
 struct Learner {
@@ -81,9 +83,9 @@ std::optional<Account> FindAccountOfLearner(Database& database, int learnerId);
 Account CreateAccount(Database& database, const Enrolment& enrolment, const Json& base, Instant now);
 
 /// False for a token issued before its player's password last changed, unless it made that change.
-bool IsCurrentSession(Database& database, const std::string& playerId, std::int64_t issued, std::string_view token);
+bool IsCurrentSession(Database& database, const Account& player, const Json& claims, std::string_view token);
 /// Ends every session of the player but the one of `keptToken`.
-void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken, Instant now);
+void EndOtherSessions(Database& database, const std::string& playerId, std::string_view keptToken);
 
 int CreateLearner(Database& database, const std::string& grade);
 /// 404 when there is none.

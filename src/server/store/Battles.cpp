@@ -36,7 +36,9 @@ void RaiseShield(Database& database, const std::string& player, Instant until) {
 }
 
 void MarkSeen(Database& database, const Account& player, Instant now) {
-    database.Run("UPDATE players SET last_seen = ? WHERE id = ?", UnixSeconds(now), player.id);
+    database.Optionally("the time of a visit", [&] {
+        database.Run("UPDATE players SET last_seen = ? WHERE id = ?", UnixSeconds(now), player.id);
+    });
 }
 
 bool IsPlaying(Database& database, const std::string& player, Instant now) {

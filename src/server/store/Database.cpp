@@ -113,7 +113,14 @@ constexpr std::array Migrations{R"(
                                 R"(
     ALTER TABLE players ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
     ALTER TABLE classes ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
+)",
+                                R"(
+    ALTER TABLE players ADD COLUMN sessions INTEGER NOT NULL DEFAULT 0;
 )"};
+
+bool IsDiskFull(const SQLite::Exception& error) {
+    return error.getErrorCode() == SQLITE_FULL || error.getErrorCode() == SQLITE_IOERR;
+}
 
 /// SQLite gives its side files the mode of the database, so that is made first.
 std::string Prepared(const std::filesystem::path& file) {
@@ -135,7 +142,7 @@ void Checkpoint(const std::filesystem::path& file, const std::stop_token& stop) 
             connection.tryExec("PRAGMA wal_checkpoint(PASSIVE)");
         }
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Server: the log of {} is not copied into it: {}\n", file.filename().string(), error.what());
+        Log("Server: the log of {} is not copied into it: {}\n", file.filename().string(), error.what());
     }
 }
 
@@ -166,16 +173,32 @@ void Database::Transact(const std::function<void()>& work) try {
     const std::scoped_lock lock(mutex);
     // Immediate, because another process may be adding a player: a reader could not wait its turn to write.
     connection.exec("BEGIN IMMEDIATE");
+    const std::int64_t changesBefore = sqlite3_total_changes64(connection.getHandle());
+    optionalChanges = 0;
     try {
         work();
-        connection.exec("COMMIT");
     } catch (...) {
         connection.tryExec("ROLLBACK");
         throw;
     }
+    try {
+        connection.exec("COMMIT");
+    } catch (const SQLite::Exception& error) {
+        const bool onlyOptional = sqlite3_total_changes64(connection.getHandle()) - changesBefore == optionalChanges;
+        connection.tryExec("ROLLBACK");
+        if (!IsDiskFull(error) || !onlyOptional) throw;
+        Log("Server: {} was not stored, as the disk is full.\n", optionalWork);
+    }
 } catch (const SQLite::Exception& error) {
-    if (error.getErrorCode() != SQLITE_FULL && error.getErrorCode() != SQLITE_IOERR) throw;
+    if (!IsDiskFull(error)) throw;
     throw DiskFullRefusal();
+}
+
+void Database::Optionally(const char* what, const std::function<void()>& work) {
+    const std::int64_t changesBefore = sqlite3_total_changes64(connection.getHandle());
+    work();
+    optionalChanges += sqlite3_total_changes64(connection.getHandle()) - changesBefore;
+    optionalWork = what;
 }
 
 Json Database::LoadDocument(const std::string& playerId, const std::string& name, Json whenMissing) {

@@ -40,6 +40,11 @@ public:
         return row.getColumn(0).operator T();
     }
 
+    /// Inside `Transact`, for changes that a request can do without, such as the time of a visit. When the disk is
+    /// full and they are all that the transaction changed, it ends without them, logged, so that what is stored can
+    /// still be read.
+    void Optionally(const char* what, const std::function<void()>& work);
+
     /// Small records of a player that are only ever read and written whole.
     Json LoadDocument(const std::string& playerId, const std::string& name, Json whenMissing);
     void SaveDocument(const std::string& playerId, const std::string& name, const Json& document);
@@ -49,6 +54,9 @@ private:
 
     std::mutex mutex;
     SQLite::Database connection;
+    /// Rows that the open transaction changed within `Optionally`, and what they were for.
+    std::int64_t optionalChanges = 0;
+    std::string optionalWork;
     /// Copies the log into the file on a connection of its own, so that no request waits while the disk flushes.
     std::jthread checkpointer;
 };

@@ -51,6 +51,9 @@ Json RewardItem(Content& content, const std::string& name) {
 }
 
 int SendLetter(Database& database, Content& content, const Letter& letter, Instant now) {
+    RequireUtf8(letter.title, "title");
+    RequireUtf8(letter.body, "body");
+    RequireUtf8(letter.from, "sender");
     if (letter.title.empty() || letter.title.size() > MaxTitleBytes) RefuseMember("title");
     if (letter.body.size() > MaxBodyBytes || letter.from.size() > MaxTitleBytes) RefuseMember("body");
     if (letter.game != "Quillhaven" && letter.game != "All") RefuseMember("gameAudience");
