@@ -364,6 +364,37 @@ TEST_F(ServerHostileClient, WhenTheServerIsFullTheGreediestAddressMakesRoom) {
     }
 }
 
+TEST_F(ServerHostileClient, ConnectionsThatTrickleTheirRequestsCannotKeepOthersOut) {
+    if (!MayOpenManyFiles()) GTEST_SKIP() << "this process may not open enough files";
+    options.patience = 1min;
+    HoldIdleConnections();
+    // Each has begun its request and sends no more of it, which to the server is a request that comes a byte a second.
+    const auto trickle = [&](const std::string& from, int count) {
+        std::deque<Wire> wires;
+        for (int i = 0; i < count; ++i) {
+            wires.emplace_back(ada->port, from)
+                .Write(i % 2 ? "GET /version HTTP/1.1\r\nX-Slow: a"
+                             : "POST /api-gateway/auth/player HTTP/1.1\r\nContent-Length: 99\r\n\r\n{\"user");
+        }
+        // Its answer shows that the server has met them all.
+        Stranger("127.0.0.9").Get("version");
+        return wires;
+    };
+    const auto signIn = [&](const std::string& from) { return Stranger(from).SignIn("Ada", Password).status; };
+
+    std::deque<Wire> oneComputer = trickle("127.0.0.2", 256);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(signIn("127.0.0.2"), 200) << "another computer of that address, " << i;
+    EXPECT_EQ(signIn("127.0.0.3"), 200);
+    oneComputer.clear();
+
+    std::vector<std::deque<Wire>> fourAddresses;
+    for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
+        fourAddresses.push_back(trickle(from, 200));
+    for (const char* from : {"127.0.0.3", "127.0.0.6", "127.0.0.7"}) {
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(signIn(from), 200) << from << ", " << i;
+    }
+}
+
 TEST_F(ServerHostileClient, TelemetryCannotFillTheDisk) {
     const std::string event = Json{{"padding", std::string(60000, 'a')}}.dump();
     for (int i = 0; i < 90; ++i) ASSERT_EQ(ada->Send("POST", "events/design", event).status, 200);

@@ -41,14 +41,15 @@ class Connection;
 
 /// What all connections share.
 struct Hub {
-    /// Makes room by closing the connection that has waited longest for a request, of that address or of any when it
-    /// is empty. False when none is waiting.
-    bool CloseLongestIdle(const std::string& peer);
+    /// Makes room by closing the connection that has waited longest for a complete request, of that address or of any
+    /// when it is empty: one that sends a byte now and then is no better than one that sends nothing. False when none
+    /// is waiting.
+    bool CloseLongestWaiting(const std::string& peer);
     /// Of the address that holds the most connections.
-    bool CloseLongestIdleOfTheGreediest() {
+    bool CloseLongestWaitingOfTheGreediest() {
         const auto greediest =
             std::ranges::max_element(connectionsByPeer, {}, [](const auto& entry) { return entry.second; });
-        return greediest != connectionsByPeer.end() && CloseLongestIdle(greediest->first);
+        return greediest != connectionsByPeer.end() && CloseLongestWaiting(greediest->first);
     }
 
     asio::thread_pool& PoolFor(Lane lane, const Request& request) {
@@ -62,8 +63,9 @@ struct Hub {
     Site* site = nullptr;
     int connections = 0;
     std::map<std::string, int, std::less<>> connectionsByPeer;
-    /// Those waiting for a request, the longest waiting first.
-    std::list<Connection*> idle;
+    /// Those that have no complete request yet, idle or still receiving it, the longest waiting first. The others are
+    /// being answered, or talk over WebSocket.
+    std::list<Connection*> waiting;
     asio::io_context io{1};
     asio::thread_pool passwordLane{2};
     /// Mostly waiting for their turn at the synthesiser.
@@ -207,24 +209,23 @@ private:
         });
     }
 
+    /// Until a request is complete the connection may be closed to make room.
     awaitable<void> ServeRequests() {
         for (bool more = true; more;) {
+            waitingSpot = hub.waiting.insert(hub.waiting.end(), this);
             if (buffer.size() == 0) co_await WaitForRequest();
             more = co_await ServeRequest();
         }
     }
 
-    /// Meanwhile the connection may be closed to make room.
     awaitable<void> WaitForRequest() {
         Allow(hub.idleTime);
-        idleSpot = hub.idle.insert(hub.idle.end(), this);
         const auto [error] = co_await socket.async_wait(tcp::socket::wait_read, WithError);
-        StopWaiting();
         if (error) throw boost::system::system_error(error);
     }
 
     void StopWaiting() {
-        if (idleSpot) hub.idle.erase(*std::exchange(idleSpot, std::nullopt));
+        if (waitingSpot) hub.waiting.erase(*std::exchange(waitingSpot, std::nullopt));
     }
 
     void Uncount() {
@@ -244,6 +245,7 @@ private:
 
         Request request = ReadHead(parser.get(), peer);
         if (auto conversation = websocket::is_upgrade(parser.get()) ? hub.site->Converse(request) : nullptr) {
+            StopWaiting();
             deadline.expires_at(Never);
             const auto talk = std::make_shared<WebSocket>(hub, std::move(socket), std::move(conversation));
             co_await talk->Run(parser.get());
@@ -256,6 +258,7 @@ private:
             RefuseIfFailed(std::get<0>(co_await http::async_read(socket, buffer, parser, WithError)));
         request.body = std::move(parser.get().body());
 
+        StopWaiting();
         deadline.expires_at(Never);
         co_await Send(co_await Answer(request, admission.lane), parser.keep_alive());
         co_return parser.keep_alive();
@@ -294,25 +297,27 @@ private:
     const std::string peer;
     asio::steady_timer deadline{socket.get_executor()};
     boost::beast::flat_buffer buffer;
-    std::optional<std::list<Connection*>::iterator> idleSpot;
+    std::optional<std::list<Connection*>::iterator> waitingSpot;
     bool counted = true;
 };
 
-bool Hub::CloseLongestIdle(const std::string& peer) {
+bool Hub::CloseLongestWaiting(const std::string& peer) {
     const auto found =
-        std::ranges::find_if(idle, [&](const Connection* idler) { return peer.empty() || idler->Peer() == peer; });
-    if (found == idle.end()) return false;
+        std::ranges::find_if(waiting, [&](const Connection* waiter) { return peer.empty() || waiter->Peer() == peer; });
+    if (found == waiting.end()) return false;
     (*found)->Close();
     return true;
 }
 
-/// An address that already holds its share gets room only by giving up one of its own idle connections.
+/// An address that already holds its share gets room only by giving up one of its own connections that has no request
+/// to be answered, so a newcomer there is let in even while another computer of that address holds them all.
 void Welcome(Hub& hub, tcp::socket socket) {
     error_code error;
     const std::string peer = socket.remote_endpoint(error).address().to_string();
     if (error) return;
     const auto held = hub.connectionsByPeer.find(peer);
-    if (held != hub.connectionsByPeer.end() && held->second >= MaxConnectionsPerPeer && !hub.CloseLongestIdle(peer)) {
+    if (held != hub.connectionsByPeer.end() && held->second >= MaxConnectionsPerPeer &&
+        !hub.CloseLongestWaiting(peer)) {
         return;
     }
     asio::co_spawn(hub.io, Connection::Run(std::make_shared<Connection>(hub, std::move(socket), peer)), asio::detached);
@@ -323,10 +328,10 @@ awaitable<void> Accept(Hub& hub, tcp::acceptor& acceptor) {
     for (;;) {
         auto [error, socket] = co_await acceptor.async_accept(WithError);
         if (!error) Welcome(hub, std::move(socket));
-        // Room is made by closing the connection that has been idle longest. Failing that, further clients wait in
-        // the system's queue.
+        // Room is made by closing the connection that has waited longest for a complete request. Failing that, further
+        // clients wait in the system's queue.
         for (bool full = error.failed(); full || hub.connections >= MaxConnections; full = false) {
-            if (hub.CloseLongestIdleOfTheGreediest() || hub.CloseLongestIdle("")) continue;
+            if (hub.CloseLongestWaitingOfTheGreediest() || hub.CloseLongestWaiting("")) continue;
             pause.expires_after(50ms);
             co_await pause.async_wait(use_awaitable);
         }
