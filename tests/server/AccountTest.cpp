@@ -145,11 +145,15 @@ TEST_F(ServerAccount, ClassCodesCannotBeWalked) {
     EXPECT_EQ(walker.Send("GET", "class/" + code, "").status, 200);
 }
 
-TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
+TEST_F(ServerAccount, GuessingIsThrottledByNameButNeverKeepsOutTheRightPassword) {
     Bot guesser = Stranger();
     EXPECT_EQ(guesser.SignIn("' OR 1=1 --", Password).status, 401);
     for (int i = 0; i < 8; ++i) ASSERT_EQ(guesser.SignIn(i % 2 ? "ADA" : "ada", "wrong").status, 401);
-    EXPECT_EQ(guesser.SignIn("Ada", Password).status, 429);
+    for (int i = 0; i < 3; ++i, Pass(1s)) EXPECT_EQ(guesser.SignIn("Ada", "wrong").status, 429) << "a guess a second";
+    // Ada is at another computer of the same address.
+    EXPECT_EQ(Stranger().SignIn("Ada", Password).status, 200) << "while the guesses go on";
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(guesser.SignIn("Ada", "wrong").status, 401) << "her success forgot them";
+    EXPECT_EQ(guesser.SignIn("Ada", "wrong").status, 429);
     Join({"Ben", Password});
 
     Pass(61s);
@@ -162,7 +166,6 @@ TEST_F(ServerAccount, GuessingIsThrottledByNameAndRecovers) {
 TEST_F(ServerAccount, AClassmateElsewhereCannotLockAChildOut) {
     Bot classmate = Stranger("127.0.0.2");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(classmate.SignIn("Ada", "wrong").status, i < 8 ? 401 : 429);
-    EXPECT_EQ(classmate.SignIn("Ada", Password).status, 429);
     EXPECT_EQ(Stranger().SignIn("Ada", Password).status, 200);
 }
 

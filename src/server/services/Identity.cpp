@@ -108,18 +108,19 @@ std::string NameAtPeer(const Call& call, const std::string& name) {
     return name + '@' + call.request.peer;
 }
 
-void RefuseWhileThrottled(Call& call, const std::string& name) {
+/// Wrong tries slow a name down, but never keep out the one who knows its password: a classmate at another computer of
+/// the school's address may be guessing at it every second. So the password is always checked, and a name that has
+/// failed often from an address is told so only at its wrong tries, judged by the failures before each.
+[[noreturn]] void RefuseFailure(Call& call, const std::string& name, const char* message) {
     Backend& backend = call.backend;
+    const std::string key = NameAtPeer(call, name);
     // An address that has failed often only slows down: each name from it then gets no free failures.
     const bool isSuspect = backend.failuresByPeer.Failures(call.request.peer, call.now) >= PeerFreeFailures;
-    if (!backend.failuresByNameAtPeer.Allows(NameAtPeer(call, name), call.now, isSuspect ? 0 : NameFreeFailures)) {
-        throw Refusal(Status::TooManyRequests, "Too many tries. Please wait a minute and try again.");
-    }
-}
-
-void CountFailure(Call& call, const std::string& name) {
-    call.backend.failuresByNameAtPeer.CountFailure(NameAtPeer(call, name), call.now);
-    call.backend.failuresByPeer.CountFailure(call.request.peer, call.now);
+    const bool isThrottled = !backend.failuresByNameAtPeer.Allows(key, call.now, isSuspect ? 0 : NameFreeFailures);
+    backend.failuresByNameAtPeer.CountFailure(key, call.now);
+    backend.failuresByPeer.CountFailure(call.request.peer, call.now);
+    if (isThrottled) throw Refusal(Status::TooManyRequests, "Too many tries. Please wait a minute and try again.");
+    throw Refusal(Status::Unauthorized, message);
 }
 
 /// A whole school may share one address, so any success there forgets its failures.
@@ -133,12 +134,8 @@ Response SignIn(Call& call) {
     const std::string username = ToLower(ReadText(body, "username"));
     const std::string password = ReadText(body, "password");
     Backend& backend = call.backend;
-    RefuseWhileThrottled(call, username);
     const auto account = CheckCredentials(call.database, username, password);
-    if (!account) {
-        CountFailure(call, username);
-        throw Refusal(Status::Unauthorized, "Incorrect username or password.");
-    }
+    if (!account) RefuseFailure(call, username, "Incorrect username or password.");
     ForgetFailures(call, username);
     return Json{{"token", IssueToken(account->id, account->learnerId, backend.keys.session, call.now, PlayerRole,
                                      account->sessionGeneration)}};
@@ -150,13 +147,11 @@ Response SignInTeacher(Call& call) {
     const std::string username = ToLower(ReadText(body, "username"));
     const std::string password = ReadText(body, "password");
     const std::string throttled = "teacher " + username;
-    RefuseWhileThrottled(call, throttled);
     std::optional<std::pair<Teacher, std::string>> teacher;
     call.database.Transact([&] { teacher = FindTeacherByName(call.database, username); });
     if (!teacher) HashPassword(password);
     if (!teacher || !IsPasswordOf(teacher->second, password)) {
-        CountFailure(call, throttled);
-        throw Refusal(Status::Unauthorized, "Incorrect e-mail or password.");
+        RefuseFailure(call, throttled, "Incorrect e-mail or password.");
     }
     ForgetFailures(call, throttled);
     const std::string token = IssueToken(teacher->first.id, 0, call.backend.keys.session, call.now, TeacherRole);
