@@ -81,6 +81,27 @@ TEST_F(ServerProgram, EveryAcknowledgedSaveSurvivesSigkill) {
     EXPECT_EQ(database.execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
+TEST_F(ServerProgram, TheLogStaysShortUnderSteadyWriting) {
+    Serve();
+    // Several games that save without a pause, so that a copy of the log never finds it quiet.
+    std::atomic<std::uintmax_t> longest = 0;
+    std::vector<std::jthread> games;
+    for (int game = 0; game < 3; ++game) {
+        games.emplace_back([&, game] {
+            Bot bot(ReadWholeFile(folder / "client.json"));
+            ASSERT_EQ(bot.SignIn("Ada", Password).status, 200);
+            const std::string note(20'000, static_cast<char>('a' + game));
+            for (int i = 0; i < 400; ++i) {
+                ASSERT_EQ(bot.Save({{"xp", i}, {"stringQueues", {{"note", note}}}}).status, 200);
+                std::error_code missing;
+                longest = std::max(longest.load(), std::filesystem::file_size(folder / "quillhaven.db-wal", missing));
+            }
+        });
+    }
+    games.clear();
+    EXPECT_LT(longest, 3U << 20U);
+}
+
 TEST_F(ServerProgram, AFullDiskRefusesSavesClearlyAndLosesNothing) {
     Bot ada = Serve();
     ASSERT_EQ(ada.Save({{"xp", 1}}).status, 200);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int BusyMilliseconds = 5000;
 constexpr auto CheckpointInterval = std::chrono::milliseconds(250);
+/// A megabyte, which the disk copies in a moment.
+constexpr int LongLogPages = 256;
 
 /// Entry n takes the schema from version n to n + 1. Append; never edit one that has been released.
 constexpr std::array Migrations{R"(
@@ -128,18 +130,31 @@ std::string Prepared(const std::filesystem::path& file) {
     return file;
 }
 
+/// Pages of the log and the number of them that are in the file now.
+std::pair<int, int> CopyLog(SQLite::Database& connection, const char* mode) {
+    SQLite::Statement checkpoint(connection, fmt::format("PRAGMA wal_checkpoint({})", mode));
+    if (!checkpoint.executeStep()) return {0, 0};
+    return {checkpoint.getColumn(1).getInt(), checkpoint.getColumn(2).getInt()};
+}
+
 /// Writers go on appending to the log while it is copied, and the next writer after a complete copy starts it afresh.
+/// Under steady writing a copy is never complete, and the log would grow without end, and with it the time that a
+/// start after a crash takes to read it. So a log that has grown long, or one left by a crash, is copied whole and
+/// emptied while writers wait for a moment.
 void Checkpoint(const std::filesystem::path& file, const std::stop_token& stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
     try {
-        SQLite::Database connection(file, SQLite::OPEN_READWRITE);
-        for (;;) {
+        SQLite::Database connection(file, SQLite::OPEN_READWRITE, BusyMilliseconds);
+        for (bool whole = true;; whole = false) {
+            // A busy or full disk is told by the next request that writes; the log keeps it all meanwhile.
+            try {
+                if (whole || CopyLog(connection, "PASSIVE").first > LongLogPages) CopyLog(connection, "TRUNCATE");
+            } catch (const SQLite::Exception&) {
+            }
             wake.wait_for(lock, stop, CheckpointInterval, [] { return false; });
             if (stop.stop_requested()) return;
-            // A busy or full disk is told by the next request that writes; the log keeps it all meanwhile.
-            connection.tryExec("PRAGMA wal_checkpoint(PASSIVE)");
         }
     } catch (const std::exception& error) {
         Log("Server: the log of {} is not copied into it: {}\n", file.filename().string(), error.what());
