@@ -51,4 +51,13 @@ TEST(Scoring, LootAndExperienceFollowTheDamage) {
     EXPECT_EQ(XPPossible(1000), 87);
 }
 
+TEST(Scoring, LootByThePercentageAgreesWithTheResultAtEveryPercentage) {
+    // A replay shows the loot as a share of the damage done; at the end it must read what the result read.
+    for (const int available : {500, 1000, 2500, 12345})
+        for (int percent = 0; percent <= 100; ++percent) {
+            const int exact = int(int64_t(available) * percent / 100);
+            EXPECT_EQ(Loot(float(percent), 100, available), exact) << percent << " % of " << available;
+        }
+}
+
 } // namespace

@@ -111,8 +111,9 @@ Routine ReplayOverlayScript::PlaceTroops() {
 
 void ReplayOverlayScript::UpdateResources(float overallDamage) {
     if (!IsAlive()) return;
-    const int gold = int(overallDamage * 0.01f * float(record.goldAvailable));
-    const int elixir = int(overallDamage * 0.01f * float(record.elixirAvailable));
+    // The share is worked out as the battle's own result works out loot, so the two agree to the unit.
+    const int gold = battle::Loot(overallDamage, 100, record.goldAvailable);
+    const int elixir = battle::Loot(overallDamage, 100, record.elixirAvailable);
     attackerInfo->goldCount = gold;
     attackerInfo->elixirCount = elixir;
     attackerInfo->UpdateText();

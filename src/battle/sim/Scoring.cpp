@@ -64,7 +64,8 @@ Shards ShardsFor(int stars, int shardsAvailable, int shardsToLose) {
 
 int Loot(float destroyedHP, float totalHP, int available) {
     if (totalHP <= 0) return 0;
-    return int(std::min(destroyedHP, totalHP) / totalHP * float(available));
+    // Multiplied before it is divided, in double precision, so that 39 % of 2500 is 975 and not 974.
+    return int(double(std::min(destroyedHP, totalHP)) * available / totalHP);
 }
 
 int LootToAdd(int capacity, int stock, int gained) {
