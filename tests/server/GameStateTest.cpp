@@ -107,6 +107,21 @@ TEST_F(ServerHero, ALevelUpIsPaidForOnce) {
     EXPECT_EQ(ada->Get("hero/lvl/10000")["lvl"], 2);
 }
 
+TEST_F(ServerHero, TheRefundOfAFailedLevelUpGivesBackWithoutCountingAsEarned) {
+    const auto act = [&](int action, int value) {
+        return ada->AsPlayer("PUT", "hero/player", {{"action", action}, {"value", value}, {"choice", -1}}).status;
+    };
+    act(1, 100);
+    act(2, -60);
+    act(1, 60); // the raise failed, so the price comes back
+    act(2, -30);
+    ada->AsPlayer("POST", "hero/lvl/10000", {{"xpSpent", 30}, {"rarozSpent", 0}});
+    act(1, 30); // a later grant, after a raise that went through, is earned
+    const Json account = ada->Get("hero/player");
+    EXPECT_EQ(account["currentXp"], 100);
+    EXPECT_EQ(account["xpEarned"], 130);
+}
+
 using ServerCatalogue = ServerTest;
 
 TEST_F(ServerCatalogue, EveryRewardIsFoundAsTheClientAsksForIt) {

@@ -87,6 +87,7 @@ Response RaiseLevel(Call& call) {
 
     Json account = LoadAccount(call);
     AddTo(account["xpSpent"], xp);
+    account["xpAwaitingRaise"] = std::max(0, account.value("xpAwaitingRaise", 0) - xp);
     AddTo(account["rArozSpent"], coins);
     AddTo(account[coins > 0 ? "rarozLvls" : "xpLvls"], 1);
     SaveAccount(call, account);
@@ -142,17 +143,24 @@ Response ChangeAccount(Call& call) {
     Json account = LoadAccount(call);
     switch (static_cast<Action>(ReadInt(body, "action", 1, 3))) {
     case Action::AddXp: {
+        // The client gives back the price of a level-up whose raise failed with the same call as a grant; what was
+        // paid and not yet raised is given back without being counted as earned.
         const int asked = ReadInt(body, "value", 0);
-        const int granted = std::min(asked, MostXpAtOnce(call));
-        if (granted < asked) Log("Server: a grant of {} hero XP was bounded to {}\n", asked, granted);
-        for (const char* counter : {"xpEarned", "currentXp"}) AddTo(account[counter], granted);
+        const int refunded = std::min(asked, account.value("xpAwaitingRaise", 0));
+        const int granted = std::min(asked - refunded, MostXpAtOnce(call));
+        if (granted < asked - refunded)
+            Log("Server: a grant of {} hero XP was bounded to {}\n", asked - refunded, granted);
+        account["xpAwaitingRaise"] = account.value("xpAwaitingRaise", 0) - refunded;
+        AddTo(account["currentXp"], refunded + granted);
+        AddTo(account["xpEarned"], granted);
         break;
     }
-    case Action::SpendXp:
-        if (AddTo(account["currentXp"], ReadInt(body, "value", MinInt, 0)) < 0) {
-            throw Refusal(Status::BadRequest, "You don't have enough XP.");
-        }
+    case Action::SpendXp: {
+        const int spent = ReadInt(body, "value", MinInt, 0);
+        if (AddTo(account["currentXp"], spent) < 0) throw Refusal(Status::BadRequest, "You don't have enough XP.");
+        account["xpAwaitingRaise"] = account.value("xpAwaitingRaise", 0) - spent;
         break;
+    }
     case Action::Equip:
         const int id = ReadInt(body, "value");
         if (id != EmptySlot) FindHero(call, id);
