@@ -1,6 +1,8 @@
 #include "RewardJourney.h"
 #include "api/Player.h"
+#include "core/QHEventManger.h"
 #include "driver/Pupil.h"
+#include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/season/Season.h"
@@ -135,11 +137,25 @@ TEST_F(Achievements, GoalsThatTheBaseMeetsCompleteAtTheFirstLoadAndTheStripMoves
         EXPECT_FALSE(shown.Overlaps(NameLines(*card)))
             << part << " over " << card->Require("Name").GetOrAdd<Label>()->Text();
     }
-    // Two completions, 3.5 s apart, and a new load after them.
+    // Two completions, 3.5 s apart although the first one's card asks for a new load, and a new load after them.
     driver.Wait(12);
     EXPECT_EQ(CompletedOnServer(), (std::set{TwinTrees, GrowingUp}));
     EXPECT_EQ(network.Count(Completion), 2);
     EXPECT_EQ(StripNames(), "First Harvest;Drop by Drop;Little Reader;");
+}
+
+TEST_F(Achievements, GoalsMetAtTheFirstLoadArePostedAtTheirOwnPaceThoughEachCardLoadsAgain) {
+    Arrange(2,
+            {{.itemId = Constants::ZodevTreeId, .posX = 14, .posZ = 22},
+             {.itemId = Constants::ZodevTreeId, .posX = 10, .posZ = 4}},
+            Stock(1000, 1000));
+    std::vector<double> sent;
+    Owner listening;
+    QHEventManger::OnCompleteAchievement.Add(&listening, [&](int) { sent.push_back(Time::Now()); });
+    Enter();
+    (void)driver.WaitUntil([&] { return sent.size() == 2; }, 12);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NEAR(sent[1] - sent[0], 3.5, 0.1);
 }
 
 TEST_F(Achievements, ACompletionThatTheServerMissedIsSentAgainAndNeverPaidTwice) {

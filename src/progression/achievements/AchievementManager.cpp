@@ -7,6 +7,7 @@
 #include "core/QHEventManger.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Numbers.h"
@@ -150,7 +151,13 @@ Routine AchievementManager::CheckAllAchievements() {
         if (Player::IsInTutorial() || completeIds.contains(achievement->id) || !achievement->IsAlreadyComplete())
             continue;
         completedAny = true;
+        // A completion's card asks for a fresh load, which starts the pass again: it keeps the pace of the pass before.
+        if (const double early = nextCompletionAt - Time::Now(); early > 0) {
+            co_await WaitSeconds(float(early));
+            if (completeIds.contains(achievement->id)) continue;
+        }
         achievement->Complete(false);
+        nextCompletionAt = Time::Now() + SecondsBetweenCompletions;
         co_await WaitSeconds(SecondsBetweenCompletions);
     }
     checkInProgress = false;

@@ -140,4 +140,6 @@ private:
     /// Holds the subscriptions of the records of the last list; a new list drops them.
     std::unique_ptr<Owner> tracking = std::make_unique<Owner>();
     RoutineHandle checkPass;
+    /// When the next completion of a check pass may be shown, in game time.
+    double nextCompletionAt = 0;
 };
