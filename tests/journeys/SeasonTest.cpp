@@ -106,6 +106,26 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
     Snapshots("season-end");
 }
 
+TEST_F(SeasonJourney, AReachedTierThatWaitsAtSignInOffersItsClaim) {
+    Arrange(1);
+    const Json season = AskServer("GET", "season");
+    // Three tiers claimed whole, and the fourth reached but not claimed.
+    AskServer("PUT", "season/progress",
+              {{"seasonId", season["seasonId"]},
+               {"currentTierId", 4},
+               {"currentTierAmulets", 2},
+               {"totalSeasonAmulets", 26},
+               {"lastStandardRewardsEarned", 3},
+               {"lastBonusRewardsEarned", 3},
+               {"claimedTiers", {1, 1.5, 2, 2.5, 3, 3.5}}});
+    Enter();
+    driver.UntilGone("Login Reward Earned!");
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Shows("#Season/ClaimButton"));
+    EXPECT_FALSE(driver.Shows("#Season/QuestionsAmount"));
+    Snapshots("season-button-claim");
+}
+
 TEST_F(SeasonJourney, ThePassPagesToTheLastTierAndSellsATierWhichTheSeasonWindowThenGrants) {
     Arrange(1);
     Enter();

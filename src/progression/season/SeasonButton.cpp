@@ -90,6 +90,8 @@ void SeasonButton::ResetUIState(bool completed) {
     _graphicParent->SetActive(false);
     _defaultReward->SetSize({DefaultRewardSize, DefaultRewardSize});
     Set("completed", completed);
+    // Shown from here as well: the layout's binding alone left the plate hidden when a tier waited at sign-in.
+    claimButton->SetActive(completed);
     progressBar->SetActive(!completed);
     for (Element* view : std::initializer_list<Element*>{&*_defaultReward, &*_avatarThumbnail, &*_petThumbnail,
                                                          &*_quantity, &*_messageThumbnail})

@@ -57,4 +57,5 @@ private:
     Child<Label> _quantity{this, "Quantity"};
     Child<Label> _questionsAmountText{this, "QuestionsAmount"};
     Child<Object> progressBar{this, "ProgressBar"};
+    Child<Object> claimButton{this, "ClaimButton"};
 };
