@@ -210,6 +210,11 @@ TEST_F(OlderWindow, EachTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
     EXPECT_TRUE(done());
     EXPECT_TRUE(sawLesson);
     EXPECT_EQ(SavedBase().at("gameClock"), before + 60 * rightAnswers);
+    // The service says when a passage's last question has been answered, and the window reports it.
+    driver.Wait(2);
+    EXPECT_TRUE(std::ranges::any_of(network.Requests(), [](const ScriptedPeer::Request& request) {
+        return Contains(request.body, "Passage_Completed");
+    }));
     for (const std::string& message : log.messages) EXPECT_FALSE(Contains(message, Typed)) << message;
 }
 

@@ -203,6 +203,22 @@ protected:
         if (served["question"]["type"] == "Open-Ended") return {"I think the otter was brave."};
         return Bot::RightAnswer(served);
     }
+
+    /// A written answer always counts, so it is the one kind that cannot be wrong.
+    static Json WrongAnswer(const Json& served) {
+        const std::string type = served["question"]["type"];
+        if (type == "Open-Ended") return RightAnswer(served);
+        std::vector<int> answer = Bot::RightAnswer(served);
+        if (type == "Highlight")
+            answer.push_back(answer.back() + 1);
+        else if (type == "Select All")
+            answer.pop_back();
+        else if (type == "Drag and Drop")
+            std::ranges::reverse(answer);
+        else
+            answer = {answer.front() == 0 ? 1 : 0};
+        return answer;
+    }
 };
 
 TEST_F(OlderReading, AsksTheWholeBankButItsPairsWithALessonForEachNewSkill) {
@@ -230,6 +246,25 @@ TEST_F(OlderReading, AsksTheWholeBankButItsPairsWithALessonForEachNewSkill) {
     }
     EXPECT_EQ(types, (std::set<std::string>{"Multiple Choice", "True/False", "Select All", "Drag and Drop",
                                             "Open-Ended", "Highlight"}));
+}
+
+TEST_F(OlderReading, ThePassagesLastAnswerSaysHowThePassageWent) {
+    // Each passage of the bank in turn: the first all right, the second all wrong, the third with one wrong answer.
+    for (const char* expected : {"mastered", "failed", "passed"}) {
+        std::string status;
+        bool missedOne = false;
+        for (int asked = 0; status.empty() || status == "in progress"; ++asked) {
+            const Json served = Ask();
+            const bool canMiss = served["question"]["type"] != "Open-Ended";
+            const bool right =
+                expected == std::string("mastered") || (expected == std::string("passed") && (missedOne || !canMiss));
+            missedOne = missedOne || (!right && canMiss);
+            const Json verdict = Reply(right ? RightAnswer(served) : WrongAnswer(served)).Document();
+            status = verdict["details"]["passageStatus"];
+            ASSERT_LT(asked, 20) << "the passage never ended";
+        }
+        EXPECT_EQ(status, expected);
+    }
 }
 
 TEST_F(OlderReading, MarksHighlightsByTheirPhrasesAndRefusesWhatIsNotAnAnswer) {

@@ -388,6 +388,7 @@ void QuestionWindowScript::SendNormalAnswer(Json data) {
     ++_sendQuestionAttempts;
     Marrowbright::API::EducationAPI::SendAnswer(data, WhileAlive([this](int status, const Json& reply) {
                                                     if (!Arrived(status)) return;
+                                                    SendAnalytics(reply);
                                                     answered = true;
                                                     HandleAnswer(IntField(Field(reply, "details"), "streak", 0));
                                                 }));

@@ -397,6 +397,23 @@ Response GetOlderQuestion(Call& call) {
     return described;
 }
 
+/// "in progress" until the passage's last question is answered; then how well its questions went in this reading.
+std::string PassageStatus(Call& call, const Learner& learner, const Json& passage, int answered) {
+    const Json& questions = passage.at("questions");
+    if (questions.empty() || questions.back().at("id") != answered) return "in progress";
+    std::map<int, bool> verdicts;
+    SQLite::Statement row = call.database.Query(
+        "SELECT question, verdict FROM served_questions WHERE learner = ? AND verdict IS NOT NULL", learner.id);
+    while (row.executeStep()) verdicts[row.getColumn(0).getInt()] = row.getColumn(1).getInt() != 0;
+    const auto right = std::ranges::count_if(questions, [&](const Json& question) {
+        const auto verdict = verdicts.find(question.at("id").get<int>());
+        return verdict != verdicts.end() && verdict->second;
+    });
+    const auto asked = static_cast<std::ptrdiff_t>(questions.size());
+    if (right == asked) return "mastered";
+    return right * 10 >= asked * 6 ? "passed" : "failed";
+}
+
 /// Marks the answer to the question that the learner is being asked, and so uses that question up.
 Response AnswerOlderQuestion(Call& call) {
     const Json body = call.Body();
@@ -436,7 +453,7 @@ Response AnswerOlderQuestion(Call& call) {
                  {{"isCorrect", isCorrect},
                   {"oldReadingLevel", level},
                   {"newReadingLevel", level},
-                  {"passageStatus", "in progress"},
+                  {"passageStatus", PassageStatus(call, learner, *turn.pick.passage, question.at("id"))},
                   {"streak", learner.streak}}}};
 }
 
