@@ -19,6 +19,11 @@ TEST_F(Teams, AChildFoundsAnInviteOnlyTeamInvitesAnotherAndHandsOnTheLead) {
     Enter();
     OpenTeams();
     driver.Until("#CreateButton");
+    driver.Wait(1);
+    // Each analytics service hears of the visit to the create screen.
+    EXPECT_TRUE(std::ranges::any_of(network.Requests(), [](const ScriptedPeer::Request& request) {
+        return Contains(request.body, "Screen_Visit") && Contains(request.body, "create_clan");
+    }));
     driver.Fill("#Name", "<b>Owls</b>");
     Press("#CreateButton");
     EXPECT_TRUE(driver.Shows("A team's name may have only letters, digits, spaces, - and '."));

@@ -72,6 +72,10 @@ void ClanWindowScript::Track(const char* key) {
 void ClanWindowScript::ShowScreen(Element* screen) {
     for (Element* each : {&*loadingScreen, &*myClanScreen, &*joinClanScreen, &*createClanScreen})
         each->SetActive(each == screen);
+    if (screen == &*createClanScreen && !createScreenSeen) {
+        createScreenSeen = true;
+        AnalyticsController::ReportScreenVisit("create_clan", "");
+    }
 }
 
 void ClanWindowScript::AwaitAnswer() {

@@ -92,6 +92,8 @@ private:
     std::vector<Ref<ClanRowController>> inviteRows;
     bool isLeader = false;
     bool showingRequests = false;
+    /// The create screen's visit is reported the first time the window shows it.
+    bool createScreenSeen = false;
     int type = Clan::Constants::joinTypeOpen;
     /// Counts the loads of the own team; a late answer to an older one is dropped.
     int load = 0;
