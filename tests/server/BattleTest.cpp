@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ServerTest.h"
+#include "engine/text/Strings.h"
 
 namespace server {
 namespace {
@@ -112,6 +113,92 @@ TEST_F(ServerBattle, TheLootIsTakenOnceThoughTheRecordComesTwice) {
     other["percentDamage"] = 60;
     EXPECT_EQ(ada->AsPlayer("POST", "attack", other).status, 409);
     EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 900);
+}
+
+TEST_F(ServerBattle, OnlyTheNewestOfferCanBeSpentHoweverTheBasesWereGathered) {
+    ASSERT_EQ(ada->AsPlayer("POST", "friend", {{"toUsername", "Ben"}}).status, 200);
+    ASSERT_EQ(ben->AsPlayer("PUT", "friend", {{"fromUsername", "Ada"}}).status, 200);
+    struct Case {
+        const char* way;
+        std::function<Json()> offer;
+        int records;
+    };
+    const std::vector<Case> cases{
+        {"matchmaking", [&] { return Enemy(*ada, 2); }, 11},
+        {"a friend's challenge", [&] { return ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).Document(); },
+         5},
+    };
+    int gold = 1000;
+    for (const Case& attack : cases) {
+        LeaveEveryone();
+        Pass(std::chrono::hours(17));
+        std::vector<Json> offers;
+        for (int fetched = 0; fetched < attack.records; ++fetched) offers.push_back(attack.offer());
+        ASSERT_EQ(offers.back()["username"], "Ben") << attack.way;
+        std::vector<int> statuses;
+        for (int sent = 0; sent < attack.records; ++sent) {
+            Json record = ada->RecordOf(offers[sent], 3, 1);
+            record["seed"] = sent + 1;
+            statuses.push_back(ada->AsPlayer("POST", "attack", record).status);
+        }
+        // Each offer replaces the one before, and the first record spends the one that stands.
+        EXPECT_EQ(std::ranges::count(statuses, 200), 1) << attack.way;
+        EXPECT_EQ(std::ranges::count(statuses, 409), attack.records - 1) << attack.way;
+        gold -= gold / 5;
+        EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), gold) << attack.way;
+    }
+    EXPECT_THAT(ben->Get("attack")["defenses"], SizeIs(2));
+}
+
+TEST_F(ServerBattle, RevengeOfferedAgainAndAgainIsStillTakenOnce) {
+    LeaveEveryone();
+    ASSERT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(Enemy(*ada, 2), 1, 0)).status, 200);
+    LeaveEveryone();
+    std::vector<Json> offers;
+    for (int fetched = 0; fetched < 5; ++fetched)
+        offers.push_back(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).Document());
+    int taken = 0;
+    for (int sent = 0; sent < 5; ++sent) {
+        Json record = ben->RecordOf(offers[sent], 3, 1);
+        record["seed"] = sent + 1;
+        taken += ben->AsPlayer("POST", "attack", record).status == 200;
+    }
+    EXPECT_EQ(taken, 1);
+    EXPECT_THAT(ada->Get("attack")["defenses"], SizeIs(1));
+    EXPECT_EQ(Stored(StoredBase("Ada"), "gold"), 800);
+}
+
+TEST_F(ServerBattle, AShieldRaisedAfterTheOfferStillHoldsTheBaseOff) {
+    Bot dev = Join({.username = "Dev", .password = Password, .developer = true});
+    LeaveEveryone();
+    const Json forDev = dev.AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).Document();
+    // Dev's base is a starter one too, so matchmaking offers Ada either of the two.
+    Json forAda = Enemy(*ada, 2);
+    if (forAda["username"] != "Ben") forAda = Enemy(*ada, 2);
+    ASSERT_EQ(forAda["username"], "Ben");
+    ASSERT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(forAda, 3, 1)).status, 200);
+    ASSERT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
+    ASSERT_EQ(dev.AsPlayer("POST", "attack", dev.RecordOf(forDev, 3, 1)).status, 200);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800) << "the shield went up between the offer and the record";
+    EXPECT_EQ(ben->Get("attack")["defenses"][0]["goldGained"], 0);
+}
+
+TEST_F(ServerBattle, ARecordChargesOnlyTheDefenderItNames) {
+    // Eve starts from the same base as Ben, so a record of Ben's base fits hers as well.
+    Join({"Eve", Password});
+    LeaveEveryone();
+    const Json enemy = Enemy(*ada, 2);
+    const std::string offered = enemy["username"];
+    const std::string other = offered == "Ben" ? "Eve" : "Ben";
+    Json record = ada->RecordOf(enemy, 3, 1);
+    record["defenderUsername"] = other;
+    EXPECT_EQ(ada->AsPlayer("POST", "attack", record).status, 409);
+    for (const std::string& child : {offered, other})
+        EXPECT_EQ(Stored(StoredBase(child.c_str()), "gold"), 1000) << child;
+    record["defenderUsername"] = ToLower(offered);
+    EXPECT_EQ(ada->AsPlayer("POST", "attack", record).status, 200);
+    EXPECT_EQ(Stored(StoredBase(offered.c_str()), "gold"), 800);
+    EXPECT_EQ(Stored(StoredBase(other.c_str()), "gold"), 1000);
 }
 
 TEST_F(ServerBattle, ASaveFromBeforeTheLossDoesNotUndoIt) {

@@ -7,6 +7,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
 #include "server/auth/Secrets.h"
 #include "server/services/Services.h"
 #include "server/store/Battles.h"
@@ -151,9 +152,12 @@ int Loot(const Json& resources, const char* wide, const char* narrow) {
     return static_cast<int>(PercentToLoot * static_cast<float>(std::clamp<std::int64_t>(stored, 0, MaxInt)));
 }
 
+/// Only the newest offer holds: a base that was offered earlier can no longer be attacked, so that offers gathered
+/// beforehand cannot all be spent at once.
 Response Serve(Call& call, Offer offer) {
     offer.base["_id"] = "";
     offer.base["username"] = offer.name;
+    call.database.Run("DELETE FROM offers WHERE attacker = ?", call.player.id);
     call.database.Run("INSERT INTO offers (attacker, defender, kind, name, gold, elixir, shards_to_earn,"
                       " shards_to_lose, attacker_shards, defender_shards, buildings, created)"
                       " VALUES (?, nullif(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -163,8 +167,7 @@ Response Serve(Call& call, Offer offer) {
     if (offer.revengeOf) {
         call.database.Run("UPDATE offers SET revenge_of = ? WHERE id = last_insert_rowid()", *offer.revengeOf);
     }
-    call.database.Run("DELETE FROM offers WHERE attacker = ? AND created < ?", call.player.id,
-                      UnixSeconds(call.now - OfferLifetime));
+
     Json answer = std::move(offer.base);
     answer["shardsToEarn"] = offer.shardsToEarn;
     answer["shardsToLose"] = offer.shardsToLose;
@@ -347,13 +350,14 @@ struct StoredOffer {
     Offer offer;
 };
 
-/// The newest offer to this attacker, not yet answered, whose base the record shows: all of it, or, when the game left
-/// out buildings that it could not place, part of it.
+/// The offer to this attacker, if it is not yet answered and the record shows its base: all of it, or, when the game
+/// left out buildings that it could not place, part of it.
 std::optional<StoredOffer> FindOffer(Call& call, const Json& buildings) {
     const auto wanted = Layout(buildings);
     SQLite::Statement row = call.database.Query(
         "SELECT id, ifnull(defender, ''), name, gold, elixir, shards_to_earn, shards_to_lose, attacker_shards,"
-        " defender_shards, buildings, revenge_of FROM offers WHERE attacker = ? AND created >= ? ORDER BY id DESC",
+        " defender_shards, buildings, revenge_of, kind FROM offers WHERE attacker = ? AND created >= ?"
+        " ORDER BY id DESC LIMIT 1",
         call.player.id, UnixSeconds(call.now - OfferLifetime));
     std::optional<StoredOffer> partly;
     while (row.executeStep()) {
@@ -373,6 +377,8 @@ std::optional<StoredOffer> FindOffer(Call& call, const Json& buildings) {
         offer.attackerShards = row.getColumn(7).getInt();
         offer.defenderShards = row.getColumn(8).getInt();
         if (!row.isColumnNull(10)) offer.revengeOf = row.getColumn(10).getInt64();
+        const auto kind = std::ranges::find(KindNames, row.getColumn(11).getString());
+        if (kind != KindNames.end()) offer.kind = static_cast<Kind>(kind - KindNames.begin());
         if (whole) return found;
         partly = std::move(found);
     }
@@ -578,6 +584,22 @@ void PruneLog(Call& call, const std::string& player) {
         player, LogLength);
 }
 
+/// A record charges only the defender that it names, and that defender must be the one of its offer. The game
+/// calls every tenth opponent by the content's name, whose base is the content's and stands for nobody.
+void RequireNamedDefender(const Json& record, const Offer& offer) {
+    const std::string named = record.value("defenderUsername", "");
+    if (ToLower(named) != ToLower(offer.name)) {
+        throw Refusal(Status::Conflict, "That attack names another base than the one that was offered.");
+    }
+}
+
+/// A shield that went up after the base was offered holds it off too; only revenge goes through a shield.
+bool IsShielded(Call& call, const Offer& offer) {
+    if (offer.kind == Kind::Revenge) return false;
+    return call.database.Value<std::int64_t>("SELECT shield_until FROM players WHERE id = ?", offer.defender)
+               .value_or(0) > UnixSeconds(call.now);
+}
+
 Response SendAttack(Call& call) {
     const Json body = call.Body();
     if (!HasShape(body, RecordShape())) RefuseMember("record");
@@ -592,10 +614,12 @@ Response SendAttack(Call& call) {
     const auto found = FindOffer(call, record.value("buildings", Json::array()));
     if (!found) throw Refusal(Status::Conflict, "That base was not offered for an attack.");
     const Offer& offer = found->offer;
+    RequireNamedDefender(record, offer);
     const Outcome outcome = BoundRecord(call, record, offer);
 
     const bool againstPlayer = !offer.defender.empty();
-    const bool spared = againstPlayer && IsPlaying(call.database, offer.defender, call.now);
+    const bool spared =
+        againstPlayer && (IsPlaying(call.database, offer.defender, call.now) || IsShielded(call, offer));
     const std::string code = RandomHex(12);
     call.database.Run("INSERT INTO attacks (code, attacker, defender, digest, record, summary, created, spared)"
                       " VALUES (?, ?, nullif(?, ''), ?, ?, ?, ?, ?)",
