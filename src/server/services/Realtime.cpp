@@ -24,10 +24,15 @@ std::set<int> Walls(Content& content) {
     return walls;
 }
 
-/// An upgrade scores when the saved base shows a building at that level, once per building and level, and a win for
-/// an attack of the player's that is stored as won, once each. Inside a transaction.
+/// A streak scores for a right answer on a streak that this server marked, an upgrade when the saved base shows a
+/// building at that level, once per building and level, and a win for an attack of the player's on another player
+/// that is stored as won, once each. Inside a transaction.
 int Earn(Backend& backend, const Account& player, const std::string& event, const Json& message) {
-    if (event == "STREAK_INCREMENTED_BEYOND_5") return 50;
+    if (event == "STREAK_INCREMENTED_BEYOND_5") {
+        if (!ClaimStreak(backend.database, player.learnerId))
+            throw Refusal(Status::Conflict, "There is no new streak to score.");
+        return 50;
+    }
     if (event == "CHALLENGE_WON") {
         if (!ClaimWin(backend.database, player.id)) throw Refusal(Status::Conflict, "There is no new win to score.");
         return 200;

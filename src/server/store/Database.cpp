@@ -113,6 +113,9 @@ constexpr std::array Migrations{R"(
                                 R"(
     ALTER TABLE players ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
     ALTER TABLE classes ADD COLUMN tutorial_variant TEXT NOT NULL DEFAULT '';
+)",
+                                R"(
+    ALTER TABLE learners ADD COLUMN streak_credits INTEGER NOT NULL DEFAULT 0;
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.

@@ -79,8 +79,15 @@ bool ClaimWin(Database& database, const std::string& playerId) {
     return database
                .Query(
                    "UPDATE attacks SET scored = 1 WHERE id = (SELECT id FROM attacks WHERE attacker = ? AND scored = 0"
-                   " AND json_extract(record, '$.attackerVictory') = 1 ORDER BY id LIMIT 1)",
+                   " AND defender IS NOT NULL AND json_extract(record, '$.attackerVictory') = 1 ORDER BY id LIMIT 1)",
                    playerId)
+               .exec() > 0;
+}
+
+bool ClaimStreak(Database& database, int learnerId) {
+    return database
+               .Query("UPDATE learners SET streak_credits = streak_credits - 1 WHERE id = ? AND streak_credits > 0",
+                      learnerId)
                .exec() > 0;
 }
 

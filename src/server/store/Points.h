@@ -51,7 +51,10 @@ Json ShardRows(SQLite::Statement& rows);
 /// Marks a building of the player's saved base that stands at that level and has not scored it yet, leaving out the
 /// items of `unscored`. False when there is none.
 bool ClaimUpgrade(Database& database, const std::string& playerId, int level, const std::set<int>& unscored);
-/// Marks the player's oldest won attack that has not scored yet. False when there is none.
+/// Marks the player's oldest won attack on another player that has not scored yet; a base of the content is no
+/// challenge. False when there is none.
 bool ClaimWin(Database& database, const std::string& playerId);
+/// Uses up one of the learner's right answers on a streak that has not scored yet. False when there is none.
+bool ClaimStreak(Database& database, int learnerId);
 
 } // namespace server
