@@ -59,7 +59,7 @@ TEST_F(ServerBattle, OpponentsFitTheDifficultyAndHaveNoShield) {
     EXPECT_NE(practice["username"], "Ben");
     EXPECT_EQ(practice["shardsToLose"], 0);
     EXPECT_THAT(practice["buildings"], Not(testing::IsEmpty()));
-    Pass(std::chrono::hours(13));
+    Pass(std::chrono::hours(17));
     EXPECT_EQ(Enemy(*ada, 2)["username"], "Ben") << "The shield is down again.";
 }
 
@@ -95,24 +95,24 @@ TEST_F(ServerBattle, TheLootIsTakenOnceThoughTheRecordComesTwice) {
     ASSERT_EQ(enemy["username"], "Ben");
     ASSERT_EQ(Stored(StoredBase("Ben"), "gold"), 1000);
     const Json record = ada->RecordOf(enemy, 3, 0.5F);
-    ASSERT_EQ(record["goldGained"], 100);
     for (int send = 0; send < 2; ++send) EXPECT_EQ(ada->AsPlayer("POST", "attack", record).status, 200);
 
-    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 900);
-    EXPECT_EQ(Stored(StoredBase("Ben"), "intElixir"), 900);
+    // The swarm razes the base, and takes all that the offer holds, whatever the record claims.
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "intElixir"), 800);
     EXPECT_THAT(ada->Get("attack")["attacks"], SizeIs(1));
     EXPECT_EQ(ada->Get("player")["numOfShards"], record["attackerShards"]);
     const Json defenses = ben->Get("attack")["defenses"];
     ASSERT_THAT(defenses, SizeIs(1));
     EXPECT_EQ(defenses[0]["attackerUsername"], "Ada");
-    EXPECT_EQ(defenses[0]["goldGained"], 100);
+    EXPECT_EQ(defenses[0]["goldGained"], 200);
     EXPECT_FALSE(defenses[0]["seen"]);
 
     // A record of a base that was never offered, or whose offer is spent, changes nothing.
     Json other = record;
     other["percentDamage"] = 60;
     EXPECT_EQ(ada->AsPlayer("POST", "attack", other).status, 409);
-    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 900);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
 }
 
 TEST_F(ServerBattle, OnlyTheNewestOfferCanBeSpentHoweverTheBasesWereGathered) {
@@ -223,7 +223,7 @@ TEST_F(ServerBattle, ADefenderWhoIsPlayingLosesNothing) {
     EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
     const Json defense = ben->Get("attack")["defenses"][0];
     EXPECT_EQ(defense["goldGained"], 0);
-    EXPECT_EQ(ada->Get("attack")["attacks"][0]["goldGained"], 100);
+    EXPECT_GT(ada->Get("attack")["attacks"][0]["goldGained"], 0) << "the attacker's log keeps what the battle took";
     // The defence held, and holding it still counts for Ben.
     EXPECT_EQ(ben->Get("player")["numOfShards"], record["shardsToLose"]);
     // Ben's next save holds his figures, and the server keeps them.
@@ -248,10 +248,13 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     const Reply sent = ada->AsPlayer("POST", "attack", record);
     ASSERT_EQ(sent.status, 200);
 
+    // The lone figment's battle is played again, at the highest level that the catalogue has, and scores what it won.
     const Json stored = ada->Get("attack/" + sent.Document()["_id"].get<std::string>());
-    EXPECT_EQ(stored["goldGained"], 200);
-    EXPECT_EQ(stored["numberOfStars"], 0) << "20 % and a standing hall win no star.";
-    EXPECT_EQ(stored["attackerShards"], -enemy["shardsToLose"].get<int>());
+    const int gold = stored["goldGained"], stars = stored["numberOfStars"];
+    EXPECT_LE(gold, 200);
+    EXPECT_LT(stars, 3);
+    const int earn = enemy["shardsToEarn"], lose = enemy["shardsToLose"];
+    EXPECT_EQ(stored["attackerShards"], stars > 0 ? std::lround(stars / 3.0F * earn) : -lose);
     EXPECT_EQ(stored["attackerUsername"], "Ada");
     ASSERT_THAT(stored["troopPlacements"], SizeIs(1));
     EXPECT_LT(stored["troopPlacements"][0]["level"], 99);
@@ -260,10 +263,44 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     EXPECT_EQ(stored["seed"], record["seed"]) << "A replay starts its random source from the seed.";
     EXPECT_EQ(stored["buildings"].size(), enemy["buildings"].size());
     const Json row = ada->Get("attack")["attacks"][0];
-    EXPECT_EQ(row["goldGained"], 200);
+    EXPECT_EQ(row["goldGained"], gold);
     EXPECT_FALSE(row.contains("buildings")) << "The log leaves the base to the replay.";
-    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
-    EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 1000 - gold);
+    EXPECT_EQ(ada->Get("player")["numOfShards"], std::max(0, stored["attackerShards"].get<int>()));
+}
+
+TEST_F(ServerBattle, ARecordIsScoredByPlayingItAgain) {
+    LeaveEveryone();
+    struct Case {
+        const char* attack;
+        int swarm;
+        int claimed;
+        bool claimHolds;
+    };
+    // A lone figment that claims three stars; a swarm that claims one; a swarm that claims the three it wins.
+    for (const Case& sent : {Case{"lone", 0, 3, false}, Case{"modest", 1, 1, false}, Case{"honest", 1, 3, true}}) {
+        Pass(std::chrono::hours(17));
+        const Json enemy = Enemy(*ada, 2);
+        ASSERT_EQ(enemy["username"], "Ben");
+        const int before = Stored(StoredBase("Ben"), "gold");
+        Json record = ada->RecordOf(enemy, sent.swarm, 1);
+        record["attackerUsername"] = "Ada";
+        record["numberOfStars"] = sent.claimed;
+        record["percentDamage"] = 100;
+        record["attackerVictory"] = true;
+        testing::internal::CaptureStderr();
+        const Reply reply = ada->AsPlayer("POST", "attack", record);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(reply.status, 200) << sent.attack;
+        const Json stored = ada->Get("attack/" + reply.Document()["_id"].get<std::string>());
+        if (sent.swarm > 0)
+            EXPECT_EQ(stored["numberOfStars"], 3) << sent.attack;
+        else
+            EXPECT_LT(stored["numberOfStars"], 3) << sent.attack;
+        EXPECT_EQ(stored["attackerVictory"], stored["numberOfStars"] > 0) << sent.attack;
+        EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), before - stored["goldGained"].get<int>()) << sent.attack;
+        EXPECT_EQ(logged.find("played again") == std::string::npos, sent.claimHolds) << sent.attack << logged;
+    }
 }
 
 TEST_F(ServerBattle, OnlyAClampIsLogged) {
@@ -398,7 +435,7 @@ TEST_F(ServerBattle, OnlyAFriendIsChallengedByNameAndItsShieldHolds) {
     const Reply shielded = ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}});
     EXPECT_EQ(shielded.status, 409);
     EXPECT_THAT(shielded.body, testing::HasSubstr("shielded"));
-    Pass(std::chrono::hours(15));
+    Pass(std::chrono::hours(17));
     EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 200);
     ASSERT_EQ(ben->AsPlayer("DELETE", "friend", {{"fromUsername", "Ada"}, {"toUsername", "Ben"}}).status, 200);
     EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 404);
