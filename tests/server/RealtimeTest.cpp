@@ -108,14 +108,26 @@ TEST_F(ServerRealtime, AStreakScoresOnlyForAnswersThatTheServerMarkedOnAStreak) 
     EXPECT_EQ(LoadScore(), 100);
 }
 
-TEST_F(ServerRealtime, UpgradesAndWinsScoreOnlyWhenTheStoredGameShowsThemAndOnce) {
+TEST_F(ServerRealtime, UpgradesScoreInTheirBuildTimeAfterTheLevelBelowAndWinsOnlyAgainstAChild) {
     const Bot ben = Join({"Ben", Password});
     Json buildings = ada->Get("scene/default")["buildings"];
-    const auto levelOne = std::ranges::count_if(buildings, [](const Json& building) { return building["level"] == 1; });
-    for (Json& building : buildings) {
-        if (building["itemId"] == 2496) building["level"] = 2;
-    }
-    buildings.push_back({{"instanceId", 900}, {"itemId", 7666}, {"level", 3}, {"posX", 1}, {"posZ", 1}});
+    const auto setLevel = [&](int itemId, int level) {
+        const auto found = std::ranges::find_if(buildings, [&](const Json& item) { return item["itemId"] == itemId; });
+        ASSERT_NE(found, buildings.end()) << itemId;
+        (*found)["level"] = level;
+    };
+    constexpr int Hall = 2496, Well = 4856, Tank = 2090;
+    ASSERT_EQ(ada->Save({{"buildings", buildings}}).status, 200);
+    // One right answer moves the clock on by two hours at most: the hall's level 2 takes two, the well's one.
+    Answer({true});
+    setLevel(Hall, 2);
+    setLevel(Well, 2);
+    setLevel(Tank, 4);
+    buildings.push_back({{"instanceId", 900}, {"itemId", Well}, {"level", 20}, {"posX", 1}, {"posZ", 1}});
+    ASSERT_EQ(ada->Save({{"buildings", buildings}}).status, 200);
+    // Level 3 follows at once, in no time at all.
+    setLevel(Hall, 3);
+    setLevel(Well, 3);
     ASSERT_EQ(ada->Save({{"buildings", buildings}}).status, 200);
 
     const auto channel = Open(ada->token);
@@ -127,11 +139,10 @@ TEST_F(ServerRealtime, UpgradesAndWinsScoreOnlyWhenTheStoredGameShowsThemAndOnce
         return Json::parse(reply.substr(reply.find('['))).at(0).value("points", -1);
     };
     EXPECT_EQ(points("UPGRADE_COMPLETED", 1'000'000'000), 0);
-    EXPECT_EQ(points("UPGRADE_COMPLETED", 3), 0) << "only a wall stands at that level";
+    for (int level : {1, 3, 4, 20}) EXPECT_EQ(points("UPGRADE_COMPLETED", level), 0) << level;
     EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 50);
-    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 0) << "the hall has scored its level 2";
-    for (int i = 1; i < levelOne; ++i) ASSERT_EQ(points("UPGRADE_COMPLETED", 1), 25);
-    EXPECT_EQ(points("UPGRADE_COMPLETED", 1), 0);
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 50);
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 0) << "the hall and the well have scored their level 2";
     EXPECT_EQ(points("CHALLENGE_WON", true), 0) << "no attack has been won";
 
     // A base of the content has no defender: winning there, even with three stars, is no challenge won.
@@ -150,7 +161,7 @@ TEST_F(ServerRealtime, UpgradesAndWinsScoreOnlyWhenTheStoredGameShowsThemAndOnce
     EXPECT_EQ(points("CHALLENGE_WON", true), 200);
     EXPECT_EQ(points("CHALLENGE_WON", true), 200);
     EXPECT_EQ(points("CHALLENGE_WON", true), 0) << "each win scores once, the lost attack and the practice not at all";
-    EXPECT_EQ(LoadScore(), 50 + 25 * (levelOne - 1) + 400);
+    EXPECT_EQ(LoadScore(), 100 + 400);
 }
 
 TEST_F(ServerRealtime, SilentAndAnonymousConnectionsAreDropped) {

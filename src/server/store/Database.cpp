@@ -116,6 +116,12 @@ constexpr std::array Migrations{R"(
 )",
                                 R"(
     ALTER TABLE learners ADD COLUMN streak_credits INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE levels_seen (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, building INTEGER NOT NULL, level INTEGER NOT NULL,
+        right_answers INTEGER NOT NULL, PRIMARY KEY (player, building, level)) WITHOUT ROWID;
+    CREATE TABLE earned_upgrades (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, building INTEGER NOT NULL, level INTEGER NOT NULL,
+        PRIMARY KEY (player, building, level)) WITHOUT ROWID;
 )"};
 
 /// SQLite gives its side files the mode of the database, so that is made first.
