@@ -5,6 +5,7 @@
 #include "api/Scene.h"
 #include "api/World.h"
 #include "api/endpoints/HeroAPI.h"
+#include "battle/GameSetup.h"
 #include "battle/fight/FightView.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
@@ -89,7 +90,7 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
         hero.quantity = 1;
         army.push_back(std::move(hero));
     }
-    auto setup = battle::Setup::ForBase(sceneData, std::move(army), std::uint32_t(attackData.seed));
+    auto setup = battle::ForBase(sceneData, std::move(army), std::uint32_t(attackData.seed));
     setup.goldAvailable = attackData.goldAvailable;
     setup.elixirAvailable = attackData.elixirAvailable;
     setup.tutorial = Player::IsInTutorial();
@@ -102,7 +103,7 @@ void AttackManager::InitReplay(const AttackRecord& recorded, const std::vector<T
     attackOver = attackStarted = false;
     troopsExpended = {};
     heroDamages.clear();
-    StartBattle(battle::Setup::ForRecord(recorded), battle::EndTickOf(recorded));
+    StartBattle(battle::ForRecord(recorded), battle::EndTickOf(recorded));
     for (const TroopPlacement& placement : placements)
         fight->Deploy(placement, std::max(0, battle::SecondsToTick(placement.secondsWhenPlaced)));
 }

@@ -6,6 +6,7 @@
 #include "server/auth/Throttle.h"
 #include "server/http/Input.h"
 #include "server/http/Listener.h"
+#include "server/services/Referee.h"
 #include "server/speech/Narrator.h"
 #include "server/store/Accounts.h"
 #include "server/store/Content.h"
@@ -33,6 +34,8 @@ struct Backend {
     /// Ends in "/".
     std::string url;
     Narrator narrator;
+    /// Plays stored attacks again, to score them.
+    Referee referee{content};
     /// Sign-in failures of a name from one address, so that a classmate elsewhere cannot lock a child out.
     Throttle failuresByNameAtPeer;
     /// Sign-in failures from one address. A whole school may share it, so any success there forgets them.

@@ -1,4 +1,5 @@
 #include "battle/Fixtures.h"
+#include "battle/GameSetup.h"
 
 #include <random>
 
@@ -118,7 +119,7 @@ TEST(Determinism, FiftyRandomRaidsOnThePracticeBasesComeOutTheSameEachTimeAndFro
         EXPECT_EQ(live, first) << "raid " << seed;
         const auto stored = ReadFlat<AttackRecord>(ToText(ToFlatJson(record)));
         ASSERT_TRUE(stored);
-        battle::Setup again = battle::Setup::ForRecord(*stored);
+        battle::Setup again = battle::ForRecord(*stored);
         again.heroRecords = content.SetupFor(base, {}, 0).heroRecords;
         const Outcome replayed = battle::Rerun(again, stored->troopPlacements, battle::EndTickOf(*stored));
         EXPECT_EQ(replayed, live) << "raid " << seed;

@@ -1,4 +1,5 @@
 #include "battle/AttackManager.h"
+#include "battle/GameSetup.h"
 #include "battle/fight/FightView.h"
 #include "battle/fight/Fighters.h"
 #include "battle/fight/Shots.h"
@@ -130,7 +131,7 @@ TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
     HeroManager::GetAllHeroes([&](const auto&) { rosterLoaded = true; });
     ASSERT_TRUE(driver.WaitUntil([&] { return rosterLoaded; }));
     battle::Setup setup = EnemyBase();
-    setup.heroRecords = battle::Setup::ForBase({}, {}, 0).heroRecords;
+    setup.heroRecords = battle::ForBase({}, {}, 0).heroRecords;
     setup.army.clear();
     for (const int hero : {5, 9}) {
         TroopData card = TroopData::ForHero(Constants::baseHeroId, hero);
@@ -143,7 +144,7 @@ TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
     ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "5", .level = 20, .posX = 10, .posZ = -2}, 0), 0);
     ASSERT_GE(fight.Deploy({.troopId = 100, .spineSkin = "9", .level = 20, .posX = -2, .posZ = 10}, 0), 0);
     fight.CastSpell(5, {13, 0, 13}, 90);
-    const auto priya = battle::Setup::ForBase({}, {}, 0).heroRecords(9, 20);
+    const auto priya = battle::ForBase({}, {}, 0).heroRecords(9, 20);
     ASSERT_TRUE(priya);
     EXPECT_GE(SpellManager::DropSpell(fight, Common::SpellType::Fire, {9, 0, 15}, *priya), 0);
     auto stepper = std::make_unique<Owner>();

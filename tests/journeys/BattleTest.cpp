@@ -35,6 +35,13 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     OpenOwnAttacks();
     driver.Wait(1);
     Show("battle-log");
+    // The server scores the attack by playing it again, and finds what the game did.
+    ASSERT_FALSE(Attack::logData.attacks.empty());
+    const AttackRecord& stored = Attack::logData.attacks.front();
+    EXPECT_EQ(stored.numberOfStars, sent.numberOfStars);
+    EXPECT_EQ(stored.percentDamage, sent.percentDamage);
+    EXPECT_EQ(stored.goldGained, sent.goldGained);
+    EXPECT_EQ(stored.elixirGained, sent.elixirGained);
     driver.Tap("#Log1/ReplayButton");
     driver.Until("#ReplayOverlayWindow", 20);
     driver.UntilGone("#SceneEnteringWindow", 20);

@@ -1,4 +1,4 @@
-#include "scene/grid/PathFinder.h"
+#include "battle/sim/grid/PathFinder.h"
 
 #include "engine/runtime/Random.h"
 

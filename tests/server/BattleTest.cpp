@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ServerTest.h"
+#include "engine/text/Strings.h"
 
 namespace server {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(ServerBattle, OpponentsFitTheDifficultyAndHaveNoShield) {
     EXPECT_NE(practice["username"], "Ben");
     EXPECT_EQ(practice["shardsToLose"], 0);
     EXPECT_THAT(practice["buildings"], Not(testing::IsEmpty()));
-    Pass(std::chrono::hours(13));
+    Pass(std::chrono::hours(17));
     EXPECT_EQ(Enemy(*ada, 2)["username"], "Ben") << "The shield is down again.";
 }
 
@@ -94,24 +95,110 @@ TEST_F(ServerBattle, TheLootIsTakenOnceThoughTheRecordComesTwice) {
     ASSERT_EQ(enemy["username"], "Ben");
     ASSERT_EQ(Stored(StoredBase("Ben"), "gold"), 1000);
     const Json record = ada->RecordOf(enemy, 3, 0.5F);
-    ASSERT_EQ(record["goldGained"], 100);
     for (int send = 0; send < 2; ++send) EXPECT_EQ(ada->AsPlayer("POST", "attack", record).status, 200);
 
-    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 900);
-    EXPECT_EQ(Stored(StoredBase("Ben"), "intElixir"), 900);
+    // The swarm razes the base, and takes all that the offer holds, whatever the record claims.
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "intElixir"), 800);
     EXPECT_THAT(ada->Get("attack")["attacks"], SizeIs(1));
     EXPECT_EQ(ada->Get("player")["numOfShards"], record["attackerShards"]);
     const Json defenses = ben->Get("attack")["defenses"];
     ASSERT_THAT(defenses, SizeIs(1));
     EXPECT_EQ(defenses[0]["attackerUsername"], "Ada");
-    EXPECT_EQ(defenses[0]["goldGained"], 100);
+    EXPECT_EQ(defenses[0]["goldGained"], 200);
     EXPECT_FALSE(defenses[0]["seen"]);
 
     // A record of a base that was never offered, or whose offer is spent, changes nothing.
     Json other = record;
     other["percentDamage"] = 60;
     EXPECT_EQ(ada->AsPlayer("POST", "attack", other).status, 409);
-    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 900);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
+}
+
+TEST_F(ServerBattle, OnlyTheNewestOfferCanBeSpentHoweverTheBasesWereGathered) {
+    ASSERT_EQ(ada->AsPlayer("POST", "friend", {{"toUsername", "Ben"}}).status, 200);
+    ASSERT_EQ(ben->AsPlayer("PUT", "friend", {{"fromUsername", "Ada"}}).status, 200);
+    struct Case {
+        const char* way;
+        std::function<Json()> offer;
+        int records;
+    };
+    const std::vector<Case> cases{
+        {"matchmaking", [&] { return Enemy(*ada, 2); }, 11},
+        {"a friend's challenge", [&] { return ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).Document(); },
+         5},
+    };
+    int gold = 1000;
+    for (const Case& attack : cases) {
+        LeaveEveryone();
+        Pass(std::chrono::hours(17));
+        std::vector<Json> offers;
+        for (int fetched = 0; fetched < attack.records; ++fetched) offers.push_back(attack.offer());
+        ASSERT_EQ(offers.back()["username"], "Ben") << attack.way;
+        std::vector<int> statuses;
+        for (int sent = 0; sent < attack.records; ++sent) {
+            Json record = ada->RecordOf(offers[sent], 3, 1);
+            record["seed"] = sent + 1;
+            statuses.push_back(ada->AsPlayer("POST", "attack", record).status);
+        }
+        // Each offer replaces the one before, and the first record spends the one that stands.
+        EXPECT_EQ(std::ranges::count(statuses, 200), 1) << attack.way;
+        EXPECT_EQ(std::ranges::count(statuses, 409), attack.records - 1) << attack.way;
+        gold -= gold / 5;
+        EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), gold) << attack.way;
+    }
+    EXPECT_THAT(ben->Get("attack")["defenses"], SizeIs(2));
+}
+
+TEST_F(ServerBattle, RevengeOfferedAgainAndAgainIsStillTakenOnce) {
+    LeaveEveryone();
+    ASSERT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(Enemy(*ada, 2), 1, 0)).status, 200);
+    LeaveEveryone();
+    std::vector<Json> offers;
+    for (int fetched = 0; fetched < 5; ++fetched)
+        offers.push_back(ben->AsPlayer("POST", "scene/enemy", {{"username", "Ada"}}).Document());
+    int taken = 0;
+    for (int sent = 0; sent < 5; ++sent) {
+        Json record = ben->RecordOf(offers[sent], 3, 1);
+        record["seed"] = sent + 1;
+        taken += ben->AsPlayer("POST", "attack", record).status == 200;
+    }
+    EXPECT_EQ(taken, 1);
+    EXPECT_THAT(ada->Get("attack")["defenses"], SizeIs(1));
+    EXPECT_EQ(Stored(StoredBase("Ada"), "gold"), 800);
+}
+
+TEST_F(ServerBattle, AShieldRaisedAfterTheOfferStillHoldsTheBaseOff) {
+    Bot dev = Join({.username = "Dev", .password = Password, .developer = true});
+    LeaveEveryone();
+    const Json forDev = dev.AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).Document();
+    // Dev's base is a starter one too, so matchmaking offers Ada either of the two.
+    Json forAda = Enemy(*ada, 2);
+    if (forAda["username"] != "Ben") forAda = Enemy(*ada, 2);
+    ASSERT_EQ(forAda["username"], "Ben");
+    ASSERT_EQ(ada->AsPlayer("POST", "attack", ada->RecordOf(forAda, 3, 1)).status, 200);
+    ASSERT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
+    ASSERT_EQ(dev.AsPlayer("POST", "attack", dev.RecordOf(forDev, 3, 1)).status, 200);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800) << "the shield went up between the offer and the record";
+    EXPECT_EQ(ben->Get("attack")["defenses"][0]["goldGained"], 0);
+}
+
+TEST_F(ServerBattle, ARecordChargesOnlyTheDefenderItNames) {
+    // Eve starts from the same base as Ben, so a record of Ben's base fits hers as well.
+    Join({"Eve", Password});
+    LeaveEveryone();
+    const Json enemy = Enemy(*ada, 2);
+    const std::string offered = enemy["username"];
+    const std::string other = offered == "Ben" ? "Eve" : "Ben";
+    Json record = ada->RecordOf(enemy, 3, 1);
+    record["defenderUsername"] = other;
+    EXPECT_EQ(ada->AsPlayer("POST", "attack", record).status, 409);
+    for (const std::string& child : {offered, other})
+        EXPECT_EQ(Stored(StoredBase(child.c_str()), "gold"), 1000) << child;
+    record["defenderUsername"] = ToLower(offered);
+    EXPECT_EQ(ada->AsPlayer("POST", "attack", record).status, 200);
+    EXPECT_EQ(Stored(StoredBase(offered.c_str()), "gold"), 800);
+    EXPECT_EQ(Stored(StoredBase(other.c_str()), "gold"), 1000);
 }
 
 TEST_F(ServerBattle, ASaveFromBeforeTheLossDoesNotUndoIt) {
@@ -136,7 +223,7 @@ TEST_F(ServerBattle, ADefenderWhoIsPlayingLosesNothing) {
     EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
     const Json defense = ben->Get("attack")["defenses"][0];
     EXPECT_EQ(defense["goldGained"], 0);
-    EXPECT_EQ(ada->Get("attack")["attacks"][0]["goldGained"], 100);
+    EXPECT_GT(ada->Get("attack")["attacks"][0]["goldGained"], 0) << "the attacker's log keeps what the battle took";
     // The defence held, and holding it still counts for Ben.
     EXPECT_EQ(ben->Get("player")["numOfShards"], record["shardsToLose"]);
     // Ben's next save holds his figures, and the server keeps them.
@@ -161,10 +248,13 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     const Reply sent = ada->AsPlayer("POST", "attack", record);
     ASSERT_EQ(sent.status, 200);
 
+    // The lone figment's battle is played again, at the highest level that the catalogue has, and scores what it won.
     const Json stored = ada->Get("attack/" + sent.Document()["_id"].get<std::string>());
-    EXPECT_EQ(stored["goldGained"], 200);
-    EXPECT_EQ(stored["numberOfStars"], 0) << "20 % and a standing hall win no star.";
-    EXPECT_EQ(stored["attackerShards"], -enemy["shardsToLose"].get<int>());
+    const int gold = stored["goldGained"], stars = stored["numberOfStars"];
+    EXPECT_LE(gold, 200);
+    EXPECT_LT(stars, 3);
+    const int earn = enemy["shardsToEarn"], lose = enemy["shardsToLose"];
+    EXPECT_EQ(stored["attackerShards"], stars > 0 ? std::lround(stars / 3.0F * earn) : -lose);
     EXPECT_EQ(stored["attackerUsername"], "Ada");
     ASSERT_THAT(stored["troopPlacements"], SizeIs(1));
     EXPECT_LT(stored["troopPlacements"][0]["level"], 99);
@@ -173,10 +263,44 @@ TEST_F(ServerBattle, WhatARecordAssertsIsBoundedByTheOffer) {
     EXPECT_EQ(stored["seed"], record["seed"]) << "A replay starts its random source from the seed.";
     EXPECT_EQ(stored["buildings"].size(), enemy["buildings"].size());
     const Json row = ada->Get("attack")["attacks"][0];
-    EXPECT_EQ(row["goldGained"], 200);
+    EXPECT_EQ(row["goldGained"], gold);
     EXPECT_FALSE(row.contains("buildings")) << "The log leaves the base to the replay.";
-    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 800);
-    EXPECT_EQ(ada->Get("player")["numOfShards"], 0);
+    EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), 1000 - gold);
+    EXPECT_EQ(ada->Get("player")["numOfShards"], std::max(0, stored["attackerShards"].get<int>()));
+}
+
+TEST_F(ServerBattle, ARecordIsScoredByPlayingItAgain) {
+    LeaveEveryone();
+    struct Case {
+        const char* attack;
+        int swarm;
+        int claimed;
+        bool claimHolds;
+    };
+    // A lone figment that claims three stars; a swarm that claims one; a swarm that claims the three it wins.
+    for (const Case& sent : {Case{"lone", 0, 3, false}, Case{"modest", 1, 1, false}, Case{"honest", 1, 3, true}}) {
+        Pass(std::chrono::hours(17));
+        const Json enemy = Enemy(*ada, 2);
+        ASSERT_EQ(enemy["username"], "Ben");
+        const int before = Stored(StoredBase("Ben"), "gold");
+        Json record = ada->RecordOf(enemy, sent.swarm, 1);
+        record["attackerUsername"] = "Ada";
+        record["numberOfStars"] = sent.claimed;
+        record["percentDamage"] = 100;
+        record["attackerVictory"] = true;
+        testing::internal::CaptureStderr();
+        const Reply reply = ada->AsPlayer("POST", "attack", record);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(reply.status, 200) << sent.attack;
+        const Json stored = ada->Get("attack/" + reply.Document()["_id"].get<std::string>());
+        if (sent.swarm > 0)
+            EXPECT_EQ(stored["numberOfStars"], 3) << sent.attack;
+        else
+            EXPECT_LT(stored["numberOfStars"], 3) << sent.attack;
+        EXPECT_EQ(stored["attackerVictory"], stored["numberOfStars"] > 0) << sent.attack;
+        EXPECT_EQ(Stored(StoredBase("Ben"), "gold"), before - stored["goldGained"].get<int>()) << sent.attack;
+        EXPECT_EQ(logged.find("played again") == std::string::npos, sent.claimHolds) << sent.attack << logged;
+    }
 }
 
 TEST_F(ServerBattle, OnlyAClampIsLogged) {
@@ -311,7 +435,7 @@ TEST_F(ServerBattle, OnlyAFriendIsChallengedByNameAndItsShieldHolds) {
     const Reply shielded = ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}});
     EXPECT_EQ(shielded.status, 409);
     EXPECT_THAT(shielded.body, testing::HasSubstr("shielded"));
-    Pass(std::chrono::hours(15));
+    Pass(std::chrono::hours(17));
     EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 200);
     ASSERT_EQ(ben->AsPlayer("DELETE", "friend", {{"fromUsername", "Ada"}, {"toUsername", "Ben"}}).status, 200);
     EXPECT_EQ(ada->AsPlayer("POST", "scene/enemy", {{"username", "Ben"}}).status, 404);

@@ -24,6 +24,16 @@ protected:
         return ada->Get(path).at(0).at("score");
     }
 
+    /// Answers in a row, as the game sends them: the rightly answered carry the streak on, and a wrong one ends it.
+    void Answer(std::initializer_list<bool> rightly) {
+        for (const bool right : rightly) {
+            Json question = ada->NextQuestion();
+            while (question["questionType"] == "Open-Ended") question = ada->NextQuestion();
+            const Json answer = right ? Json(Bot::RightAnswer(question)) : Json{99};
+            ASSERT_EQ(ada->Submit(ada->SignedAnswer(question, answer)).status, 200);
+        }
+    }
+
     /// The protocol alone, on the server's data but without its network.
     std::unique_ptr<Conversation> Open(const std::string& token) {
         running.reset();
@@ -46,6 +56,7 @@ protected:
 TEST_F(ServerRealtime, TheReferenceClientEarnsPointsThatLastAFortnight) {
     EXPECT_EQ(SendWithReferenceClient("JWT forged"), (Json{{"refused", "Please log in again."}}));
     EXPECT_EQ(Score(), 0);
+    Answer({true, true, true});
     SendWithReferenceClient(ada->token);
     const Json expected{{"playerId", ada->learnerId},
                         {"event", "STREAK_INCREMENTED_BEYOND_5"},
@@ -62,6 +73,7 @@ TEST_F(ServerRealtime, TheReferenceClientEarnsPointsThatLastAFortnight) {
 TEST_F(ServerRealtime, OnlyAWellFormedEventOfALiveSessionScores) {
     const std::string event =
         R"(42/quillhavenLeaderboard,7["game-event",{"message":{"event":"STREAK_INCREMENTED_BEYOND_5","value":true}}])";
+    Answer({true, true});
     const auto channel = Open(ada->token);
     EXPECT_EQ(channel->Receive(event), std::nullopt) << "the namespace has not been joined";
     EXPECT_THAT(*channel->Receive("40/secret,"), testing::StartsWith("44/secret,"));
@@ -81,13 +93,41 @@ TEST_F(ServerRealtime, OnlyAWellFormedEventOfALiveSessionScores) {
     EXPECT_THAT(*channel->Receive(event), HasSubstr("\"points\":0"));
 }
 
-TEST_F(ServerRealtime, UpgradesAndWinsScoreOnlyWhenTheStoredGameShowsThemAndOnce) {
-    Json buildings = ada->Get("scene/default")["buildings"];
-    const auto levelOne = std::ranges::count_if(buildings, [](const Json& building) { return building["level"] == 1; });
-    for (Json& building : buildings) {
-        if (building["itemId"] == 2496) building["level"] = 2;
+TEST_F(ServerRealtime, AStreakScoresOnlyForAnswersThatTheServerMarkedOnAStreak) {
+    // Two answers carry a streak on; the first of a streak, and a wrong one, do not.
+    Answer({true, true, true, false, true});
+    const auto channel = Open(ada->token);
+    channel->Receive("40/quillhavenLeaderboard");
+    int paid = 0;
+    for (int event = 0; event < 100; ++event) {
+        const std::string reply = *channel->Receive(
+            R"(42/quillhavenLeaderboard,1["game-event",{"message":{"event":"STREAK_INCREMENTED_BEYOND_5","value":true}}])");
+        paid += Json::parse(reply.substr(reply.find('['))).at(0).value("points", -1);
     }
-    buildings.push_back({{"instanceId", 900}, {"itemId", 7666}, {"level", 3}, {"posX", 1}, {"posZ", 1}});
+    EXPECT_EQ(paid, 100);
+    EXPECT_EQ(LoadScore(), 100);
+}
+
+TEST_F(ServerRealtime, UpgradesScoreInTheirBuildTimeAfterTheLevelBelowAndWinsOnlyAgainstAChild) {
+    const Bot ben = Join({"Ben", Password});
+    Json buildings = ada->Get("scene/default")["buildings"];
+    const auto setLevel = [&](int itemId, int level) {
+        const auto found = std::ranges::find_if(buildings, [&](const Json& item) { return item["itemId"] == itemId; });
+        ASSERT_NE(found, buildings.end()) << itemId;
+        (*found)["level"] = level;
+    };
+    constexpr int Hall = 2496, Well = 4856, Tank = 2090;
+    ASSERT_EQ(ada->Save({{"buildings", buildings}}).status, 200);
+    // One right answer moves the clock on by two hours at most: the hall's level 2 takes two, the well's one.
+    Answer({true});
+    setLevel(Hall, 2);
+    setLevel(Well, 2);
+    setLevel(Tank, 4);
+    buildings.push_back({{"instanceId", 900}, {"itemId", Well}, {"level", 20}, {"posX", 1}, {"posZ", 1}});
+    ASSERT_EQ(ada->Save({{"buildings", buildings}}).status, 200);
+    // Level 3 follows at once, in no time at all.
+    setLevel(Hall, 3);
+    setLevel(Well, 3);
     ASSERT_EQ(ada->Save({{"buildings", buildings}}).status, 200);
 
     const auto channel = Open(ada->token);
@@ -99,27 +139,29 @@ TEST_F(ServerRealtime, UpgradesAndWinsScoreOnlyWhenTheStoredGameShowsThemAndOnce
         return Json::parse(reply.substr(reply.find('['))).at(0).value("points", -1);
     };
     EXPECT_EQ(points("UPGRADE_COMPLETED", 1'000'000'000), 0);
-    EXPECT_EQ(points("UPGRADE_COMPLETED", 3), 0) << "only a wall stands at that level";
+    for (int level : {1, 3, 4, 20}) EXPECT_EQ(points("UPGRADE_COMPLETED", level), 0) << level;
     EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 50);
-    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 0) << "the hall has scored its level 2";
-    for (int i = 1; i < levelOne; ++i) ASSERT_EQ(points("UPGRADE_COMPLETED", 1), 25);
-    EXPECT_EQ(points("UPGRADE_COMPLETED", 1), 0);
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 50);
+    EXPECT_EQ(points("UPGRADE_COMPLETED", 2), 0) << "the hall and the well have scored their level 2";
     EXPECT_EQ(points("CHALLENGE_WON", true), 0) << "no attack has been won";
 
-    const auto attack = [&](bool won) {
+    // A base of the content has no defender: winning there, even with three stars, is no challenge won.
+    const auto attack = [&](bool won, const std::string& defender) {
         backend->database.Transact([&] {
-            backend->database.Run("INSERT INTO attacks (code, attacker, digest, record, created, spared)"
-                                  " VALUES (?, ?, ?, ?, 0, 0)",
-                                  RandomHex(12), ada->playerId, RandomHex(12), Json{{"attackerVictory", won}}.dump());
+            backend->database.Run("INSERT INTO attacks (code, attacker, defender, digest, record, created, spared)"
+                                  " VALUES (?, ?, nullif(?, ''), ?, ?, 0, 0)",
+                                  RandomHex(12), ada->playerId, defender, RandomHex(12),
+                                  Json{{"attackerVictory", won}, {"numberOfStars", won ? 3 : 0}}.dump());
         });
     };
-    attack(false);
-    attack(true);
-    attack(true);
+    attack(true, "");
+    attack(false, ben.playerId);
+    attack(true, ben.playerId);
+    attack(true, ben.playerId);
     EXPECT_EQ(points("CHALLENGE_WON", true), 200);
     EXPECT_EQ(points("CHALLENGE_WON", true), 200);
-    EXPECT_EQ(points("CHALLENGE_WON", true), 0) << "each win scores once, and the lost attack not at all";
-    EXPECT_EQ(LoadScore(), 50 + 25 * (levelOne - 1) + 400);
+    EXPECT_EQ(points("CHALLENGE_WON", true), 0) << "each win scores once, the lost attack and the practice not at all";
+    EXPECT_EQ(LoadScore(), 100 + 400);
 }
 
 TEST_F(ServerRealtime, SilentAndAnonymousConnectionsAreDropped) {

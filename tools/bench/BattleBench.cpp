@@ -3,6 +3,7 @@
 // game, frame by frame. Nothing is drawn to a window.
 
 #include "api/Scene.h"
+#include "battle/GameSetup.h"
 #include "battle/fight/FightView.h"
 #include "bench/Raid.h"
 #include "bench/SignedInGame.h"
@@ -46,7 +47,7 @@ void Battle(benchmark::State& state) {
         const std::vector<TroopData> army = Army();
 
         // Alone: three minutes, step by step.
-        battle::Battle alone(battle::Setup::ForBase(*practice, army, 11));
+        battle::Battle alone(battle::ForBase(*practice, army, 11));
         Schedule(alone, Placements(army, alone));
         raid::Firing firing;
         std::vector<double> steps;
@@ -68,7 +69,7 @@ void Battle(benchmark::State& state) {
         state.counters["defences_firing"] = double(firing.defences.size());
         state.counters["traps_fired"] = double(firing.traps.size());
         state.counters["percent"] = alone.GetScore().percentDamage;
-        battle::Battle onFull(battle::Setup::ForBase(*Scene::sceneData, army, 11));
+        battle::Battle onFull(battle::ForBase(*Scene::sceneData, army, 11));
         Schedule(onFull, Placements(army, onFull));
         state.counters["full_three_minutes_ms"] = ThreeMinutes(onFull);
 

@@ -3,7 +3,7 @@
 // The raid that the battle benchmarks play on the largest practice base: 60 figments and 4 heroes placed round all
 // four edges within 30 s, and each hero's spell four times over the battle.
 
-#include "battle/sim/Battle.h"
+#include "battle/GameSetup.h"
 #include "core/Constants.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
@@ -158,7 +158,7 @@ struct Firing {
 inline battle::Setup AgainstTheBaseOnScreen() {
     SceneState::gameMode = Common::GameMode::ATTACK;
     GroundManager::instance->UpdateAllNodes();
-    battle::Setup setup = battle::Setup::ForBase(SceneData{}, Army(), 11);
+    battle::Setup setup = battle::ForBase(SceneData{}, Army(), 11);
     for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
     return setup;
 }

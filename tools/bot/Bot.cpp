@@ -162,6 +162,7 @@ Reply Bot::AnswerPassage(int level, const Json& answer) {
 }
 
 Json Bot::RecordOf(const Json& enemy, int stars, float loot) const {
+    constexpr int SwarmSize = 40;
     const auto available = [&](const char* resource) {
         return static_cast<int>(0.2F * static_cast<float>(enemy["resources"].value(resource, 0)));
     };
@@ -170,6 +171,22 @@ Json Bot::RecordOf(const Json& enemy, int stars, float loot) const {
     const int earn = enemy["shardsToEarn"], lose = enemy["shardsToLose"];
     const int attackerShards = stars > 0 ? static_cast<int>(std::lround(stars / 3.0F * earn)) : -lose;
     const int defenderShards = stars > 0 ? -static_cast<int>(std::lround(stars / 3.0F * lose)) : lose;
+    // Flits at their highest level, from beside the grid's -x edge.
+    const int troop = stars > 0 ? 6 : 1, level = stars > 0 ? 7 : 1, count = stars > 0 ? SwarmSize : 1;
+    Json placements = Json::array();
+    for (int placed = 0; placed < count; ++placed) {
+        placements.push_back({{"troopId", troop},
+                              {"skinId", 0},
+                              {"spineSkin", "default"},
+                              {"level", level},
+                              {"posX", stars > 0 ? -2.5 : 2.5},
+                              {"posZ", stars > 0 ? 1.5 + placed : -1.5},
+                              {"isSpell", false},
+                              {"secondsWhenPlaced", 31.25}});
+    }
+    const Json army{{"quantity", count}, {"itemId", troop},           {"spineSkin", "default"},
+                    {"level", level},    {"buildPointsRemaining", 0}, {"numComplete", 0},
+                    {"heroId", -1}};
     return {{"_id", ""},
             {"attackerUsername", "someone"},
             {"defenderUsername", enemy["username"]},
@@ -187,28 +204,13 @@ Json Bot::RecordOf(const Json& enemy, int stars, float loot) const {
             {"shardsToLose", lose},
             {"defenderShards", defenderShards},
             {"attackerShards", attackerShards},
-            {"troopsPlaced", 1},
-            {"troopsAvailable", 5},
+            {"troopsPlaced", placements.size()},
+            {"troopsAvailable", stars > 0 ? SwarmSize : 5},
             {"troopsKilled", 0},
             {"revengeTaken", false},
             {"seen", false},
-            {"troopPlacements",
-             {{{"troopId", 1},
-               {"skinId", 0},
-               {"spineSkin", "default"},
-               {"level", 1},
-               {"posX", 2.5},
-               {"posZ", -1.5},
-               {"isSpell", false},
-               {"secondsWhenPlaced", 31.25}}}},
-            {"troopsExpended",
-             {{{"quantity", 1},
-               {"itemId", 1},
-               {"spineSkin", "default"},
-               {"level", 1},
-               {"buildPointsRemaining", 0},
-               {"numComplete", 0},
-               {"heroId", -1}}}},
+            {"troopPlacements", placements},
+            {"troopsExpended", Json::array({army})},
             {"buildings", enemy["buildings"]},
             {"percentDamage", percent},
             {"totalHitPoints", 5000.5},

@@ -70,8 +70,9 @@ public:
     /// A campaign level's question; the older window asks in the "older" dialect.
     Reply ReadPassage(int level, const std::string& dialect = {});
     Reply AnswerPassage(int level, const Json& answer);
-    /// The record that the game sends after attacking `enemy`, as the answer to scene/enemy gave it: it takes `loot`
-    /// of what could be looted and wins `stars`.
+    /// The record that the game sends after attacking `enemy`, as the answer to scene/enemy gave it. It claims to take
+    /// `loot` of what could be looted and to win `stars`; what it deploys is a swarm of flyers that razes a small
+    /// base when `stars` is above 0, and else one figment, which the server plays again to score it.
     Json RecordOf(const Json& enemy, int stars, float loot) const;
 
     Json configuration;

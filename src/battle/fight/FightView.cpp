@@ -4,6 +4,8 @@
 #include "battle/fight/Shots.h"
 #include "core/Constants.h"
 #include "core/media/SoundManager.h"
+#include "engine/runtime/Log.h"
+#include "engine/text/EnumNames.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
@@ -131,6 +133,7 @@ void FightView::Handle(const battle::Event& event) {
         return;
     case Kind::UnitDied: return Died(event.unit);
     case Kind::SpellDropped:
+        Log::Info("Dropping Spell: {}", EnumName(event.spell));
         CastBy(event.heroId);
         if (SpellManager::instance) drops[event.drop] = SpellManager::instance->ShowDrop(event.spell, event.point);
         return;

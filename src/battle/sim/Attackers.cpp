@@ -2,7 +2,7 @@
 
 #include "battle/sim/Stepper.h"
 
-#include "scene/items/ItemRules.h"
+#include "battle/sim/grid/GridRules.h"
 
 using Common::KeyBuildingType;
 using Common::TroopType;
@@ -91,7 +91,7 @@ void Stepper::Attack(int index, int target) {
 
     Vector3 best{9999, 9999, 9999};
     float bestDistance = 9999;
-    for (const Vector3 cell : ItemRules::OuterCells(goal.position, goal.size)) {
+    for (const Vector3 cell : GridRules::OuterCells(goal.position, goal.size)) {
         const float distance = Distance(cell, unit.position);
         if (distance < bestDistance) bestDistance = distance, best = cell;
     }
@@ -122,13 +122,13 @@ void Stepper::WalkToPosition(int index, Vector3 position, bool startsAttack) {
     mind.path.clear();
     const Vector3 from = unit.position;
 
-    if (const std::optional<Vector3> edge = ItemRules::EdgeOfGrid(from)) return MoveToPosition(index, *edge, true);
+    if (const std::optional<Vector3> edge = GridRules::EdgeOfGrid(from)) return MoveToPosition(index, *edge, true);
     if (IgnoresWalls(unit)) return MoveToPosition(index, position, false);
 
     std::vector<Vector3> through = Path(from, position, false);
     std::vector<Vector3> around = Path(from, position, true);
     mind.path =
-        ItemRules::TakesWayAround(PathLength(around), PathLength(through)) ? std::move(around) : std::move(through);
+        GridRules::TakesWayAround(PathLength(around), PathLength(through)) ? std::move(around) : std::move(through);
     mind.node = 0;
     if (mind.path.empty()) return FinishWalk(index);
     MoveToPosition(index, mind.path.front(), false);

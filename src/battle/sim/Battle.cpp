@@ -118,13 +118,17 @@ const std::vector<Drop>& Battle::Drops() const {
     return state->drops;
 }
 
-Outcome Rerun(Setup setup, const std::vector<TroopPlacement>& placements, int endTick) {
-    Battle battle(std::move(setup));
+void Replay(Battle& battle, const std::vector<TroopPlacement>& placements, int endTick) {
     for (const TroopPlacement& placement : placements)
         if (std::isfinite(placement.secondsWhenPlaced))
             battle.Deploy(placement, std::max(0, SecondsToTick(placement.secondsWhenPlaced)));
     while (battle.Tick() < endTick && !battle.ShouldEnd()) battle.Step();
     battle.End();
+}
+
+Outcome Rerun(Setup setup, const std::vector<TroopPlacement>& placements, int endTick) {
+    Battle battle(std::move(setup));
+    Replay(battle, placements, endTick);
     return battle.GetOutcome();
 }
 

@@ -8,8 +8,6 @@
 #include <memory>
 #include <optional>
 
-struct SceneData;
-
 namespace battle {
 
 /// The steps of the battle's clock in one second; one `Step` is one frame of the game.
@@ -46,11 +44,6 @@ struct Setup {
     const ItemsCollection* items = nullptr;
     const TroopCollection* troops = nullptr;
     HeroRecords heroRecords;
-
-    /// The defender's base with the game's catalogues and hero roster.
-    static Setup ForBase(const SceneData& defender, std::vector<TroopData> army, std::uint64_t seed);
-    /// A stored attack's base, the units it used and its seed, for watching it again.
-    static Setup ForRecord(const AttackRecord& record);
 };
 
 /// One battle on one base, stepped at 60 Hz with nothing drawn. The fighting components of the scene draw it and feed
@@ -121,5 +114,7 @@ int EndTickOf(const AttackRecord& record);
 /// Runs a stored attack again: its base, its seed, its army and its placements at their times. Placements that the
 /// battle refuses are skipped. Steps until `endTick`, or until the battle ends by itself.
 Outcome Rerun(Setup setup, const std::vector<TroopPlacement>& placements, int endTick);
+/// The same on a battle that is made and not yet stepped, which is left ended, with its score.
+void Replay(Battle& battle, const std::vector<TroopPlacement>& placements, int endTick);
 
 } // namespace battle

@@ -1,7 +1,7 @@
 #include "battle/sim/Spells.h"
 #include "battle/sim/Stepper.h"
 
-#include "state/heroes/HeroManager.h"
+#include "state/heroes/HeroStats.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ bool HoldsLoot(KeyBuildingType key) {
 } // namespace
 
 void Stepper::OnReceiveHit(int structure, const Unit& enemy) {
-    if (HeroManager::isPetId(enemy.heroId) && !structures[structure].destroyed)
+    if (HeroStats::IsPetId(enemy.heroId) && !structures[structure].destroyed)
         score.petDamageDone[enemy.heroId] += int(enemy.DamagePerAttack());
     BuildingReceiveHit(structure, &enemy, enemy.DamagePerAttack());
 }

@@ -2,8 +2,6 @@
 
 #include "battle/sim/Spells.h"
 #include "battle/sim/Stepper.h"
-#include "engine/runtime/Log.h"
-#include "engine/text/EnumNames.h"
 
 using Common::SpellType;
 
@@ -19,7 +17,6 @@ float Reach(const Structure& structure, Vector3 point) {
 } // namespace
 
 void Stepper::DropSpell(SpellType spell, Vector3 point, float power, int heroId, int id) {
-    Log::Info("Dropping Spell: {}", EnumName(spell));
     if (spell == SpellType::None) return;
     const int index = int(drops.size());
     drops.push_back({.id = id,

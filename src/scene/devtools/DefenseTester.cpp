@@ -1,5 +1,6 @@
 #include "scene/devtools/DefenseTester.h"
 
+#include "battle/GameSetup.h"
 #include "battle/fight/FightView.h"
 #include "net/Version.h"
 #include "scene/SceneItems.h"
@@ -53,7 +54,7 @@ void DefenseTester::SetUp() {
     stage.buildings = {built};
     const TroopData card{
         .quantity = 1, .itemId = troop->id, .spineSkin = "default", .level = std::max(1, target.level)};
-    fight = std::make_unique<battle::Battle>(battle::Setup::ForBase(stage, {card}, 1));
+    fight = std::make_unique<battle::Battle>(battle::ForBase(stage, {card}, 1));
     targetId = fight->Deploy(
         {.troopId = troop->id, .spineSkin = "default", .level = card.level, .posX = spot.x, .posZ = spot.z}, 0);
     fight->ShootAt(0, targetId, battle::SecondsToTick(SecondsBeforeTheShot));

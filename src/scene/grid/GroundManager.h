@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/sim/grid/CellMap.h"
+#include "battle/sim/grid/PathFinder.h"
 #include "engine/runtime/Component.h"
-#include "scene/grid/CellMap.h"
-#include "scene/grid/PathFinder.h"
 
 #include <vector>
 

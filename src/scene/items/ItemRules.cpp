@@ -37,41 +37,6 @@ std::vector<Vector3> ItemRules::FrontCells(Vector3 corner, int size, bool back) 
     return cells;
 }
 
-std::vector<Vector3> ItemRules::OuterCells(Vector3 corner, int size) {
-    std::vector<Vector3> cells;
-    if (size <= 1) {
-        for (const auto& [x, z] : {Cell{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}})
-            cells.push_back({corner.x + float(x), 0, corner.z + float(z)});
-        return cells;
-    }
-    for (int x = 0; x <= size; ++x)
-        for (int z = 0; z <= size; ++z)
-            if (x == 0 || x == size || z == 0 || z == size) cells.push_back(corner + Vector3{float(x), 0, float(z)});
-    return cells;
-}
-
-std::optional<Vector3> ItemRules::EdgeOfGrid(Vector3 from) {
-    constexpr float Last = CellMap<int>::Side - 1;
-    Vector3 edge{from.x, 0, from.z};
-    if (from.x < 0)
-        edge.x = 0;
-    else if (from.z < 0)
-        edge.z = 0;
-    else if (from.x > Last)
-        edge.x = Last;
-    else if (from.z > Last)
-        edge.z = Last;
-    else
-        return std::nullopt;
-    return edge;
-}
-
-bool ItemRules::TakesWayAround(float aroundWalls, float throughWalls) {
-    constexpr float LongestDetour = 8;
-    const float detour = aroundWalls - throughWalls;
-    return detour > 0 && detour <= LongestDetour;
-}
-
 int ItemRules::Yield(float ratePerHour, int minutes) {
     // No mine holds this much, and a sum of two such amounts still fits.
     constexpr float Ceiling = 1e9f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/sim/grid/GridRules.h"
 #include "core/Common.h"
 #include "engine/math/Vector.h"
 
@@ -19,12 +20,9 @@ bool FacesAway(Common::Direction direction);
 /// The cells along a footprint's +x and +z edges, or with `back` its -x and -z edges, and last the corner between them.
 /// Cells off the grid are left out.
 std::vector<Vector3> FrontCells(Vector3 corner, int size, bool back);
-/// The points from which attackers strike a footprint.
-std::vector<Vector3> OuterCells(Vector3 corner, int size);
-/// For a unit beside the grid, the point of the grid's edge that it walks to first.
-std::optional<Vector3> EdgeOfGrid(Vector3 from);
-/// Whether a troop goes round the walls, given the lengths of the two paths.
-bool TakesWayAround(float aroundWalls, float throughWalls);
+using GridRules::EdgeOfGrid;
+using GridRules::OuterCells;
+using GridRules::TakesWayAround;
 
 /// What a mine yields in one step of the game clock.
 int Yield(float ratePerHour, int minutes);

@@ -6,8 +6,11 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
 #include "server/auth/Secrets.h"
+#include "server/services/Referee.h"
 #include "server/services/Services.h"
 #include "server/store/Battles.h"
 #include "server/store/Campaign.h"
@@ -19,13 +22,15 @@ constexpr int HallItemId = 2496;
 constexpr int HeroTroopId = 100;
 /// The game's defaults; the version document changes none of them.
 constexpr float PercentToLoot = 0.2F;
-constexpr int OneStarPercent = 50;
-constexpr int TwoStarsPercent = 100;
 constexpr int SecondsToAttack = 180;
 /// A record counts seconds from the moment the base stood, so the countdown and a slow load come on top.
 constexpr double LongestRecordSeconds = 600;
 constexpr double LowestCell = -5, HighestCell = 49;
-constexpr std::size_t MostPlacements = 1000;
+/// The server plays every record again, so that is bounded too: by the deployments of the largest army (four pools of
+/// 45 figments) with its heroes, pets and spells, with room to spare, and by the battle's clock, which the tutorial's
+/// battle alone does not have.
+constexpr std::size_t MostPlacements = 250;
+constexpr double LongestBattleSeconds = SecondsToAttack + 1;
 constexpr int MostOfOneTroop = 1000;
 /// Every tenth opponent is the one of the content, whom the game dresses up as its own.
 constexpr int OpponentEvery = 10;
@@ -151,9 +156,12 @@ int Loot(const Json& resources, const char* wide, const char* narrow) {
     return static_cast<int>(PercentToLoot * static_cast<float>(std::clamp<std::int64_t>(stored, 0, MaxInt)));
 }
 
+/// Only the newest offer holds: a base that was offered earlier can no longer be attacked, so that offers gathered
+/// beforehand cannot all be spent at once.
 Response Serve(Call& call, Offer offer) {
     offer.base["_id"] = "";
     offer.base["username"] = offer.name;
+    call.database.Run("DELETE FROM offers WHERE attacker = ?", call.player.id);
     call.database.Run("INSERT INTO offers (attacker, defender, kind, name, gold, elixir, shards_to_earn,"
                       " shards_to_lose, attacker_shards, defender_shards, buildings, created)"
                       " VALUES (?, nullif(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -163,8 +171,7 @@ Response Serve(Call& call, Offer offer) {
     if (offer.revengeOf) {
         call.database.Run("UPDATE offers SET revenge_of = ? WHERE id = last_insert_rowid()", *offer.revengeOf);
     }
-    call.database.Run("DELETE FROM offers WHERE attacker = ? AND created < ?", call.player.id,
-                      UnixSeconds(call.now - OfferLifetime));
+
     Json answer = std::move(offer.base);
     answer["shardsToEarn"] = offer.shardsToEarn;
     answer["shardsToLose"] = offer.shardsToLose;
@@ -347,13 +354,14 @@ struct StoredOffer {
     Offer offer;
 };
 
-/// The newest offer to this attacker, not yet answered, whose base the record shows: all of it, or, when the game left
-/// out buildings that it could not place, part of it.
+/// The offer to this attacker, if it is not yet answered and the record shows its base: all of it, or, when the game
+/// left out buildings that it could not place, part of it.
 std::optional<StoredOffer> FindOffer(Call& call, const Json& buildings) {
     const auto wanted = Layout(buildings);
     SQLite::Statement row = call.database.Query(
         "SELECT id, ifnull(defender, ''), name, gold, elixir, shards_to_earn, shards_to_lose, attacker_shards,"
-        " defender_shards, buildings, revenge_of FROM offers WHERE attacker = ? AND created >= ? ORDER BY id DESC",
+        " defender_shards, buildings, revenge_of, kind FROM offers WHERE attacker = ? AND created >= ?"
+        " ORDER BY id DESC LIMIT 1",
         call.player.id, UnixSeconds(call.now - OfferLifetime));
     std::optional<StoredOffer> partly;
     while (row.executeStep()) {
@@ -373,6 +381,8 @@ std::optional<StoredOffer> FindOffer(Call& call, const Json& buildings) {
         offer.attackerShards = row.getColumn(7).getInt();
         offer.defenderShards = row.getColumn(8).getInt();
         if (!row.isColumnNull(10)) offer.revengeOf = row.getColumn(10).getInt64();
+        const auto kind = std::ranges::find(KindNames, row.getColumn(11).getString());
+        if (kind != KindNames.end()) offer.kind = static_cast<Kind>(kind - KindNames.begin());
         if (whole) return found;
         partly = std::move(found);
     }
@@ -431,10 +441,20 @@ struct Catalogue {
         for (const Json& troop : call.content.Document("catalogues/TroopCollection.json").at("list")) {
             const int id = troop.at("id");
             troopLevels[id] = std::max<int>(troop.value("levelConfigs", Json::array()).size(), 1);
+            housing[id] = std::max(troop.value("housingSpace", 0), 0);
             // A pet is a troop of its own that grows as a hero does, by the levels of its hero record.
             if (const auto pet = heroLevels.find(PetHeroIds + id);
                 troop.value("isPet", false) && pet != heroLevels.end())
                 troopLevels[id] = pet->second;
+        }
+        // The most that the pools of the largest base hold, each at its highest level.
+        for (const Json& item : call.content.Document("catalogues/ItemsCollection.json").at("list")) {
+            int capacity = 0, most = 0;
+            for (const Json& level : item.value("levelConfigs", Json::array()))
+                capacity = std::max(capacity, level.value("troopCapacity", 0));
+            for (const Json& count : item.value("maxAmountPerTownhallLvl", Json::array()))
+                most = std::max(most, count.get<int>());
+            armyRoom += capacity * most;
         }
     }
 
@@ -447,6 +467,8 @@ struct Catalogue {
 
     std::map<int, int> troopLevels;
     std::map<int, int> heroLevels;
+    std::map<int, int> housing;
+    int armyRoom = 0;
 };
 
 void BoundPlacements(Json& record, const Catalogue& catalogue, Clamp& clamp) {
@@ -474,6 +496,8 @@ void BoundPlacements(Json& record, const Catalogue& catalogue, Clamp& clamp) {
     record["troopPlacements"] = std::move(kept);
     clamp.Bound("troopsPlaced", 0, placed);
 
+    // An army holds no more figments than the largest base has room for; heroes and pets take no room.
+    int room = catalogue.armyRoom;
     Json used = Json::array();
     for (Json troop : record.value("troopsExpended", Json::array())) {
         const auto highest = catalogue.HighestLevel(troop.value("itemId", 0), troop.value("heroId", -1));
@@ -483,7 +507,11 @@ void BoundPlacements(Json& record, const Catalogue& catalogue, Clamp& clamp) {
         }
         const Json before = troop;
         troop["level"] = std::clamp(troop.value("level", 1), 1, *highest);
-        troop["quantity"] = std::clamp(troop.value("quantity", 0), 0, MostOfOneTroop);
+        const auto space = catalogue.housing.find(troop.value("itemId", 0));
+        const int each =
+            troop.value("itemId", 0) == HeroTroopId || space == catalogue.housing.end() ? 0 : space->second;
+        troop["quantity"] = std::clamp(troop.value("quantity", 0), 0, each > 0 ? room / each : MostOfOneTroop);
+        room -= each * troop["quantity"].get<int>();
         if (troop != before) clamp.Note("troopsExpended");
         used.push_back(std::move(troop));
     }
@@ -513,45 +541,82 @@ struct Outcome {
     int defenderShards = 0;
 };
 
-/// Scores as the game does, from what the offer allows.
+/// The stars, the loot and the damage are what the battle comes to when the server plays the record again on the
+/// offered base; a claim that differs is written down, and goes no further.
+void ScoreByPlaying(Call& call, Json& record, const Offer& offer) {
+    const auto list = [&](const char* name) { return record.value(name, Json::array()); };
+    const Contest contest{
+        .buildings = FromJson<std::vector<ItemData>>(list("buildings"), JsonStyle::Flat),
+        .army = FromJson<std::vector<TroopData>>(list("troopsExpended"), JsonStyle::Flat),
+        .placements = FromJson<std::vector<TroopPlacement>>(list("troopPlacements"), JsonStyle::Flat),
+        // The game keeps only the low 32 bits of the seed, in a signed number.
+        .seed = static_cast<std::uint32_t>(record.value("seed", std::int64_t{0})),
+        .goldAvailable = offer.gold,
+        .elixirAvailable = offer.elixir,
+        .unitsAvailable = record.value("troopsAvailable", 0),
+        .tutorial = offer.kind == Kind::Tutorial,
+        // The game adds the two as floats, and so must we to end at the same step.
+        .endTick = battle::SecondsToTick(static_cast<float>(record.value("attackStartSeconds", 0.0)) +
+                                         static_cast<float>(record.value("secondsAttacked", 0.0))),
+    };
+    const battle::Score score = call.backend.referee.Play(contest).score;
+    const auto claim = [&] {
+        return std::array{record.value("numberOfStars", 0), record.value("percentDamage", 0),
+                          record.value("goldGained", 0), record.value("elixirGained", 0)};
+    };
+    const auto claimed = claim();
+    record["totalHitPoints"] = score.totalHitPoints;
+    record["currentHitPoints"] = score.currentHitPoints;
+    record["destroyedHitPoints"] = score.destroyedHitPoints;
+    record["totalGoldHP"] = score.totalGoldHP;
+    record["destroyedGoldHP"] = score.destroyedGoldHP;
+    record["totalElixirHP"] = score.totalElixirHP;
+    record["destroyedElixirHP"] = score.destroyedElixirHP;
+    record["townHallDestroyed"] = score.townHallDestroyed;
+    record["percentDamage"] = score.percentDamage;
+    record["numberOfStars"] = score.numberOfStars;
+    record["attackerVictory"] = score.numberOfStars > 0;
+    record["goldGained"] = score.goldGained;
+    record["elixirGained"] = score.elixirGained;
+    record["troopsKilled"] = score.troopsKilled;
+    if (const auto found = claim(); found != claimed) {
+        fmt::print(stderr,
+                   "Server: an attack record claimed {} stars, {} %, {} gold and {} elixir; played again, it won {} "
+                   "stars, {} %, {} gold and {} elixir\n",
+                   claimed[0], claimed[1], claimed[2], claimed[3], found[0], found[1], found[2], found[3]);
+    }
+}
+
+/// Scores by playing the record again, within what the offer and the catalogue allow.
 Outcome BoundRecord(Call& call, Json& record, const Offer& offer) {
     Clamp clamp(record);
     clamp.Set("attackerUsername", call.player.username);
     clamp.Set("attackerTotalShards", offer.attackerShards);
     clamp.Set("defenderTotalShards", offer.defenderShards);
     clamp.Set("secondsToAttack", SecondsToAttack);
-    clamp.Bound("secondsAttacked", 0.0, LongestRecordSeconds);
+    clamp.Bound("secondsAttacked", 0.0, offer.kind == Kind::Tutorial ? LongestRecordSeconds : LongestBattleSeconds);
     clamp.Bound("attackStartSeconds", 0.0, LongestRecordSeconds);
     clamp.Set("goldAvailable", offer.gold);
     clamp.Set("elixirAvailable", offer.elixir);
-    Outcome outcome;
-    outcome.gold = clamp.Bound("goldGained", 0, offer.gold);
-    outcome.elixir = clamp.Bound("elixirGained", 0, offer.elixir);
-    clamp.Bound("goldToAdd", 0, outcome.gold);
-    clamp.Bound("elixirToAdd", 0, outcome.elixir);
     clamp.Set("shardsAvailable", offer.shardsToEarn);
     clamp.Set("shardsToLose", offer.shardsToLose);
+    clamp.Bound("troopsAvailable", 0, MaxInt);
+    BoundPlacements(record, Catalogue(call), clamp);
+    KeepOfferedBuildings(record, offer.base.at("buildings"));
+    ScoreByPlaying(call, record, offer);
 
-    const int percent = clamp.Bound("percentDamage", 0, 100);
-    const bool hallDown = record.value("townHallDestroyed", false);
-    const int earned = int{percent >= OneStarPercent} + int{percent >= TwoStarsPercent} + int{hallDown};
-    outcome.stars = clamp.Bound("numberOfStars", 0, earned);
-    clamp.Set("attackerVictory", outcome.stars > 0);
+    Outcome outcome;
+    outcome.gold = record["goldGained"];
+    outcome.elixir = record["elixirGained"];
+    clamp.Bound("goldToAdd", 0, outcome.gold);
+    clamp.Bound("elixirToAdd", 0, outcome.elixir);
+    outcome.stars = record["numberOfStars"];
     const auto share = [&](int stakes) { return static_cast<int>(std::lround(outcome.stars / 3.0F * stakes)); };
     outcome.attackerShards = outcome.stars > 0 ? share(offer.shardsToEarn) : -offer.shardsToLose;
     outcome.defenderShards = outcome.stars > 0 ? -share(offer.shardsToLose) : offer.shardsToLose;
-    clamp.Set("attackerShards", outcome.attackerShards);
-    clamp.Set("defenderShards", outcome.defenderShards);
-
-    const int available = std::max(record.value("troopsAvailable", 0), 0);
-    clamp.Bound("troopsAvailable", 0, MaxInt);
-    clamp.Bound("troopsKilled", 0, available);
-    for (const char* points : {"totalHitPoints", "currentHitPoints", "destroyedHitPoints", "totalGoldHP",
-                               "destroyedGoldHP", "totalElixirHP", "destroyedElixirHP"}) {
-        if (record.contains(points)) clamp.Bound(points, 0.0, 1e9);
-    }
-    BoundPlacements(record, Catalogue(call), clamp);
-    KeepOfferedBuildings(record, offer.base.at("buildings"));
+    // They follow from the stars that the battle won, and a claim of other stars is written down already.
+    record["attackerShards"] = outcome.attackerShards;
+    record["defenderShards"] = outcome.defenderShards;
     return outcome;
 }
 
@@ -578,6 +643,22 @@ void PruneLog(Call& call, const std::string& player) {
         player, LogLength);
 }
 
+/// A record charges only the defender that it names, and that defender must be the one of its offer. The game
+/// calls every tenth opponent by the content's name, whose base is the content's and stands for nobody.
+void RequireNamedDefender(const Json& record, const Offer& offer) {
+    const std::string named = record.value("defenderUsername", "");
+    if (ToLower(named) != ToLower(offer.name)) {
+        throw Refusal(Status::Conflict, "That attack names another base than the one that was offered.");
+    }
+}
+
+/// A shield that went up after the base was offered holds it off too; only revenge goes through a shield.
+bool IsShielded(Call& call, const Offer& offer) {
+    if (offer.kind == Kind::Revenge) return false;
+    return call.database.Value<std::int64_t>("SELECT shield_until FROM players WHERE id = ?", offer.defender)
+               .value_or(0) > UnixSeconds(call.now);
+}
+
 Response SendAttack(Call& call) {
     const Json body = call.Body();
     if (!HasShape(body, RecordShape())) RefuseMember("record");
@@ -592,10 +673,12 @@ Response SendAttack(Call& call) {
     const auto found = FindOffer(call, record.value("buildings", Json::array()));
     if (!found) throw Refusal(Status::Conflict, "That base was not offered for an attack.");
     const Offer& offer = found->offer;
+    RequireNamedDefender(record, offer);
     const Outcome outcome = BoundRecord(call, record, offer);
 
     const bool againstPlayer = !offer.defender.empty();
-    const bool spared = againstPlayer && IsPlaying(call.database, offer.defender, call.now);
+    const bool spared =
+        againstPlayer && (IsPlaying(call.database, offer.defender, call.now) || IsShielded(call, offer));
     const std::string code = RandomHex(12);
     call.database.Run("INSERT INTO attacks (code, attacker, defender, digest, record, summary, created, spared)"
                       " VALUES (?, ?, nullif(?, ''), ?, ?, ?, ?, ?)",
@@ -680,7 +763,7 @@ Response GetAttack(Call& call) {
     return DescribeAttack(row, me);
 }
 
-/// Room for a record of the largest base with a thousand deployments.
+/// Room for a record of the largest base with a thousand deployments, of which the first are kept.
 constexpr Admission WholeRecord{.maxBodyBytes = 1024 * 1024};
 
 } // namespace

@@ -122,6 +122,17 @@ Json ReadSignedMessage(const Call& call) {
     return ParseObject(message);
 }
 
+/// Each right answer that carries a streak on earns the leaderboard's points for a streak once, when the game claims
+/// them; so only answers that this server marked can score a streak.
+void CountAnswer(Database& database, Learner& learner, bool isCorrect) {
+    learner.streak = isCorrect ? learner.streak + 1 : 0;
+    learner.correct += isCorrect;
+    ++learner.attempts;
+    SaveLearner(database, learner);
+    if (learner.streak > 1)
+        database.Run("UPDATE learners SET streak_credits = streak_credits + 1 WHERE id = ?", learner.id);
+}
+
 /// A written answer has no key and always counts. Its words are not kept.
 bool Mark(const Json& answer, const Json& key) {
     if (!HasShape(answer, key.is_null() ? Json::array({""}) : Json::array({0}))) RefuseMember("answer");
@@ -141,10 +152,7 @@ Response SubmitAnswer(Call& call) {
 
     bool isCorrect = Mark(ReadList(message, "answer"), Json::parse(served.getColumn(0).getString()));
     if (served.isColumnNull(1)) {
-        learner.streak = isCorrect ? learner.streak + 1 : 0;
-        learner.correct += isCorrect;
-        ++learner.attempts;
-        SaveLearner(call.database, learner);
+        CountAnswer(call.database, learner, isCorrect);
         call.database.Run("UPDATE served_questions SET verdict = ? WHERE learner = ? AND question = ?", int{isCorrect},
                           learner.id, questionId);
     } else {
@@ -442,10 +450,7 @@ Response AnswerOlderQuestion(Call& call) {
     const Json key = type == "Open-Ended" ? Json() : Json(turn.shown.key);
     call.database.Run("REPLACE INTO served_questions VALUES (?, ?, ?, ?, ?)", learner.id, question.at("id").get<int>(),
                       turn.lastTurn + 1, key.dump(), int{isCorrect});
-    learner.streak = isCorrect ? learner.streak + 1 : 0;
-    learner.correct += isCorrect;
-    ++learner.attempts;
-    SaveLearner(call.database, learner);
+    CountAnswer(call.database, learner, isCorrect);
     const std::string level = std::to_string(learner.Level());
     return Json{{"message", "Success"},
                 {"status", 200},

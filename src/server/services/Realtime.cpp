@@ -13,29 +13,24 @@ constexpr std::string_view Mailbox = "/mailbox";
 constexpr std::array<std::string_view, 5> Namespaces{"/", Leaderboard, "/notification", Mailbox, "/questionWindow"};
 
 constexpr int TopLevel = 20;
-/// The catalogue's number for a wall. The game announces no wall, so none scores.
-constexpr int WallType = 8;
 
-std::set<int> Walls(Content& content) {
-    std::set<int> walls;
-    for (const Json& item : content.Document("catalogues/ItemsCollection.json").at("list")) {
-        if (item.value("keyBuildingType", 0) == WallType) walls.insert(item.value("id", 0));
-    }
-    return walls;
-}
-
-/// An upgrade scores when the saved base shows a building at that level, once per building and level, and a win for
-/// an attack of the player's that is stored as won, once each. Inside a transaction.
+/// A streak scores for a right answer on a streak that this server marked, an upgrade that the saves have shown to be
+/// built by the catalogue's rules (CountUpgrades), once per building and level, and a win for an attack of the player's
+/// on another player that is stored as won, once each. Inside a transaction.
 int Earn(Backend& backend, const Account& player, const std::string& event, const Json& message) {
-    if (event == "STREAK_INCREMENTED_BEYOND_5") return 50;
+    if (event == "STREAK_INCREMENTED_BEYOND_5") {
+        if (!ClaimStreak(backend.database, player.learnerId))
+            throw Refusal(Status::Conflict, "There is no new streak to score.");
+        return 50;
+    }
     if (event == "CHALLENGE_WON") {
         if (!ClaimWin(backend.database, player.id)) throw Refusal(Status::Conflict, "There is no new win to score.");
         return 200;
     }
     if (event != "UPGRADE_COMPLETED") RefuseMember("event");
     const int level = ReadInt(message, "value", 1, TopLevel);
-    if (!ClaimUpgrade(backend.database, player.id, level, Walls(backend.content))) {
-        throw Refusal(Status::Conflict, "The saved base has no new building at that level.");
+    if (!ClaimUpgrade(backend.database, player.id, level)) {
+        throw Refusal(Status::Conflict, "The saved base has no new upgrade to that level.");
     }
     return 25 * level;
 }

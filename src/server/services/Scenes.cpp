@@ -3,6 +3,7 @@
 #include "server/services/Services.h"
 #include "server/store/Bases.h"
 #include "server/store/Battles.h"
+#include "server/store/Points.h"
 
 namespace server {
 namespace {
@@ -31,6 +32,10 @@ Response SaveScene(Call& call) {
             Json figures = Json::parse(resources->second);
             TakeOwed(call.database, call.player, figures);
             resources->second = figures.dump();
+        }
+        if (const auto buildings = members.find("buildings"); buildings != members.end()) {
+            CountUpgrades(call.database, call.player, Json::parse(buildings->second),
+                          call.content.Document("catalogues/ItemsCollection.json"));
         }
         UpdateBase(call.database, call.player, members);
     });

@@ -118,6 +118,15 @@ constexpr std::array Migrations{R"(
 )",
                                 R"(
     ALTER TABLE players ADD COLUMN sessions INTEGER NOT NULL DEFAULT 0;
+)",
+                                R"(
+    ALTER TABLE learners ADD COLUMN streak_credits INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE levels_seen (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, building INTEGER NOT NULL, level INTEGER NOT NULL,
+        right_answers INTEGER NOT NULL, PRIMARY KEY (player, building, level)) WITHOUT ROWID;
+    CREATE TABLE earned_upgrades (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE, building INTEGER NOT NULL, level INTEGER NOT NULL,
+        PRIMARY KEY (player, building, level)) WITHOUT ROWID;
 )"};
 
 bool IsDiskFull(const SQLite::Exception& error) {

@@ -1,9 +1,19 @@
 #include "server/store/Points.h"
 
 #include "server/http/Input.h"
+#include "server/store/Accounts.h"
 #include "server/store/Database.h"
 
 namespace server {
+namespace {
+
+constexpr int HallItemId = 2496;
+/// The catalogue's number for a wall. The game announces no wall, so none scores.
+constexpr int WallType = 8;
+/// A right answer moves the base's clock on by an hour, or by two under a time boost.
+constexpr int MostMinutesPerAnswer = 120;
+
+} // namespace
 
 Standing LoadStanding(Database& database, const std::string& playerId, Instant now) {
     const int fortnight = FortnightNumber(now);
@@ -63,24 +73,52 @@ Json ShardRows(SQLite::Statement& rows) {
     return {{"rows", list}, {"numOfRows", list.size()}};
 }
 
-bool ClaimUpgrade(Database& database, const std::string& playerId, int level, const std::set<int>& unscored) {
-    const auto text =
-        database.Value<std::string>("SELECT json FROM base_members WHERE player = ? AND name = 'buildings'", playerId);
-    for (const Json& building : Json::parse(text.value_or("[]"))) {
-        if (building.value("level", 0) != level || unscored.contains(building.value("itemId", 0))) continue;
-        const int instance = building.value("instanceId", -1);
-        if (database.Query("INSERT OR IGNORE INTO scored_upgrades VALUES (?, ?, ?)", playerId, instance, level).exec())
-            return true;
+void CountUpgrades(Database& database, const Account& player, const Json& buildings, const Json& catalogue) {
+    std::map<int, const Json*> items;
+    for (const Json& item : catalogue.at("list")) items[item.value("id", 0)] = &item;
+    const int rightAnswers =
+        database.Value<int>("SELECT correct FROM learners WHERE id = ?", player.learnerId).value_or(0);
+    const auto hall = std::ranges::find_if(buildings, [](const Json& b) { return b.value("itemId", 0) == HallItemId; });
+    const int hallLevel = hall == buildings.end() ? 1 : hall->value("level", 1);
+    for (const Json& building : buildings) {
+        const int instance = building.value("instanceId", -1), level = building.value("level", 0);
+        database.Run("INSERT OR IGNORE INTO levels_seen VALUES (?, ?, ?, ?)", player.id, instance, level, rightAnswers);
+        const auto item = items.find(building.value("itemId", 0));
+        if (level < 2 || building.value("buildPointsRemaining", 0) > 0 || item == items.end()) continue;
+        const Json& levels = item->second->value("levelConfigs", Json::array());
+        if (item->second->value("keyBuildingType", 0) == WallType || level > std::ssize(levels)) continue;
+        const Json& rules = levels[level - 1];
+        const auto before =
+            database.Value<int>("SELECT right_answers FROM levels_seen WHERE player = ? AND building = ? AND level = ?",
+                                player.id, instance, level - 1);
+        const bool inTime = before && (rightAnswers - *before) * MostMinutesPerAnswer >= rules.value("buildPoints", 0);
+        if (inTime && rules.value("townHallRequired", 1) <= hallLevel)
+            database.Run("INSERT OR IGNORE INTO earned_upgrades VALUES (?, ?, ?)", player.id, instance, level);
     }
-    return false;
+}
+
+bool ClaimUpgrade(Database& database, const std::string& playerId, int level) {
+    return database
+               .Query("INSERT INTO scored_upgrades SELECT player, building, level FROM earned_upgrades e"
+                      " WHERE player = ? AND level = ? AND NOT EXISTS (SELECT 1 FROM scored_upgrades s"
+                      " WHERE s.player = e.player AND s.building = e.building AND s.level = e.level) LIMIT 1",
+                      playerId, level)
+               .exec() > 0;
 }
 
 bool ClaimWin(Database& database, const std::string& playerId) {
     return database
                .Query(
                    "UPDATE attacks SET scored = 1 WHERE id = (SELECT id FROM attacks WHERE attacker = ? AND scored = 0"
-                   " AND json_extract(record, '$.attackerVictory') = 1 ORDER BY id LIMIT 1)",
+                   " AND defender IS NOT NULL AND json_extract(record, '$.attackerVictory') = 1 ORDER BY id LIMIT 1)",
                    playerId)
+               .exec() > 0;
+}
+
+bool ClaimStreak(Database& database, int learnerId) {
+    return database
+               .Query("UPDATE learners SET streak_credits = streak_credits - 1 WHERE id = ? AND streak_credits > 0",
+                      learnerId)
                .exec() > 0;
 }
 

@@ -13,6 +13,7 @@
 namespace server {
 
 class Database;
+struct Account;
 
 struct Standing {
     int score = 0;
@@ -48,10 +49,16 @@ std::pair<std::chrono::local_days, std::chrono::local_days> FortnightDays(int fo
 /// Rows of a username and its shards as text, as the older board and the list of classmates answer them.
 Json ShardRows(SQLite::Statement& rows);
 
-/// Marks a building of the player's saved base that stands at that level and has not scored it yet, leaving out the
-/// items of `unscored`. False when there is none.
-bool ClaimUpgrade(Database& database, const std::string& playerId, int level, const std::set<int>& unscored);
-/// Marks the player's oldest won attack that has not scored yet. False when there is none.
+/// Notes what a save shows of each building's level. A building earns its level when an earlier save showed it at the
+/// level below, the catalogue has the level and the saved hall allows it, it is no wall, it is built, and the child's
+/// right answers since then have moved the base's clock on by the level's build time.
+void CountUpgrades(Database& database, const Account& player, const Json& buildings, const Json& catalogue);
+/// Marks a building that has earned that level and has not scored it yet. False when there is none.
+bool ClaimUpgrade(Database& database, const std::string& playerId, int level);
+/// Marks the player's oldest won attack on another player that has not scored yet; a base of the content is no
+/// challenge. False when there is none.
 bool ClaimWin(Database& database, const std::string& playerId);
+/// Uses up one of the learner's right answers on a streak that has not scored yet. False when there is none.
+bool ClaimStreak(Database& database, int learnerId);
 
 } // namespace server

@@ -11,12 +11,6 @@
 
 using Common::BuildingType;
 
-const ItemsCollection::Configuration& ItemsCollection::ItemData::GetLevel(int level) const {
-    if (level >= 1 && level <= std::ssize(levelConfigs)) return levelConfigs[level - 1];
-    Log::Info("-------Tried to get level that didn't exist--------");
-    return levelConfigs.at(0);
-}
-
 const ItemsCollection::Configuration& ItemsCollection::ItemData::GetCorrectLevel() const {
     return GetLevel(Scene::GetTroopLevel(id));
 }
@@ -57,10 +51,6 @@ bool ItemsCollection::ItemData::ShouldShowInShop() const {
     return offered && (!Player::IsInTutorial() || !tutorial || tutorial->IsTutorialBuilding(id));
 }
 
-const TroopCollection::Configuration& TroopCollection::ItemData::GetLevel(int level) const {
-    return levelConfigs.at(std::max(std::min<int>(level, levelConfigs.size()), 1) - 1);
-}
-
 const TroopCollection::Configuration& TroopCollection::ItemData::GetCorrectLevel(int level) const {
     return GetLevel(SceneState::gameMode == Common::GameMode::REPLAY ? level : GetCorrectLevelInt());
 }
@@ -84,15 +74,6 @@ bool TroopCollection::ItemData::ShouldShowInShop() const {
 
 std::string TroopCollection::ItemData::GetAnalyticsId() const {
     return fmt::format("troop_{}", id);
-}
-
-void TroopCollection::ItemData::SetStatsFromHeroStats(const HeroStats& heroStats) {
-    movementSpeed = heroStats.GetMovementSpeed();
-    name = heroStats.name;
-    attackSpeedSecs = heroStats.GetTimeBetweenBetweenAttacks();
-    attackRange = heroStats.GetAttackRange();
-    troopType = heroStats.GetTroopType();
-    spellType = heroStats.spellType;
 }
 
 std::string AvatarItemsCollection::ItemData::GetAnaylticsItemType() const {

@@ -8,6 +8,7 @@
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
+#include "state/heroes/HeroTroop.h"
 #include "telemetry/AnalyticsController.h"
 
 BOOST_DESCRIBE_STRUCT(HeroManager::HeroResponse, (), (stats, progress))
@@ -333,35 +334,12 @@ TroopCollection::ItemData HeroManager::GetFullTroopData(std::string_view heroId,
 
 TroopCollection::ItemData HeroManager::GetTrooDataForHero(int heroId, int lvl, std::optional<HeroStats> heroStats) {
     if (!heroStats) heroStats = FindHeroStat(heroId);
-    const bool isPet = isPetId(heroId);
-    TroopCollection::ItemData troop{.id = isPet ? DecodePetId(heroId) : heroId,
-                                    .gridSize = 1,
-                                    .levelConfigs = {GetTroopConfig(*heroStats, lvl)},
-                                    .isFlying = heroStats->isFlying,
-                                    .isHeroId = true};
-    troop.SetStatsFromHeroStats(*heroStats);
-
-    const auto* reference = Items::GetTroop(isPet ? troop.id : Constants::baseHeroId);
-    if (!reference) return troop;
-    if (isPet) {
-        troop.stories = reference->stories;
-        troop.lvlsPerEvo = reference->lvlsPerEvo;
-        troop.numberOfEvolutions = reference->numberOfEvolutions;
-    }
-    troop.troopSounds = reference->troopSounds;
-    troop.ProjectilePrefab = reference->ProjectilePrefab;
-    troop.skeletonScale = reference->skeletonScale;
-    troop.skeletonPos = reference->skeletonPos;
-    troop.damageType = reference->damageType;
-    troop.bulletSpawnPos = reference->bulletSpawnPos;
-    return troop;
+    return HeroTroop(heroId, lvl, *heroStats,
+                     Items::GetTroop(isPetId(heroId) ? DecodePetId(heroId) : Constants::baseHeroId));
 }
 
 TroopCollection::Configuration HeroManager::GetTroopConfig(const HeroStats& heroStats, int lvl) {
-    return {.level = lvl,
-            .damagePerAttack = heroStats.GetDamagePerAttack(lvl),
-            .hitPoints = heroStats.GetHP(lvl),
-            .spellPower = heroStats.GetSpellPower(lvl)};
+    return HeroTroopLevel(heroStats, lvl);
 }
 
 void HeroManager::SendUpgradeHeroEvent(int heroId, int lvl, int raroz, int xp) {

@@ -26,7 +26,7 @@ public:
         HeroLevelPtr progress;
     };
 
-    static constexpr int petIdAddition = 10000;
+    static constexpr int petIdAddition = HeroStats::petIdAddition;
     static constexpr int GetAvatarId() { return petIdAddition; }
     static constexpr bool isAvatarId(int id) { return id == petIdAddition; }
     static constexpr bool isPetId(int id) { return id > petIdAddition; }

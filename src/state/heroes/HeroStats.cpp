@@ -1,8 +1,5 @@
 #include "state/heroes/HeroStats.h"
 
-#include "state/DataBaseManager.h"
-#include "state/heroes/HeroManager.h"
-
 namespace {
 
 struct Multipliers {
@@ -20,23 +17,22 @@ Multipliers MultipliersOf(Common::HeroType type) {
     }
 }
 
-/// 0 for a weak rating, 1 for a middling and 2 for a strong one.
-int Grade(int rating) {
+} // namespace
+
+int HeroStats::Grade(int rating) {
     return rating < 4 ? 0 : rating < 8 ? 1 : 2;
 }
 
-} // namespace
-
 bool HeroStats::IsPet() const {
-    return HeroManager::isPetId(id);
+    return IsPetId(id);
 }
 
 bool HeroStats::IsAvatar() const {
-    return HeroManager::isAvatarId(id);
+    return id == petIdAddition;
 }
 
 int HeroStats::GetTroopId() const {
-    return IsPet() ? HeroManager::DecodePetId(id) : id;
+    return IsPet() ? id - petIdAddition : id;
 }
 
 int HeroStats::GetCompletionPrice() const {
@@ -87,13 +83,6 @@ Common::TroopType HeroStats::GetTroopType() const {
     return IsRanged() ? Common::TroopType::Range : Common::TroopType::Melee;
 }
 
-std::string HeroStats::GetAttackAnimation() const {
-    if (IsAvatar()) return DataBaseManager::GetAvatarData().power;
-    if (IsPet()) return "attack";
-    const int weakest = isFlying ? 16 : IsRanged() ? 13 : 10;
-    return fmt::format("attack {}", weakest + Grade(baseAttack));
-}
-
 std::string HeroStats::GetIdleAnimation() const {
     return isFlying ? "flying-idle" : "idle";
 }
@@ -104,10 +93,6 @@ std::string HeroStats::GetWalkingAnimation() const {
 
 std::string HeroStats::GetSpellAnimation() const {
     return fmt::format("spell-cast {}", 1 + Grade(baseSpellPower));
-}
-
-std::string HeroStats::GetShowCaseAttack() const {
-    return heroType == Common::HeroType::Mage ? GetSpellAnimation() : GetAttackAnimation();
 }
 
 int HeroStats::GetEvolutionNum(int lvl) const {

@@ -8,6 +8,11 @@ struct HeroStats {
     static constexpr float weakMult = 1.025f;
     static constexpr float balencedMult = 1.04f;
     static constexpr float strongMult = 1.065f;
+    /// Heroes lie below this id, the avatar is this id, and a pet is this plus its troop id.
+    static constexpr int petIdAddition = 10000;
+    static constexpr bool IsPetId(int heroId) { return heroId > petIdAddition; }
+    /// 0 for a weak rating, 1 for a middling and 2 for a strong one.
+    static int Grade(int rating);
 
     std::string name;
     int id = 0;

@@ -1,6 +1,4 @@
-// The battle as the game makes it: with the downloaded catalogues and the hero roster.
-
-#include "battle/sim/Battle.h"
+#include "battle/GameSetup.h"
 
 #include "core/Constants.h"
 #include "state/catalogue/Items.h"
@@ -11,7 +9,7 @@
 
 namespace battle {
 
-Setup Setup::ForBase(const SceneData& defender, std::vector<TroopData> army, std::uint64_t seed) {
+Setup ForBase(const SceneData& defender, std::vector<TroopData> army, std::uint64_t seed) {
     Setup setup{.buildings = defender.buildings,
                 .army = std::move(army),
                 .seed = seed,
@@ -28,7 +26,7 @@ Setup Setup::ForBase(const SceneData& defender, std::vector<TroopData> army, std
     return setup;
 }
 
-Setup Setup::ForRecord(const AttackRecord& record) {
+Setup ForRecord(const AttackRecord& record) {
     SceneData base;
     base.buildings = record.buildings;
     Setup setup = ForBase(base, record.troopsExpended, std::uint32_t(record.seed));

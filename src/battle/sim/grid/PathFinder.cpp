@@ -1,4 +1,4 @@
-#include "scene/grid/PathFinder.h"
+#include "battle/sim/grid/PathFinder.h"
 
 #include <algorithm>
 #include <array>
