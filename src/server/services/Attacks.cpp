@@ -422,8 +422,7 @@ public:
         std::vector<std::string_view> names(changed.begin(), changed.end());
         std::ranges::sort(names);
         const auto end = std::ranges::unique(names).begin();
-        fmt::print(stderr, "Server: an attack record was bounded: {}\n",
-                   fmt::join(std::span(names.begin(), end), ", "));
+        Log("Server: an attack record was bounded: {}\n", fmt::join(std::span(names.begin(), end), ", "));
     }
 
 private:
@@ -580,10 +579,9 @@ void ScoreByPlaying(Call& call, Json& record, const Offer& offer) {
     record["elixirGained"] = score.elixirGained;
     record["troopsKilled"] = score.troopsKilled;
     if (const auto found = claim(); found != claimed) {
-        fmt::print(stderr,
-                   "Server: an attack record claimed {} stars, {} %, {} gold and {} elixir; played again, it won {} "
-                   "stars, {} %, {} gold and {} elixir\n",
-                   claimed[0], claimed[1], claimed[2], claimed[3], found[0], found[1], found[2], found[3]);
+        Log("Server: an attack record claimed {} stars, {} %, {} gold and {} elixir; played again, it won {} "
+            "stars, {} %, {} gold and {} elixir\n",
+            claimed[0], claimed[1], claimed[2], claimed[3], found[0], found[1], found[2], found[3]);
     }
 }
 
