@@ -113,7 +113,7 @@ TEST_F(Battle, TheHudShowsTheDamageTheStarsAndTheLootAsTheBaseFallsAndSoDoesItsR
     EXPECT_GT(tally.percentDamage, 0);
     EXPECT_EQ(LitStars(), tally.numberOfStars);
     const float percent = tally.destroyedHitPoints / tally.totalHitPoints * 100;
-    const int taken = int(percent * 0.01f * float(sent.goldAvailable));
+    const int taken = int(double(percent) * sent.goldAvailable / 100);
     EXPECT_GT(taken, 0);
     EXPECT_EQ(driver.TextOf("#AttackerInfo/Gold"), FormatN0(taken));
     EXPECT_EQ(driver.TextOf("#EnemyInfo/Gold"), FormatN0(sent.goldAvailable - taken));

@@ -43,6 +43,8 @@ TEST_F(Challenge, ABoughtChallengeIsPaidInVUviroOnceADay) {
     Arrange(4, ReadyForChallenges(), Army(500, 2, 6));
     Enter();
     const auto balance = [&] { return int(AskServer("GET", "player/vuviro").at("numOfCoins")); };
+    // The goals that the base meets as it loads pay their VUviro 3.5 s apart; they are all in before the count.
+    driver.Wait(8);
     PlayerVUviro::AdjustCoinData(120 - balance(), false);
     driver.Wait(0.5f);
     driver.Tap("#Challenge");
