@@ -937,6 +937,54 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
     }
 }
 
+TEST_F(Tutorial, AfterTheShopsIntroductionTheBaseStillTakesTapsDragsAndTheWheel) {
+    const std::string code = server->AddClass({.nickname = "Owls"});
+    server->SetClassTutorial(code, "experimental");
+    server->AddPlayer(
+        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
+    Launch();
+    SignIn();
+    driver.Until("#PetSelectionWindow", 15);
+    driver.Tap("#PetCard12");
+    driver.Tap("#ConfirmButton");
+    AwaitOrdinaryBase();
+    driver.Wait(1);
+
+    driver.Tap("#Shop");
+    driver.Until("#ShopBuildings");
+    driver.Wait(0.5f);
+    driver.Tap("#ShopBuildings");
+    driver.Until("Something new!");
+    Show("tutorial-introduction-shop");
+    driver.Tap("Got it!");
+    driver.UntilGone("Something new!");
+    driver.Tap("#Close");
+    driver.UntilGone("#ShopWindow");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(UIManager::menuOpen);
+
+    const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId);
+    const Vector3 centre = hut->GetCenterPosition();
+    driver.TapAt(ScreenOfCell(centre.x, centre.z));
+    driver.Wait(0.5f);
+    EXPECT_EQ(SceneItems::selectedItem, hut) << "a tap selects a building";
+    driver.Tap("Got it!");
+    driver.Wait(0.5f);
+    SceneItems::DeselectSelected();
+    driver.Wait(0.5f);
+
+    const Camera& camera = *Camera::Main();
+    const Vector2 middle{float(width) / 2, float(height) / 2};
+    const Vector3 before = camera.ScreenToGround(middle);
+    driver.Drag(middle, middle + Vector2{300, 150});
+    EXPECT_GT(before.x - camera.ScreenToGround(middle).x, 1) << "a drag pans";
+    const float zoom = camera.orthographicSize;
+    driver.MoveTo(middle);
+    driver.Wheel(4);
+    driver.Wait(1);
+    EXPECT_LT(camera.orthographicSize, zoom) << "the wheel zooms";
+}
+
 TEST_F(Tutorial, AClassWithoutTheTutorialGoesStraightToTheOrdinaryBase) {
     const std::string code = server->AddClass({.nickname = "Owls"});
     server->SetClassTutorial(code, "none");
