@@ -5,7 +5,9 @@
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "engine/text/Numbers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
+#include "state/catalogue/Items.h"
 
 namespace {
 
@@ -169,6 +171,28 @@ TEST_F(Battle, EveryCardOfAFullArmyStaysClearOfTheButtonsAtEverySize) {
     driver.Tap("#CardBurrow");
     EXPECT_TRUE(
         AttackOverlayWindowScript::instance->GetObject().Require("CardBurrow").Get<TroopTemplateScript>()->selected);
+}
+
+TEST_F(Battle, EveryTauntOfTheContentFitsTheIntroBubble) {
+    Arrange(1);
+    Enter();
+    const auto window = UIManager::ShowWindow("BattleIntroWindow");
+    ASSERT_TRUE(window);
+    window->GetObject().Require("DefenderMessageContainer").SetActive(true);
+    const auto bubble = window->GetObject().Require("DefenderMsg").GetOrAdd<Label>();
+    const auto words = window->GetObject().Require("DefenderMsg").Require("Words").GetOrAdd<Label>();
+    std::vector<std::string> taunts{Constants::defaultMessage, Constants::vuzadMessage};
+    for (const auto* taunt : Items::GetItemsOfType(Common::AvatarItemType::Messages)) taunts.push_back(taunt->name);
+    ASSERT_GT(taunts.size(), 5u);
+    for (const std::string& taunt : taunts) {
+        bubble->SetText(taunt);
+        driver.Step();
+        EXPECT_FALSE(words->GetBool("truncated")) << taunt;
+    }
+    bubble->SetText(Constants::vuzadMessage);
+    window->GetObject().GetOrAdd<Element>()->Set("defenderOpen", true);
+    driver.Wait(1);
+    Snapshot("taunt-tutorial");
 }
 
 } // namespace
