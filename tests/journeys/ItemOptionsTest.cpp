@@ -327,8 +327,9 @@ TEST_F(ItemOptions, TeleportPetsAndSkinsOpenOnlyOnceTheThirdLevelIsFinished) {
             EXPECT_EQ(driver.IsEnabled(fmt::format("#{}", button)), !locked) << button;
     };
     expectLocked(true);
-    driver.MoveTo(driver.Locate("#Teleport"));
+    driver.TapAt(driver.Locate("#Teleport"));
     driver.Until("Unlock Teleport at Vizidu Vuzi Level 3!", 1);
+    EXPECT_FALSE(driver.Shows("#ChooseSkinWindow"));
     Snapshot("options-gated");
     SceneItems::DeselectSelected();
 
