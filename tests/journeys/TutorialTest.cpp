@@ -368,6 +368,29 @@ protected:
         AwaitBase();
     }
 
+    /// A new child signs in, of a class whose teacher chose this tutorial.
+    void JoinAClassWith(const std::string& tutorial) {
+        const std::string code = server->AddClass({.nickname = "Owls"});
+        server->SetClassTutorial(code, tutorial);
+        server->AddPlayer(
+            {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
+        Launch();
+        SignIn();
+    }
+
+    /// Up to the choice of a first pet.
+    void JoinTheExperiment() {
+        JoinAClassWith("experimental");
+        driver.Until("#PetSelectionWindow", 15);
+    }
+
+    /// Which ends the experiment's tutorial.
+    void ChooseTheFirstPet() {
+        driver.Tap("#PetCard12");
+        driver.Tap("#ConfirmButton");
+        AwaitOrdinaryBase();
+    }
+
     /// The troop ids of the pets that walk on the base.
     static std::vector<int> PetsOnTheBase() {
         std::map<int, int> pets;
@@ -871,19 +894,11 @@ TEST_F(Tutorial, AChildWhoseSessionEndsLeavesNothingOfTheTutorialToTheNextNewcom
 }
 
 TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
-    const std::string code = server->AddClass({.nickname = "Owls"});
-    server->SetClassTutorial(code, "experimental");
-    server->AddPlayer(
-        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
-    Launch();
-    SignIn();
-    driver.Until("#PetSelectionWindow", 15);
+    JoinTheExperiment();
     EXPECT_TRUE(TutorialView::FinishedPartOne());
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
     Show("tutorial-experimental-pet");
-    driver.Tap("#PetCard12");
-    driver.Tap("#ConfirmButton");
-    AwaitOrdinaryBase();
+    ChooseTheFirstPet();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
     const Json base = StoredBase();
     ASSERT_EQ(base.at("petProgress").size(), 1u);
@@ -907,9 +922,7 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
         SignIn(name);
         if (inExperiment) {
             driver.Until("#PetSelectionWindow", 15);
-            driver.Tap("#PetCard12");
-            driver.Tap("#ConfirmButton");
-            AwaitOrdinaryBase();
+            ChooseTheFirstPet();
         }
         for (const bool first : {true, false}) {
             UIManager::CloseAllMenus();
@@ -938,16 +951,8 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
 }
 
 TEST_F(Tutorial, AfterTheShopsIntroductionTheBaseStillTakesTapsDragsAndTheWheel) {
-    const std::string code = server->AddClass({.nickname = "Owls"});
-    server->SetClassTutorial(code, "experimental");
-    server->AddPlayer(
-        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
-    Launch();
-    SignIn();
-    driver.Until("#PetSelectionWindow", 15);
-    driver.Tap("#PetCard12");
-    driver.Tap("#ConfirmButton");
-    AwaitOrdinaryBase();
+    JoinTheExperiment();
+    ChooseTheFirstPet();
     driver.Wait(1);
 
     driver.Tap("#Shop");
@@ -986,12 +991,7 @@ TEST_F(Tutorial, AfterTheShopsIntroductionTheBaseStillTakesTapsDragsAndTheWheel)
 }
 
 TEST_F(Tutorial, AClassWithoutTheTutorialGoesStraightToTheOrdinaryBase) {
-    const std::string code = server->AddClass({.nickname = "Owls"});
-    server->SetClassTutorial(code, "none");
-    server->AddPlayer(
-        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
-    Launch();
-    SignIn();
+    JoinAClassWith("none");
     ASSERT_TRUE(driver.WaitUntil([this] { return !StepsSent().empty(); }));
     AwaitBase();
     EXPECT_FALSE(Player::IsInTutorial());
