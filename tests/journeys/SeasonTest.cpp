@@ -138,6 +138,7 @@ TEST_F(SeasonJourney, TheWindowShowsItsTauntsInTheDrawnBubbleWithoutAnError) {
         driver.Locate(taunt);
         EXPECT_TRUE(driver.Shows(taunt)) << taunt;
     }
+    Snapshot("season-taunt");
     EXPECT_THAT(log.messages, testing::Not(testing::Contains(testing::HasSubstr("message sprite"))));
 }
 
