@@ -109,6 +109,9 @@ inline constexpr auto defaultHead = "head 0";
 inline constexpr auto defaultCostume = "body 0";
 inline constexpr auto defaultDance = "Friendly Wave";
 inline constexpr auto defaultMessage = "Think you can take down my haven? In your dreams!";
+/// What the tutorial's opponent says before the first battle.
+inline constexpr auto vuzadMessage = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you "
+                                     "think you’re gonna beat it, you’re dreaming, kid.";
 inline constexpr int defaultHeadInt = 0;
 inline constexpr int defaultCostumeInt = 0;
 inline constexpr int defaultDanceInt = 4;

@@ -1,10 +1,13 @@
 #include "BattleJourney.h"
 #include "api/Attack.h"
 #include "battle/AttackManager.h"
+#include "battle/cards/TroopTemplateScript.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "engine/text/Numbers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
+#include "state/catalogue/Items.h"
 
 namespace {
 
@@ -139,6 +142,64 @@ TEST_F(Battle, ASkipCostsGoldAndTheCountdownAndTheFirstFigmentSpendOneChallenge)
     driver.Tap("#HomeButton");
     driver.Until("#ResultWindow", 5);
     EXPECT_EQ(SavedBase()["attackData"]["numOfAttacks"], 2);
+}
+
+TEST_F(Battle, EveryCardOfAFullArmyStaysClearOfTheButtonsAtEverySize) {
+    Json army = Army(0);
+    for (const int id : {1, 2, 3, 4, 5, 6, 8, 10})
+        army["troops"].push_back({{"quantity", 2}, {"itemId", id}, {"spineSkin", "default"}});
+    Arrange(4, ReadyForChallenges(), army);
+    Enter();
+    FindAHaven();
+    const auto overlap = [](Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 600}}) {
+        driver.Resize(width, height);
+        driver.Wait(0.1f);
+        Snapshot(fmt::format("battle-cards-{}x{}", width, height));
+        std::vector<Rect> buttons;
+        std::vector<Driver::Control> cards;
+        for (const Driver::Control& control : driver.Controls()) {
+            if (control.name == "NextButton" || control.name == "HomeButton") buttons.push_back(control.rect);
+            if (control.name.starts_with("Card")) cards.push_back(control);
+        }
+        ASSERT_EQ(buttons.size(), 2u);
+        ASSERT_EQ(cards.size(), 10u) << "the avatar, the pet and eight kinds of figments";
+        for (const Driver::Control& card : cards) {
+            const Rect& rect = card.rect;
+            EXPECT_TRUE(rect.x >= 0 && rect.x + rect.width <= float(width) && rect.y + rect.height <= float(height))
+                << card.name << " at " << width << "x" << height;
+            for (const Rect& button : buttons)
+                EXPECT_FALSE(overlap(rect, button)) << card.name << " at " << width << "x" << height;
+            EXPECT_GT(rect.width, 60) << "big enough for a finger";
+        }
+    }
+    driver.Tap("#CardBurrow");
+    EXPECT_TRUE(
+        AttackOverlayWindowScript::instance->GetObject().Require("CardBurrow").Get<TroopTemplateScript>()->selected);
+}
+
+TEST_F(Battle, EveryTauntOfTheContentFitsTheIntroBubble) {
+    Arrange(1);
+    Enter();
+    const auto window = UIManager::ShowWindow("BattleIntroWindow");
+    ASSERT_TRUE(window);
+    window->GetObject().Require("DefenderMessageContainer").SetActive(true);
+    const auto bubble = window->GetObject().Require("DefenderMsg").GetOrAdd<Label>();
+    const auto words = window->GetObject().Require("DefenderMsg").Require("Words").GetOrAdd<Label>();
+    std::vector<std::string> taunts{Constants::defaultMessage, Constants::vuzadMessage};
+    for (const auto* taunt : Items::GetItemsOfType(Common::AvatarItemType::Messages)) taunts.push_back(taunt->name);
+    ASSERT_GT(taunts.size(), 5u);
+    for (const std::string& taunt : taunts) {
+        bubble->SetText(taunt);
+        driver.Step();
+        EXPECT_FALSE(words->GetBool("truncated")) << taunt;
+    }
+    bubble->SetText(Constants::vuzadMessage);
+    window->GetObject().GetOrAdd<Element>()->Set("defenderOpen", true);
+    driver.Wait(1);
+    Snapshot("taunt-tutorial");
 }
 
 } // namespace

@@ -298,7 +298,7 @@ TEST_F(ItemOptions, ARowIsRefusedForOneWallTooHighOrForItsPrice) {
 }
 
 TEST_F(ItemOptions, TheSkinChooserListsLooksOrWorldsAndLetsGoOfARow) {
-    Arrange(2, {Wall(16, 1), Wall(17, 1)});
+    Arrange(3, {Wall(16, 1), Wall(17, 1)});
     Enter();
     for (const auto& [button, title, entry] :
          {std::tuple{"Skins", "Change Building Skins", "Nightshade"}, {"Teleport", "Teleport", "Snow"}}) {
@@ -316,6 +316,40 @@ TEST_F(ItemOptions, TheSkinChooserListsLooksOrWorldsAndLetsGoOfARow) {
     Snapshot("chooser-wall");
     Press("#Close");
     EXPECT_THAT(SceneItems::selectedWalls, IsEmpty());
+}
+
+TEST_F(ItemOptions, TeleportPetsAndSkinsOpenOnlyOnceTheThirdLevelIsFinished) {
+    Arrange(2, {}, Stock(0, 0));
+    Enter();
+    const auto expectLocked = [&](bool locked) {
+        Select(Find(ViziduVuziId));
+        for (const char* button : {"Teleport", "Pets", "Skins"})
+            EXPECT_EQ(driver.IsEnabled(fmt::format("#{}", button)), !locked) << button;
+    };
+    expectLocked(true);
+    driver.TapAt(driver.Locate("#Teleport"));
+    driver.Until("Unlock Teleport at Vizidu Vuzi Level 3!", 1);
+    EXPECT_FALSE(driver.Shows("#ChooseSkinWindow"));
+    Snapshot("options-gated");
+    SceneItems::DeselectSelected();
+
+    // Loaded while the third level is still being built.
+    Find(ViziduVuziId)->UpgradeBuildingLevel();
+    Reload();
+    driver.UntilGone("#SceneEnteringWindow");
+    driver.Wait(1);
+    UIManager::CloseAllMenus();
+    Snapshot("options-gated-reloaded");
+    ASSERT_EQ(Find(ViziduVuziId)->level, 3);
+    expectLocked(true);
+    driver.MoveTo(driver.Locate("#Pets"));
+    driver.Until("Unlock Pets at Vizidu Vuzi Level 3!", 1);
+    SceneItems::DeselectSelected();
+
+    SceneTimeManager::AdvanceGameClock(6000);
+    driver.Wait(1);
+    UIManager::CloseAllMenus();
+    expectLocked(false);
 }
 
 TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {

@@ -81,6 +81,35 @@ TEST_F(Mailbox, NewMailMovesTheBadgeAndAClaimIsGrantedOnceThoughTheWindowHasClos
     EXPECT_EQ(Balance(), before + 60);
 }
 
+TEST_F(Mailbox, TheBadgeAndTheWindowCountTheLettersOfThisGameAndOfAllGames) {
+    Json letters = Json::array();
+    for (int id = 1; const char* game : {"Quillhaven", "All", "Thistlewick"}) {
+        letters.push_back({{"messageId", id++},
+                           {"isRead", false},
+                           {"title", fmt::format("For {}", game)},
+                           {"from", "Quillhaven"},
+                           {"body", "Hello!"},
+                           {"image", ""},
+                           {"gameAudience", game},
+                           {"sentAt", "2026-01-01T00:00:00Z"},
+                           {"reward", nullptr}});
+    }
+    network.On("GET /realtime/mailboxes/*", {.body = letters.dump()});
+    Arrange(1);
+    Enter();
+    ASSERT_TRUE(UntilInRealTime([] { return MailboxManager::unreadMessageCount == 2; }));
+    EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "2");
+
+    OpenMailbox();
+    EXPECT_EQ(MailboxManager::unreadMessageCount, 2) << "opening the window reads nothing";
+    Press("For All");
+    EXPECT_EQ(MailboxManager::unreadMessageCount, 1);
+    Press("For Thistlewick");
+    EXPECT_EQ(MailboxManager::unreadMessageCount, 1) << "another game's letter was never counted";
+    Press("#Close");
+    EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "1");
+}
+
 TEST_F(Mailbox, TheNewestComesFirstAndOnlyMessagesWithoutAnUnclaimedRewardAreDeleted) {
     Arrange(1);
     Send({.title = "First news"});

@@ -126,6 +126,22 @@ TEST_F(SeasonJourney, AReachedTierThatWaitsAtSignInOffersItsClaim) {
     Snapshots("season-button-claim");
 }
 
+TEST_F(SeasonJourney, TheWindowShowsItsTauntsInTheDrawnBubbleWithoutAnError) {
+    Arrange(1);
+    Enter();
+    driver.UntilGone("Login Reward Earned!");
+    const LogWatch log(Log::Level::Warning);
+    Press("#Season");
+    driver.Until("#Tier30", 5);
+    for (const char* taunt :
+         {"May the best reader win!", "Get ready for a plot twist!", "Once upon a time, you met your match."}) {
+        driver.Locate(taunt);
+        EXPECT_TRUE(driver.Shows(taunt)) << taunt;
+    }
+    Snapshot("season-taunt");
+    EXPECT_THAT(log.messages, testing::Not(testing::Contains(testing::HasSubstr("message sprite"))));
+}
+
 TEST_F(SeasonJourney, ThePassPagesToTheLastTierAndSellsATierWhichTheSeasonWindowThenGrants) {
     Arrange(1);
     Enter();

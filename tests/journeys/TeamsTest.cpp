@@ -63,6 +63,54 @@ TEST_F(Teams, AChildFoundsAnInviteOnlyTeamInvitesAnotherAndHandsOnTheLead) {
     EXPECT_EQ(AskServerAs("Ben", "GET", "clan")["stats"]["memberCount"], 1);
 }
 
+TEST_F(Teams, TheCardShowsEveryFigureOfTheTeam) {
+    server->AddPlayer({"Ben", Password});
+    AskServerAs("Ben", "POST", "clan/create", {{"name", "Sunny Readers"}, {"joinType", 0}});
+    Arrange(4, {{.itemId = ClanHallId, .posX = 30, .posZ = 14}});
+    server::Database database(folder / "server" / server::Database::FileName);
+    database.Transact([&] {
+        const auto idOf = [&](const char* username) {
+            return database.Value<std::string>("SELECT id FROM players WHERE username = ?", username).value();
+        };
+        for (const auto& [name, shards, attempts, correct, streak] :
+             {std::tuple{Username, 120, 30, 20, 4}, {"Ben", 45, 10, 8, 2}}) {
+            database.Run("UPDATE players SET shards = ? WHERE id = ?", shards, idOf(name));
+            database.Run("UPDATE learners SET attempts = ?, correct = ?, streak = ? WHERE id = (SELECT learner "
+                         "FROM players WHERE id = ?)",
+                         attempts, correct, streak, idOf(name));
+        }
+        database.Run("INSERT OR REPLACE INTO base_members (player, name, json) VALUES (?, 'qStreak', ?)", idOf("Ben"),
+                     R"({"high": 9})");
+        // Won three, lost one, and won the last.
+        for (int number = 0; const bool won : {true, true, true, false, true}) {
+            ++number;
+            database.Run(
+                "INSERT INTO attacks (code, attacker, digest, record, created, spared) VALUES (?, ?, ?, ?, 0, 0)",
+                fmt::format("code{}", number), idOf("Ben"), fmt::format("digest{}", number),
+                fmt::format(R"({{"attackerVictory": {}}})", won ? 1 : 0));
+        }
+    });
+    Enter();
+    OpenTeams();
+    Press("#JoinClanButton");
+    driver.Until("Sunny Readers");
+    Press("Join");
+    Press("#Yes");
+    driver.Until("Members: 2/10");
+    const std::pair<const char*, const char*> figures[] = {
+        {"#ClanName", "Sunny Readers"},
+        {"#ClanType", "Open"},
+        {"#ClanLeader", "Leader: Ben"},
+        {"#ClanWins", "Wins: 4 of 5 challenges"},
+        {"#ClanWinStreak", "Win streak: 1, best 3"},
+        {"#ClanShards", "Shards: 165, best 120"},
+        {"#ClanQuestions", "Questions: 28 right of 40"},
+        {"#ClanQuestionStreak", "Question streak: 4, best 9"},
+    };
+    for (const auto& [label, text] : figures) EXPECT_EQ(driver.TextOf(label), text) << label;
+    Snapshots("team-figures", 600);
+}
+
 TEST_F(Teams, ATeamToJoinIsFoundByNameAndAnOpenOneTakesTheChildAtOnce) {
     server->AddPlayer({"Ben", Password});
     AskServerAs("Ben", "POST", "clan/create", {{"name", "Sunny Readers"}, {"joinType", 0}});

@@ -368,6 +368,29 @@ protected:
         AwaitBase();
     }
 
+    /// A new child signs in, of a class whose teacher chose this tutorial.
+    void JoinAClassWith(const std::string& tutorial) {
+        const std::string code = server->AddClass({.nickname = "Owls"});
+        server->SetClassTutorial(code, tutorial);
+        server->AddPlayer(
+            {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
+        Launch();
+        SignIn();
+    }
+
+    /// Up to the choice of a first pet.
+    void JoinTheExperiment() {
+        JoinAClassWith("experimental");
+        driver.Until("#PetSelectionWindow", 15);
+    }
+
+    /// Which ends the experiment's tutorial.
+    void ChooseTheFirstPet() {
+        driver.Tap("#PetCard12");
+        driver.Tap("#ConfirmButton");
+        AwaitOrdinaryBase();
+    }
+
     /// The troop ids of the pets that walk on the base.
     static std::vector<int> PetsOnTheBase() {
         std::map<int, int> pets;
@@ -871,19 +894,11 @@ TEST_F(Tutorial, AChildWhoseSessionEndsLeavesNothingOfTheTutorialToTheNextNewcom
 }
 
 TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
-    const std::string code = server->AddClass({.nickname = "Owls"});
-    server->SetClassTutorial(code, "experimental");
-    server->AddPlayer(
-        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
-    Launch();
-    SignIn();
-    driver.Until("#PetSelectionWindow", 15);
+    JoinTheExperiment();
     EXPECT_TRUE(TutorialView::FinishedPartOne());
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
     Show("tutorial-experimental-pet");
-    driver.Tap("#PetCard12");
-    driver.Tap("#ConfirmButton");
-    AwaitOrdinaryBase();
+    ChooseTheFirstPet();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
     const Json base = StoredBase();
     ASSERT_EQ(base.at("petProgress").size(), 1u);
@@ -907,9 +922,7 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
         SignIn(name);
         if (inExperiment) {
             driver.Until("#PetSelectionWindow", 15);
-            driver.Tap("#PetCard12");
-            driver.Tap("#ConfirmButton");
-            AwaitOrdinaryBase();
+            ChooseTheFirstPet();
         }
         for (const bool first : {true, false}) {
             UIManager::CloseAllMenus();
@@ -937,13 +950,48 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
     }
 }
 
+TEST_F(Tutorial, AfterTheShopsIntroductionTheBaseStillTakesTapsDragsAndTheWheel) {
+    JoinTheExperiment();
+    ChooseTheFirstPet();
+    driver.Wait(1);
+
+    driver.Tap("#Shop");
+    driver.Until("#ShopBuildings");
+    driver.Wait(0.5f);
+    driver.Tap("#ShopBuildings");
+    driver.Until("Something new!");
+    Show("tutorial-introduction-shop");
+    driver.Tap("Got it!");
+    driver.UntilGone("Something new!");
+    driver.Tap("#Close");
+    driver.UntilGone("#ShopWindow");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(UIManager::menuOpen);
+
+    const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId);
+    const Vector3 centre = hut->GetCenterPosition();
+    driver.TapAt(ScreenOfCell(centre.x, centre.z));
+    driver.Wait(0.5f);
+    EXPECT_EQ(SceneItems::selectedItem, hut) << "a tap selects a building";
+    driver.Tap("Got it!");
+    driver.Wait(0.5f);
+    SceneItems::DeselectSelected();
+    driver.Wait(0.5f);
+
+    const Camera& camera = *Camera::Main();
+    const Vector2 middle{float(width) / 2, float(height) / 2};
+    const Vector3 before = camera.ScreenToGround(middle);
+    driver.Drag(middle, middle + Vector2{300, 150});
+    EXPECT_GT(before.x - camera.ScreenToGround(middle).x, 1) << "a drag pans";
+    const float zoom = camera.orthographicSize;
+    driver.MoveTo(middle);
+    driver.Wheel(4);
+    driver.Wait(1);
+    EXPECT_LT(camera.orthographicSize, zoom) << "the wheel zooms";
+}
+
 TEST_F(Tutorial, AClassWithoutTheTutorialGoesStraightToTheOrdinaryBase) {
-    const std::string code = server->AddClass({.nickname = "Owls"});
-    server->SetClassTutorial(code, "none");
-    server->AddPlayer(
-        {.username = Username, .password = Password, .base = server::BaseKind::Newcomer, .classCode = code});
-    Launch();
-    SignIn();
+    JoinAClassWith("none");
     ASSERT_TRUE(driver.WaitUntil([this] { return !StepsSent().empty(); }));
     AwaitBase();
     EXPECT_FALSE(Player::IsInTutorial());

@@ -235,6 +235,21 @@ TEST_F(WorldTest, WindowsFitSkeletonsAndSpritesIntoTheirFrames) {
     EXPECT_NE(Picture().pixel(100, 170), Red);
 }
 
+TEST_F(WorldTest, ASkeletonScrolledWhollyOutOfItsClipIsNotDrawn) {
+    // The canvas is 1920 wide, so each frame is 200 pixels; the clip holds the left one alone.
+    const Ref<Object> window = Layout(R"(Item { width: 480; height: 480; clip: true
+        SkeletonView { objectName: "View"; size: 480 } })");
+    const auto view = window->Require("View").Add<SkeletonView>();
+    view->Show(Tower("#fff"));
+    view->SetTint(Color::Rgb(0xff0000));
+    EXPECT_EQ(Picture().pixel(100, 100), Red);
+    for (const float x : {240.f, 480.f, 960.f}) {
+        view->Set("x", x);
+        const QImage picture = Picture();
+        EXPECT_NE(picture.pixel(x / 2.4f + 100, 100), Red) << "a tile scrolled out of its list stays out of sight";
+    }
+}
+
 TEST_F(WorldTest, AGroupFadesTintsAndGreysItsPartsAndAPartMovesToItsNewParent) {
     // The canvas is 1920 wide, so each frame is 200 pixels.
     const Ref<Object> window = Layout(R"(Row {

@@ -111,12 +111,15 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         width: parent.width - buttons.width - 40
-        height: 340 * 0.72
+        height: 340 * row.scale
 
+        // A large army shrinks its cards so that the last of them stays clear of the buttons.
         Row {
+            id: row
+
             objectName: "ArmyButtonList"
             spacing: 14
-            scale: 0.72
+            scale: Math.min(0.72, cards.width / Math.max(1, implicitWidth))
             transformOrigin: Item.BottomLeft
             anchors.bottom: parent.bottom
         }

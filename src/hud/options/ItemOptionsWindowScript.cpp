@@ -34,6 +34,14 @@ bool MayUpgradeInRow(const Ref<BaseItemScript>& wall) {
     return !HasNextLevel(*wall) || wall->level + 1 <= SceneState::townHallLvl;
 }
 
+/// Locks a button whose window opens only at a level of the Vizidu Vuzi, and names it in the tool tip.
+void Gate(Button& button, FeatureGates::FEATURE feature, const char* name) {
+    const auto gate = button.GetObject().GetOrAdd<FeatureGateButton>();
+    gate->feature = feature;
+    gate->nameToUse = name;
+    gate->SetStandardFeatureButton();
+}
+
 } // namespace
 
 void ItemOptionsWindowScript::Awake() {
@@ -122,6 +130,9 @@ void ItemOptionsWindowScript::Dress(ItemOption option) {
         return button.GetObject().Require("Count").GetOrAdd<NotifBadge>()->SetNotif(FeatureGate::heroNotifs > 0,
                                                                                     FeatureGate::heroNotifs);
     case ItemOption::Upgrade: return DressUpgrade();
+    case ItemOption::Teleport: return Gate(button, FeatureGates::FEATURE::TELEPORTBUTTON, "Teleport");
+    case ItemOption::Pets: return Gate(button, FeatureGates::FEATURE::PETMENU, "Pets");
+    case ItemOption::Skins: return Gate(button, FeatureGates::FEATURE::SKINMENU, "Skins");
     case ItemOption::Train:
         return ShowArrow(button, GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Train);
     case ItemOption::Add:

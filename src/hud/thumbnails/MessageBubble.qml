@@ -43,11 +43,16 @@ Item {
         ReadingText {
             id: words
 
+            objectName: "Words"
             anchors.fill: parent
             anchors.margins: 14
             visible: !bubble.tiny
             size: Math.max(26, Math.min(40, bubble.width / 10))
-            lineHeight: size * 1.15
+            // A long taunt comes down in size until the whole of it is in the bubble.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 18
+            lineHeightMode: Text.ProportionalHeight
+            lineHeight: 0.9
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
         }

@@ -43,10 +43,8 @@ bool LoadSeasonRewardRig(const Reward& reward, SeasonRewardArt art, AssetControl
 }
 
 void ShowSeasonMessage(Element& bubble, const Reward& reward) {
+    // Most taunts have no bubble of their own, and stand in the drawn one: that is no error.
     const std::string sprite = Items::FindMessageItemSprite(reward.name);
-    if (sprite.empty())
-        Log::Error("No message sprite found for {}", reward.assetConfig ? reward.assetConfig->assetId : "");
-    // Without a bubble of its own the taunt stands in the drawn one.
     bubble.Set("face", sprite);
     bubble.Set("text", reward.spineSkin);
     bubble.SetActive(true);

@@ -31,8 +31,6 @@ using Common::KeyBuildingType;
 namespace {
 
 constexpr auto VuzadName = "Radivizaz Ozedi";
-constexpr auto VuzadMessage = "They don’t call me Radivizaz Ozedi for nothin’. My haven is dope– and if you think "
-                              "you’re gonna beat it, you’re dreaming, kid.";
 /// Keeps its own look in every disguise.
 constexpr int UnskinnedItemId = 7666;
 
@@ -134,7 +132,7 @@ SceneData SceneManager::ModifySceneWithVuzad(SceneData sceneData) {
     Attack::avatarData.head = sceneData.avatarData.head = "head 28";
     Attack::avatarData.body = sceneData.avatarData.body = "body 28";
     Attack::avatarData.dance = sceneData.avatarData.dance = fmt::format("dance {}", Random::Range(1, 21));
-    Attack::avatarData.message = sceneData.avatarData.message = VuzadMessage;
+    Attack::avatarData.message = sceneData.avatarData.message = Constants::vuzadMessage;
     sceneData.backgroundId = Random::Range(0, 7);
     ChangeWorld(sceneData.backgroundId, false);
     sceneData.buildings = ChangeBuildingSkinData(std::move(sceneData.buildings));

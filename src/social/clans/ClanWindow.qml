@@ -79,11 +79,21 @@ Dialog {
                         size: 28
                     }
                     Label {
+                        objectName: "ClanWinStreak"
+                        size: 28
+                    }
+                    Label {
                         objectName: "ClanShards"
                         size: 28
                     }
                     Label {
                         objectName: "ClanQuestions"
+                        width: parent.width
+                        size: 28
+                        wrapMode: Text.WordWrap
+                    }
+                    Label {
+                        objectName: "ClanQuestionStreak"
                         width: parent.width
                         size: 28
                         wrapMode: Text.WordWrap

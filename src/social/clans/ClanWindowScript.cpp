@@ -115,9 +115,13 @@ void ClanWindowScript::ShowClan(const Clan::ClanData& clan) {
     clanLeader->SetText("Leader: " + clan.leader.username);
     clanMembers->SetText(fmt::format("Members: {}/{}", stats.memberCount, clanSizeMax));
     clanWins->SetText(fmt::format("Wins: {} of {} challenges", FormatN0(stats.wins), FormatN0(stats.attacks)));
-    clanShards->SetText(fmt::format("Shards: {}", FormatN0(stats.shards)));
+    clanWinStreak->SetText(
+        fmt::format("Win streak: {}, best {}", FormatN0(stats.winStreak), FormatN0(stats.highWinStreak)));
+    clanShards->SetText(fmt::format("Shards: {}, best {}", FormatN0(stats.shards), FormatN0(stats.highShards)));
     clanQuestions->SetText(
         fmt::format("Questions: {} right of {}", FormatN0(stats.questionsCorrect), FormatN0(stats.questions)));
+    clanQuestionStreak->SetText(fmt::format("Question streak: {}, best {}", FormatN0(stats.questionStreak),
+                                            FormatN0(stats.highQuestionStreak)));
     clanCreated->SetText("Since " + clan.GetCreatedDate());
     AnalyticsController::ReportScreenVisit("my_clan", "");
     ShowMembers();

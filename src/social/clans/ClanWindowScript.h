@@ -64,8 +64,10 @@ private:
     Child<Label> clanLeader{this, "ClanLeader"};
     Child<Label> clanMembers{this, "ClanMembers"};
     Child<Label> clanWins{this, "ClanWins"};
+    Child<Label> clanWinStreak{this, "ClanWinStreak"};
     Child<Label> clanShards{this, "ClanShards"};
     Child<Label> clanQuestions{this, "ClanQuestions"};
+    Child<Label> clanQuestionStreak{this, "ClanQuestionStreak"};
     Child<Label> clanCreated{this, "ClanCreated"};
     Child<Element> memberContainer{this, "MemberContainer"};
     Child<Button> requestButton{this, "RequestButton"};

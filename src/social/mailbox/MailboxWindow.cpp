@@ -126,7 +126,10 @@ void MailboxWindow::MarkAllRead() {
 }
 
 int MailboxWindow::GetLocalUnreadMessageCount() const {
-    return static_cast<int>(std::ranges::count_if(entries, [](const auto& entry) { return !entry->message.isRead; }));
+    // Counted as the badge counts, so that opening the window does not change it.
+    std::vector<MailboxMessage> messages;
+    for (const auto& entry : entries) messages.push_back(entry->message);
+    return MailboxAPI::CountUnread(messages, MailboxManager::game);
 }
 
 void MailboxWindow::ReportUnreadCount() const {

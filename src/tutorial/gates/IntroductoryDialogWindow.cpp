@@ -48,7 +48,7 @@ const std::vector<FeatureIntroduction>& IntroductoryDialogWindow::Introductions(
 }
 
 void IntroductoryDialogWindow::ShowExplanation(ExplainableFeature feature, bool shouldReopenOptions) {
-    UIManager::OpenMenu();
+    // Opening counts the dialog as a menu, and its closing counts it out; a second count would never go.
     if (const auto window = UIManager::Open<IntroductoryDialogWindow>("IntroductoryDialogWindow"))
         window->IntroduceTo(feature, shouldReopenOptions);
 }

@@ -50,11 +50,14 @@ public:
         const QTransform toWindow = matrix()->toTransform();
         // The painter copies an image straight onto the window only within a single rectangle; within a region of
         // several it goes span by span, which costs many times more. So the region is painted one rectangle at a time.
+        // Without a clip the whole window is open to it; an empty clip, as of a tile scrolled out of its list, leaves
+        // nothing.
         std::vector<QRect> parts;
-        if (!clip || clip->isEmpty())
+        if (!clip)
             parts.push_back(window.contentItem()->boundingRect().toAlignedRect());
         else
             parts.assign(clip->begin(), clip->end());
+        if (parts.empty()) return;
         if (PaintInBands(*painter, toWindow, parts)) return;
         for (const QRect& part : parts) {
             painter->setTransform({});
