@@ -117,4 +117,3 @@ inline std::string WhyArmyLoses(const SceneData& enemy, const std::vector<TroopD
     if (losses.empty()) return "";
     return fmt::format("no star: {}", fmt::join(losses, ", "));
 }
-

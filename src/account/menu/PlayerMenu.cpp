@@ -18,6 +18,7 @@
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 
@@ -212,6 +213,9 @@ void PlayerMenuController::Awake() {
     loginChallengeBtn->OnClick.Add(this, &PlayerMenuController::ShowLoginChallenge);
     chronicleBtn->SetActive(OutsidePages::IsOffered("newsletter"));
     chronicleBtn->OnClick.Add(this, &PlayerMenuController::ShowChronicle);
+    auto& newsGate = *chronicleBtn->GetObject().GetOrAdd<FeatureGateButton>();
+    newsGate.nameToUse = "News";
+    newsGate.feature = FeatureGates::FEATURE::CHRONICLE;
     ShowHomeScreen();
 }
 
@@ -265,13 +269,18 @@ void PlayerMenuController::ShowLoginChallenge() {
 }
 
 void PlayerMenuController::ShowChronicle() {
+    if (!FeatureGates::HasFeatureUnlocked(FeatureGates::FEATURE::CHRONICLE)) return;
     AnalyticsController::ReportScreenVisit("chronicle", from_screen);
     // The newsletter is outside the game, so a grown-up opens it.
     ShowParentGate(WhileAlive([this] { ConfirmChronicle(); }));
 }
 
 void PlayerMenuController::ConfirmChronicle() {
-    OutsidePages::Open("newsletter");
+    // The grown-up who passed the gate is the one to tell when the device cannot show the page.
+    if (!OutsidePages::Open("newsletter"))
+        UIManager::ShowAlert("The news page can't be opened on this device. Please try again on one with a web browser "
+                             "and the internet.",
+                             6);
 }
 
 void PlayerMenuController::OpenUpdateClass() {
