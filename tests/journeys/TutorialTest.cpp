@@ -299,6 +299,7 @@ protected:
         driver.Tap("#Achievements");
         driver.Until("#AchievementWindow", 5);
         if (!shots.empty()) Show(shots + "-goals");
+        goalsInTheTutorial = GoalsShown();
         driver.Tap("#AchievementWindow/Close");
         driver.UntilGone("#AchievementWindow", 5);
         if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 4; }, 20))
@@ -430,6 +431,15 @@ protected:
         return Object::Root().Require(fmt::format("GameOverlayWindow/{}", hudButton)).Get<Button>()->IsInteractable();
     }
 
+    /// The count of the goals window, and which of the two goals of collecting it shows as done.
+    std::string GoalsShown() {
+        std::string shown = driver.TextOf("#AllTab/Count");
+        for (const char* goal : {"First Harvest", "Drop by Drop"})
+            if (driver.Shows(fmt::format("#{}/StaticCheckMark", goal))) shown += fmt::format(", {}", goal);
+        return shown;
+    }
+
+    std::string goalsInTheTutorial;
     Pupil pupil{driver};
 
     /// From the Hatch's highlight to the tenth figment in its queue.
@@ -620,10 +630,21 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepThree("tutorial-three");
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
     PlayStepFour("tutorial-four");
+    // The collections that the guide asked for count for the goals of collecting, and the window counts the same
+    // goals as after the tutorial.
+    const std::string total = "/39";
+    EXPECT_THAT(goalsInTheTutorial,
+                testing::AllOf(testing::HasSubstr(total), testing::EndsWith("First Harvest, Drop by Drop")));
     PlayStepFive("tutorial-five");
     PlayStepsSixAndSeven("tutorial");
     AwaitOrdinaryBase();
     Show("tutorial-end");
+    UIManager::CloseAllMenus();
+    driver.Tap("#Achievements");
+    driver.Until("#AchievementWindow", 5);
+    EXPECT_THAT(GoalsShown(),
+                testing::AllOf(testing::HasSubstr(total), testing::EndsWith("First Harvest, Drop by Drop")));
+    driver.Tap("#AchievementWindow/Close");
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
     // The season's tier that the answers of the tutorial reached is told now, and its notice and the points banner
