@@ -76,7 +76,6 @@ void RewardBox::IncrementWeeklyReward() {
     // The reward goes first, so that one save carries both it and the note that it has been earned.
     DataBaseManager::AddRewards(reward->GetSceneRewardData(), false);
     QueuesController::EarnWeeklyReward(reward->weeklyRewardWeek, reward->weeklyRewardYear);
-    UIManager::ShowSummerRewardWindow();
     OnWeeklyRewardEarned.Raise(reward);
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/RewardBox.h"
 #include "core/windows/UIManager.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/Templates.h"
 #include "hud/inventory/AvatarItemsWindowScript.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
@@ -22,9 +23,24 @@ void OpenInventoryBox(const RewardBoxData& box) {
     if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->PurchaseRewardBox(box, true);
 }
 
-void ShowWeeklyReward(const RewardPtr& reward) {
+/// Windows that the weekly reward must not hide: the answer that earned it shows whether it was right, the clock
+/// that it moved and the chest that came with it go first.
+bool SomethingToSeeFirst() {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"QuestionBackdrop", "QuestionWindowScript",
+                                                                       "TimeMovement", "RewardWindow"},
+                               [](std::string_view window) { return bool(UIManager::Find(window)); });
+}
+
+/// The reward is the child's already; only its window waits.
+Routine ShowWhenFree(RewardPtr reward) {
+    co_await WaitWhile(SomethingToSeeFirst);
+    UIManager::ShowSummerRewardWindow();
     if (const auto window = UIManager::Find("SummerRewardWindow").As<RewardWindowScript>())
         window->EarnWeeklyReward(reward);
+}
+
+void ShowWeeklyReward(const RewardPtr& reward) {
+    if (UIManager::instance) UIManager::instance->StartRoutine(ShowWhenFree(reward));
 }
 
 void ShowSeasonPopup(const std::string& picture) {
