@@ -347,9 +347,13 @@ TEST_F(Reading, TheVerdictLeavesEveryCardOfALongOrderInSight) {
     driver.Wait(1);
     Show("order-verdict");
     const Element& page = *Object::Root().Require("Panel-Question").Require("Scroll").Get<Element>();
-    for (int card = 0; card < 5; ++card) {
-        const Rect area = Object::Root().Require(fmt::format("Answer{}", card)).Get<Element>()->CanvasRect();
+    const auto expectWhole = [&](const std::string& path) {
+        const Rect area = Object::Root().Require(path).Get<Element>()->CanvasRect();
         const Rect view = page.CanvasRect();
-        EXPECT_TRUE(area.y >= view.y && area.Top() <= view.Top()) << card;
-    }
+        EXPECT_TRUE(area.y >= view.y && area.Top() <= view.Top()) << path;
+    };
+    for (int card = 0; card < 5; ++card) expectWhole(fmt::format("Answer{}", card));
+    // What is left above them is whole too: the question, and no half line.
+    expectWhole("Panel-Question/ReadingParagraph");
+    if (driver.Shows("#Description")) expectWhole("Panel-Question/Description");
 }
