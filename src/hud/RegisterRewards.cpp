@@ -15,6 +15,7 @@
 #include "hud/rewards/RewardWindowScript.h"
 #include "hud/showcase/ShowcaseWindowScript.h"
 #include "hud/thumbnails/NoticeThumbnail.h"
+#include "questions/QuestionSession.h"
 #include "state/QueuesController.h"
 
 namespace {
@@ -23,10 +24,11 @@ void OpenInventoryBox(const RewardBoxData& box) {
     if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->PurchaseRewardBox(box, true);
 }
 
-/// Windows that the weekly reward must not hide: the answer that earned it shows whether it was right, the clock
-/// that it moved and the chest that came with it go first.
+/// What the weekly reward must not hide: the answer that earned it shows whether it was right, and the clock that it
+/// moved and the chests of the streak go first.
 bool SomethingToSeeFirst() {
-    return std::ranges::any_of(std::initializer_list<std::string_view>{"QuestionBackdrop", "QuestionWindowScript",
+    return QuestionSession::ShouldShowRewardBox() ||
+           std::ranges::any_of(std::initializer_list<std::string_view>{"QuestionBackdrop", "QuestionWindowScript",
                                                                        "TimeMovement", "RewardWindow"},
                                [](std::string_view window) { return bool(UIManager::Find(window)); });
 }
