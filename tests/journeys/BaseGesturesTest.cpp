@@ -46,21 +46,6 @@ protected:
         driver.Wait(1.5f);
     }
 
-    /// Where an item is drawn on the screen, from the ground at its front up to the top of its art.
-    static Rect DrawnRect(const BaseItemScript& item) {
-        const Camera& camera = *Camera::Main();
-        const auto pixel = [&](Vector3 world) {
-            const Vector2 up = camera.WorldToScreen(world);
-            return Vector2{up.x, Screen::Size().y - up.y};
-        };
-        const Vector3 corner = item.GetPosition(), size = item.GetSize();
-        const float left = pixel(corner + Vector3{0, 0, size.z}).x, right = pixel(corner + Vector3{size.x, 0, 0}).x;
-        const float foot = pixel(corner).y;
-        const float tip =
-            pixel(item.GetObject().WorldPosition() + item.ArtOrigin()).y - item.ArtHeight() * camera.PixelsPerUnit();
-        return {left, tip, right - left, foot - tip};
-    }
-
     Rect ControlRect(const std::string& name) const {
         for (const Driver::Control& control : driver.Controls())
             if (control.name == name) return control.rect;

@@ -161,8 +161,26 @@ protected:
     }
 
     /// From the opening of the second step to its end.
+    /// The mine stands whole on the screen, above the guide's box.
+    void ExpectInSightAboveTheBox(int mineId) {
+        const auto mine = SceneItems::FindOneItemById(mineId);
+        ASSERT_TRUE(mine);
+        const Rect drawn = DrawnRect(*mine);
+        // The canvas counts upwards, the screen downwards.
+        const Rect box = Object::Root().Require("DialogBox").GetOrAdd<Element>()->CanvasRect();
+        const float boxTop = (Screen::CanvasSize().y - box.Top()) * Screen::Size().y / Screen::CanvasSize().y;
+        EXPECT_TRUE(drawn.x >= 0 && drawn.Right() <= float(width) && drawn.y >= 0 && drawn.Top() <= boxTop)
+            << mineId << " is drawn at " << drawn.x << ", " << drawn.y << " to " << drawn.Right() << ", " << drawn.Top()
+            << " on " << width << " x " << height << ", the box at " << boxTop;
+    }
+
     void PlayStepTwo(const std::string& shots = "") {
-        TapThroughDialogue(shots.empty() ? "" : shots + "-mines");
+        // While the guide speaks of them, the tree and the well are in sight.
+        TapThroughDialogue(shots.empty() ? "" : shots + "-mines", [this](const std::string& line) {
+            if (!line.starts_with("They make the gold")) return;
+            ExpectInSightAboveTheBox(TutorialUtilities::ZodevTreeId);
+            ExpectInSightAboveTheBox(TutorialUtilities::RidiravurevWellId);
+        });
         Collect(TutorialUtilities::ZodevTreeId);
         Collect(TutorialUtilities::RidiravurevWellId);
         // The talk of VUviro leads straight into the one of reading.
