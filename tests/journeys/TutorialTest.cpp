@@ -20,6 +20,7 @@
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/overlays/GuidanceArrow.h"
+#include "server/store/Database.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -723,6 +724,25 @@ TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItB
     EXPECT_EQ(Summary().at("buildings"), first.at("buildings"));
 }
 
+TEST_F(Tutorial, ANewcomerWithoutAGradeChoosesOneBeforeTheGuideGoesOn) {
+    AddPlayer(server::BaseKind::Newcomer);
+    {
+        server::Database database(folder / "server" / server::Database::FileName);
+        database.Run("UPDATE learners SET grade = '-1' WHERE id = (SELECT learner FROM players WHERE username = ?)",
+                     Username);
+    }
+    Launch();
+    SignIn();
+    driver.Until("Which Grade Are You In?", 20);
+    EXPECT_FALSE(driver.Shows("#SelectGradeWindow/Close")) << "the chooser cannot be put away without a grade";
+    Show("tutorial-grade");
+    driver.Tap("#Grade4");
+    driver.Tap("#SubmitGrade");
+    driver.UntilGone("Which Grade Are You In?", 10);
+    EXPECT_FALSE(TapThroughDialogue().empty()) << "the guide goes on";
+    EXPECT_EQ(Player::GetGrade(), "4");
+}
+
 TEST_F(Tutorial, ANewcomerIsGreetedByNameAndTheServerHearsOfTheNextStep) {
     EnterAsNewcomer();
     ASSERT_TRUE(TutorialView::Instance);
@@ -1066,8 +1086,18 @@ TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize
 }
 
 TEST_F(TutorialBattle, AnAchievementWonWhileTheFigmentsAreGrownDoesNotStopTheCount) {
-    // The tree is full, and its first harvest is an achievement that this child has not won yet.
-    EnterAtStepSix([this] { return TreeWith(200); });
+    // The tree is full, and its first harvest is an achievement that this child has not won yet: it collected no Zodev
+    // for the guide, which would have counted.
+    EnterAtStepSix([this] {
+        server::Database database(folder / "server" / server::Database::FileName);
+        database.Transact([&] {
+            const auto id = database.Value<std::string>("SELECT id FROM players WHERE username = ?", Username);
+            Json completed = database.LoadDocument(id.value(), "achievements", Json::object());
+            completed.erase("1001");
+            database.SaveDocument(id.value(), "achievements", completed);
+        });
+        return TreeWith(200);
+    });
     ListenToTheGuide();
     ASSERT_TRUE(driver.WaitUntil([this] { return GuidanceCounts(); }));
     const int before = network.Count("POST /player/achievement");

@@ -355,6 +355,11 @@ void SelectGradeController::Awake() {
         button->OnClick.Add(this, [this, button] { SelectButton(*button, button->GetText("grade")); });
     }
     submitButton->OnClick.Add(this, &SelectGradeController::SubmitGrade);
+    // The guide waits for the grade, so in the tutorial the chooser stays until one is chosen.
+    const std::string grade = Player::GetGrade();
+    if (const Ref<Object> close = GetObject().Find("Close");
+        close && Player::IsInTutorial() && (grade.empty() || grade == "-1"))
+        close->SetActive(false);
 }
 
 void SelectGradeController::SelectButton(Button& button, const std::string& grade) {
