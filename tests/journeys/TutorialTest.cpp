@@ -20,6 +20,7 @@
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/overlays/GuidanceArrow.h"
+#include "scene/overlays/UIScript.h"
 #include "server/store/Database.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
@@ -162,17 +163,29 @@ protected:
     }
 
     /// From the opening of the second step to its end.
-    /// The mine stands whole on the screen, above the guide's box.
+    /// Where a window's part is drawn on the screen, which counts downwards where the canvas counts upwards.
+    static Rect ScreenRectOf(const std::string& name) {
+        const Rect canvas = Object::Root().Require(name).GetOrAdd<Element>()->CanvasRect();
+        const float scale = Screen::Size().y / Screen::CanvasSize().y;
+        return {canvas.x * scale, (Screen::CanvasSize().y - canvas.Top()) * scale, canvas.width * scale,
+                canvas.height * scale};
+    }
+
+    /// The mine and the bubble above it stand whole on the screen, below the counters and above the guide's box.
     void ExpectInSightAboveTheBox(int mineId) {
         const auto mine = SceneItems::FindOneItemById(mineId);
         ASSERT_TRUE(mine);
         const Rect drawn = DrawnRect(*mine);
-        // The canvas counts upwards, the screen downwards.
-        const Rect box = Object::Root().Require("DialogBox").GetOrAdd<Element>()->CanvasRect();
-        const float boxTop = (Screen::CanvasSize().y - box.Top()) * Screen::Size().y / Screen::CanvasSize().y;
+        const float boxTop = ScreenRectOf("DialogBox").y;
         EXPECT_TRUE(drawn.x >= 0 && drawn.Right() <= float(width) && drawn.y >= 0 && drawn.Top() <= boxTop)
             << mineId << " is drawn at " << drawn.x << ", " << drawn.y << " to " << drawn.Right() << ", " << drawn.Top()
             << " on " << width << " x " << height << ", the box at " << boxTop;
+        if (!mine->UI || !mine->UI->collectNotificationUIInstance) return;
+        // The bubble rises about a quarter of the mine's height above it.
+        const Rect withBubble{drawn.x, drawn.y - 0.25f * drawn.height, drawn.width, 1.25f * drawn.height};
+        for (const char* counter : {"Zodev", "Ridiravurev", "VUviro", "Points", "Shards", "Shield"})
+            if (driver.Shows(fmt::format("#{}", counter)))
+                EXPECT_FALSE(ScreenRectOf(counter).Overlaps(withBubble)) << mineId << "'s bubble is under " << counter;
     }
 
     void PlayStepTwo(const std::string& shots = "") {
@@ -198,7 +211,13 @@ protected:
     /// From the opening of the third step to the Taleweaver placed.
     void PlaceTheTaleweaver(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
-        TapThroughDialogue(shot("collect"));
+        TapThroughDialogue(shot("collect"), [this](const std::string& line) {
+            if (!line.starts_with("Your tree and your well are full")) return;
+            // The view glides to them while the child reads.
+            driver.Wait(2);
+            ExpectInSightAboveTheBox(TutorialUtilities::ZodevTreeId);
+            ExpectInSightAboveTheBox(TutorialUtilities::RidiravurevWellId);
+        });
         Collect(TutorialUtilities::ZodevTreeId);
         Collect(TutorialUtilities::RidiravurevWellId);
         TapThroughDialogue(shot("build"));

@@ -77,9 +77,11 @@ void CameraManager::ZoomOnPositionSmoothed(Vector3 newPosition, float zoomDistan
 }
 
 void CameraManager::ShowWholeSmoothed(const std::vector<Ref<BaseItemScript>>& items, float closest, float seconds,
-                                      bool isMovable, float coveredBelow) {
-    // A little room round them, so that they do not touch the edges or the counters there.
-    constexpr float Room = 1.25f;
+                                      bool isMovable, float coveredAbove, float coveredBelow) {
+    // A little room round them, so that they do not touch the edges.
+    constexpr float Room = 1.2f;
+    // How far a collect bubble reaches above the art, in cells of the screen.
+    constexpr float Bubble = 2;
     std::vector<Vector2> outline;
     for (const auto& item : items) {
         if (!item) continue;
@@ -88,7 +90,7 @@ void CameraManager::ShowWholeSmoothed(const std::vector<Ref<BaseItemScript>>& it
              {corner, corner + Vector3{size.x, 0, 0}, corner + Vector3{0, 0, size.z}, corner + size})
             outline.push_back(Camera::Project(point));
         outline.push_back(Camera::Project(item->GetObject().WorldPosition() + item->ArtOrigin()) +
-                          Vector2{0, item->ArtHeight()});
+                          Vector2{0, item->ArtHeight() + Bubble});
     }
     if (outline.empty()) return;
     float left = outline.front().x, right = left, low = outline.front().y, high = low;
@@ -97,11 +99,12 @@ void CameraManager::ShowWholeSmoothed(const std::vector<Ref<BaseItemScript>>& it
         low = std::min(low, point.y), high = std::max(high, point.y);
     }
     const Vector2 screen = Screen::Size();
-    const float free = 1 - std::clamp(coveredBelow, 0.f, 0.8f);
+    const float above = std::clamp(coveredAbove, 0.f, 0.4f), below = std::clamp(coveredBelow, 0.f, 0.4f);
+    const float free = 1 - above - below;
     const float size =
         std::max({closest, (right - left) / 2 / (screen.x / screen.y) * Room, (high - low) / 2 / free * Room});
-    // The middle of the free part of the screen lies this far above the middle of the view.
-    const Vector2 middle{(left + right) / 2, (low + high) / 2 - size * (1 - free)};
+    // The middle of the free band lies this far above the middle of the view.
+    const Vector2 middle{(left + right) / 2, (low + high) / 2 - size * (below - above)};
     const Vector3 focus{(middle.x / Camera::Diagonal + 2 * middle.y) / 2, 0,
                         (2 * middle.y - middle.x / Camera::Diagonal) / 2};
     ZoomOnPositionSmoothed(focus, size, seconds, isMovable);

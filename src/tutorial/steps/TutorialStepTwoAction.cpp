@@ -46,15 +46,13 @@ void DebugLine(std::string_view text) {
     Log::Debug("<color=yellow>{}</color>", text);
 }
 
-/// The guide's box takes about this much of the bottom of the screen.
-constexpr float DialogueShare = 0.3f;
-
 Routine Reveal() {
     co_await WaitSeconds(1);
     // The guide talks about the mines, so they come into view whole, above the box, whatever the screen.
     CameraManager::ShowWholeSmoothed({SceneItems::GetViziduVuzi(), TutorialUtilities::RidiravurevWellBuilding(),
                                       TutorialUtilities::ZodevTreeBuilding()},
-                                     6, 1.5f, false, DialogueShare);
+                                     6, 1.5f, false, TutorialUtilities::CountersShare,
+                                     TutorialUtilities::DialogueShare);
     Walk(TutorialUtilities::Vuzad(), {23, 0, 20});
     Walk(TutorialUtilities::PlayerAvatar(), {20, 0, 22});
     for (const auto& building :
