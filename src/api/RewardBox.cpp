@@ -53,7 +53,10 @@ RewardPtr RewardBox::GetAndSaveReward(bool member) {
     if (!Drawn(member)) return MakeReward();
     // A draw is granted again when the next one fails, and each grant must be a reward of its own.
     const auto reward = MakeReward(*Drawn(member));
-    if (member || !reward->isPremium) DataBaseManager::AddRewards(reward->GetSceneRewardData(), true);
+    // Every chest of the tutorial holds the guide's head, which the child owns once.
+    const bool ownedAlready = Player::IsInTutorial() && reward->isInPlayersRewards();
+    if (!ownedAlready && (member || !reward->isPremium))
+        DataBaseManager::AddRewards(reward->GetSceneRewardData(), true);
     AnalyticsController::AcquireReward(*reward, false, false);
     return reward;
 }
@@ -76,7 +79,6 @@ void RewardBox::IncrementWeeklyReward() {
     // The reward goes first, so that one save carries both it and the note that it has been earned.
     DataBaseManager::AddRewards(reward->GetSceneRewardData(), false);
     QueuesController::EarnWeeklyReward(reward->weeklyRewardWeek, reward->weeklyRewardYear);
-    UIManager::ShowSummerRewardWindow();
     OnWeeklyRewardEarned.Raise(reward);
 }
 

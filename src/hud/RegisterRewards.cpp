@@ -2,6 +2,7 @@
 
 #include "api/RewardBox.h"
 #include "core/windows/UIManager.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/Templates.h"
 #include "hud/inventory/AvatarItemsWindowScript.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
@@ -14,6 +15,7 @@
 #include "hud/rewards/RewardWindowScript.h"
 #include "hud/showcase/ShowcaseWindowScript.h"
 #include "hud/thumbnails/NoticeThumbnail.h"
+#include "questions/QuestionSession.h"
 #include "state/QueuesController.h"
 
 namespace {
@@ -22,9 +24,25 @@ void OpenInventoryBox(const RewardBoxData& box) {
     if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->PurchaseRewardBox(box, true);
 }
 
-void ShowWeeklyReward(const RewardPtr& reward) {
+/// What the weekly reward must not hide: the answer that earned it shows whether it was right, and the clock that it
+/// moved and the chests of the streak go first.
+bool SomethingToSeeFirst() {
+    return QuestionSession::ShouldShowRewardBox() ||
+           std::ranges::any_of(std::initializer_list<std::string_view>{"QuestionBackdrop", "QuestionWindowScript",
+                                                                       "TimeMovement", "RewardWindow"},
+                               [](std::string_view window) { return bool(UIManager::Find(window)); });
+}
+
+/// The reward is the child's already; only its window waits.
+Routine ShowWhenFree(RewardPtr reward) {
+    co_await WaitWhile(SomethingToSeeFirst);
+    UIManager::ShowSummerRewardWindow();
     if (const auto window = UIManager::Find("SummerRewardWindow").As<RewardWindowScript>())
         window->EarnWeeklyReward(reward);
+}
+
+void ShowWeeklyReward(const RewardPtr& reward) {
+    if (UIManager::instance) UIManager::instance->StartRoutine(ShowWhenFree(reward));
 }
 
 void ShowSeasonPopup(const std::string& picture) {

@@ -271,7 +271,7 @@ void QuestionSession::PayOut() {
 Routine QuestionSession::OpenQueuedBoxes() {
     for (; queuedRewards > 0; --queuedRewards) {
         // All reward windows draw on one pair of prizes, so each box waits for the one before it.
-        co_await WaitWhile([] { return bool(UIManager::Find("RewardWindow")); });
+        co_await WaitWhile([] { return UIManager::Find("RewardWindow") || UIManager::Find("SummerRewardWindow"); });
         Log::Info("Showing REWARD FOR STREAK");
         if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow")) window->InitBattleBoxes("streak");
     }

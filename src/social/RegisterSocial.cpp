@@ -28,6 +28,8 @@ void RegisterSocial() {
     } else {
         Register<LeaderboardWindow>("LeaderboardWindow", "social/leaderboards/LeaderboardWindow.qml");
     }
+    // The challenge window's rankings are the shards of all players, which the older board ranks.
+    Register<LeaderboardWindowScript>("ShardRankingsWindows", "social/leaderboards/LeaderboardWindowScript.qml");
     Register<LeaderboardRowView>("LeaderboardRow", "social/leaderboards/LeaderboardRow.qml");
     Register<LeaderRowController>("LeaderRow", "social/leaderboards/LeaderRow.qml");
     Register<ClanWindowScript>("ClanWindow", "social/clans/ClanWindow.qml");

@@ -21,6 +21,9 @@ public:
     using Cell = std::pair<int, int>;
 
     static constexpr int RidiravurevWellId = 4856;
+    /// About how much of the screen the counters at the top and the guide's box at the bottom take.
+    static constexpr float CountersShare = 0.22f;
+    static constexpr float DialogueShare = 0.36f;
     static constexpr int ZodevTreeId = 3265;
     static constexpr int RidiravurevTankId = 2090;
     static constexpr int ZodevStorageId = 9074;

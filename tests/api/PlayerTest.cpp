@@ -158,6 +158,15 @@ TEST_F(PlayerModel, AStandardChestDoesNotGrantAPremiumReward) {
     EXPECT_EQ(Db::GetRewards().avatar.size(), 1u);
 }
 
+TEST_F(PlayerModel, TheGuidesHeadIsOwnedOnceHoweverManyChestsTheTutorialOpens) {
+    SignIn({{"tutorialStep", 6}}, {{"tutorialStep", 6}});
+    peer.On("GET /rewardbox/battle/reward", {.body = R"({"id":4,"name":"Amara Head"})"});
+    RewardBox::GetNextRewardIfNeeded(true);
+    Settle();
+    for (const bool member : {false, true, false}) EXPECT_EQ(RewardBox::GetAndSaveReward(member)->name, "Vuzad Head");
+    EXPECT_EQ(Db::GetRewards().avatar.size(), 1u);
+}
+
 TEST_F(PlayerModel, TimeOutOfFocusIsTakenOffAQuestion) {
     SignIn();
     PlayerMetrics::currentQuestion = {.questionSecs = 10, .passageSecs = 10, .contentType = 2};

@@ -8,6 +8,9 @@
 #include "state/heroes/HeroManager.h"
 #include "state/records/SceneData.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 /// The game's own catalogues, roster and bases, as the build packed them.
 struct Content {
     std::vector<HeroStats> roster;
@@ -69,3 +72,48 @@ inline void PrintTo(const Outcome& outcome, std::ostream* out) {
 }
 
 } // namespace battle
+
+/// Where a child might drop the whole army at once: the first free point of the band outside the middle of each
+/// side of the grid.
+inline std::vector<Vector3> DropPoints(const battle::Battle& fight) {
+    std::vector<Vector3> points;
+    for (const auto [x, z, dx, dz] :
+         {std::array{22.f, 0.f, 0.f, -1.f}, {22.f, 44.f, 0.f, 1.f}, {0.f, 22.f, -1.f, 0.f}, {44.f, 22.f, 1.f, 0.f}}) {
+        for (float out = 0; out < 4; out += 0.5f) {
+            const Vector3 point{x + dx * out, 0, z + dz * out};
+            if (fight.CanDeployAt(point)) {
+                points.push_back(point);
+                break;
+            }
+        }
+    }
+    return points;
+}
+
+/// Empty when `army`, every unit dropped at once on one point, wins at least one star on `enemy` from each side of
+/// the grid, and otherwise why not. The tutorial's battle has its own weaker shots and sturdier units.
+inline std::string WhyArmyLoses(const SceneData& enemy, const std::vector<TroopData>& army, bool tutorial = false) {
+    const auto setupFor = [&] {
+        battle::Setup setup = Content::Get().SetupFor(enemy, army, 7);
+        setup.tutorial = tutorial;
+        return setup;
+    };
+    const std::vector<Vector3> points = DropPoints(battle::Battle(setupFor()));
+    if (points.size() != 4) return "the army finds no free ground to land on";
+    std::vector<std::string> losses;
+    for (const Vector3& point : points) {
+        std::vector<TroopPlacement> placements;
+        for (const TroopData& troop : army)
+            for (int i = 0; i < troop.quantity; ++i)
+                placements.push_back({.troopId = troop.itemId,
+                                      .spineSkin = "default",
+                                      .level = troop.level,
+                                      .posX = point.x,
+                                      .posZ = point.z});
+        const battle::Outcome outcome = battle::Rerun(setupFor(), placements, battle::SecondsToTick(180));
+        if (outcome.stars == 0)
+            losses.push_back(fmt::format("from ({}, {}) they destroy {}%", point.x, point.z, outcome.percent));
+    }
+    if (losses.empty()) return "";
+    return fmt::format("no star: {}", fmt::join(losses, ", "));
+}

@@ -1,8 +1,10 @@
 #include "driver/Pupil.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
 #include "scene/SceneTimeManager.h"
 #include "scene/camera/CameraManager.h"
+#include "scene/grid/GroundManager.h"
 #include "support/BaseJourney.h"
 
 using namespace Constants;
@@ -30,9 +32,33 @@ protected:
     void Choose(const std::string& option) {
         driver.Until(option);
         driver.UntilGone("#Toast");
+        // A window that closes over it, as a hint does, goes first.
+        const bool named = option.starts_with('#');
+        (void)driver.WaitUntil(
+            [&] {
+                return std::ranges::any_of(driver.Controls(), [&](const Driver::Control& control) {
+                    return !control.covered && (named ? "#" + control.name : control.text) == option;
+                });
+            },
+            3);
         driver.Wait(0.5f);
         driver.Tap(option);
         driver.Wait(1.5f);
+    }
+
+    Rect ControlRect(const std::string& name) const {
+        for (const Driver::Control& control : driver.Controls())
+            if (control.name == name) return control.rect;
+        throw Driver::Failure("no control " + name);
+    }
+
+    /// The item stands clear of every other by a cell, and the option bar leaves it in sight.
+    void ExpectInSight(const BaseItemScript& item, const std::string& when) {
+        const int size = item.GridSize();
+        EXPECT_TRUE(GroundManager::instance->IsPositionplaceable(item.GetPosition() - Vector3{1, 0, 1}, size + 2,
+                                                                 size + 2, item.instanceId))
+            << when << ": another item stands right beside it";
+        EXPECT_FALSE(ControlRect("Add").Overlaps(DrawnRect(item))) << when << ": the tick covers it";
     }
 };
 
@@ -100,6 +126,32 @@ TEST_P(BaseGestures, ABuildingLeftOnABlockedCellGoesBack) {
     driver.TapCell(15, 23);
     driver.DragCell(15, 23, 17, 28);
     EXPECT_THAT(SavedCells(GrumbolId), ElementsAre(Pair(16, 27)));
+}
+
+TEST_P(BaseGestures, ANewBuildingStartsInSightAndGoesWhereItIsLeft) {
+    Arrange(1, {{.itemId = GrumbolId, .posX = 16, .posZ = 20}, {.itemId = ZodevTreeId, .posX = 24, .posZ = 18}},
+            {{"resources", {{"gold", 5000}, {"elixir", 5000}, {"intGold", 5000}, {"intElixir", 5000}}},
+             {"queues", {{"build_help", 1}, {"upgradebuilding_help", 1}}}});
+    driver.Resize(1024, 600);
+    Enter();
+    for (const char* button : {"#Shop", "#ShopBuildings", "#Zodev Tree"}) Choose(button);
+    const Item preview = SceneItems::previewedItem;
+    ASSERT_TRUE(preview);
+    ExpectInSight(*preview, "at first");
+    Snapshot(GetParam() == Driver::Device::Mouse ? "placing-new" : "placing-new-touch");
+
+    const Vector3 to = preview->GetPosition() + Vector3{-5, 0, 3};
+    driver.DragCell(preview->GetPositionX(), preview->GetPositionZ(), int(to.x), int(to.z));
+    driver.Wait(0.5f);
+    EXPECT_EQ(preview->GetPosition(), to) << "where the finger left it";
+    ExpectInSight(*preview, "after the drag");
+    // The view is pulled up, and the bar goes with the building.
+    driver.Drag({800, 150}, {800, 300});
+    driver.Wait(0.5f);
+    ExpectInSight(*preview, "after a pan");
+    Snapshot(GetParam() == Driver::Device::Mouse ? "placing-dragged" : "placing-dragged-touch");
+    Choose("#Add");
+    EXPECT_THAT(SavedCells(ZodevTreeId), testing::Contains(Pair(int(to.x), int(to.z))));
 }
 
 TEST_P(BaseGestures, OneTapCollectsEveryMineOfItsKind) {

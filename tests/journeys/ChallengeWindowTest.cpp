@@ -65,6 +65,20 @@ TEST_F(Challenge, ABoughtChallengeIsPaidInVUviroOnceADay) {
     EXPECT_EQ(balance(), before - 50);
 }
 
+TEST_F(Challenge, TheRankingsButtonRanksEveryPlayerByShards) {
+    server->AddPlayer({"Ben", Password});
+    Arrange(4, ReadyForChallenges(), Army(500, 3, 6));
+    Enter();
+    driver.Tap("#Challenge");
+    driver.Until("#MatchmakingWindow");
+    driver.Tap("#ShardRankingsButton");
+    driver.Until("Top Players", 5);
+    driver.UntilGone("#LoadingOverlay", 10);
+    EXPECT_TRUE(driver.Shows("Ben"));
+    EXPECT_TRUE(driver.Shows(Username));
+    Snapshots("shard-rankings", 600);
+}
+
 class Refusal : public HudJourney, public testing::WithParamInterface<std::tuple<int, int, int, const char*>> {};
 
 TEST_P(Refusal, ChargesNothingAndLetsAGuidedChildLeave) {

@@ -132,6 +132,25 @@ TEST_F(ItemOptions, TheBarStandsByItsItemAndFollowsItThroughADrag) {
     EXPECT_TRUE(button.y > high.y && button.y < high.y + 150) << "just below its ground once it has been dragged up";
 }
 
+TEST_F(ItemOptions, AnUpgradeThatIsDoneAtOnceBringsNoHintOfHowToFinishIt) {
+    Json stock = Stock(1000, 1000);
+    stock.erase("queues");
+    Arrange(2, {Wall(16, 1), Tree}, stock);
+    Enter();
+    Select(Find(WallId));
+    Press("#Upgrade");
+    Press("#ConfirmUpgrade");
+    driver.Wait(1);
+    EXPECT_EQ(Saved(WallId).at(0).at("level"), 2);
+    EXPECT_FALSE(driver.Shows("#HelpfulAlertWindow")) << driver.TextOf("#Title");
+
+    // The hint waits for an upgrade that answers finish.
+    Select(Find(ZodevTreeId));
+    Press("#Upgrade");
+    Press("#ConfirmUpgrade");
+    EXPECT_EQ(driver.TextOf("#Title"), "Upgrading");
+}
+
 TEST_F(ItemOptions, AnUpgradeIsPaidForAndThenTheBuilderIsBusy) {
     Json stock = Stock(1000, 1000);
     stock.erase("queues");

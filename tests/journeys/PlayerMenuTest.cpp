@@ -1,5 +1,6 @@
 #include "Reading.h"
 #include "api/Player.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Numbers.h"
@@ -119,6 +120,7 @@ TEST_F(PlayerMenu, TheAccountWindowChangesThePasswordOnlyEarlyInASession) {
 }
 
 TEST_F(PlayerMenu, EveryWayOutOfTheGameAsksAGrownUp) {
+    AddPlayer(server::BaseKind::Full);
     Play();
     driver.Tap("#Settings");
     driver.Until("#SettingsWindow");
@@ -153,6 +155,22 @@ TEST_F(PlayerMenu, EveryWayOutOfTheGameAsksAGrownUp) {
     driver.Tap("#ChronicleBtn");
     AnswerGate(true);
     EXPECT_EQ(driver.openedLinks.back(), Page("newsletter"));
+
+    // With no browser to take the page, the grown-up who passed the gate is told so.
+    Platform::SetUrlOpener([](const std::string&) { return false; });
+    driver.Tap("#LoginChallengeBtn");
+    driver.Until("DAY 1");
+    driver.Tap("#ChronicleBtn");
+    AnswerGate(true);
+    driver.Until("The news page can't be opened on this device.", 2);
+    Show("news-unavailable");
+}
+
+TEST_F(PlayerMenu, TheNewsWaitForTheFourthLevel) {
+    Play();
+    OpenMenu();
+    ASSERT_TRUE(driver.Shows("#ChronicleBtn"));
+    EXPECT_FALSE(driver.IsEnabled("#ChronicleBtn")) << "the first level's Vizidu Vuzi";
 }
 
 TEST_F(PlayerMenu, ARenamedPlayerIsToldTheNewNameOnce) {

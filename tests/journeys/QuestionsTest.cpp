@@ -17,6 +17,25 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+namespace {
+
+/// The contrast of a text's colour on an element's, as the accessibility guidelines reckon it.
+double ContrastOf(const std::string& text, const std::string& background) {
+    const auto luminance = [](const std::string& path) {
+        const std::string hex = Object::Root().Require(path).GetOrAdd<Element>()->GetText("color");
+        double total = 0;
+        for (const auto [at, weight] : {std::pair{1, 0.2126}, {3, 0.7152}, {5, 0.0722}}) {
+            const double channel = std::stoi(hex.substr(hex.size() - 7 + at, 2), nullptr, 16) / 255.0;
+            total += weight * (channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
+        }
+        return total;
+    };
+    const double one = luminance(text), other = luminance(background);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+} // namespace
+
 TEST_F(Reading, ThreeRightAnswersMoveTheClockInOneStepOnClosing) {
     Play();
     const LogWatch problems(Log::Level::Warning);
@@ -53,6 +72,7 @@ TEST_F(Reading, EveryTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
         streak = correct ? streak + 1 : 0;
 
         EXPECT_EQ(driver.TextOf("#Verdict"), type == "Open-Ended" ? "THANK YOU!" : correct ? "CORRECT" : "INCORRECT");
+        EXPECT_GE(ContrastOf("Verdict", "Panel-CorrectAnswerFeedback"), 4.5) << "the verdict reads on its banner";
         // The flame shows the server's count, which only its own verdict raises.
         ASSERT_EQ(driver.TextOf("#Flame/Streak"), std::to_string(streak));
         if (seen[type] <= 2) Snapshot(fmt::format("{}-{}", ReplaceAll(type, "/", "-"), seen[type]));
@@ -327,9 +347,13 @@ TEST_F(Reading, TheVerdictLeavesEveryCardOfALongOrderInSight) {
     driver.Wait(1);
     Show("order-verdict");
     const Element& page = *Object::Root().Require("Panel-Question").Require("Scroll").Get<Element>();
-    for (int card = 0; card < 5; ++card) {
-        const Rect area = Object::Root().Require(fmt::format("Answer{}", card)).Get<Element>()->CanvasRect();
+    const auto expectWhole = [&](const std::string& path) {
+        const Rect area = Object::Root().Require(path).Get<Element>()->CanvasRect();
         const Rect view = page.CanvasRect();
-        EXPECT_TRUE(area.y >= view.y && area.Top() <= view.Top()) << card;
-    }
+        EXPECT_TRUE(area.y >= view.y && area.Top() <= view.Top()) << path;
+    };
+    for (int card = 0; card < 5; ++card) expectWhole(fmt::format("Answer{}", card));
+    // What is left above them is whole too: the question, and no half line.
+    expectWhole("Panel-Question/ReadingParagraph");
+    if (driver.Shows("#Description")) expectWhole("Panel-Question/Description");
 }

@@ -195,8 +195,25 @@ TEST_F(RewardBoxes, TheLoginAndWeeklyRewardsComeOnce) {
 
     ASSERT_TRUE(RewardBox::currentWeeklyReward);
     const std::string weekly = RewardBox::currentWeeklyReward->name;
-    for (int answers = 0; answers < RewardBox::weeklyRewardProgressNeeded; ++answers)
-        RewardBox::IncrementWeeklyReward();
+    // The answer that earns it keeps its result in sight, and the reward comes once the child has left.
+    driver.UntilGone("Login Reward Earned!");
+    Pupil pupil(driver);
+    pupil.Open();
+    for (int answers = 1; answers <= RewardBox::weeklyRewardProgressNeeded; ++answers) {
+        pupil.Answer();
+        driver.Wait(1);
+        EXPECT_FALSE(driver.Shows("#SummerRewardWindow")) << "over the result of answer " << answers;
+        if (answers < RewardBox::weeklyRewardProgressNeeded) pupil.Next();
+    }
+    EXPECT_FALSE(RewardBox::currentWeeklyReward) << "earned";
+    driver.Tap("#Button-Close");
+    driver.Until("#StandardChest", 20);
+    driver.UntilGone("#TimeMovement");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Shows("#SummerRewardWindow")) << "over the chest of the streak";
+    driver.Tap("#StandardChest");
+    driver.UntilGone("#RewardWindow", 10);
+    driver.Until("#SummerRewardWindow", 10);
     driver.Wait(7);
     Snapshots("weekly");
     EXPECT_EQ(driver.TextOf("#RewardText"), weekly);

@@ -101,6 +101,12 @@ TEST_F(SeasonJourney, BothCardsOfAReachedTierAreClaimedByTapsAndStayClaimed) {
     Snapshots("season-trailer");
     Press("#CloseVideo");
     EXPECT_FALSE(driver.Shows("#SeasonVideo"));
+    // With nothing to play, the child is told so and sees no empty screen.
+    StopServer();
+    Press("#PlayVideo");
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.Shows("This video can't be played right now."); }, 30));
+    EXPECT_FALSE(driver.Shows("#SeasonVideo"));
+    StartServer();
     Press("#WatchTrailer");
     Press("#ScrollToEnd");
     Snapshots("season-end");

@@ -20,6 +20,8 @@
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/overlays/GuidanceArrow.h"
+#include "scene/overlays/UIScript.h"
+#include "server/store/Database.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -161,8 +163,38 @@ protected:
     }
 
     /// From the opening of the second step to its end.
+    /// Where a window's part is drawn on the screen, which counts downwards where the canvas counts upwards.
+    static Rect ScreenRectOf(const std::string& name) {
+        const Rect canvas = Object::Root().Require(name).GetOrAdd<Element>()->CanvasRect();
+        const float scale = Screen::Size().y / Screen::CanvasSize().y;
+        return {canvas.x * scale, (Screen::CanvasSize().y - canvas.Top()) * scale, canvas.width * scale,
+                canvas.height * scale};
+    }
+
+    /// The mine and the bubble above it stand whole on the screen, below the counters and above the guide's box.
+    void ExpectInSightAboveTheBox(int mineId) {
+        const auto mine = SceneItems::FindOneItemById(mineId);
+        ASSERT_TRUE(mine);
+        const Rect drawn = DrawnRect(*mine);
+        const float boxTop = ScreenRectOf("DialogBox").y;
+        EXPECT_TRUE(drawn.x >= 0 && drawn.Right() <= float(width) && drawn.y >= 0 && drawn.Top() <= boxTop)
+            << mineId << " is drawn at " << drawn.x << ", " << drawn.y << " to " << drawn.Right() << ", " << drawn.Top()
+            << " on " << width << " x " << height << ", the box at " << boxTop;
+        if (!mine->UI || !mine->UI->collectNotificationUIInstance) return;
+        // The bubble rises about a quarter of the mine's height above it.
+        const Rect withBubble{drawn.x, drawn.y - 0.25f * drawn.height, drawn.width, 1.25f * drawn.height};
+        for (const char* counter : {"Zodev", "Ridiravurev", "VUviro", "Points", "Shards", "Shield"})
+            if (driver.Shows(fmt::format("#{}", counter)))
+                EXPECT_FALSE(ScreenRectOf(counter).Overlaps(withBubble)) << mineId << "'s bubble is under " << counter;
+    }
+
     void PlayStepTwo(const std::string& shots = "") {
-        TapThroughDialogue(shots.empty() ? "" : shots + "-mines");
+        // While the guide speaks of them, the tree and the well are in sight.
+        TapThroughDialogue(shots.empty() ? "" : shots + "-mines", [this](const std::string& line) {
+            if (!line.starts_with("They make the gold")) return;
+            ExpectInSightAboveTheBox(TutorialUtilities::ZodevTreeId);
+            ExpectInSightAboveTheBox(TutorialUtilities::RidiravurevWellId);
+        });
         Collect(TutorialUtilities::ZodevTreeId);
         Collect(TutorialUtilities::RidiravurevWellId);
         // The talk of VUviro leads straight into the one of reading.
@@ -179,7 +211,13 @@ protected:
     /// From the opening of the third step to the Taleweaver placed.
     void PlaceTheTaleweaver(const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
-        TapThroughDialogue(shot("collect"));
+        TapThroughDialogue(shot("collect"), [this](const std::string& line) {
+            if (!line.starts_with("Your tree and your well are full")) return;
+            // The view glides to them while the child reads.
+            driver.Wait(2);
+            ExpectInSightAboveTheBox(TutorialUtilities::ZodevTreeId);
+            ExpectInSightAboveTheBox(TutorialUtilities::RidiravurevWellId);
+        });
         Collect(TutorialUtilities::ZodevTreeId);
         Collect(TutorialUtilities::RidiravurevWellId);
         TapThroughDialogue(shot("build"));
@@ -299,6 +337,7 @@ protected:
         driver.Tap("#Achievements");
         driver.Until("#AchievementWindow", 5);
         if (!shots.empty()) Show(shots + "-goals");
+        goalsInTheTutorial = GoalsShown();
         driver.Tap("#AchievementWindow/Close");
         driver.UntilGone("#AchievementWindow", 5);
         if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 4; }, 20))
@@ -453,6 +492,15 @@ protected:
         return Object::Root().Require(fmt::format("GameOverlayWindow/{}", hudButton)).Get<Button>()->IsInteractable();
     }
 
+    /// The count of the goals window, and which of the two goals of collecting it shows as done.
+    std::string GoalsShown() {
+        std::string shown = driver.TextOf("#AllTab/Count");
+        for (const char* goal : {"First Harvest", "Drop by Drop"})
+            if (driver.Shows(fmt::format("#{}/StaticCheckMark", goal))) shown += fmt::format(", {}", goal);
+        return shown;
+    }
+
+    std::string goalsInTheTutorial;
     Pupil pupil{driver};
 
     /// From the Hatch's highlight to the tenth figment in its queue.
@@ -643,10 +691,21 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepThree("tutorial-three");
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
     PlayStepFour("tutorial-four");
+    // The collections that the guide asked for count for the goals of collecting, and the window counts the same
+    // goals as after the tutorial.
+    const std::string total = "/39";
+    EXPECT_THAT(goalsInTheTutorial,
+                testing::AllOf(testing::HasSubstr(total), testing::EndsWith("First Harvest, Drop by Drop")));
     PlayStepFive("tutorial-five");
     PlayStepsSixAndSeven("tutorial");
     AwaitOrdinaryBase();
     Show("tutorial-end");
+    UIManager::CloseAllMenus();
+    driver.Tap("#Achievements");
+    driver.Until("#AchievementWindow", 5);
+    EXPECT_THAT(GoalsShown(),
+                testing::AllOf(testing::HasSubstr(total), testing::EndsWith("First Harvest, Drop by Drop")));
+    driver.Tap("#AchievementWindow/Close");
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
     // The season's tier that the answers of the tutorial reached is told now, and its notice and the points banner
@@ -705,6 +764,25 @@ TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItB
     EXPECT_FALSE(TutorialView::Instance) << "the tutorial is over";
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
     EXPECT_EQ(Summary().at("buildings"), first.at("buildings"));
+}
+
+TEST_F(Tutorial, ANewcomerWithoutAGradeChoosesOneBeforeTheGuideGoesOn) {
+    AddPlayer(server::BaseKind::Newcomer);
+    {
+        server::Database database(folder / "server" / server::Database::FileName);
+        database.Run("UPDATE learners SET grade = '-1' WHERE id = (SELECT learner FROM players WHERE username = ?)",
+                     Username);
+    }
+    Launch();
+    SignIn();
+    driver.Until("Which Grade Are You In?", 20);
+    EXPECT_FALSE(driver.Shows("#SelectGradeWindow/Close")) << "the chooser cannot be put away without a grade";
+    Show("tutorial-grade");
+    driver.Tap("#Grade4");
+    driver.Tap("#SubmitGrade");
+    driver.UntilGone("Which Grade Are You In?", 10);
+    EXPECT_FALSE(TapThroughDialogue().empty()) << "the guide goes on";
+    EXPECT_EQ(Player::GetGrade(), "4");
 }
 
 TEST_F(Tutorial, ANewcomerIsGreetedByNameAndTheServerHearsOfTheNextStep) {
@@ -1075,8 +1153,18 @@ TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize
 }
 
 TEST_F(TutorialBattle, AnAchievementWonWhileTheFigmentsAreGrownDoesNotStopTheCount) {
-    // The tree is full, and its first harvest is an achievement that this child has not won yet.
-    EnterAtStepSix([this] { return TreeWith(200); });
+    // The tree is full, and its first harvest is an achievement that this child has not won yet: it collected no Zodev
+    // for the guide, which would have counted.
+    EnterAtStepSix([this] {
+        server::Database database(folder / "server" / server::Database::FileName);
+        database.Transact([&] {
+            const auto id = database.Value<std::string>("SELECT id FROM players WHERE username = ?", Username);
+            Json completed = database.LoadDocument(id.value(), "achievements", Json::object());
+            completed.erase("1001");
+            database.SaveDocument(id.value(), "achievements", completed);
+        });
+        return TreeWith(200);
+    });
     ListenToTheGuide();
     ASSERT_TRUE(driver.WaitUntil([this] { return GuidanceCounts(); }));
     const int before = network.Count("POST /player/achievement");

@@ -2,6 +2,8 @@
 
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Camera.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -57,6 +59,21 @@ protected:
     }
 
     static Item Find(int itemId) { return SceneItems::FindOneItemById(itemId); }
+
+    /// Where an item is drawn on the screen, from the ground at its front up to the top of its art.
+    static Rect DrawnRect(const BaseItemScript& item) {
+        const Camera& camera = *Camera::Main();
+        const auto pixel = [&](Vector3 world) {
+            const Vector2 up = camera.WorldToScreen(world);
+            return Vector2{up.x, Screen::Size().y - up.y};
+        };
+        const Vector3 corner = item.GetPosition(), size = item.GetSize();
+        const float left = pixel(corner + Vector3{0, 0, size.z}).x, right = pixel(corner + Vector3{size.x, 0, 0}).x;
+        const float foot = pixel(corner).y;
+        const float tip =
+            pixel(item.GetObject().WorldPosition() + item.ArtOrigin()).y - item.ArtHeight() * camera.PixelsPerUnit();
+        return {left, tip, right - left, foot - tip};
+    }
 
     /// Everything that a reload must give back. Instance ids are left out: an unfinished building gets a new one.
     static Json Summary() {

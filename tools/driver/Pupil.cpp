@@ -91,7 +91,6 @@ bool Pupil::Answer(bool rightly) {
 
 void Pupil::Next() {
     constexpr float NoDoubleClickSeconds = 0.2f;
-    TakeWeeklyReward();
     driver.Tap("#Button-Next");
     driver.Until("#QuestionWindow");
     driver.Wait(NoDoubleClickSeconds);
@@ -105,8 +104,12 @@ void Pupil::TakeWeeklyReward() {
 }
 
 void Pupil::Leave() {
+    if (!SeesQuestion()) return TakeWeeklyReward();
+    driver.Tap("#Button-Close");
+    driver.UntilGone("#QuestionWindow");
+    // The reward's window opens on the next frame.
+    driver.Wait(0.1f);
     TakeWeeklyReward();
-    if (SeesQuestion()) driver.Tap("#Button-Close");
 }
 
 const Json& Pupil::LookUp() const {

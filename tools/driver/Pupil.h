@@ -19,8 +19,8 @@ public:
     /// Answers, checks, and waits until the next question is offered or the window has gone. Returns whether the answer
     /// was a right one, as a written one always is.
     bool Answer(bool rightly = true);
-    /// These two first close the weekly reward, which the week's fifth right answer opens over the question.
     void Next();
+    /// Closes the question, and then the weekly reward that the week's fifth right answer brings after it.
     void Leave();
 
     bool SeesQuestion() const { return driver.Shows("#QuestionWindow"); }

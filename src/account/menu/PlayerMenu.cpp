@@ -18,6 +18,7 @@
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 
@@ -212,6 +213,9 @@ void PlayerMenuController::Awake() {
     loginChallengeBtn->OnClick.Add(this, &PlayerMenuController::ShowLoginChallenge);
     chronicleBtn->SetActive(OutsidePages::IsOffered("newsletter"));
     chronicleBtn->OnClick.Add(this, &PlayerMenuController::ShowChronicle);
+    auto& newsGate = *chronicleBtn->GetObject().GetOrAdd<FeatureGateButton>();
+    newsGate.nameToUse = "News";
+    newsGate.feature = FeatureGates::FEATURE::CHRONICLE;
     ShowHomeScreen();
 }
 
@@ -265,13 +269,18 @@ void PlayerMenuController::ShowLoginChallenge() {
 }
 
 void PlayerMenuController::ShowChronicle() {
+    if (!FeatureGates::HasFeatureUnlocked(FeatureGates::FEATURE::CHRONICLE)) return;
     AnalyticsController::ReportScreenVisit("chronicle", from_screen);
     // The newsletter is outside the game, so a grown-up opens it.
     ShowParentGate(WhileAlive([this] { ConfirmChronicle(); }));
 }
 
 void PlayerMenuController::ConfirmChronicle() {
-    OutsidePages::Open("newsletter");
+    // The grown-up who passed the gate is the one to tell when the device cannot show the page.
+    if (!OutsidePages::Open("newsletter"))
+        UIManager::ShowAlert("The news page can't be opened on this device. Please try again on one with a web browser "
+                             "and the internet.",
+                             6);
 }
 
 void PlayerMenuController::OpenUpdateClass() {
@@ -346,6 +355,11 @@ void SelectGradeController::Awake() {
         button->OnClick.Add(this, [this, button] { SelectButton(*button, button->GetText("grade")); });
     }
     submitButton->OnClick.Add(this, &SelectGradeController::SubmitGrade);
+    // The guide waits for the grade, so in the tutorial the chooser stays until one is chosen.
+    const std::string grade = Player::GetGrade();
+    if (const Ref<Object> close = GetObject().Find("Close");
+        close && Player::IsInTutorial() && (grade.empty() || grade == "-1"))
+        close->SetActive(false);
 }
 
 void SelectGradeController::SelectButton(Button& button, const std::string& grade) {

@@ -77,7 +77,8 @@ void UpgradeBuilding(BaseItemScript& building) {
     if (!building.CanUpgradeBuildingWithBuilders()) return;
     if (!building.CanUpgradeBuilding()) return SceneManager::ShowCorrectBuilderBusyMessage();
     building.UpgradeBuildingLevel();
-    QueuesController::SetHelpUpgradeBuildingQueue();
+    // The hint tells how answers finish an upgrade, so one that is done at once, as a wall's is, keeps it for later.
+    if (building.buildPointsRemaining > 0) QueuesController::SetHelpUpgradeBuildingQueue();
     SoundManager::PlaySFX(building.fullItemData->buildingSounds.ConstructionBegin, false, 0.1f);
 }
 

@@ -75,14 +75,14 @@ void ItemOptionsWindowScript::ShowOptions() {
     for (const auto& [option, name] : EnumEntries<ItemOption>())
         ButtonOf(option).SetActive(std::ranges::count(options, option) > 0);
     for (const ItemOption option : options) Dress(option);
-    // The camera is on its way to an item that is being placed.
-    if (!item->isPreview) KeepClearOfItem();
+    KeepClearOfItem();
     showRoutine = StartRoutine(Reveal(options));
 }
 
 void ItemOptionsWindowScript::LateUpdate() {
-    // The bar follows its item through a pan or a zoom.
-    if (item && !item->isPreview) KeepClearOfItem();
+    // The bar follows its item through a pan or a zoom, and a new one while the camera goes to it, so that the tick
+    // never covers what it confirms.
+    if (item) KeepClearOfItem();
 }
 
 void ItemOptionsWindowScript::KeepClearOfItem() {

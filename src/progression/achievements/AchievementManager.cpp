@@ -140,8 +140,23 @@ void AchievementManager::FullFollowUp() {
 
 void AchievementManager::ShortFollowUp() {
     InitTracking();
+    CountTheGuidesCollections();
     checkPass.Stop();
     checkPass = StartRoutine(CheckAllAchievements());
+}
+
+void AchievementManager::CountTheGuidesCollections() {
+    if (!Player::IsInTutorial()) return;
+    const auto collectedForTheGuide = [this](Common::Resource resource) {
+        return std::ranges::any_of(tutorialAchievements, [&](const AchievementPtr& guides) {
+            return guides->action == Action::COLLECTRESOURCE && guides->expectedResource == resource &&
+                   isAchievementComplete(guides->id);
+        });
+    };
+    for (const auto& achievement : achievements)
+        if (!achievement->isTutorial && achievement->action == Action::COLLECTRESOURCE &&
+            !HasBeenCompleted(achievement->id) && collectedForTheGuide(achievement->expectedResource))
+            achievement->Complete(false);
 }
 
 Routine AchievementManager::CheckAllAchievements() {

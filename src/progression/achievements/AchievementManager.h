@@ -107,6 +107,8 @@ public:
     void GetPlayerAchievementProgress();
     void InitTracking();
     bool isAchievementComplete(int id) const;
+    /// Also counts what was completed since the sign-in, before the server's list has been fetched again.
+    bool HasBeenCompleted(int id) const { return completeIds.contains(id) || isAchievementComplete(id); }
     void ShowAchievementByIds(const std::vector<int>& ids, bool selectFirst);
     void ClearCompletedAchievements(const std::vector<int>& achievementsIdsToClear);
     static SpritePtr GetSpriteByAssetKey(const std::string& assetKey);
@@ -128,6 +130,9 @@ private:
     void BuildAchievementsList(std::function<void()> callback);
     void FullFollowUp();
     void ShortFollowUp();
+    /// In the tutorial the guide's own goals stand in for the catalogue's until it is loaded. A collection that the
+    /// guide asked for then counts for the catalogue's goal of collecting the same, as any later one would.
+    void CountTheGuidesCollections();
     Routine CheckAllAchievements();
     /// The record of `achievement` has completed: tells the server, and pays.
     void Completed(const Achievement& achievement);

@@ -42,7 +42,7 @@ void AchievementObjController::SetData(AchievementManager::AchievementPtr ach) {
     } else if (record.itemType == Category::Building) {
         if (const auto* building = Items::GetItem(record.assetId)) assetThumb->SetBuildingSkin(*building, "default");
     }
-    if (isMenuItem && AchievementManager::instance && AchievementManager::instance->isAchievementComplete(record.id)) {
+    if (isMenuItem && AchievementManager::instance && AchievementManager::instance->HasBeenCompleted(record.id)) {
         CountText->SetText("");
         CountTotalText->SetText("");
         StaticCheckMark->SetActive(true);

@@ -63,13 +63,17 @@ Dialog {
         }
     }
     ScrollView {
+        id: list
+
         objectName: "AchievementList"
         Layout.fillWidth: true
         Layout.fillHeight: true
 
         Column {
             objectName: "AchievementContainer"
-            x: Math.max(0, (parent.width - width) / 2)
+            // The rows take the room there is, up to their full width, so that their buttons stay whole.
+            width: Math.min(1560, list.innerWidth)
+            x: Math.max(0, (list.innerWidth - width) / 2)
             spacing: 14
             topPadding: 6
             bottomPadding: 6

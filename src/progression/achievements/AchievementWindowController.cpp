@@ -29,8 +29,8 @@ void AchievementWindowController::OnClickAllTab() {
 void AchievementWindowController::RenderAll() {
     if (!AchievementManager::instance) return Render(*AllTab, {});
     // The tab sorts the manager's own list.
+    AchievementManager::SortByPriority(AchievementManager::instance->achievements);
     Render(*AllTab, AchievementManager::instance->achievements);
-    AchievementManager::instance->achievements = achList;
 }
 
 void AchievementWindowController::OnClickBuildingsTab() {
@@ -60,10 +60,13 @@ void AchievementWindowController::Render(MenuTabController& chosen, AchievementM
         tab->SetSelected(false);
         tab->SetCount("");
     }
+    // The guide's own steps of the tutorial are its strip's, so the window counts the same goals in the tutorial
+    // as after it.
+    std::erase_if(list, [](const auto& achievement) { return achievement->isTutorial; });
     achList = std::move(list);
     AchievementManager::SortByPriority(achList);
     const auto complete = std::ranges::count_if(achList, [](const auto& achievement) {
-        return AchievementManager::instance && AchievementManager::instance->isAchievementComplete(achievement->id);
+        return AchievementManager::instance && AchievementManager::instance->HasBeenCompleted(achievement->id);
     });
     chosen.SetInteractable(false);
     chosen.SetSelected(true);

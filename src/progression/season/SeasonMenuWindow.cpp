@@ -43,7 +43,11 @@ void SeasonMenuWindow::Awake() {
     GetObject().Require("Close").GetOrAdd<Button>()->OnClick.Add(this, [this] { Send("SeasonWindow:Close"); });
     _videoPlayer->OnPrepared.Add(this, &SeasonMenuWindow::OnVideoPrepared);
     _videoPlayer->OnEnded.Add(this, &SeasonMenuWindow::StopVideo);
-    _videoPlayer->OnFailed.Add(this, &SeasonMenuWindow::StopVideo);
+    _videoPlayer->OnFailed.Add(this, [this] {
+        StopVideo();
+        // Whoever pressed play hears why nothing comes.
+        UIManager::ShowAlert("This video can't be played right now.", 4);
+    });
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::Season, false);
 }
 

@@ -58,6 +58,9 @@ Plate {
             objectName: "Verdict"
             width: parent.width
             size: 52
+            // Dark on the light banner, so that it reads as well as body text.
+            color: Theme.ink
+            outline: "white"
         }
     }
     Item {

@@ -64,9 +64,15 @@ Item {
             objectName: "Panel-Question"
             anchors.fill: parent
             anchors.bottomMargin: feedback.visible ? feedback.height + 6 : 0
+            // The loudspeaker keeps beside the question when the task above it goes.
+            readAloudY: task.visible ? 52 : 52 - task.height - 14
 
             Label {
+                id: task
+
                 objectName: "Description"
+                // Once the answer is checked the task is done, and the verdict needs its room.
+                visible: !feedback.visible
                 width: parent.width
                 size: 32
                 color: Theme.softInk

@@ -11,6 +11,8 @@ Item {
     readonly property real fullWidth: view.innerWidth - 12
     // Nothing scrolls through the right margin, so the buttons can stay there.
     property bool hasMargin: false
+    // Where the loudspeaker stands beside the first lines, as far down as the page's content puts them.
+    property real readAloudY: 52
     property real glideDistance
 
     function turnDown() {
@@ -53,7 +55,7 @@ Item {
         TTSButton {
             objectName: "ReadAloud"
             x: page.fullWidth - width
-            y: page.hasMargin ? 14 : 52 - view.distance
+            y: page.hasMargin ? 14 : page.readAloudY - view.distance
         }
     }
     Rectangle {

@@ -9,6 +9,7 @@
 #include "engine/world/Renderers.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraBoundScript.h"
+#include "scene/items/BaseItemScript.h"
 
 namespace {
 
@@ -73,6 +74,40 @@ void CameraManager::ZoomOnPosition(Vector3 newPosition, float zoomDistance, int 
 
 void CameraManager::ZoomOnPositionSmoothed(Vector3 newPosition, float zoomDistance, float seconds, bool isMovable) {
     if (instance) instance->StartMove(instance->MoveTo(newPosition, zoomDistance, seconds, true), isMovable);
+}
+
+void CameraManager::ShowWholeSmoothed(const std::vector<Ref<BaseItemScript>>& items, float closest, float seconds,
+                                      bool isMovable, float coveredAbove, float coveredBelow) {
+    // A little room round them, so that they do not touch the edges.
+    constexpr float Room = 1.2f;
+    // How far a collect bubble reaches above the art, in cells of the screen.
+    constexpr float Bubble = 2;
+    std::vector<Vector2> outline;
+    for (const auto& item : items) {
+        if (!item) continue;
+        const Vector3 corner = item->GetPosition(), size = item->GetSize();
+        for (const Vector3 point :
+             {corner, corner + Vector3{size.x, 0, 0}, corner + Vector3{0, 0, size.z}, corner + size})
+            outline.push_back(Camera::Project(point));
+        outline.push_back(Camera::Project(item->GetObject().WorldPosition() + item->ArtOrigin()) +
+                          Vector2{0, item->ArtHeight() + Bubble});
+    }
+    if (outline.empty()) return;
+    float left = outline.front().x, right = left, low = outline.front().y, high = low;
+    for (const Vector2 point : outline) {
+        left = std::min(left, point.x), right = std::max(right, point.x);
+        low = std::min(low, point.y), high = std::max(high, point.y);
+    }
+    const Vector2 screen = Screen::Size();
+    const float above = std::clamp(coveredAbove, 0.f, 0.4f), below = std::clamp(coveredBelow, 0.f, 0.4f);
+    const float free = 1 - above - below;
+    const float size =
+        std::max({closest, (right - left) / 2 / (screen.x / screen.y) * Room, (high - low) / 2 / free * Room});
+    // The middle of the free band lies this far above the middle of the view.
+    const Vector2 middle{(left + right) / 2, (low + high) / 2 - size * (below - above)};
+    const Vector3 focus{(middle.x / Camera::Diagonal + 2 * middle.y) / 2, 0,
+                        (2 * middle.y - middle.x / Camera::Diagonal) / 2};
+    ZoomOnPositionSmoothed(focus, size, seconds, isMovable);
 }
 
 void CameraManager::StartMove(Routine move, bool movable) {

@@ -4,6 +4,7 @@
 #include "scene/camera/CameraEvent.h"
 
 #include <optional>
+#include <vector>
 
 class Camera;
 
@@ -31,6 +32,10 @@ public:
     /// until a later move allows it.
     static void ZoomOnPosition(Vector3 newPosition, float zoomDistance, int steps, bool isMovable);
     static void ZoomOnPositionSmoothed(Vector3 newPosition, float zoomDistance, float seconds, bool isMovable);
+    /// Glides to show these items whole with the bubbles above them, centred, and no closer than `closest`, between
+    /// the shares of the screen that the counters at its top and a dialogue box at its bottom may take.
+    static void ShowWholeSmoothed(const std::vector<Ref<BaseItemScript>>& items, float closest, float seconds,
+                                  bool isMovable, float coveredAbove = 0, float coveredBelow = 0);
     static void AllowMoving() {
         if (instance) instance->isMovable = true;
     }

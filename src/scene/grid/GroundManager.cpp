@@ -170,15 +170,16 @@ Vector3 GroundManager::GetRandomFreePositionForItem(int sizeX, int sizeZ) const 
     return IsPositionplaceable(tried, sizeX, sizeZ) ? tried : GetFreePositionForItem(sizeX, sizeZ);
 }
 
-Vector3 GroundManager::GetFreePositionForItem(int sizeX, int sizeZ) const {
+Vector3 GroundManager::GetFreePositionForItem(int sizeX, int sizeZ, int margin) const {
+    const Vector3 around{float(margin), 0, float(margin)};
     for (int ring = 0; ring < Middle; ++ring)
         for (int i = -ring; i <= ring; ++i)
             for (int j = -ring; j <= ring; ++j) {
                 if (std::abs(i) != ring && std::abs(j) != ring) continue;
                 const Vector3 candidate = PositionOf({Middle + i, Middle + j});
-                if (IsPositionplaceable(candidate, sizeX, sizeZ)) return candidate;
+                if (IsPositionplaceable(candidate - around, sizeX + 2 * margin, sizeZ + 2 * margin)) return candidate;
             }
-    return PositionOf({Side - 1, Side - 1});
+    return margin > 0 ? GetFreePositionForItem(sizeX, sizeZ) : PositionOf({Side - 1, Side - 1});
 }
 
 Vector3 GroundManager::GetFreePositionForWall(Vector3 previousWallPos, Vector3 wallBuildDirection) const {

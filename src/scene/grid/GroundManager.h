@@ -45,7 +45,8 @@ public:
     Vector3 GetRandomFreePosition() const;
     Vector3 GetRandomFreePositionForItem(int sizeX, int sizeZ) const;
     /// The free place nearest to the middle. On a full base it gives the far corner, where the item may not fit.
-    Vector3 GetFreePositionForItem(int sizeX, int sizeZ) const;
+    /// The free place nearest the middle; with a `margin`, only one with so many free cells all round it.
+    Vector3 GetFreePositionForItem(int sizeX, int sizeZ, int margin = 0) const;
     Vector3 GetFreePositionForWall(Vector3 previousWallPos, Vector3 wallBuildDirection) const;
     Vector3 GetPositionAroundWall(Vector3 previousWallPos) const;
 

@@ -38,7 +38,8 @@ Vector3 NextWallPosition() {
 Vector3 PreviewPosition(const ItemsCollection::ItemData& entry) {
     if (Player::GetTutorialStep() == TutorialPlacingStep) return {18, 0, 18};
     if (IsWall(entry)) return NextWallPosition();
-    return GroundManager::instance->GetFreePositionForItem(entry.gridSize, entry.gridSize);
+    // A cell clear all round, so that the new building is not drawn into those beside it.
+    return GroundManager::instance->GetFreePositionForItem(entry.gridSize, entry.gridSize, 1);
 }
 
 Vector3 GetCorrectFreePosition(const ItemsCollection::ItemData& entry) {

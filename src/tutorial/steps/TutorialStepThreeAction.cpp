@@ -77,6 +77,9 @@ Routine TutorialStepThreeAction::Execute() {
     }
     for (const auto& mine : {ZodevMine(), RidiravurevMine()})
         if (mine) mine->Highlight(true);
+    // The full mines and their bubbles come into view, clear of the counters and of the guide's box.
+    CameraManager::ShowWholeSmoothed({SceneItems::GetViziduVuzi(), ZodevMine(), RidiravurevMine()}, 6, 1.5f, false,
+                                     TutorialUtilities::CountersShare, TutorialUtilities::DialogueShare);
     Progress(ProgressionEventType::Start, "Collect_Zodev");
     Progress(ProgressionEventType::Start, "Collect_Ridiravurev");
     collecting = std::make_unique<Owner>();

@@ -48,6 +48,11 @@ void DebugLine(std::string_view text) {
 
 Routine Reveal() {
     co_await WaitSeconds(1);
+    // The guide talks about the mines, so they come into view whole, above the box, whatever the screen.
+    CameraManager::ShowWholeSmoothed({SceneItems::GetViziduVuzi(), TutorialUtilities::RidiravurevWellBuilding(),
+                                      TutorialUtilities::ZodevTreeBuilding()},
+                                     6, 1.5f, false, TutorialUtilities::CountersShare,
+                                     TutorialUtilities::DialogueShare);
     Walk(TutorialUtilities::Vuzad(), {23, 0, 20});
     Walk(TutorialUtilities::PlayerAvatar(), {20, 0, 22});
     for (const auto& building :
