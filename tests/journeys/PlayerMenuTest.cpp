@@ -119,6 +119,12 @@ TEST_F(PlayerMenu, TheAccountWindowChangesThePasswordOnlyEarlyInASession) {
 }
 
 TEST_F(PlayerMenu, EveryWayOutOfTheGameAsksAGrownUp) {
+    // The newsletter opens only from the fourth level of the hall.
+    AddPlayer();
+    Json buildings = StoredBase().at("buildings");
+    for (Json& building : buildings)
+        if (building.at("itemId") == Constants::ViziduVuziId) building["level"] = 4;
+    ChangeStoredBase({{"buildings", buildings}});
     Play();
     driver.Tap("#Settings");
     driver.Until("#SettingsWindow");

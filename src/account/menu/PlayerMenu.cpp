@@ -18,6 +18,7 @@
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 
@@ -212,6 +213,10 @@ void PlayerMenuController::Awake() {
     loginChallengeBtn->OnClick.Add(this, &PlayerMenuController::ShowLoginChallenge);
     chronicleBtn->SetActive(OutsidePages::IsOffered("newsletter"));
     chronicleBtn->OnClick.Add(this, &PlayerMenuController::ShowChronicle);
+    const auto chronicleGate = chronicleBtn->GetObject().GetOrAdd<FeatureGateButton>();
+    chronicleGate->feature = FeatureGates::FEATURE::CHRONICLE;
+    chronicleGate->nameToUse = "The Chronicle";
+    chronicleGate->SetStandardFeatureButton();
     ShowHomeScreen();
 }
 
