@@ -1,6 +1,7 @@
 #include "HudJourney.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "scene/SceneTimeManager.h"
 #include "state/heroes/HeroManager.h"
 
 using namespace Constants;
@@ -128,13 +129,28 @@ TEST_F(HeroHubJourney, TheThirdSlotOpensWithTheHall) {
     Snapshots("hero-slots-locked", 600);
     Press("#Close");
 
-    Json buildings = StoredBase().at("buildings");
-    for (Json& building : buildings)
-        if (building.at("itemId") == ViziduVuziId) building["level"] = 4;
-    ChangeStoredBase({{"buildings", buildings}});
+    // Loaded while the fourth level is still being built: the saved base holds level 4 already.
+    Find(ViziduVuziId)->UpgradeBuildingLevel();
     Reload();
     driver.Wait(1);
     UIManager::CloseAllMenus();
+    ASSERT_EQ(Find(ViziduVuziId)->level, 4);
+    ASSERT_TRUE(Find(ViziduVuziId)->IsInProgress());
+    OpenHub();
+    EXPECT_EQ(Object::Root().Require("Slot3").Get<Element>()->GetText("toolTip"),
+              "Unlock this Hero Slot at Vizidu Vuzi Level 4!");
+    Press("#Hero2");
+    Press("#EquipButton");
+    ASSERT_TRUE(driver.Shows("#ConfirmSlotPopup"));
+    EXPECT_FALSE(driver.IsEnabled("#ChooseSlot3"));
+    Snapshots("hero-slots-locked-upgrading", 600);
+    Press("#CloseConfirm");
+    Press("#Close");
+
+    SceneTimeManager::AdvanceGameClock(Find(ViziduVuziId)->buildPointsRemaining + 60);
+    driver.Wait(1);
+    UIManager::CloseAllMenus();
+    ASSERT_FALSE(Find(ViziduVuziId)->IsInProgress());
     OpenHub();
     Press("#Hero2");
     Press("#EquipButton");

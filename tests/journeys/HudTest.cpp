@@ -113,6 +113,35 @@ TEST_F(Hud, AGatedButtonOpensOnlyWhenTheUpgradeHasFinished) {
     EXPECT_TRUE(driver.IsEnabled("#TimeBoost"));
 }
 
+TEST_F(Hud, TheChronicleOpensOnlyWhenTheFourthLevelHasFinished) {
+    Arrange(3, {}, Stock(0, 0));
+    Enter();
+    const auto openMenu = [&] {
+        UIManager::CloseAllMenus();
+        Press("#PlayerMenu");
+        driver.Until("#ChronicleBtn", 2);
+    };
+    // Loaded while the fourth level is still being built.
+    Find(ViziduVuziId)->UpgradeBuildingLevel();
+    Reload();
+    driver.UntilGone("#SceneEnteringWindow");
+    driver.Wait(1);
+    ASSERT_EQ(Find(ViziduVuziId)->level, 4);
+    openMenu();
+    EXPECT_FALSE(driver.IsEnabled("#ChronicleBtn"));
+    driver.TapAt(driver.Locate("#ChronicleBtn"));
+    driver.Until("Unlock The Chronicle at Vizidu Vuzi Level 4!", 1);
+    Snapshots("player-menu-chronicle-locked");
+    EXPECT_FALSE(driver.Shows("#answer-buttons")) << "the grown-up's gate to the newsletter";
+
+    SceneTimeManager::AdvanceGameClock(Find(ViziduVuziId)->buildPointsRemaining + 60);
+    ASSERT_FALSE(Find(ViziduVuziId)->IsInProgress());
+    openMenu();
+    EXPECT_TRUE(driver.IsEnabled("#ChronicleBtn"));
+    Press("#ChronicleBtn");
+    EXPECT_TRUE(driver.Shows("#answer-buttons"));
+}
+
 TEST_F(Hud, TheNoInternetWindowHidesTheHintBelowItUntilItGoes) {
     Arrange(1, {});
     Enter();

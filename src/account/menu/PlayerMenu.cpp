@@ -213,9 +213,10 @@ void PlayerMenuController::Awake() {
     loginChallengeBtn->OnClick.Add(this, &PlayerMenuController::ShowLoginChallenge);
     chronicleBtn->SetActive(OutsidePages::IsOffered("newsletter"));
     chronicleBtn->OnClick.Add(this, &PlayerMenuController::ShowChronicle);
-    auto& newsGate = *chronicleBtn->GetObject().GetOrAdd<FeatureGateButton>();
-    newsGate.nameToUse = "News";
-    newsGate.feature = FeatureGates::FEATURE::CHRONICLE;
+    const auto chronicleGate = chronicleBtn->GetObject().GetOrAdd<FeatureGateButton>();
+    chronicleGate->feature = FeatureGates::FEATURE::CHRONICLE;
+    chronicleGate->nameToUse = "The Chronicle";
+    chronicleGate->SetStandardFeatureButton();
     ShowHomeScreen();
 }
 

@@ -20,7 +20,8 @@ int FeatureGates::GetViziduVuziLevelRequired(FEATURE feature) {
 }
 
 bool FeatureGates::HasFeatureUnlocked(FEATURE feature) {
-    return SceneState::townHallLvl >= GetViziduVuziLevelRequired(feature);
+    // A level still being built opens nothing, even though the saved base already holds it.
+    return SceneState::featureGateTownHallLvl >= GetViziduVuziLevelRequired(feature);
 }
 
 bool FeatureGate::ShouldShow(int viziduVuziRequired, const std::string& key, int value) {

@@ -32,6 +32,7 @@ public:
                                HERO3, HERO4, LOGINCHALLENGE)
 
     static int GetViziduVuziLevelRequired(FEATURE feature);
+    /// Whether the Vizidu Vuzi has finished the level that the feature needs.
     static bool HasFeatureUnlocked(FEATURE feature);
 };
 
