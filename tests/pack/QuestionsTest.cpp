@@ -207,6 +207,30 @@ TEST(BankReport, FindsKeysThatEchoThePassage) {
     EXPECT_EQ(MeasureGrade({passage}).echoingKeys, 1);
 }
 
+TEST(BankReport, CountsTheGiveAwaysThatAChildWhoHasNotReadCanUse) {
+    const Passage passage = Parse("title: The Fox and the Moon\ngenre: non-fiction\n\nFoxes at Night\n\n"
+                                  "A fox hunts at night. No one sees it.\n\n## Dens\n\nIt sleeps in a den.\n\n"
+                                  "Where It Lives\n\nIn woods and towns.\n\n"
+                                  "? choice, main idea: What is it about?\n+ How the fox sees the moon\n"
+                                  "- How owls hunt\n- Where foxes sleep\n"
+                                  "? choice, main idea: And this?\n+ A hunter of the dark\n- The moon and a fox\n"
+                                  "- A den\n"
+                                  "? true-false, detail: A fox always hunts at night.\n+ True\n"
+                                  "? true-false, detail: Only owls hunt at night.\n+ False\n"
+                                  "? true-false, detail: Nobody has seen a fox.\n+ False\n"
+                                  "? true-false, detail: A fox hunts.\n+ True\n"
+                                  "? select-all, detail: Which?\n+ It hunts at night\n+ It never flies\n"
+                                  "- It eats all the moon\n- It has no tail\n");
+    const GradeReport report = MeasureGrade({passage});
+    EXPECT_EQ(std::tuple(report.absoluteTrue, report.absoluteFalse), std::tuple(1, 2));
+    EXPECT_EQ(std::tuple(report.absoluteRightOptions, report.absoluteWrongOptions), std::tuple(1, 1));
+    EXPECT_EQ(std::tuple(report.mainIdeaChoices, report.titleEchoingMainIdeas, report.longestKeys),
+              std::tuple(2, 1, 2));
+    // "Foxes at Night" and "Where It Lives"; the marked heading and the sentences are not counted.
+    EXPECT_EQ(report.bareHeadings, 2);
+    EXPECT_THAT(Shortfalls({{3, {passage}}}), Contains("grade 3: 2 headings are written as paragraphs"));
+}
+
 TEST(BankReport, GivesTheSpreadOfLengths) {
     std::vector<Passage> passages;
     for (const char* text : {"One two three.", "One.", "One two three four five six.", "One two."})

@@ -36,6 +36,11 @@ void PrintShelf(std::string_view name, const std::vector<Passage>& passages, boo
         "that shares the most words with the passage; {} true, {} false\n",
         100 * report.longestOptionScore, 100 * report.shortestOptionScore, report.echoingKeys, choices,
         100.0 * report.echoingKeys / choices, report.trueAnswers, report.falseAnswers);
+    fmt::print("  give-aways: the key is the longest option in {} of {} choices; the title's words mark {} of {} "
+               "main-idea keys; \"always\", \"never\", \"all\" or \"only\" in {} true and {} false statements, "
+               "{} right and {} wrong options; {} headings written as paragraphs\n",
+               report.longestKeys, choices, report.titleEchoingMainIdeas, report.mainIdeaChoices, report.absoluteTrue,
+               report.absoluteFalse, report.absoluteRightOptions, report.absoluteWrongOptions, report.bareHeadings);
 
     if (!detailed) return;
     for (const Passage& passage : passages) {

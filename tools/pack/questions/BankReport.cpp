@@ -87,6 +87,58 @@ bool EchoesThePassage(const Question& question, const std::set<std::string>& pas
     return std::ranges::count_if(shared, [&](size_t count) { return count >= right; }) == 1;
 }
 
+bool HasAbsolute(std::string_view text) {
+    static const std::set<std::string, std::less<>> absolutes = {
+        "all", "always", "every", "everyone", "everything", "never", "no one", "nobody", "none", "nothing", "only"};
+    const std::set<std::string> words = WordsOf(text);
+    return std::ranges::any_of(absolutes, [&](const std::string& word) { return words.contains(word); }) ||
+           ToLower(text).find("no one") != std::string::npos;
+}
+
+/// The title's words that say something: "The Fox and the Moon" gives fox and moon.
+std::set<std::string> TitleWords(std::string_view title) {
+    static const std::set<std::string, std::less<>> little = {"a",   "an", "and", "at",   "by",  "for", "from",
+                                                              "how", "in", "is",  "it",   "of",  "on",  "or",
+                                                              "the", "to", "up",  "what", "who", "why", "with"};
+    std::set<std::string> words = WordsOf(title);
+    std::erase_if(words, [&](const std::string& word) { return little.contains(word); });
+    return words;
+}
+
+bool KeyEchoesTheTitle(const Question& question, const std::set<std::string>& titleWords) {
+    std::vector<size_t> shared;
+    for (const std::string& option : question.options)
+        shared.push_back(
+            std::ranges::count_if(WordsOf(option), [&](const std::string& word) { return titleWords.contains(word); }));
+    const size_t right = shared[question.correct.front()];
+    return right > 0 && std::ranges::count_if(shared, [&](size_t count) { return count >= right; }) == 1;
+}
+
+bool KeyIsTheLongest(const Question& question) {
+    const size_t right = question.options[question.correct.front()].size();
+    return std::ranges::count_if(question.options, [&](const std::string& option) { return option.size() >= right; }) ==
+           1;
+}
+
+/// A paragraph of a few words with no stop, followed by more text, reads as a heading that lost its markup.
+int CountBareHeadings(const Passage& passage) {
+    if (passage.genre != "non-fiction") return 0;
+    static const std::regex paragraphBreak("\n\n");
+    const std::vector<std::string> paragraphs(
+        std::sregex_token_iterator(passage.text.begin(), passage.text.end(), paragraphBreak, -1), {});
+    int bare = 0;
+    for (size_t i = 0; i + 1 < paragraphs.size(); ++i) {
+        const std::string line = Trim(paragraphs[i]);
+        if (line.empty() || line.starts_with('<') || line.find('\n') != std::string::npos) continue;
+        const bool stops =
+            std::ranges::any_of(std::array<std::string_view, 10>{".", "!", "?", ":", ";", ",", "\"", "'", "”", "’"},
+                                [&](std::string_view stop) { return line.ends_with(stop); });
+        bare += !stops && std::distance(std::sregex_iterator(line.begin(), line.end(), WordPattern()), {}) <= 8 &&
+                std::isupper(static_cast<unsigned char>(line.front()));
+    }
+    return bare;
+}
+
 /// The words of the text as it is read, without the markup of its headings and captions.
 std::string WithoutMarkup(std::string_view text) {
     static const std::regex tag("</?[a-z]+>");
@@ -118,6 +170,7 @@ std::vector<std::string> GradeShortfalls(const Standard& standard, GradeReport r
     expect(report.longestOptionScore < 0.4, "the longest option is right too often");
     expect(std::abs(report.trueAnswers - report.falseAnswers) <= std::max(1, judgements / 5),
            "true and false are not balanced");
+    expect(report.bareHeadings == 0, fmt::format("{} headings are written as paragraphs", report.bareHeadings));
     return found;
 }
 
@@ -154,6 +207,8 @@ GradeReport MeasureGrade(const std::vector<Passage>& passages) {
         report.meanWords += static_cast<double>(readability.words) / report.passages;
         report.meanLevel += readability.FleschKincaidGrade() / report.passages;
         report.pictures += !passage.picture.empty();
+        report.bareHeadings += CountBareHeadings(passage);
+        const std::set<std::string> titleWords = TitleWords(passage.title);
         ++report.byGenre[passage.genre];
         for (const Question& question : passage.questions) {
             ++report.questions;
@@ -163,9 +218,22 @@ GradeReport MeasureGrade(const std::vector<Passage>& passages) {
                 longest += GuessingChance(question, std::greater<>());
                 shortest += GuessingChance(question, std::less<>());
                 report.echoingKeys += EchoesThePassage(question, passageWords);
+                report.longestKeys += KeyIsTheLongest(question);
+                if (question.skill == "main idea") {
+                    ++report.mainIdeaChoices;
+                    report.titleEchoingMainIdeas += KeyEchoesTheTitle(question, titleWords);
+                }
             }
-            if (question.type == QuestionType::TrueFalse)
-                ++(question.correct.front() == 0 ? report.trueAnswers : report.falseAnswers);
+            if (question.type == QuestionType::Choice || question.type == QuestionType::SelectAll)
+                for (size_t i = 0; i < question.options.size(); ++i)
+                    if (HasAbsolute(question.options[i]))
+                        ++(std::ranges::count(question.correct, static_cast<int>(i)) > 0 ? report.absoluteRightOptions
+                                                                                         : report.absoluteWrongOptions);
+            if (question.type == QuestionType::TrueFalse) {
+                const bool keyedTrue = question.correct.front() == 0;
+                ++(keyedTrue ? report.trueAnswers : report.falseAnswers);
+                if (HasAbsolute(question.text)) ++(keyedTrue ? report.absoluteTrue : report.absoluteFalse);
+            }
         }
     }
     const int choices = std::max(1, report.byType[QuestionType::Choice]);

@@ -38,6 +38,20 @@ struct GradeReport {
     int echoingKeys = 0;
     int trueAnswers = 0;
     int falseAnswers = 0;
+    /// True/false statements with a word such as "always", "never", "all" or "only", by their key: where such words
+    /// stand only in false statements, a child who has not read says False to every one.
+    int absoluteTrue = 0;
+    int absoluteFalse = 0;
+    /// The same words in the options of choice and select-all questions, right and wrong.
+    int absoluteRightOptions = 0;
+    int absoluteWrongOptions = 0;
+    /// Choice questions whose key is longer than every wrong option.
+    int longestKeys = 0;
+    /// Main-idea choice questions, and those whose key shares more of the title's words than any wrong option.
+    int mainIdeaChoices = 0;
+    int titleEchoingMainIdeas = 0;
+    /// Short lines of a non-fiction text without a stop, written as paragraphs where a heading was meant.
+    int bareHeadings = 0;
 };
 
 GradeReport MeasureGrade(const std::vector<Passage>& passages);
