@@ -210,7 +210,7 @@ TEST(BankReport, FindsKeysThatEchoThePassage) {
 TEST(BankReport, CountsTheGiveAwaysThatAChildWhoHasNotReadCanUse) {
     const Passage passage = Parse("title: The Fox and the Moon\ngenre: non-fiction\n\nFoxes at Night\n\n"
                                   "A fox hunts at night. No one sees it.\n\n## Dens\n\nIt sleeps in a den.\n\n"
-                                  "Where It Lives\n\nIn woods and towns.\n\n"
+                                  "Where It Lives\n\nIn woods and towns.\n\nCubs each year: four\n\nA fact.\n\n"
                                   "? choice, main idea: What is it about?\n+ How the fox sees the moon\n"
                                   "- How owls hunt\n- Where foxes sleep\n"
                                   "? choice, main idea: And this?\n+ A hunter of the dark\n- The moon and a fox\n"
@@ -226,7 +226,7 @@ TEST(BankReport, CountsTheGiveAwaysThatAChildWhoHasNotReadCanUse) {
     EXPECT_EQ(std::tuple(report.absoluteRightOptions, report.absoluteWrongOptions), std::tuple(1, 1));
     EXPECT_EQ(std::tuple(report.mainIdeaChoices, report.titleEchoingMainIdeas, report.longestKeys),
               std::tuple(2, 1, 2));
-    // "Foxes at Night" and "Where It Lives"; the marked heading and the sentences are not counted.
+    // "Foxes at Night" and "Where It Lives"; the marked heading, the line of facts and the sentences are not.
     EXPECT_EQ(report.bareHeadings, 2);
     EXPECT_THAT(Shortfalls({{3, {passage}}}), Contains("grade 3: 2 headings are written as paragraphs"));
 }

@@ -129,7 +129,11 @@ int CountBareHeadings(const Passage& passage) {
     int bare = 0;
     for (size_t i = 0; i + 1 < paragraphs.size(); ++i) {
         const std::string line = Trim(paragraphs[i]);
-        if (line.empty() || line.starts_with('<') || line.find('\n') != std::string::npos) continue;
+        // A line of a fact box, "Eggs each year: one", is not a heading.
+        static const std::regex fact("[^:]+: [a-z0-9].*");
+        if (line.empty() || line.starts_with('<') || line.find('\n') != std::string::npos ||
+            std::regex_match(line, fact))
+            continue;
         const bool stops =
             std::ranges::any_of(std::array<std::string_view, 10>{".", "!", "?", ":", ";", ",", "\"", "'", "”", "’"},
                                 [&](std::string_view stop) { return line.ends_with(stop); });
