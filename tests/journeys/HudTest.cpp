@@ -29,7 +29,7 @@ TEST_F(Hud, ShowsTheBaseAndKeepsItsMiddleClearAtEverySize) {
     driver.UntilGone("#SceneEnteringWindow");
     driver.Wait(1);
     UIManager::CloseAllMenus();
-    for (const auto [width, height] : {std::pair{1920, 1080}, {1024, 768}, {1024, 600}, {2520, 1080}}) {
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}, {1024, 600}, {2520, 1080}}) {
         driver.Resize(width, height);
         driver.Wait(0.1f);
         Snapshot(fmt::format("hud-full-{}x{}", width, height));
