@@ -766,6 +766,30 @@ TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItB
     EXPECT_EQ(Summary().at("buildings"), first.at("buildings"));
 }
 
+TEST_F(Tutorial, TheTaleweaverGoesWhereTheChildLeavesItWhileTheViewStillGlides) {
+    EnterAsNewcomer();
+    PlayUpToStepThree();
+    TapThroughDialogue();
+    Collect(TutorialUtilities::ZodevTreeId);
+    Collect(TutorialUtilities::RidiravurevWellId);
+    TapThroughDialogue();
+    for (const char* button : {"#Shop", "#ShopBuildings", "#Taleweaver"}) driver.Tap(button);
+    const Ref<BaseItemScript> preview = SceneItems::previewedItem;
+    ASSERT_TRUE(preview);
+    // The view glides in on the middle of the base while the guide speaks; the child does not wait for it.
+    const Vector3 from = preview->GetPosition(), to = from + Vector3{-3, 0, 2};
+    driver.DragCell(int(from.x), int(from.z), int(to.x), int(to.z));
+    driver.Wait(2);
+    EXPECT_EQ(preview->GetPosition(), to) << "where the finger left it";
+    ExpectInSight(preview, "after the drag");
+    Show("tutorial-taleweaver-dragged");
+    TapThroughDialogue();
+    driver.Tap("#Add");
+    const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId);
+    ASSERT_TRUE(hut);
+    EXPECT_EQ(hut->GetPosition(), to);
+}
+
 TEST_F(Tutorial, ANewcomerWithoutAGradeChoosesOneBeforeTheGuideGoesOn) {
     AddPlayer(server::BaseKind::Newcomer);
     {

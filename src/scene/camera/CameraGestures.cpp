@@ -109,6 +109,8 @@ void CameraManager::UpdateBaseItemMove() {
         if (Distance(*point, *press->dragFrom) < DragThreshold) return;
         press->dragging = true;
         panVelocity = {};
+        // A view still gliding would carry the item away from under the finger, or hide it once let go.
+        moving.Stop();
         // The item is held where it was pressed, however far the pointer has jumped since.
         OnItemDragStart.Raise({MainCamera->ScreenToGround(press->pixel), SceneItems::selectedItem});
     }
@@ -126,6 +128,8 @@ void CameraManager::UpdateScenePan() {
         if (Distance(*press->grabbed, *point) < PanThreshold) return;
         press->panning = true;
         press->grabbed = point;
+        // The child takes the view over from a glide.
+        moving.Stop();
         StopShake();
     }
     panVelocity = *press->grabbed - *point;
