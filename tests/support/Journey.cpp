@@ -26,14 +26,7 @@ const Driver::Options& OnAWeekdayMorning(const Driver::Options& options) {
 
 } // namespace
 
-Journey::Journey(const Driver::Options& options)
-    : folder(FolderOfThisRun()),
-      server(std::make_unique<server::Server>(server::Options{.dataDir = folder / "server"})),
-      network(server->Port()),
-      port(server->Port()),
-      driver(OnAWeekdayMorning(options)) {
-    // Only now is the peer's address known, which the server must give out as its own.
-    StopServer();
+Journey::Journey(const Driver::Options& options) : folder(FolderOfThisRun()), driver(OnAWeekdayMorning(options)) {
     StartServer();
     driver.Watch(network);
 }
@@ -45,8 +38,11 @@ void Journey::StopServer() {
 }
 
 void Journey::StartServer() {
+    // On a port of its own each time: a port given up may be taken by another test before it is asked for again.
     server = std::make_unique<server::Server>(
-        server::Options{.dataDir = folder / "server", .port = port, .publicUrl = network.Url(), .clock = Time::Wall});
+        server::Options{.dataDir = folder / "server", .publicUrl = network.Url(), .clock = Time::Wall});
+    port = server->Port();
+    network.ForwardTo(port);
 }
 
 void Journey::AddPlayer(server::BaseKind base, const std::string& grade) {

@@ -74,13 +74,14 @@ protected:
     TempFolder folder;
     /// Whose base AskServer() and StoredBase() are about.
     std::string player = Username;
-    std::unique_ptr<server::Server> server;
+    /// Made before the server, which gives out the peer's address as its own.
     ScriptedPeer network;
+    std::unique_ptr<server::Server> server;
 
 private:
     Json Send(const std::string& method, const std::string& path, const std::string& credential, const Json& body);
 
-    std::uint16_t port;
+    std::uint16_t port = 0;
     bool hasPlayer = false;
     /// By player.
     std::map<std::string, std::string> tokens;

@@ -95,7 +95,8 @@ struct ScriptedPeer::State {
         bool held = false;
     };
 
-    std::optional<int> upstreamPort;
+    /// The real server's port, or 0 where there is none to ask. Set while the peer runs.
+    std::atomic<int> upstreamPort = 0;
     Descriptor listener{NewSocket()};
     /// Becomes readable at the end, which wakes every thread that waits on a socket.
     Descriptor stopSignal{eventfd(0, EFD_CLOEXEC)};
@@ -153,7 +154,7 @@ struct ScriptedPeer::State {
         if (const auto rule = std::find_if(standing.rbegin(), standing.rend(), matches); rule != standing.rend()) {
             return rule->reply;
         }
-        return upstreamPort ? Reply::Forward() : Reply{.status = 404};
+        return upstreamPort != 0 ? Reply::Forward() : Reply{.status = 404};
     }
 
     void Tunnel(int client, int server) const {
@@ -166,7 +167,7 @@ struct ScriptedPeer::State {
 
     std::string Forward(const Request& request, int client) const {
         const Descriptor server(NewSocket());
-        const sockaddr_in address = Loopback(upstreamPort.value());
+        const sockaddr_in address = Loopback(upstreamPort);
         if (connect(server.number, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return {};
         SendAll(server.number, ForUpstream(request));
         std::string answer;
@@ -239,7 +240,7 @@ ScriptedPeer::ScriptedPeer(std::optional<int> upstreamPort) : state(std::make_un
         throw std::system_error(errno, std::generic_category(), "cannot listen on loopback");
     }
     state->port = ntohs(address.sin_port);
-    state->upstreamPort = upstreamPort;
+    state->upstreamPort = upstreamPort.value_or(0);
     state->acceptor = std::thread([this] { state->Accept(); });
 }
 
@@ -253,6 +254,10 @@ ScriptedPeer::~ScriptedPeer() {
     state->acceptor.join();
 }
 
+void ScriptedPeer::ForwardTo(int upstreamPort) {
+    state->upstreamPort = upstreamPort;
+}
+
 int ScriptedPeer::Port() const {
     return state->port;
 }
@@ -262,7 +267,7 @@ std::string ScriptedPeer::Url(std::string_view path) const {
 }
 
 std::string ScriptedPeer::Redirected(std::string_view text) const {
-    return ReplaceAll(text, fmt::format("http://127.0.0.1:{}/", state->upstreamPort.value()), Url());
+    return ReplaceAll(text, fmt::format("http://127.0.0.1:{}/", state->upstreamPort.load()), Url());
 }
 
 void ScriptedPeer::On(std::string_view route, Reply reply) {

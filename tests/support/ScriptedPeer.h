@@ -55,6 +55,8 @@ public:
     };
 
     explicit ScriptedPeer(std::optional<int> upstreamPort = std::nullopt);
+    /// From now on, what no rule answers is asked of the server on this port.
+    void ForwardTo(int upstreamPort);
     ~ScriptedPeer();
 
     int Port() const;
