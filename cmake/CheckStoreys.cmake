@@ -13,8 +13,9 @@ function(forbid folders pattern reason)
     endforeach()
 endfunction()
 
-# Fails the build when one of `files` includes one of ours that does not match `allowed`.
-function(allow_only files allowed reason)
+# Fails the build when a file below `folder` includes one of ours that does not match `allowed`.
+function(allow_only folder allowed reason)
+    file(GLOB_RECURSE files ${ROOT}/src/${folder}/*.h ${ROOT}/src/${folder}/*.cpp)
     foreach(file ${files})
         file(STRINGS ${file} lines REGEX "^#include \"")
         foreach(line ${lines})
@@ -27,17 +28,12 @@ endfunction()
 
 list(JOIN FOUNDATION "/|" foundation)
 list(JOIN FEATURES "/|" features)
-forbid("engine" "${foundation}/" "this storey knows nothing of the game")
+forbid("engine" "${foundation}/|records/" "this storey knows nothing of the game")
 forbid("engine;${FOUNDATION}" "${features}/" "includes point down")
 # The battle's simulation is made of plain records, so that the server can link it; the server knows no more of the
 # game than that.
-set(engine_base "engine/(math/Vector.h|json/|text/|crypto/)")
-set(records "core/Common.h|core/util/SerializableDate.h|state/records/(AttackRecord|AvatarData|ItemData|PetProgress|RewardBoxData|TroopData).h|state/catalogue/(ItemsCollection|TroopCollection|CatalogueFields).h|state/heroes/(HeroStats|HeroTroop).h|engine/runtime/Time.h")
-file(GLOB_RECURSE battle ${ROOT}/src/battle/sim/*.h ${ROOT}/src/battle/sim/*.cpp)
-allow_only("${battle}" "battle/sim/|${records}|${engine_base}" "the battle links the plain records alone")
-list(TRANSFORM RECORDS PREPEND ${ROOT}/src/ OUTPUT_VARIABLE plain)
-list(TRANSFORM plain APPEND .cpp)
-allow_only("${plain}" "${records}|${engine_base}" "a plain record includes only plain records")
-file(GLOB_RECURSE server ${ROOT}/src/server/*.h ${ROOT}/src/server/*.cpp)
-allow_only("${server}" "server/|battle/sim/|${records}|${engine_base}"
+set(engine_base "engine/(math/Vector.h|runtime/Time.h|json/|text/|crypto/)")
+allow_only("records" "records/|${engine_base}" "a plain record includes only plain records")
+allow_only("battle/sim" "battle/sim/|records/|${engine_base}" "the battle links the plain records alone")
+allow_only("server" "server/|battle/sim/|records/|${engine_base}"
     "the server knows the wire and the battle, and nothing more of the client")

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/Fields.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
 #include "state/records/SceneData.h"
 
 /// What the server holds about battles: the enemy chosen for the next one with the shards at stake, the log of attacks

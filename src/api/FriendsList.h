@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/Leaderboard.h"
-#include "state/records/AvatarData.h"
+#include "records/AvatarData.h"
 #include "state/records/Reward.h"
 
 #include <map>

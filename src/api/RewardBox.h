@@ -1,7 +1,7 @@
 #pragma once
 
+#include "records/RewardBoxData.h"
 #include "state/records/Reward.h"
-#include "state/records/RewardBoxData.h"
 
 namespace Marrowbright::API {
 

@@ -3,8 +3,8 @@
 #include "battle/sim/Battle.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Component.h"
-#include "state/catalogue/TroopCollection.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
+#include "records/TroopCollection.h"
 
 #include <map>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Registry.h"
-#include "state/catalogue/ItemsCollection.h"
-#include "state/records/ItemData.h"
-#include "state/records/TroopData.h"
+#include "records/Common.h"
+#include "records/ItemData.h"
+#include "records/ItemsCollection.h"
+#include "records/TroopData.h"
 
 #include <optional>
 #include <set>

@@ -14,8 +14,8 @@
 #include "engine/text/Numbers.h"
 #include "net/QuillhavenResponseProxy.h"
 #include "net/SocketIOWrapper.h"
+#include "records/AttackRecord.h"
 #include "state/BaseView.h"
-#include "state/records/AttackRecord.h"
 #include "state/saving/SavedBases.h"
 #include "telemetry/AnalyticsController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/runtime/Event.h"
+#include "records/Common.h"
 #include "state/ExplainableFeature.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Constants.h"
-#include "state/catalogue/TroopCollection.h"
-#include "state/records/AvatarData.h"
-#include "state/records/PetProgress.h"
+#include "records/AvatarData.h"
+#include "records/PetProgress.h"
+#include "records/TroopCollection.h"
 
 #include <map>
 

@@ -2,9 +2,9 @@
 #include "engine/json/Json.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "records/AttackRecord.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
-#include "state/records/AttackRecord.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/Pseudonym.h"
 

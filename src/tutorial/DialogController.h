@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Common.h"
 #include "core/windows/WindowScript.h"
 #include "hud/thumbnails/AvatarThumb.h"
+#include "records/Common.h"
 
 #include <deque>
 #include <map>

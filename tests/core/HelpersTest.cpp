@@ -4,11 +4,11 @@
 #include "core/util/Encryption.h"
 #include "core/util/Logging.h"
 #include "core/util/RegexUtils.h"
-#include "core/util/SerializableDate.h"
 #include "core/util/Timer.h"
 #include "core/util/Utilities.h"
 #include "engine/runtime/Error.h"
 #include "net/EnvironmentTypes.h"
+#include "records/SerializableDate.h"
 #include "support/LogWatch.h"
 
 using namespace std::chrono_literals;

@@ -1,6 +1,6 @@
 #include "core/Constants.h"
 #include "engine/runtime/Application.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
 #include "support/ModelTest.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "hud/thumbnails/AssetThumbnail.h"
-#include "state/catalogue/TroopCollection.h"
-#include "state/records/TroopData.h"
+#include "records/Common.h"
+#include "records/TroopCollection.h"
+#include "records/TroopData.h"
 
 class FeatureGateButton;
 

@@ -2,7 +2,7 @@
 
 #include "battle/cards/TroopList.h"
 #include "core/windows/WindowScript.h"
-#include "state/records/AvatarData.h"
+#include "records/AvatarData.h"
 
 #include <array>
 

@@ -7,6 +7,7 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "state/records/AvatarMessage.h"
 
 namespace {
 
@@ -46,12 +47,12 @@ void BattleIntroWindowScript::Render(Side& side, const AvatarData& avatar, const
     side.name->SetText(username);
     side.emoji->SetActive(false);
     if (!fetchMessage) return side.message->SetText(look.message);
-    look.GetFullMessage(WhileAlive([&side, message = look.message](const std::string& text) {
-        side.message->SetText(text.empty() || text == "message 1" ? DefaultTaunt : text);
-        const std::string sprite = Items::FindMessageItemSprite(message);
-        side.emoji->SetActive(!sprite.empty());
-        if (!sprite.empty()) side.emoji->SetIcon(sprite);
-    }));
+    GetFullMessage(look, WhileAlive([&side, message = look.message](const std::string& text) {
+                       side.message->SetText(text.empty() || text == "message 1" ? DefaultTaunt : text);
+                       const std::string sprite = Items::FindMessageItemSprite(message);
+                       side.emoji->SetActive(!sprite.empty());
+                       if (!sprite.empty()) side.emoji->SetIcon(sprite);
+                   }));
 }
 
 Routine BattleIntroWindowScript::EnemyIntro() {

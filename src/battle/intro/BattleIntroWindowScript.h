@@ -2,7 +2,7 @@
 
 #include "core/windows/WindowScript.h"
 #include "hud/thumbnails/AvatarThumb.h"
-#include "state/records/AvatarData.h"
+#include "records/AvatarData.h"
 
 class EnemyInfo;
 

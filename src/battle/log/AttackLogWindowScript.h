@@ -3,7 +3,7 @@
 #include "battle/cards/TroopList.h"
 #include "core/widgets/MenuTabController.h"
 #include "core/windows/WindowScript.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
 
 #include <array>
 

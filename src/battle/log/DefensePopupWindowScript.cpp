@@ -23,7 +23,8 @@ void ShowDefensePopupWindow() {
 }
 
 void DefensePopupRow::SetAttackData(const AttackRecord& record) {
-    record.SetCacheSeen();
+    // Shown once on this device, whatever the server says.
+    Preferences::SetInt(record.GetSeenCacheKey(), 1);
     shardChange->SetText(Signed(record.defenderShards));
     shardChange->SetColor(DefensePopupWindowScript::GetTextColor(record.defenderShards));
     attackerShardAmount->SetText(std::to_string(record.attackerTotalShards));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/windows/WindowScript.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
 
 #include <array>
 

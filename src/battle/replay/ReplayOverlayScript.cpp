@@ -6,11 +6,11 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
+#include "records/HeroStats.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/catalogue/Items.h"
-#include "state/heroes/HeroStats.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "battle/cards/TroopList.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "core/windows/WindowScript.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
 
 /// Plays a stored attack again on the defender's base as it was: it shows both players, runs the clock and places
 /// every recorded unit and spell at its step and place, and the battle does the rest.

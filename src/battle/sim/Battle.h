@@ -2,7 +2,7 @@
 
 #include "battle/sim/Records.h"
 #include "battle/sim/Scoring.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
 
 #include <functional>
 #include <memory>

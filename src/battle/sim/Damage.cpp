@@ -1,7 +1,7 @@
 #include "battle/sim/Spells.h"
 #include "battle/sim/Stepper.h"
 
-#include "state/heroes/HeroStats.h"
+#include "records/HeroStats.h"
 
 #include <algorithm>
 

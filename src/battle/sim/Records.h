@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/math/Vector.h"
-#include "state/catalogue/ItemsCollection.h"
-#include "state/catalogue/TroopCollection.h"
+#include "records/Common.h"
+#include "records/ItemsCollection.h"
+#include "records/TroopCollection.h"
 
 #include <map>
 #include <string>

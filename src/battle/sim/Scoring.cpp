@@ -1,7 +1,7 @@
 #include "battle/sim/Scoring.h"
 
 #include "battle/sim/Records.h"
-#include "state/records/AttackRecord.h"
+#include "records/AttackRecord.h"
 
 #include <algorithm>
 #include <cmath>

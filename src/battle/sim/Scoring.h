@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Common.h"
+#include "records/Common.h"
 
 #include <span>
 

@@ -6,7 +6,7 @@
 #include "hud/info/InfoPanel.h"
 #include "hud/info/StatsPanel.h"
 #include "hud/thumbnails/AssetThumbnail.h"
-#include "state/catalogue/TroopCollection.h"
+#include "records/TroopCollection.h"
 
 /// The Hatch's page of figments (FigmentsView.qml): a list of every figment with the price of its next level, and a
 /// panel that shows the chosen one and researches it. The research follows the lab's rules (Research.h).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/catalogue/TroopCollection.h"
+#include "records/TroopCollection.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Common.h"
 #include "core/util/ClassSingleton.h"
 #include "engine/runtime/Routine.h"
+#include "records/Common.h"
 
 #include <string>
 

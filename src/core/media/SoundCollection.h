@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Common.h"
+#include "records/Common.h"
 
 /// The names of the game's own clips. Buildings and troops name theirs in the catalogues.
 namespace SoundCollection {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Common.h"
 #include "core/windows/WindowScript.h"
 #include "engine/runtime/Event.h"
+#include "records/Common.h"
 #include "state/catalogue/AvatarItemsCollection.h"
 
 #include <functional>

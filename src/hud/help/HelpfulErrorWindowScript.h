@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Common.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "records/Common.h"
 
 /// Says why something cannot be done, and offers the one action that mends it; this form closes by itself. In its other
 /// form it explains a topic in three pictures, and stays until it is closed. Each static function opens a new one.

@@ -7,8 +7,8 @@
 #include "hud/info/InfoPanel.h"
 #include "hud/info/StatsPanel.h"
 #include "hud/thumbnails/AssetThumbnail.h"
-#include "state/catalogue/ItemsCollection.h"
-#include "state/catalogue/TroopCollection.h"
+#include "records/ItemsCollection.h"
+#include "records/TroopCollection.h"
 
 class BaseItemScript;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/runtime/Component.h"
+#include "records/Common.h"
 
 #include <string>
 

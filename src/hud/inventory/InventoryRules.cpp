@@ -1,7 +1,7 @@
 #include "hud/inventory/InventoryRules.h"
 
 #include "engine/text/Strings.h"
-#include "state/records/AvatarData.h"
+#include "records/AvatarData.h"
 
 using Category = Common::RewardCategory;
 using Type = Common::RewardType;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Common.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "hud/options/ItemOption.h"
+#include "records/Common.h"
 
 class BaseItemScript;
 

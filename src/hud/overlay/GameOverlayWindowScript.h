@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Common.h"
 #include "core/widgets/NotifBadge.h"
 #include "core/windows/ITrackableWindow.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/season/SeasonButton.h"
+#include "records/Common.h"
 
 class RewardsMenuWindowScript;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Common.h"
 #include "core/widgets/ProgressPanelScript.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "records/Common.h"
 
 /// The bars of Zodev and Ridiravurev, the VUviro balance, the free builders and the challenges in stock. It only shows
 /// what the base holds. The operations are static, and do nothing while there is no bar.

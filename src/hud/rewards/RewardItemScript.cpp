@@ -4,8 +4,8 @@
 #include "core/media/SpriteManager.h"
 #include "engine/world/Art.h"
 #include "hud/prices/Currency.h"
+#include "records/RewardBoxData.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/RewardBoxData.h"
 
 using Type = Common::RewardType;
 

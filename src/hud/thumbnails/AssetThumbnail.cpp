@@ -3,10 +3,10 @@
 #include "api/endpoints/Callbacks.h"
 #include "core/media/SpriteManager.h"
 #include "engine/world/Art.h"
+#include "records/AvatarData.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/AvatarData.h"
 
 using Category = Common::RewardCategory;
 using Type = Common::RewardType;

@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "hud/thumbnails/AvatarThumb.h"
+#include "records/ItemsCollection.h"
+#include "records/TroopCollection.h"
 #include "state/assets/AssetController.h"
-#include "state/catalogue/ItemsCollection.h"
-#include "state/catalogue/TroopCollection.h"
 
 /// Draws any catalogue item or reward inside a window (AssetThumbnail.qml): as a skeleton, a picture, an avatar or a
 /// speech bubble. The loading skeleton stands in while art is fetched. A thumbnail can be reused, shown or hidden: each

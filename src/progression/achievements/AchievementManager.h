@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/json/Fields.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Component.h"
 #include "engine/skeleton/Sprite.h"
+#include "records/Common.h"
 
 #include <memory>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Element.h"
-#include "state/catalogue/TroopCollection.h"
+#include "records/TroopCollection.h"
 
 #include <functional>
 

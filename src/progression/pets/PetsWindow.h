@@ -7,9 +7,9 @@
 #include "hud/prices/RArozCost.h"
 #include "hud/thumbnails/AssetThumbnail.h"
 #include "progression/pets/PetPurchaseAction.h"
-#include "state/catalogue/TroopCollection.h"
+#include "records/HeroStats.h"
+#include "records/TroopCollection.h"
 #include "state/heroes/HeroLevel.h"
-#include "state/heroes/HeroStats.h"
 
 /// A pet in the list of the pets window (PetButton.qml).
 class PetButton : public Element {

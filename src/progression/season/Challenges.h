@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/json/Fields.h"
+#include "records/Common.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "progression/season/SeasonTierCard.h"
 
-#include "core/Common.h"
 #include "progression/season/SeasonTier.h"
+#include "records/Common.h"
 
 using Type = Common::RewardType;
 

@@ -5,7 +5,7 @@
 #include "hud/boost/TimeValue.h"
 #include "hud/thumbnails/AssetThumbnail.h"
 #include "progression/shop/SubCategoryItemScript.h"
-#include "state/catalogue/ItemsCollection.h"
+#include "records/ItemsCollection.h"
 
 /// Offers a building (ShopCard.qml), or says which level of the Vizidu Vuzi would allow it. A tap starts the placing;
 /// nothing is paid until the player confirms the place.

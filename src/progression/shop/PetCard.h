@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "hud/thumbnails/AssetThumbnail.h"
 #include "progression/shop/SubCategoryItemScript.h"
-#include "state/catalogue/TroopCollection.h"
+#include "records/TroopCollection.h"
 
 /// Offers a pet (ShopCard.qml): for nothing to a player who has none, and otherwise for VUviro.
 class PetCard : public SubCategoryItemScript {

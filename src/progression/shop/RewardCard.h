@@ -2,7 +2,7 @@
 
 #include "hud/rewards/RewardItemScript.h"
 #include "progression/shop/SubCategoryItemScript.h"
-#include "state/records/RewardBoxData.h"
+#include "records/RewardBoxData.h"
 
 /// Offers a reward for VUviro, or a reward box, on a reward tile (ShopRewardCard.qml).
 class RewardCard : public SubCategoryItemScript {

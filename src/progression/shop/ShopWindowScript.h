@@ -1,12 +1,12 @@
 #pragma once
 
 #include "api/Player.h"
-#include "core/Common.h"
 #include "core/widgets/ProgressPanelScript.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "records/Common.h"
 
 /// The shop. Its front page leads to the buildings, which cost Zodev or Ridiravurev, and to the heroes, rewards and
 /// pets, which cost VUviro. The window only lays out pages, tabs and cards; each card carries its own purchase. The

@@ -2,7 +2,7 @@
 
 #include "battle/sim/Battle.h"
 #include "engine/runtime/Component.h"
-#include "state/records/ItemData.h"
+#include "records/ItemData.h"
 
 class BaseItemScript;
 class FightView;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/runtime/Component.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "records/Common.h"
 #include "state/records/AssetConfig.h"
 
 class BaseItemScript;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
-#include "state/catalogue/ItemsCollection.h"
-#include "state/catalogue/TroopCollection.h"
-#include "state/heroes/HeroStats.h"
-#include "state/records/ItemData.h"
+#include "records/Common.h"
+#include "records/HeroStats.h"
+#include "records/ItemData.h"
+#include "records/ItemsCollection.h"
+#include "records/TroopCollection.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
-#include "state/catalogue/ItemsCollection.h"
+#include "records/ItemsCollection.h"
 
 class BaseItemScript;
 

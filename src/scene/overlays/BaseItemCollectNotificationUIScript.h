@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Common.h"
+#include "records/Common.h"
 #include "scene/overlays/ItemOverlay.h"
 
 /// The bubble that bobs over a building which wants a tap: a mine's resource, or a word such as "Train". A tap on the

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/math/Color.h"
 #include "engine/runtime/Component.h"
+#include "records/Common.h"
 
 #include <array>
 

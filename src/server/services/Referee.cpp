@@ -1,9 +1,9 @@
 #include "server/services/Referee.h"
 
 #include "engine/json/Records.h"
+#include "records/CatalogueFields.h"
+#include "records/HeroTroop.h"
 #include "server/store/Content.h"
-#include "state/catalogue/CatalogueFields.h"
-#include "state/heroes/HeroTroop.h"
 
 namespace server {
 namespace {

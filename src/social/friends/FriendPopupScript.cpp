@@ -9,6 +9,7 @@
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "state/records/AvatarMessage.h"
 #include "tutorial/TutorialUtilities.h"
 
 using Common::BuildingType;
@@ -193,17 +194,17 @@ void FriendPopupScript::SetInfo() {
     avaMessage->SetText(DefaultTaunt);
     avaMessageContainer->SetActive(true);
     avaEmojiMessageContainer->SetActive(false);
-    avatar.GetFullMessage(WhileAlive([this, id = avatar.message, asked = opened](const std::string& text) {
-        if (asked != opened) return;
-        // Taunts are written by other children: they are shown as plain text.
-        const std::string taunt = text.empty() ? DefaultTaunt : text;
-        const std::string sprite = Items::FindMessageItemSprite(id);
-        avaMessageContainer->SetActive(sprite.empty());
-        avaEmojiMessageContainer->SetActive(!sprite.empty());
-        avaMessage->SetText(taunt);
-        avaEmojiMessage->SetText(taunt);
-        if (!sprite.empty()) messageEmojiSprite->SetIcon(sprite);
-    }));
+    GetFullMessage(avatar, WhileAlive([this, id = avatar.message, asked = opened](const std::string& text) {
+                       if (asked != opened) return;
+                       // Taunts are written by other children: they are shown as plain text.
+                       const std::string taunt = text.empty() ? DefaultTaunt : text;
+                       const std::string sprite = Items::FindMessageItemSprite(id);
+                       avaMessageContainer->SetActive(sprite.empty());
+                       avaEmojiMessageContainer->SetActive(!sprite.empty());
+                       avaMessage->SetText(taunt);
+                       avaEmojiMessage->SetText(taunt);
+                       if (!sprite.empty()) messageEmojiSprite->SetIcon(sprite);
+                   }));
 }
 
 void FriendPopupScript::ClearItemsList() {

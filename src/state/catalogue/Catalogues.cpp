@@ -4,10 +4,10 @@
 #include "api/Scene.h"
 #include "engine/text/EnumNames.h"
 #include "net/Version.h"
+#include "records/HeroStats.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
 #include "state/catalogue/Items.h"
-#include "state/heroes/HeroStats.h"
 
 using Common::BuildingType;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "records/ItemsCollection.h"
+#include "records/TroopCollection.h"
+#include "records/TroopData.h"
 #include "state/catalogue/AvatarItemsCollection.h"
-#include "state/catalogue/ItemsCollection.h"
-#include "state/catalogue/TroopCollection.h"
-#include "state/records/TroopData.h"
 
 /// The game's design data: three catalogues that are downloaded in one bundle at every sign-in. A lookup of an unknown
 /// id logs it and gives null. The records stay where they are until the next load, so the base scene may keep pointers.

@@ -9,9 +9,9 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "records/CatalogueFields.h"
 #include "state/BaseView.h"
 #include "state/assets/AssetController.h"
-#include "state/catalogue/CatalogueFields.h"
 #include "state/catalogue/Items.h"
 
 BOOST_DESCRIBE_STRUCT(AvatarItemsCollection::ItemData, (),

@@ -1,7 +1,7 @@
 // The poses of a hero that depend on the signed-in player: the avatar strikes with the power it wears.
 
+#include "records/HeroStats.h"
 #include "state/DataBaseManager.h"
-#include "state/heroes/HeroStats.h"
 
 std::string HeroStats::GetAttackAnimation() const {
     if (IsAvatar()) return DataBaseManager::GetAvatarData().power;

@@ -5,10 +5,10 @@
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
+#include "records/HeroTroop.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
-#include "state/heroes/HeroTroop.h"
 #include "telemetry/AnalyticsController.h"
 
 BOOST_DESCRIBE_STRUCT(HeroManager::HeroResponse, (), (stats, progress))

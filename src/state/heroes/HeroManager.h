@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
+#include "records/HeroStats.h"
+#include "records/TroopData.h"
 #include "state/heroes/HeroLevel.h"
-#include "state/heroes/HeroStats.h"
 #include "state/heroes/PlayerHeroData.h"
-#include "state/records/TroopData.h"
 
 #include <functional>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "records/TroopData.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/TroopData.h"
 
 TroopData TroopData::ForHero(int baseHeroId, int heroId) {
     TroopData troop{.itemId = baseHeroId, .spineSkin = std::to_string(heroId), .heroId = heroId};

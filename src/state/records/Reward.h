@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Common.h"
-#include "core/util/SerializableDate.h"
 #include "engine/math/Color.h"
 #include "engine/runtime/Event.h"
+#include "records/Common.h"
+#include "records/SerializableDate.h"
 #include "state/records/AssetConfig.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "state/records/AvatarData.h"
-#include "state/records/ItemData.h"
-#include "state/records/PetProgress.h"
+#include "records/AvatarData.h"
+#include "records/ItemData.h"
+#include "records/PetProgress.h"
+#include "records/TroopData.h"
 #include "state/records/Reward.h"
-#include "state/records/TroopData.h"
 
 #include <cstdint>
 #include <map>

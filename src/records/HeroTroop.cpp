@@ -1,4 +1,4 @@
-#include "state/heroes/HeroTroop.h"
+#include "records/HeroTroop.h"
 
 TroopCollection::ItemData HeroTroop(int heroId, int level, const HeroStats& stats,
                                     const TroopCollection::ItemData* reference) {

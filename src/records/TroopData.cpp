@@ -1,4 +1,4 @@
-#include "state/records/TroopData.h"
+#include "records/TroopData.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "state/records/PetProgress.h"
+#include "records/PetProgress.h"
 
 namespace {
 

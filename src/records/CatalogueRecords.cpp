@@ -1,8 +1,8 @@
 // What the battle needs of the catalogues' records, apart from the signed-in game.
 
-#include "state/catalogue/ItemsCollection.h"
-#include "state/catalogue/TroopCollection.h"
-#include "state/heroes/HeroStats.h"
+#include "records/HeroStats.h"
+#include "records/ItemsCollection.h"
+#include "records/TroopCollection.h"
 
 #include <algorithm>
 

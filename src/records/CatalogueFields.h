@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/catalogue/ItemsCollection.h"
-#include "state/catalogue/TroopCollection.h"
+#include "records/ItemsCollection.h"
+#include "records/TroopCollection.h"
 
 #include <boost/describe/class.hpp>
 

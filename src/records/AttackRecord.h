@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/runtime/Time.h"
-#include "state/records/AvatarData.h"
-#include "state/records/ItemData.h"
-#include "state/records/PetProgress.h"
-#include "state/records/TroopData.h"
+#include "records/AvatarData.h"
+#include "records/ItemData.h"
+#include "records/PetProgress.h"
+#include "records/TroopData.h"
 
 #include <vector>
 
@@ -72,7 +72,6 @@ struct AttackRecord {
 
     /// The local preference that says this defence has been shown on this device.
     std::string GetSeenCacheKey() const { return "seen-attack-" + _id; }
-    void SetCacheSeen() const;
 };
 
 BOOST_DESCRIBE_STRUCT(TroopPlacement, (), (troopId, skinId, spineSkin, level, posX, posZ, isSpell, secondsWhenPlaced))

@@ -1,4 +1,4 @@
-#include "state/records/RewardBoxData.h"
+#include "records/RewardBoxData.h"
 
 int RewardBoxData::GetMajorityTier() const {
     const std::array chances{tiers.tier1, tiers.tier2, tiers.tier3, tiers.tier4};

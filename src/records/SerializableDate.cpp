@@ -1,4 +1,4 @@
-#include "core/util/SerializableDate.h"
+#include "records/SerializableDate.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/catalogue/TroopCollection.h"
+#include "records/TroopCollection.h"
 
 /// One hero, pet or the avatar in the server's roster. Heroes have no level tables: their battle numbers follow from
 /// six ratings, their type and their level. The defaults stand in for an entry that is missing.

@@ -1,4 +1,4 @@
-#include "state/heroes/HeroStats.h"
+#include "records/HeroStats.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/heroes/HeroStats.h"
+#include "records/HeroStats.h"
 
 /// What a hero or a pet fights as at a level. Its numbers come from the roster's ratings; its looks, sounds and shots
 /// from `reference`, the catalogue's troop that it stands for (the pet's own troop, or the one troop of all heroes),

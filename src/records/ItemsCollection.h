@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Common.h"
 #include "engine/math/Vector.h"
-#include "state/records/RewardBoxData.h"
+#include "records/Common.h"
+#include "records/RewardBoxData.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/SerializableDate.h"
+#include "records/SerializableDate.h"
 
 #include <boost/describe/class.hpp>
 

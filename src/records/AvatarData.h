@@ -2,7 +2,6 @@
 
 #include <boost/describe/class.hpp>
 
-#include <functional>
 #include <string>
 
 /// What a player's avatar wears, says and does. Item ids are a kind and a number: "head 3".
@@ -17,8 +16,6 @@ struct AvatarData {
 
     /// Replaces retired costumes.
     void FixCostumeIssues();
-    /// Fetches the text of `message`, or gives the default taunt when that fails.
-    void GetFullMessage(std::function<void(const std::string& messageText)> callback) const;
 };
 
 BOOST_DESCRIBE_STRUCT(AvatarData, (), (head, body, message, messageText, dance, power, lvl))
