@@ -1,6 +1,5 @@
 #include "engine/world/detail/ArtNode.h"
 
-#include <atomic>
 #include <memory>
 
 #include <QPainter>
@@ -9,11 +8,11 @@
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include "engine/math/Interpolation.h"
 #include "engine/skeleton/detail/Strokes.h"
+#include "engine/ui/detail/SideBySide.h"
 
 /// Paints what an art node shows with the software backend's painter, in the order given.
 class PaintedArtNode : public QSGRenderNode {
@@ -114,24 +113,7 @@ private:
                 Paint(bandPainter, top, inBand);
             }
         };
-        // Whoever is free takes the next band, the game's thread as well, so that a helper that a busy machine does
-        // not run in time only leaves more bands to the others. One that starts after the last band is taken finds
-        // nothing left to do, and touches nothing but the shared count.
-        struct Sharing {
-            std::atomic<int> next = 0;
-            QSemaphore painted;
-        };
-        const auto sharing = std::make_shared<Sharing>();
-        const auto takeBands = [sharing, &paintBand] {
-            for (int band; (band = sharing->next++) < Bands;) {
-                paintBand(band);
-                sharing->painted.release();
-            }
-        };
-        QThreadPool& helpers = Helpers();
-        for (int helper = 0; helper < helpers.maxThreadCount(); ++helper) helpers.start(takeBands);
-        takeBands();
-        sharing->painted.acquire(Bands);
+        SideBySide(Helpers(), Bands, [&](size_t band) { paintBand(int(band)); });
         return true;
     }
 

@@ -1,16 +1,15 @@
 #include "engine/world/detail/RasterCache.h"
 
-#include <atomic>
 #include <map>
 
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSemaphore>
 
 #include "engine/skeleton/detail/Strokes.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/RasterItem.h"
+#include "engine/ui/detail/SideBySide.h"
 
 namespace {
 
@@ -271,24 +270,8 @@ void RasterCache::PaintSideBySide(Rasters& rasters, const Request& request, cons
     constexpr int Gutter = 1;
     const auto start = std::chrono::steady_clock::now();
     std::vector<QImage> images(missing.size());
-    // Whoever is free takes the next tile, the game's thread as well; a helper that starts late finds none left.
-    struct Sharing {
-        const size_t count;
-        std::atomic<size_t> next = 0;
-        QSemaphore painted;
-    };
-    const auto sharing = std::make_shared<Sharing>(missing.size());
-    // A helper that starts after the last tile is taken touches nothing but the shared count.
-    const auto paintSome = [sharing, &images, &request, &toPixels, &missing] {
-        for (size_t i; (i = sharing->next++) < sharing->count;) {
-            images[i] = PaintImage(request, toPixels, missing[i].second, Gutter);
-            sharing->painted.release();
-        }
-    };
-    for (size_t helper = 1; helper < std::min(missing.size(), size_t(PaintingThreads)); ++helper)
-        helpers.start(paintSome);
-    paintSome();
-    sharing->painted.acquire(int(missing.size()));
+    SideBySide(helpers, missing.size(),
+               [&](size_t i) { images[i] = PaintImage(request, toPixels, missing[i].second, Gutter); });
     paintingTime += std::chrono::steady_clock::now() - start;
     for (size_t i = 0; i < missing.size(); ++i) {
         const TilePtr& tile =
