@@ -237,6 +237,35 @@ TEST_F(Ui, AHiddenBackdropGivesBackItsPixelsAndShowsAgainAsItWas) {
     EXPECT_EQ(shown(at), first);
 }
 
+TEST_F(Ui, CaptionsThatComeTogetherAreEachPaintedInTheirOwnColours) {
+    // Shown in the same picture, they are painted side by side on several threads.
+    const std::vector<std::pair<std::string, QRgb>> captions{
+        {"Alpha", qRgb(0xe0, 0x46, 0x3c)}, {"Bee", qRgb(0xff, 0xd2, 0x3c)}, {"Cocoa", qRgb(0x2a, 0x6e, 0x3f)}};
+    window->Require("Captions").SetActive(true);
+    for (const auto& [name, colour] : captions) window->Require(name).SetActive(true);
+    driver.Wait(0.2f);
+    const QImage picture = Host::Window().grabWindow();
+    const float scale = float(picture.width()) / float(Host::Window().width());
+    for (const auto& [name, _] : captions) {
+        const Vector2 middle = driver.Locate("#" + name) * scale;
+        const QImage part = picture.copy(QRect(int(middle.x) - 80, int(middle.y) - 30, 160, 60));
+        for (const auto& [other, colour] : captions) {
+            int near = 0;
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x) {
+                    const QRgb pixel = part.pixel(x, y);
+                    near += std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
+                                std::abs(qBlue(pixel) - qBlue(colour)) <
+                            12;
+                }
+            if (other == name)
+                EXPECT_GT(near, 200) << name;
+            else
+                EXPECT_EQ(near, 0) << other << " in " << name;
+        }
+    }
+}
+
 TEST_F(Ui, StyleClassesOffsetsAndSlidersReadBack) {
     const auto buy = Part<Element>("Buy");
     buy->SetClass("selected", true);

@@ -97,6 +97,35 @@ Dialog {
         size: 480
     }
     Item {
+        objectName: "Captions"
+        visible: false
+        implicitWidth: 1400
+        implicitHeight: 140
+        Caption {
+            objectName: "Alpha"
+            visible: false
+            text: "Alpha"
+            size: 110
+            color: "#e0463c"
+        }
+        Caption {
+            objectName: "Bee"
+            visible: false
+            x: 450
+            text: "Bee"
+            size: 110
+            color: "#ffd23c"
+        }
+        Caption {
+            objectName: "Cocoa"
+            visible: false
+            x: 900
+            text: "Cocoa"
+            size: 110
+            outline: "#2a6e3f"
+        }
+    }
+    Item {
         objectName: "Hidden"
         visible: false
         Label {

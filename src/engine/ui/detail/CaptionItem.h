@@ -26,6 +26,7 @@ private:
     QRectF PaintedArea() const override;
     QImage Paint(QSize pixels) const override;
     std::optional<Look> Identity() const override;
+    bool PaintsAlone() const override { return true; }
 
     QString text;
     QString family;

@@ -1,13 +1,16 @@
 #include "engine/ui/detail/RasterItem.h"
 
 #include "engine/ui/Screen.h"
+#include "engine/ui/detail/SideBySide.h"
 
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -102,6 +105,45 @@ private:
 
 } // namespace
 
+/// The items of a window that paint themselves. Before each synchronisation, those that are due a new picture and may
+/// paint alone are painted side by side, on helper threads as well: a view that opens, such as the sign-in form,
+/// brings a dozen captions at once, each of them an outlined path that takes some milliseconds to fill.
+class RasterItem::Painting : public QObject {
+public:
+    static Painting& Of(QQuickWindow& window) {
+        auto* painting = dynamic_cast<Painting*>(window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+        return painting ? *painting : *new Painting(window);
+    }
+
+    std::unordered_set<RasterItem*> items;
+
+private:
+    static constexpr auto Name = "RasterPainting";
+    static constexpr int Threads = 4;
+
+    explicit Painting(QQuickWindow& window) : QObject(&window) {
+        setObjectName(Name);
+        helpers.setMaxThreadCount(Threads - 1);
+        connect(&window, &QQuickWindow::beforeSynchronizing, this, &Painting::PaintDue, Qt::DirectConnection);
+    }
+
+    void PaintDue() {
+        std::vector<std::pair<RasterItem*, Due>> due;
+        for (RasterItem* item : items)
+            if (item->PaintsAlone())
+                if (std::optional<Due> picture = item->Awaits()) due.push_back({item, std::move(*picture)});
+        if (due.size() < 2) return;
+        std::vector<QImage> images(due.size());
+        SideBySide(helpers, due.size(), [&](size_t i) { images[i] = due[i].first->Finished(due[i].second.pixels); });
+        for (size_t i = 0; i < due.size(); ++i) {
+            due[i].first->readyKey = due[i].second.key;
+            due[i].first->ready = std::move(images[i]);
+        }
+    }
+
+    QThreadPool helpers;
+};
+
 void Recolor(QImage& image, QColor tint, bool grey) {
     if (!grey && tint == Qt::white) return;
     const auto scaled = [&](int value, int by) { return value * by * tint.alpha() / (255 * 255); };
@@ -128,9 +170,54 @@ void RasterItem::geometryChange(const QRectF& next, const QRectF& previous) {
     if (next.size() != previous.size()) update();
 }
 
+RasterItem::~RasterItem() {
+    if (painting) static_cast<Painting*>(painting.data())->items.erase(this);
+}
+
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged) update();
+    if (change == ItemSceneChange) {
+        if (painting) static_cast<Painting*>(painting.data())->items.erase(this);
+        painting = nullptr;
+        if (data.window) {
+            Painting& now = Painting::Of(*data.window);
+            now.items.insert(this);
+            painting = &now;
+        }
+    }
+}
+
+QSize RasterItem::PixelsToPaint() const {
+    const qreal density = Screen::CanvasScale() * window()->effectiveDevicePixelRatio();
+    return (PaintedArea().size() * density).toSize().boundedTo({MaxPixels, MaxPixels});
+}
+
+QString RasterItem::KeyOf(const std::optional<Look>& look, QSize pixels) const {
+    if (!look) return {};
+    return QStringLiteral("%1|%2x%3|%4|%5")
+        .arg(look->key)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(tint.rgba())
+        .arg(grey);
+}
+
+std::optional<RasterItem::Due> RasterItem::Awaits() const {
+    if (!window() || !isVisible()) return std::nullopt;
+    const QSize pixels = PixelsToPaint();
+    if (pixels.isEmpty() || (!stale && pixels == paintedPixels)) return std::nullopt;
+    const std::optional<Look> look = Identity();
+    if (!look) return std::nullopt;
+    QString key = KeyOf(look, pixels);
+    if (key == readyKey || !PaintedImages::Of(*window()).Find(key).isNull()) return std::nullopt;
+    return Due{pixels, std::move(key)};
+}
+
+QImage RasterItem::Finished(QSize pixels) const {
+    QImage image = Paint(pixels).convertedTo(QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) Recolor(image, tint, grey);
+    return image;
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
@@ -142,24 +229,19 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         return nullptr;
     }
     const QRectF area = PaintedArea();
-    const qreal density = Screen::CanvasScale() * window()->effectiveDevicePixelRatio();
-    const QSize pixels = (area.size() * density).toSize().boundedTo({MaxPixels, MaxPixels});
+    const QSize pixels = PixelsToPaint();
     auto* node = static_cast<QSGImageNode*>(oldNode);
     if (!node || stale || pixels != paintedPixels) {
         delete node;
         const std::optional<Look> look = pixels.isEmpty() ? std::nullopt : Identity();
-        const QString key = look ? QStringLiteral("%1|%2x%3|%4|%5")
-                                       .arg(look->key)
-                                       .arg(pixels.width())
-                                       .arg(pixels.height())
-                                       .arg(tint.rgba())
-                                       .arg(grey)
-                                 : QString();
+        const QString key = KeyOf(look, pixels);
         QImage image = look ? PaintedImages::Of(*window()).Find(key) : QImage();
         if (image.isNull()) {
-            image = pixels.isEmpty() ? QImage() : Paint(pixels).convertedTo(QImage::Format_ARGB32_Premultiplied);
+            const bool painted = look && key == readyKey && !ready.isNull();
+            image = painted ? std::exchange(ready, {}) : pixels.isEmpty() ? QImage() : Finished(pixels);
+            readyKey.clear();
+            ready = {};
             if (image.isNull()) return nullptr;
-            Recolor(image, tint, grey);
             // A copy of the pixels only: the image that was painted keeps its painter's engine, and that engine its
             // stroker's and rasteriser's buffers, for as long as it lives.
             if (look) PaintedImages::Of(*window()).Keep(key, image.copy(), look->holds);

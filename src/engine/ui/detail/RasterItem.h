@@ -3,6 +3,7 @@
 #include "engine/runtime/Owner.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <memory>
@@ -20,6 +21,7 @@ class RasterItem : public QQuickItem {
 
 public:
     RasterItem();
+    ~RasterItem() override;
 
 signals:
     void lookChanged();
@@ -37,16 +39,36 @@ protected:
     virtual QImage Paint(QSize pixels) const = 0;
     /// Nothing, when the look cannot be told: then it is painted each time.
     virtual std::optional<Look> Identity() const { return std::nullopt; }
+    /// Whether `Paint` touches nothing that another item's painting touches, so that it may run on another thread
+    /// while the window waits for it.
+    virtual bool PaintsAlone() const { return false; }
     void Repaint();
 
 private:
+    class Painting;
+    /// A new picture that the next synchronisation will want, and the key it is kept under.
+    struct Due {
+        QSize pixels;
+        QString key;
+    };
+
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& next, const QRectF& previous) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSize PixelsToPaint() const;
+    QString KeyOf(const std::optional<Look>& look, QSize pixels) const;
+    std::optional<Due> Awaits() const;
+    /// Painted, recoloured and ready to be shown.
+    QImage Finished(QSize pixels) const;
 
     Owner listening;
     QColor tint = Qt::white;
     bool grey = false;
     bool stale = true;
     QSize paintedPixels;
+    /// Painted ahead, beside other items, for the synchronisation that follows.
+    QString readyKey;
+    QImage ready;
+    /// The window's list of such items, which this one is on.
+    QPointer<QObject> painting;
 };

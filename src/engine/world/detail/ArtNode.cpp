@@ -1,6 +1,5 @@
 #include "engine/world/detail/ArtNode.h"
 
-#include <atomic>
 #include <memory>
 
 #include <QPainter>
@@ -9,11 +8,11 @@
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include "engine/math/Interpolation.h"
 #include "engine/skeleton/detail/Strokes.h"
+#include "engine/ui/detail/SideBySide.h"
 
 /// Paints what an art node shows with the software backend's painter, in the order given.
 class PaintedArtNode : public QSGRenderNode {
@@ -29,12 +28,15 @@ public:
 
     void Begin() {
         draws.clear();
+        places.clear();
         bounds = {};
     }
     void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
         if (tile->image.isNull()) return;
-        draws.push_back({tile, ToQt(transform), alpha, filtered});
-        bounds |= draws.back().transform.mapRect(tile->place);
+        const QTransform qt = ToQt(transform);
+        draws.push_back({tile, qt, alpha, filtered});
+        places.push_back(qt.mapRect(tile->place));
+        bounds |= places.back();
     }
     void End() { markDirty(DirtyMaterial); }
 
@@ -58,11 +60,18 @@ public:
         else
             parts.assign(clip->begin(), clip->end());
         if (parts.empty()) return;
-        if (PaintInBands(*painter, toWindow, parts)) return;
+        // Where each piece lands on the window, worked out once for all the rectangles and bands.
+        shown.clear();
+        const bool moves = toWindow.type() <= QTransform::TxTranslate;
+        for (size_t i = 0; i < draws.size(); ++i) {
+            shown.push_back({draws[i].transform * toWindow,
+                             moves ? places[i].translated(toWindow.dx(), toWindow.dy()) : toWindow.mapRect(places[i])});
+        }
+        if (PaintInBands(*painter, parts)) return;
         for (const QRect& part : parts) {
             painter->setTransform({});
             painter->setClipRect(part, Qt::ReplaceClip);
-            Paint(*painter, toWindow, part);
+            Paint(*painter, 0, part);
         }
     }
 
@@ -70,7 +79,7 @@ private:
     /// The window is painted in bands of rows, by the game's thread and helper threads at once, each band with a
     /// painter of its own on those rows of the window's pixels, so that no two touch the same pixel. False when the
     /// window's pixels cannot be reached so, or there is too little to paint to share out.
-    bool PaintInBands(QPainter& painter, const QTransform& toWindow, const std::vector<QRect>& parts) {
+    bool PaintInBands(QPainter& painter, const std::vector<QRect>& parts) {
         constexpr int Bands = 8;
         constexpr qint64 LeastPixels = 64 * 1024;
         QPaintDevice* device = painter.device();
@@ -96,34 +105,15 @@ private:
                         pixels.bytesPerLine(), pixels.format());
             QPainter bandPainter(&rows);
             const QRect bandRect(pixels.rect().left(), top, pixels.width(), bottom - top);
-            const QTransform toRows = toWindow * QTransform::fromTranslate(0, -top);
             for (const QRect& part : parts) {
-                const QRect shown = part & bandRect;
-                if (shown.isEmpty()) continue;
-                const QRect inRows = shown.translated(0, -top);
+                const QRect inBand = part & bandRect;
+                if (inBand.isEmpty()) continue;
                 bandPainter.setTransform({});
-                bandPainter.setClipRect(inRows, Qt::ReplaceClip);
-                Paint(bandPainter, toRows, inRows);
+                bandPainter.setClipRect(inBand.translated(0, -top), Qt::ReplaceClip);
+                Paint(bandPainter, top, inBand);
             }
         };
-        // Whoever is free takes the next band, the game's thread as well, so that a helper that a busy machine does
-        // not run in time only leaves more bands to the others. One that starts after the last band is taken finds
-        // nothing left to do, and touches nothing but the shared count.
-        struct Sharing {
-            std::atomic<int> next = 0;
-            QSemaphore painted;
-        };
-        const auto sharing = std::make_shared<Sharing>();
-        const auto takeBands = [sharing, &paintBand] {
-            for (int band; (band = sharing->next++) < Bands;) {
-                paintBand(band);
-                sharing->painted.release();
-            }
-        };
-        QThreadPool& helpers = Helpers();
-        for (int helper = 0; helper < helpers.maxThreadCount(); ++helper) helpers.start(takeBands);
-        takeBands();
-        sharing->painted.acquire(Bands);
+        SideBySide(Helpers(), Bands, [&](size_t band) { paintBand(int(band)); });
         return true;
     }
 
@@ -138,32 +128,37 @@ private:
         return *pool;
     }
 
-    void Paint(QPainter& painter, const QTransform& toWindow, const QRectF& part) {
+    /// Paints `part` of the window on a painter whose first row is the window's row `top`.
+    void Paint(QPainter& painter, int top, const QRect& windowPart) {
         const qreal opacity = inheritedOpacity();
         bool filtering = false;
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         // Every piece has a clear rim, so filtering alone smooths its edges, as on OpenGL. With antialiasing on, the
         // painter would fill a scaled image as a path, at several times the cost.
         painter.setRenderHint(QPainter::Antialiasing, false);
-        for (const Draw& draw : draws) {
-            const QTransform transform = draw.transform * toWindow;
-            const QRectF shown = transform.mapRect(draw.tile->place) & part;
-            if (shown.isEmpty()) continue;
+        const QRectF part = windowPart.translated(0, -top);
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const Draw& draw = draws[i];
+            const QRectF visible = shown[i].place.translated(0, -top) & part;
+            if (visible.isEmpty()) continue;
+            const QTransform& m = shown[i].transform;
+            const QTransform transform =
+                top == 0 ? m : QTransform(m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy() - top);
             if (std::exchange(filtering, draw.filtered) != draw.filtered)
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, draw.filtered);
             painter.setOpacity(opacity * draw.alpha);
             // Qt hands a filtered image of more than some 96 rows to its threads, and waking them costs more than
             // the rows: such an image is drawn in bands.
             constexpr int Band = 88;
-            if (!draw.filtered || shown.height() <= Band) {
+            if (!draw.filtered || visible.height() <= Band) {
                 painter.setTransform(transform);
                 painter.drawImage(draw.tile->place, draw.tile->image, draw.tile->source);
                 continue;
             }
-            const QRect rows = shown.toAlignedRect();
-            for (int top = rows.top(); top <= rows.bottom(); top += Band) {
+            const QRect rows = visible.toAlignedRect();
+            for (int row = rows.top(); row <= rows.bottom(); row += Band) {
                 painter.setTransform({});
-                painter.setClipRect(QRect(rows.left(), top, rows.width(), Band) & part.toAlignedRect());
+                painter.setClipRect(QRect(rows.left(), row, rows.width(), Band) & part.toAlignedRect());
                 painter.setTransform(transform);
                 painter.drawImage(draw.tile->place, draw.tile->image, draw.tile->source);
             }
@@ -174,6 +169,13 @@ private:
 
     QQuickWindow& window;
     std::vector<Draw> draws;
+    /// Where each draw lies in the item, and, while rendering, on the window.
+    std::vector<QRectF> places;
+    struct OnWindow {
+        QTransform transform;
+        QRectF place;
+    };
+    std::vector<OnWindow> shown;
     QRectF bounds;
 };
 

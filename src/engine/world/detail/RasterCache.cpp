@@ -6,10 +6,10 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
-#include "engine/runtime/Time.h"
 #include "engine/skeleton/detail/Strokes.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/RasterItem.h"
+#include "engine/ui/detail/SideBySide.h"
 
 namespace {
 
@@ -27,6 +27,8 @@ constexpr int CoarsestStep = -12, FinestStep = 12;
 /// An old size stands in only this many steps away: a coarser would be a blur, a finer would need too many tiles.
 constexpr int CoarsestStandIn = 4, FinestStandIn = 2;
 constexpr auto PaintingTimePerFrame = std::chrono::milliseconds(8);
+/// The game's thread and its helpers, when several tiles are painted at once.
+constexpr int PaintingThreads = 4;
 /// For tiles that nothing shows any more, kept in case they come back into view.
 constexpr size_t SpareBytes = 8 << 20;
 
@@ -73,6 +75,8 @@ RasterCache& RasterCache::Of(QQuickWindow& window) {
 }
 
 RasterCache::RasterCache(QQuickWindow& window) : window(window) {
+    helpers.setMaxThreadCount(PaintingThreads - 1);
+    helpers.setExpiryTimeout(-1);
     QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { EndFrame(); }, Qt::DirectConnection);
     const auto forget = [this] {
         looks.clear();
@@ -86,9 +90,10 @@ bool RasterCache::Fetch(const Request& request, std::vector<TilePtr>& tiles) {
     if (!rasters.drawing) rasters.drawing = request.drawing;
 
     const int step = StepFor(request.detail), standIn = rasters.lastStep.value_or(step);
-    // On virtual time a frame is drawn only for a screenshot, which should not show work in progress.
-    const bool mayWait =
-        standIn != step && standIn >= step - CoarsestStandIn && standIn <= step + FinestStandIn && !Time::IsVirtual();
+    // A headless window draws a picture only for a screenshot, which should not show work in progress. A window on
+    // the screen shows it, on virtual time too, as the driver's and the benchmark's do.
+    const bool mayWait = standIn != step && standIn >= step - CoarsestStandIn && standIn <= step + FinestStandIn &&
+                         Host::Offscreen() == nullptr;
     const size_t before = tiles.size();
     if (Collect(rasters, request, step, mayWait, tiles)) {
         rasters.lastStep = step;
@@ -209,6 +214,7 @@ bool RasterCache::Collect(Rasters& rasters, const Request& request, int step, bo
                 rasters.tiles.emplace(key, Paint(request, QTransform::fromScale(scale, scale), pixels, gutter)).first;
         }
         tile->second->lastUse = frame;
+        tile->second->ahead = false;
         tiles.push_back(tile->second);
         return true;
     };
@@ -220,33 +226,89 @@ bool RasterCache::Collect(Rasters& rasters, const Request& request, int step, bo
     const QRectF seenArea = ToQt(request.transform).inverted().mapRect(ToQt(request.view));
     const QRect seen = PixelsOf(seenArea, scale).intersected(whole).translated(-whole.topLeft());
     if (seen.isEmpty()) return true;
+    const auto pixelsOf = [&](int column, int row) {
+        return QRect(whole.topLeft() + QPoint(column, row) * TileSize, QSize(TileSize, TileSize)).intersected(whole);
+    };
+    // On the processor, the tiles that are missing are painted side by side, on helper threads as well: a pan or a
+    // zoom brings several of the ground's in at once.
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
+        !(mayGiveUp && paintingTime > PaintingTimePerFrame)) {
+        std::vector<std::pair<TileKey, QRect>> missing;
+        for (int row = seen.top() / TileSize; row <= seen.bottom() / TileSize; ++row)
+            for (int column = seen.left() / TileSize; column <= seen.right() / TileSize; ++column)
+                if (const TileKey key{column, row, step, 0, 0, 0, 0, 0}; !rasters.tiles.contains(key))
+                    missing.push_back({key, pixelsOf(column, row)});
+        // One that may give up paints about one tile's time of them in a frame, and goes on in the next.
+        if (mayGiveUp) missing.resize(std::min(missing.size(), size_t(PaintingThreads / 2)));
+        if (missing.size() > 1) PaintSideBySide(rasters, request, QTransform::fromScale(scale, scale), missing, false);
+    }
     for (int row = seen.top() / TileSize; row <= seen.bottom() / TileSize; ++row) {
         for (int column = seen.left() / TileSize; column <= seen.right() / TileSize; ++column) {
-            const QRect pixels(whole.topLeft() + QPoint(column, row) * TileSize, QSize(TileSize, TileSize));
             // The gutter repeats the neighbours' pixels, so that filtering shows no seam.
-            if (!add(column, row, pixels.intersected(whole), 1)) return false;
+            if (!add(column, row, pixelsOf(column, row), 1)) return false;
         }
+    }
+    // A frame with time to spare paints a tile or two just outside the view, so that a pan or a zoom does not bring a
+    // whole row of them in at once.
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software && !Host::Offscreen() &&
+        paintingTime < PaintingTimePerFrame / 2) {
+        constexpr int Ahead = TileSize / 4;
+        const QRect near = seen.adjusted(-Ahead, -Ahead, Ahead, Ahead) & QRect(QPoint(), whole.size());
+        std::vector<std::pair<TileKey, QRect>> soon;
+        for (int row = near.top() / TileSize; row <= near.bottom() / TileSize; ++row)
+            for (int column = near.left() / TileSize; column <= near.right() / TileSize; ++column)
+                if (const TileKey key{column, row, step, 0, 0, 0, 0, 0}; !rasters.tiles.contains(key))
+                    soon.push_back({key, pixelsOf(column, row)});
+        soon.resize(std::min(soon.size(), size_t(PaintingThreads / 2)));
+        if (!soon.empty()) PaintSideBySide(rasters, request, QTransform::fromScale(scale, scale), soon, true);
     }
     return true;
 }
 
-RasterCache::TilePtr RasterCache::Paint(const Request& request, const QTransform& toPixels, QRect pixels, int gutter) {
+void RasterCache::PaintSideBySide(Rasters& rasters, const Request& request, const QTransform& toPixels,
+                                  const std::vector<std::pair<TileKey, QRect>>& missing, bool ahead) {
+    constexpr int Gutter = 1;
     const auto start = std::chrono::steady_clock::now();
+    std::vector<QImage> images(missing.size());
+    SideBySide(helpers, missing.size(),
+               [&](size_t i) { images[i] = PaintImage(request, toPixels, missing[i].second, Gutter); });
+    paintingTime += std::chrono::steady_clock::now() - start;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        const TilePtr& tile =
+            rasters.tiles.emplace(missing[i].first, MakeTile(std::move(images[i]), toPixels, missing[i].second, Gutter))
+                .first->second;
+        tile->lastUse = frame;
+        tile->ahead = ahead;
+    }
+}
+
+QImage RasterCache::PaintImage(const Request& request, const QTransform& toPixels, QRect pixels, int gutter) {
     const QRect painted = pixels.adjusted(-gutter, -gutter, gutter, gutter);
     QImage image(painted.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(-painted.topLeft());
     painter.setTransform(toPixels, true);
-    const QTransform toArt = toPixels.inverted();
-    const QRectF patch = toArt.mapRect(QRectF(painted));
+    const QRectF patch = toPixels.inverted().mapRect(QRectF(painted));
     request.drawing->GetStrokes().Paint(
         painter, {float(patch.left()), float(patch.top()), float(patch.right()), float(patch.bottom())});
     painter.end();
     Recolor(image, request.tint, request.grey);
     // An opaque texture is drawn without blending, and hides what lies below it at no cost.
     if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
 
+RasterCache::TilePtr RasterCache::Paint(const Request& request, const QTransform& toPixels, QRect pixels, int gutter) {
+    const auto start = std::chrono::steady_clock::now();
+    TilePtr tile = MakeTile(PaintImage(request, toPixels, pixels, gutter), toPixels, pixels, gutter);
+    paintingTime += std::chrono::steady_clock::now() - start;
+    return tile;
+}
+
+RasterCache::TilePtr RasterCache::MakeTile(QImage image, const QTransform& toPixels, QRect pixels, int gutter) {
+    const QRect painted = pixels.adjusted(-gutter, -gutter, gutter, gutter);
+    const QTransform toArt = toPixels.inverted();
     auto tile = std::make_shared<Tile>();
     if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
         tile->image = std::move(image);
@@ -265,7 +327,6 @@ RasterCache::TilePtr RasterCache::Paint(const Request& request, const QTransform
     tile->source = QRectF(QPointF(gutter, gutter), pixels.size());
     tile->bytes = size_t(painted.width()) * painted.height() * 4;
     bytes += tile->bytes;
-    paintingTime += std::chrono::steady_clock::now() - start;
     return tile;
 }
 
@@ -308,7 +369,7 @@ void RasterCache::EndFrame() {
         const bool standsBy = rasters.shownAsShownIn == ended && rasters.lastStep;
         for (auto& [key, tile] : rasters.tiles) {
             // A tile of the usual size, kept for when what is shown as shown moves.
-            if (standsBy && key[7] == 0 && key[2] == *rasters.lastStep) continue;
+            if (standsBy && key[7] == 0 && key[2] == *rasters.lastStep && !tile->ahead) continue;
             if (tile.use_count() == 1 && tile->lastUse != ended) spare.push_back(&tile);
         }
     }

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QRgb>
 #include <QSGTexture>
+#include <QThreadPool>
 
 #include "engine/skeleton/Drawing.h"
 
@@ -35,6 +36,8 @@ public:
         uint64_t lastUse = 0;
         /// Small enough for the atlas, but it was full.
         bool outsideAtlas = false;
+        /// Painted before it came into view, and not shown yet.
+        bool ahead = false;
     };
     using TilePtr = std::shared_ptr<Tile>;
 
@@ -106,6 +109,13 @@ private:
     bool Collect(Rasters& rasters, const Request& request, int step, bool mayGiveUp, std::vector<TilePtr>& tiles);
     /// `toPixels` goes from the drawing to the pixels of which `pixels` are painted.
     TilePtr Paint(const Request& request, const QTransform& toPixels, QRect pixels, int gutter);
+    /// Touches nothing of this cache, so that several can be painted at once.
+    static QImage PaintImage(const Request& request, const QTransform& toPixels, QRect pixels, int gutter);
+    TilePtr MakeTile(QImage image, const QTransform& toPixels, QRect pixels, int gutter);
+    /// Paints the tiles of the usual size that `missing` names, with their gutters, on several threads; `ahead` when
+    /// they are not in view yet.
+    void PaintSideBySide(Rasters& rasters, const Request& request, const QTransform& toPixels,
+                         const std::vector<std::pair<TileKey, QRect>>& missing, bool ahead);
 
     /// Drops the tiles in the scene graph's atlas that nothing shows and `current` has not used, and tells their bytes.
     size_t FreeAtlas(uint64_t current);
@@ -118,4 +128,5 @@ private:
     /// The frame in which the atlas was last found full.
     std::optional<uint64_t> atlasFreedIn;
     std::chrono::steady_clock::duration paintingTime{};
+    QThreadPool helpers;
 };
