@@ -84,6 +84,13 @@ bool FailLogin(const std::string& reason) {
 
 Player::Settings Player::settings;
 
+namespace {
+
+/// The signed-in game, from the first profile of a sign-in to the sign-out.
+std::optional<Session> session;
+
+} // namespace
+
 void Player::Init(std::function<void(bool, int)> callback) {
     Log::Info("Getting Me");
     if (APIUtils::getCurrentAuthToken().empty()) {
@@ -112,12 +119,14 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         return FailLogin("PlayerID is null");
     }
     // Shards won in a challenge arrive with the profile that is fetched on the way home.
-    if (playerID == previousId && Profile().numOfShards > previousShards) QHEventManger::EarnShards();
+    if (playerID == previousId && Profile().numOfShards > previousShards)
+        QHEventManger::EarnShards(Profile().numOfShards);
 
     for (const auto& secret : {GetUsername(), GetClassCode(), GetClassNickname()}) RememberSecret(secret);
     Preferences::SetString("username", GetUsername());
     if (firstGetMeOfSession) loginTime = static_cast<float>(Time::Now());
     SetExperimentGroups();
+    if (!session) session.emplace(Session::NextRules());
     loggedIn = true;
     UpdateSettings();
     PlayerVUviro::GetRArozData();
@@ -128,7 +137,7 @@ bool Player::AcceptProfile(int status, const std::string& text) {
 
 void Player::Logout() {
     AnalyticsController::Logout(false);
-    QHEventManger::Reset();
+    session.reset();
     Scene::Reset();
     RewardBox::Reset();
     PlayerVUviro::Reset();
@@ -205,7 +214,7 @@ void Player::AdjustShards(int change) {
     AnalyticsController::ShardsUpdated(change);
     Log::Info("Player Adjust Shards: {}", change);
     playerResponse->numOfShards = std::max(playerResponse->numOfShards + change, 0);
-    if (change > 0) QHEventManger::EarnShards();
+    if (change > 0) QHEventManger::EarnShards(playerResponse->numOfShards);
 }
 
 void Player::SetExperimentGroups() {

@@ -11,6 +11,7 @@
 #include "battle/intro/BattleIntroWindowScript.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "battle/result/ResultWindowScript.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
@@ -61,13 +62,14 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
     attackData = {};
     attackData.attackerUsername = Player::GetUsername();
     attackData.defenderUsername = sceneData.username;
-    attackData.secondsToAttack = Constants::secondsToAttack;
+    const Rules& rules = Session::CurrentRules();
+    attackData.secondsToAttack = rules.secondsToAttack;
     attackData.buildings = sceneData.buildings;
     attackData.goldAvailable = int(sceneData.resources.gold);
     attackData.elixirAvailable = int(sceneData.resources.elixir);
     if (!SceneState::isSinglePlayer) {
-        attackData.goldAvailable = int(Constants::percentToLoot * float(attackData.goldAvailable));
-        attackData.elixirAvailable = int(Constants::percentToLoot * float(attackData.elixirAvailable));
+        attackData.goldAvailable = int(rules.percentToLoot * float(attackData.goldAvailable));
+        attackData.elixirAvailable = int(rules.percentToLoot * float(attackData.elixirAvailable));
     }
     attackData.shardsAvailable = Attack::shardsToEarn;
     attackData.shardsToLose = Attack::shardsToLose;

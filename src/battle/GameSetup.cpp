@@ -1,6 +1,7 @@
 #include "battle/GameSetup.h"
 
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
 #include "state/records/SceneData.h"
@@ -10,11 +11,12 @@
 namespace battle {
 
 Setup ForBase(const SceneData& defender, std::vector<TroopData> army, std::uint64_t seed) {
+    const Rules& rules = Session::CurrentRules();
     Setup setup{.buildings = defender.buildings,
                 .army = std::move(army),
                 .seed = seed,
-                .oneStarPercent = Constants::percentDamageOneStar,
-                .twoStarsPercent = Constants::percentDamageTwoStars,
+                .oneStarPercent = rules.percentDamageOneStar,
+                .twoStarsPercent = rules.percentDamageTwoStars,
                 .items = &Items::itemsCollection,
                 .troops = &Items::troopCollection};
     setup.heroRecords = [](int heroId, int level) -> std::optional<TroopCollection::ItemData> {

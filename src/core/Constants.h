@@ -6,19 +6,9 @@
 #include <array>
 #include <string_view>
 
-/// Fixed catalogue ids, texts and keys, and the few tunables that the server's version document may replace. Links
-/// and video addresses are settings: see Config.
+/// Fixed catalogue ids, texts and keys. Links and video addresses are settings (see Config), and the tunables that
+/// the server's version document may replace are the signed-in game's Rules.
 namespace Constants {
-
-// The version document may replace these eight. They keep their values at logout.
-inline float secondsBetweenSaves = 45;
-inline int minsTillAttack = 300;
-inline int maxAttacks = 5;
-inline int secondsToAttack = 180;
-inline float percentToLoot = 0.2f;
-inline int percentDamageOneStar = 50;
-inline int percentDamageTwoStars = 100;
-inline int triesToUpdate = 3;
 
 inline constexpr float secondsToCheckRewards = 300;
 inline constexpr int clanSizeMax = 10;

@@ -1,91 +1,93 @@
 #include "core/QHEventManger.h"
 
-#include "api/Player.h"
 #include "engine/runtime/Log.h"
 
 #include <utility>
 
+namespace {
+
+template <class... Args, class... Given>
+void Raise(Event<Args...> GameEvents::* event, Given&&... args) {
+    if (Session* session = Session::Current()) (session->events.*event).Raise(std::forward<Given>(args)...);
+}
+
+} // namespace
+
 void QHEventManger::CollectResource(Common::Resource resource) {
     Log::Info("QHE: Collect Resource");
-    OnCollectResource.Raise(resource);
+    Raise(&GameEvents::OnCollectResource, resource);
 }
 
 void QHEventManger::ClickBuilding(int id) {
-    OnClickBuilding.Raise(id);
+    Raise(&GameEvents::OnClickBuilding, id);
 }
 
-void QHEventManger::EarnShards() {
-    if (Player::playerResponse) OnEarnShards.Raise(Player::playerResponse->numOfShards);
+void QHEventManger::EarnShards(int shards) {
+    Raise(&GameEvents::OnEarnShards, shards);
 }
 
 void QHEventManger::UpgradeBuilding(int id, int lvl) {
     Log::Info("QHE: Upgrade Building: {}", id);
-    OnUpgradeBuilding.Raise(id, lvl);
+    Raise(&GameEvents::OnUpgradeBuilding, id, lvl);
 }
 
 void QHEventManger::BuildBuilding(int id) {
     Log::Info("QHE: Building Built: {}", id);
-    OnBuildBuilding.Raise(id);
+    Raise(&GameEvents::OnBuildBuilding, id);
 }
 
 void QHEventManger::ItemOptionShown(int id) {
-    OnItemOptionShown.Raise(id);
+    Raise(&GameEvents::OnItemOptionShown, id);
 }
 
 void QHEventManger::TrainTroop(int id) {
     Log::Info("QHE: Troop Trained: {}", id);
-    OnTrainTroop.Raise(id);
+    Raise(&GameEvents::OnTrainTroop, id);
 }
 
 void QHEventManger::QueueTroop(int id) {
     Log::Info("QHE: Troop Queued: {}", id);
-    OnQueueTroop.Raise(id);
+    Raise(&GameEvents::OnQueueTroop, id);
 }
 
 void QHEventManger::SelectPlaceTroop() {
     Log::Info("QHE: Troop Selected to Place");
-    OnSelectPlaceTroop.Raise();
+    Raise(&GameEvents::OnSelectPlaceTroop);
 }
 
 void QHEventManger::OutOfTroopsToPlace() {
-    OnOutOfTroopsToPlace.Raise();
+    Raise(&GameEvents::OnOutOfTroopsToPlace);
 }
 
 void QHEventManger::CorrectQuestion() {
     Log::Info("QHE: Question Correct");
-    OnCorrectQuestion.Raise();
+    Raise(&GameEvents::OnCorrectQuestion);
 }
 
 void QHEventManger::AdvanceGameClcok() {
     Log::Info("QHE: Advance Clock");
-    OnAdvanceGameClock.Raise();
+    Raise(&GameEvents::OnAdvanceGameClock);
 }
 
 void QHEventManger::WindowClose() {
-    OnWindowClose.Raise();
+    Raise(&GameEvents::OnWindowClose);
 }
 
 void QHEventManger::CompleteAchievement(int id) {
     Log::Info("QHE: Achievement Complete: {}", id);
-    OnCompleteAchievement.Raise(id);
+    Raise(&GameEvents::OnCompleteAchievement, id);
 }
 
 void QHEventManger::MenuOpened(Common::Menu menu) {
-    OnMenuOpen.Raise(menu);
+    Raise(&GameEvents::OnMenuOpen, menu);
 }
 
 void QHEventManger::TimeAdvanceFinished() {
-    OnTimeAdvanceFinished.Raise();
+    Raise(&GameEvents::OnTimeAdvanceFinished);
 }
 
 void QHEventManger::ClickSelectAchievement(std::function<void()> next) {
-    if (const auto previous = std::exchange(OnClickSelectAchievement, std::move(next))) previous();
-}
-
-void QHEventManger::Reset() {
-    const auto clear = [](auto&... events) { (events.Clear(), ...); };
-    clear(OnCollectResource, OnClickBuilding, OnEarnShards, OnUpgradeBuilding, OnBuildBuilding, OnItemOptionShown,
-          OnTrainTroop, OnQueueTroop, OnSelectPlaceTroop, OnOutOfTroopsToPlace, OnCorrectQuestion, OnAdvanceGameClock,
-          OnWindowClose, OnCompleteAchievement, OnMenuOpen, OnTimeAdvanceFinished);
-    OnClickSelectAchievement = nullptr;
+    Session* session = Session::Current();
+    if (!session) return;
+    if (const auto previous = std::exchange(session->events.OnClickSelectAchievement, std::move(next))) previous();
 }

@@ -1,37 +1,19 @@
 #pragma once
 
-#include "engine/runtime/Event.h"
+#include "core/Session.h"
 #include "records/Common.h"
 
 #include <functional>
 
-/// The hub of game events, through which achievements, guidance and the tutorial hear what the player does. Listen
-/// with `QHEventManger::OnBuildBuilding.Add(this, ...)`; raise through the function of the same name. Logout drops
-/// every listener.
+/// Raises the signed-in game's events (see GameEvents), and writes the log line of those that have one. With nobody
+/// signed in, nobody listens: a raise only logs, and a listener is not added. Listen with
+/// `QHEventManger::Listen<&GameEvents::OnBuildBuilding>(this, ...)`; the sign-out drops every listener.
 class QHEventManger {
 public:
-    static inline Event<Common::Resource> OnCollectResource;
-    static inline Event<int> OnClickBuilding;
-    /// With the player's total.
-    static inline Event<int> OnEarnShards;
-    /// With the item's id and its new level.
-    static inline Event<int, int> OnUpgradeBuilding;
-    static inline Event<int> OnBuildBuilding;
-    static inline Event<int> OnItemOptionShown;
-    static inline Event<int> OnTrainTroop;
-    static inline Event<int> OnQueueTroop;
-    static inline Event<> OnSelectPlaceTroop;
-    static inline Event<> OnOutOfTroopsToPlace;
-    static inline Event<> OnCorrectQuestion;
-    static inline Event<> OnAdvanceGameClock;
-    static inline Event<> OnWindowClose;
-    static inline Event<int> OnCompleteAchievement;
-    static inline Event<Common::Menu> OnMenuOpen;
-    static inline Event<> OnTimeAdvanceFinished;
-
     static void CollectResource(Common::Resource resource);
     static void ClickBuilding(int id);
-    static void EarnShards();
+    /// With the player's new total.
+    static void EarnShards(int shards);
     static void UpgradeBuilding(int id, int lvl);
     static void BuildBuilding(int id);
     /// `id` is the catalogue id of the selected item.
@@ -51,8 +33,12 @@ public:
     /// "deselect", so at most one is selected.
     static void ClickSelectAchievement(std::function<void()> next);
 
-    static void Reset();
-
-private:
-    static inline std::function<void()> OnClickSelectAchievement;
+    template <auto event, class T, class Callable>
+    static void Listen(T* owner, Callable listener) {
+        if (Session* session = Session::Current()) (session->events.*event).Add(owner, std::move(listener));
+    }
+    template <auto event>
+    static void StopListening(const Owner* owner) {
+        if (Session* session = Session::Current()) (session->events.*event).Remove(owner);
+    }
 };

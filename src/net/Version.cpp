@@ -1,7 +1,7 @@
 #include "net/Version.h"
 
 #include "api/endpoints/VersionAPI.h"
-#include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/text/Numbers.h"
@@ -17,14 +17,16 @@ void Override(Number& constant, Number value) {
 }
 
 void UpdateConstants(const UpdatableConstants& constants) {
-    Override(Constants::secondsToAttack, constants.secondsToAttack);
-    Override(Constants::percentToLoot, constants.percentToLoot);
-    Override(Constants::percentDamageOneStar, constants.percentDamageOneStar);
-    Override(Constants::percentDamageTwoStars, constants.percentDamageTwoStars);
-    Override(Constants::secondsBetweenSaves, constants.secondsBetweenSaves);
-    Override(Constants::minsTillAttack, constants.minsTillAttack);
-    Override(Constants::maxAttacks, constants.maxAttacks);
-    Override(Constants::triesToUpdate, constants.triesToUpdate);
+    Rules rules = Session::NextRules();
+    Override(rules.secondsToAttack, constants.secondsToAttack);
+    Override(rules.percentToLoot, constants.percentToLoot);
+    Override(rules.percentDamageOneStar, constants.percentDamageOneStar);
+    Override(rules.percentDamageTwoStars, constants.percentDamageTwoStars);
+    Override(rules.secondsBetweenSaves, constants.secondsBetweenSaves);
+    Override(rules.minsTillAttack, constants.minsTillAttack);
+    Override(rules.maxAttacks, constants.maxAttacks);
+    Override(rules.triesToUpdate, constants.triesToUpdate);
+    Session::SetNextRules(rules);
 }
 
 int LeadingNumber(const std::string& piece) {

@@ -34,7 +34,7 @@ struct ServiceEndpoints {
                 playerSettings, microAuditTrail, googleAuthApp)
 };
 
-/// Each replaces its namesake in Constants when it is above 0.
+/// Each replaces its namesake in the rules of the next sign-in when it is above 0.
 struct UpdatableConstants {
     int secondsToAttack = 0;
     float percentToLoot = 0;

@@ -9,6 +9,7 @@
 #include "api/platform/SeasonAPI.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Numbers.h"
@@ -58,7 +59,8 @@ void DataBaseManager::TrackClassAndGradeSelection() {
 
 void DataBaseManager::StartInvokeSaveDataBase() {
     repeatingSave.Stop();
-    repeatingSave = Owner::Program().Repeat(SecondsToFirstSave, Constants::secondsBetweenSaves, SaveDataBase);
+    repeatingSave =
+        Owner::Program().Repeat(SecondsToFirstSave, Session::CurrentRules().secondsBetweenSaves, SaveDataBase);
 }
 
 void DataBaseManager::StopInvokeRepeatingMethods() {

@@ -2,6 +2,7 @@
 
 #include "api/Scene.h"
 #include "api/endpoints/HeroAPI.h"
+#include "core/Session.h"
 #include "core/util/Logging.h"
 #include "state/BaseView.h"
 #include "state/DataBaseManager.h"
@@ -216,12 +217,13 @@ int DataBaseManager::GetQuestionsNeededForAttack() {
 
 void DataBaseManager::UpdateAttackData(int timePassed) {
     auto& attacks = Base().attackData;
-    if (attacks.numOfAttacks >= Constants::maxAttacks) return;
-    while (attacks.numOfAttacks < Constants::maxAttacks && timePassed >= attacks.minsTillAttack) {
+    const Rules& rules = Session::CurrentRules();
+    if (attacks.numOfAttacks >= rules.maxAttacks) return;
+    while (attacks.numOfAttacks < rules.maxAttacks && timePassed >= attacks.minsTillAttack) {
         ++attacks.numOfAttacks;
-        timePassed -= std::exchange(attacks.minsTillAttack, Constants::minsTillAttack);
+        timePassed -= std::exchange(attacks.minsTillAttack, rules.minsTillAttack);
     }
-    if (attacks.numOfAttacks < Constants::maxAttacks) attacks.minsTillAttack -= timePassed;
+    if (attacks.numOfAttacks < rules.maxAttacks) attacks.minsTillAttack -= timePassed;
     Mark(SaveKey::attackData);
 }
 

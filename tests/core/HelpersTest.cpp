@@ -33,14 +33,16 @@ TEST(Config, ABadTextChangesNothing) {
     EXPECT_EQ(Config::Get("api"), "http://host/");
 }
 
-TEST(EventHub, SelectingACardDeselectsThePreviousOneUntilReset) {
+TEST(EventHub, SelectingACardDeselectsThePreviousOneUntilSignOut) {
     std::vector<std::string> heard;
-    QHEventManger::OnTimeAdvanceFinished.AddForever([&] { heard.push_back("time"); });
+    auto session = std::make_unique<Session>();
+    session->events.OnTimeAdvanceFinished.AddForever([&] { heard.push_back("time"); });
     QHEventManger::ClickSelectAchievement([&] { heard.push_back("first"); });
     QHEventManger::ClickSelectAchievement([&] { heard.push_back("second"); });
     QHEventManger::TimeAdvanceFinished();
 
-    QHEventManger::Reset();
+    session.reset();
+    session = std::make_unique<Session>();
     QHEventManger::TimeAdvanceFinished();
     QHEventManger::ClickSelectAchievement({});
     EXPECT_THAT(heard, ElementsAre("first", "time"));

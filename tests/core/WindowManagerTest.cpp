@@ -13,8 +13,9 @@ struct WindowManager : CoreFixture {
 TEST_F(WindowManager, CountsMenusAndDropsTheShadowWithTheLast) {
     Offer("ShopWindow");
     Offer("PlayerMenu");
+    Session session;
     int closes = 0;
-    QHEventManger::OnWindowClose.AddForever([&] { ++closes; });
+    session.events.OnWindowClose.AddForever([&] { ++closes; });
     UIManager::ShowOverlay();
     UIManager::ShowShopWindow("base");
     UIManager::ShowPlayerMenu();

@@ -151,7 +151,7 @@ TEST_F(Achievements, GoalsMetAtTheFirstLoadArePostedAtTheirOwnPaceThoughEachCard
             Stock(1000, 1000));
     std::vector<double> sent;
     Owner listening;
-    QHEventManger::OnCompleteAchievement.Add(&listening, [&](int) { sent.push_back(Time::Now()); });
+    Hear<&GameEvents::OnCompleteAchievement>(&listening, [&](int) { sent.push_back(Time::Now()); });
     Enter();
     (void)driver.WaitUntil([&] { return sent.size() == 2; }, 12);
     ASSERT_EQ(sent.size(), 2u);

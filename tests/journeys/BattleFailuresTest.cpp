@@ -1,5 +1,6 @@
 #include "BattleJourney.h"
 #include "battle/AttackManager.h"
+#include "core/Session.h"
 #include "state/saving/SavedBases.h"
 
 namespace {
@@ -41,9 +42,9 @@ TEST_F(BattleFailure, AnAttackThatEndsWhileTheServerIsDownArrivesOnceItIsBack) {
     const int gold = SceneState::numberOfGoldInStorage;
     driver.Wait(5);
     StartServer();
-    driver.Wait(float(Constants::secondsBetweenSaves) * 2);
+    driver.Wait(float(Session::CurrentRules().secondsBetweenSaves) * 2);
     EXPECT_EQ(StoredAttacks(), 1u);
-    driver.Wait(float(Constants::secondsBetweenSaves) * 2);
+    driver.Wait(float(Session::CurrentRules().secondsBetweenSaves) * 2);
     EXPECT_EQ(StoredAttacks(), 1u) << "a record that was sent is not sent again";
     EXPECT_EQ(StoredChallenges(), 2);
     EXPECT_EQ(StoredFigments(), 10 - placed);
@@ -84,7 +85,7 @@ TEST_F(BattleFailure, ABattleThatCannotBeginForWantOfTheServerLeavesTheBaseAsItW
     driver.Wait(20);
     EXPECT_NE(SceneState::gameMode, Common::GameMode::ATTACK) << "no enemy came, so the way leads home";
     StartServer();
-    driver.Wait(float(Constants::secondsBetweenSaves) * 2);
+    driver.Wait(float(Session::CurrentRules().secondsBetweenSaves) * 2);
     EXPECT_EQ(StoredBase().at("resources").at("gold"), 1000 - 110) << "the match cost, saved once the server is back";
     EXPECT_EQ(StoredChallenges(), 3);
     EXPECT_EQ(StoredFigments(), 10);

@@ -20,7 +20,7 @@ protected:
     static constexpr auto Chat = "POST /api/chat.postMessage";
 
     explicit Reading(const Driver::Options& options = {}) : Journey(options) {
-        QHEventManger::OnAdvanceGameClock.Add(this, [this] { clockSteps.push_back(SceneState::mostRecentTimePassed); });
+        Hear<&GameEvents::OnAdvanceGameClock>(this, [this] { clockSteps.push_back(SceneState::mostRecentTimePassed); });
     }
 
     /// A question as the service sends it.

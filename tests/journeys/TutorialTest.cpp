@@ -1350,7 +1350,8 @@ TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrong
     TapThroughDialogue();
     std::vector<int> steps;
     const Owner listener;
-    QHEventManger::OnAdvanceGameClock.Add(&listener, [&steps] { steps.push_back(SceneState::mostRecentTimePassed); });
+    QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(
+        &listener, [&steps] { steps.push_back(SceneState::mostRecentTimePassed); });
 
     driver.Tap("#Read");
     driver.Until("#QuestionWindowScript");

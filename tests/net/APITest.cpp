@@ -1,6 +1,6 @@
 #include "net/API.h"
 
-#include "core/Constants.h"
+#include "core/Session.h"
 #include "net/APIUtils.h"
 #include "net/ExpiredSessionHandler.h"
 #include "net/NetTest.h"
@@ -116,8 +116,8 @@ TEST_F(GameTransport, TheVersionDocumentSetsAddressesAndPositiveTunables) {
     EXPECT_EQ(Version::GetEndpoint(Version::data.serviceEndpoints.clan), "http://clans/");
     EXPECT_EQ(Version::GetEndpoint(Version::data.serviceEndpoints.world), peer.Url());
     EXPECT_EQ(Version::data.educationEndpoints.registerLearner, "http://learn");
-    EXPECT_EQ(std::tuple(Constants::secondsBetweenSaves, Constants::maxAttacks, Constants::percentToLoot,
-                         Constants::triesToUpdate),
+    EXPECT_EQ(std::tuple(Session::NextRules().secondsBetweenSaves, Session::NextRules().maxAttacks,
+                         Session::NextRules().percentToLoot, Session::NextRules().triesToUpdate),
               std::tuple(45.f, 8, 0.35f, 3));
 
     for (const auto& failure : {ScriptedPeer::Reply{.body = ""},
@@ -130,7 +130,17 @@ TEST_F(GameTransport, TheVersionDocumentSetsAddressesAndPositiveTunables) {
 
     EXPECT_EQ(FetchVersion({.body = "{}"}), true);
     EXPECT_TRUE(Version::HasMinimumVersion());
-    EXPECT_EQ(Constants::maxAttacks, 8);
+    EXPECT_EQ(Session::NextRules().maxAttacks, 8);
+}
+
+TEST_F(GameTransport, AGameKeepsTheRulesOfItsSignInAndALaterDocumentIsForTheNext) {
+    ASSERT_EQ(FetchVersion({.body = R"({"constants":{"maxAttacks":8}})"}), true);
+    auto session = std::make_unique<Session>(Session::NextRules());
+    ASSERT_EQ(FetchVersion({.body = R"({"constants":{"maxAttacks":9,"minsTillAttack":60}})"}), true);
+    EXPECT_EQ(std::pair(Session::CurrentRules().maxAttacks, Session::CurrentRules().minsTillAttack), std::pair(8, 300));
+
+    session.reset();
+    EXPECT_EQ(std::pair(Session::CurrentRules().maxAttacks, Session::CurrentRules().minsTillAttack), std::pair(9, 60));
 }
 
 TEST(VersionData, ComparesByNumber) {

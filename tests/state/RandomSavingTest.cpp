@@ -1,5 +1,7 @@
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
+#include "net/Version.h"
 #include "state/ServedTest.h"
 
 #include <random>
@@ -120,7 +122,11 @@ protected:
 };
 
 TEST_P(RandomSaving, LosesNothingAndMixesNothingUp) {
-    Constants::secondsBetweenSaves = 2;
+    // The version document shortens the period of the repeating save for every game signed in after it.
+    peer.On("GET /version", {.body = R"({"constants":{"secondsBetweenSaves":2}})"});
+    Version::GetVersions([](bool) {});
+    Settle();
+    ASSERT_EQ(Session::NextRules().secondsBetweenSaves, 2);
     for (auto& child : children) child.token = AddPlayer(child.name);
     Join(children[1]);
     Player::Logout();

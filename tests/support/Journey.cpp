@@ -1,7 +1,7 @@
 #include "support/Journey.h"
 
 #include "app/Game.h"
-#include "core/Constants.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "engine/http/Http.h"
 #include "engine/runtime/Time.h"
@@ -174,7 +174,7 @@ Json Journey::StoredBase() const {
 }
 
 Json Journey::SavedBase() {
-    driver.Wait(float(Constants::secondsBetweenSaves) + 1);
+    driver.Wait(float(Session::CurrentRules().secondsBetweenSaves) + 1);
     return StoredBase();
 }
 

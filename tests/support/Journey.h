@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QHEventManger.h"
 #include "driver/Driver.h"
 #include "engine/json/Json.h"
 #include "server/Server.h"
@@ -34,6 +35,15 @@ protected:
     void SignIn(const std::string& username = Username, const std::string& password = Password);
     /// From a sign-in that is under way to the uncovered base.
     void AwaitBase();
+    /// Listens to an event of every game signed in from now on, from the frame in which it is there, for as long as
+    /// `owner` lives.
+    template <auto event, class Callable>
+    void Hear(Owner* owner, Callable listener) {
+        driver.BeforeEachStep(owner->WhileAlive([owner, listener] {
+            QHEventManger::StopListening<event>(owner);
+            QHEventManger::Listen<event>(owner, listener);
+        }));
+    }
     /// Launches and signs in, as a player with the starter base unless one was added.
     void Play();
 

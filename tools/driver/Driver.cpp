@@ -68,6 +68,7 @@ void Driver::AwaitDevices() {
 }
 
 void Driver::Step() {
+    for (const auto& action : beforeStep) action();
     AwaitDevices();
     window->Step();
 }

@@ -50,6 +50,8 @@ public:
     ~Driver();
 
     void Step();
+    /// Runs `action` before every step from now on.
+    void BeforeEachStep(std::function<void()> action) { beforeStep.push_back(std::move(action)); }
     void Wait(float seconds);
     /// False when the condition still does not hold after this much game time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 60);
@@ -112,6 +114,7 @@ private:
 
     std::unique_ptr<HostWindow> window;
     std::vector<std::function<int()>> heldAnswers;
+    std::vector<std::function<void()>> beforeStep;
     /// Waits that took too long once, and that frames no longer wait for.
     int givenUp = 0;
     bool headless = true;

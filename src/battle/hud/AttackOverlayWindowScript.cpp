@@ -314,7 +314,7 @@ bool AttackOverlayWindowScript::PlaceTroop(int troopId, const std::string& spine
 
 void AttackOverlayWindowScript::ShowTutorialHelpersForPlacement() {
     armyButtonList->HighlightTroopById(1);
-    QHEventManger::OnSelectPlaceTroop.Add(this, [this] {
+    QHEventManger::Listen<&GameEvents::OnSelectPlaceTroop>(this, [this] {
         if (!Player::IsInTutorial()) return;
         // Once for each choice of a card.
         CameraManager::DestroyPlaceTaps();
@@ -322,7 +322,7 @@ void AttackOverlayWindowScript::ShowTutorialHelpersForPlacement() {
         for (const Vector3 spot : {Vector3{18.5f, 0, 17.5f}, Vector3{14.7f, 0, 25.1f}, Vector3{26.5f, 0, 23}})
             if (const auto place = PlaceInSightNear(spot, panels)) CameraManager::ShowPlaceTapAnim(*place);
     });
-    QHEventManger::OnOutOfTroopsToPlace.Add(this, &AttackOverlayWindowScript::HighlightPlaceableCard);
+    QHEventManger::Listen<&GameEvents::OnOutOfTroopsToPlace>(this, &AttackOverlayWindowScript::HighlightPlaceableCard);
 }
 
 std::vector<Rect> AttackOverlayWindowScript::PanelsInPixels() const {

@@ -1,4 +1,5 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "core/Session.h"
 #include "engine/text/Numbers.h"
 
 #include "api/Attack.h"
@@ -133,7 +134,7 @@ void MatchmakingWindowScript::ShowMultiPage() {
     singleButton->SetSelected(false);
     multiPage->SetActive(true);
     singlePage->SetActive(false);
-    attackCount->SetText(fmt::format("{}/{}", SceneManager::GetNumAttacks(), Constants::maxAttacks));
+    attackCount->SetText(fmt::format("{}/{}", SceneManager::GetNumAttacks(), Session::CurrentRules().maxAttacks));
     timeToAttack->SetValueByMinutes(DataBaseManager::GetAttackData().minsTillAttack);
     numShards->SetText(FormatN0(Player::GetShards()));
     matchCost->SetText(FormatN0(AttackManager::GetMatchCost()));

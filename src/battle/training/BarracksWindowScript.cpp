@@ -49,7 +49,7 @@ void BarracksWindowScript::Awake() {
     TrainingScript::OnQueueChanged.Add(this, [this] {
         if (!adding) RenderTrainingQueue(-1);
     });
-    QHEventManger::OnAdvanceGameClock.Add(this, [this] { RenderTrainingQueue(-1); });
+    QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(this, [this] { RenderTrainingQueue(-1); });
     Reward::OnTroopSkinEquipped.Add(this, &BarracksWindowScript::UseSkin);
     SceneManager::OnResourcesShown.Add(this, [this] {
         UpdateResourcePanel();

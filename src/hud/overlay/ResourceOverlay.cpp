@@ -1,6 +1,7 @@
 #include "hud/overlay/ResourceOverlay.h"
 
 #include "api/PlayerVUviro.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "scene/SceneManager.h"
@@ -44,7 +45,7 @@ void ResourceOverlay::UpdateFreeBuilders(int amount) {
 void ResourceOverlay::UpdateAttackInfo() {
     constexpr int Segments = 5;
     if (!instance || !SceneManager::instance) return;
-    instance->AttackInfo->SetMaxValue(float(Constants::maxAttacks));
+    instance->AttackInfo->SetMaxValue(float(Session::CurrentRules().maxAttacks));
     instance->AttackInfo->SetValue(float(SceneManager::GetNumAttacks()));
     if (!DataBaseManager::GetSceneData()) return;
     instance->TimeTillAttack->SetMaxValue(Segments);

@@ -333,22 +333,28 @@ bool AchievementManager::Achievement::ShouldTrack() const {
 void AchievementManager::Achievement::InitTracking(Owner& owner) {
     switch (action) {
     case Action::COLLECTRESOURCE:
-        QHEventManger::OnCollectResource.Add(&owner, [this](Common::Resource resource) { CheckResource(resource); });
+        QHEventManger::Listen<&GameEvents::OnCollectResource>(
+            &owner, [this](Common::Resource resource) { CheckResource(resource); });
         break;
     case Action::UPGRADEBUILDING:
-        QHEventManger::OnUpgradeBuilding.Add(&owner, [this](int item, int level) { CheckUpdateProgress(item, level); });
+        QHEventManger::Listen<&GameEvents::OnUpgradeBuilding>(
+            &owner, [this](int item, int level) { CheckUpdateProgress(item, level); });
         break;
     case Action::EARNSHARDS:
-        QHEventManger::OnEarnShards.Add(&owner, [this](int shards) { CheckShardProgress(shards); });
+        QHEventManger::Listen<&GameEvents::OnEarnShards>(&owner, [this](int shards) { CheckShardProgress(shards); });
         break;
     case Action::BUILDBUILDING:
-        QHEventManger::OnBuildBuilding.Add(&owner, [this] { CheckBuildProgress(); });
-        QHEventManger::OnTimeAdvanceFinished.Add(&owner, [this] { CheckBuildProgress(); });
+        QHEventManger::Listen<&GameEvents::OnBuildBuilding>(&owner, [this] { CheckBuildProgress(); });
+        QHEventManger::Listen<&GameEvents::OnTimeAdvanceFinished>(&owner, [this] { CheckBuildProgress(); });
         break;
-    case Action::TRAINTROOP: QHEventManger::OnTrainTroop.Add(&owner, [this](int troop) { Complete(troop); }); break;
-    case Action::QUEUETROOP: QHEventManger::OnQueueTroop.Add(&owner, [this](int troop) { Complete(troop); }); break;
+    case Action::TRAINTROOP:
+        QHEventManger::Listen<&GameEvents::OnTrainTroop>(&owner, [this](int troop) { Complete(troop); });
+        break;
+    case Action::QUEUETROOP:
+        QHEventManger::Listen<&GameEvents::OnQueueTroop>(&owner, [this](int troop) { Complete(troop); });
+        break;
     case Action::ANSWERQUESTION:
-        QHEventManger::OnAdvanceGameClock.Add(&owner, [this] { CheckQuestionCorrectProgress(); });
+        QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(&owner, [this] { CheckQuestionCorrectProgress(); });
         break;
     }
 }

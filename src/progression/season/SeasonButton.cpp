@@ -36,7 +36,7 @@ Routine SeasonButton::Setup() {
         RefreshUI(ChooseTier(*season), *season);
     }));
     Season::OnSeasonProgressUpdated.Add(this, &SeasonButton::OnSeasonStatusUpdate);
-    QHEventManger::OnTimeAdvanceFinished.Add(this, &SeasonButton::OnSeasonStatusUpdate);
+    QHEventManger::Listen<&GameEvents::OnTimeAdvanceFinished>(this, &SeasonButton::OnSeasonStatusUpdate);
     StartRoutine(Alternate());
 }
 

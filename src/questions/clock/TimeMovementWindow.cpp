@@ -2,6 +2,7 @@
 
 #include "api/Scene.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/notices/NotifAlertController.h"
 #include "engine/runtime/Templates.h"
 #include "engine/runtime/Time.h"
@@ -116,7 +117,7 @@ void TimeMovementWindow::ShowBuilders() {
 
 void TimeMovementWindow::ShowAttacks() {
     constexpr int QuestionsPerAttack = 5;
-    attackProgress->SetMaxValue(float(Constants::maxAttacks));
+    attackProgress->SetMaxValue(float(Session::CurrentRules().maxAttacks));
     attackProgress->TweenValueChange(float(SceneManager::GetNumAttacks()), true);
     timeTillAttack->SetMaxValue(QuestionsPerAttack);
     timeTillAttack->TweenValueChange(float(QuestionsPerAttack - DataBaseManager::GetQuestionsNeededForAttack()), true);

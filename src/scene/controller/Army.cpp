@@ -1,6 +1,7 @@
 #include "scene/SceneManager.h"
 
 #include "battle/training/TrainingScript.h"
+#include "core/Session.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneTimeManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -18,8 +19,9 @@ bool SceneManager::TrainRewardTroops(int itemId, const std::string& spineSkin, i
 }
 
 bool SceneManager::AddAttacks(int numOfAttacks) {
-    if (GetNumAttacks() + numOfAttacks > Constants::maxAttacks) return false;
-    SceneTimeManager::AdvanceAttacks(numOfAttacks * Constants::minsTillAttack);
+    const Rules& rules = Session::CurrentRules();
+    if (GetNumAttacks() + numOfAttacks > rules.maxAttacks) return false;
+    SceneTimeManager::AdvanceAttacks(numOfAttacks * rules.minsTillAttack);
     return true;
 }
 

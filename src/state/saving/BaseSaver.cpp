@@ -3,6 +3,7 @@
 #include "api/endpoints/AttackAPI.h"
 #include "api/endpoints/SceneAPI.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/http/Http.h"
 #include "engine/runtime/Loop.h"
 #include "state/records/SceneData.h"
@@ -69,7 +70,7 @@ void BaseSaver::CountOutcome(bool saved) {
         return;
     }
     Log::Info("Update failed");
-    if (++updateTries < Constants::triesToUpdate) return;
+    if (++updateTries < Session::CurrentRules().triesToUpdate) return;
     Log::Info("{} times error on updating scene. No internet connection.", std::exchange(updateTries, 0));
     OnOffline.Raise();
 }

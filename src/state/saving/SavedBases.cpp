@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -77,7 +78,7 @@ void Close() {
     if (!saver || saver->IsSettled()) return;
     leftByPlayer[Player::playerID] = {saver, Time::Wall()};
     if (!retries.IsRunning()) {
-        const float interval = Constants::secondsBetweenSaves;
+        const float interval = Session::CurrentRules().secondsBetweenSaves;
         retries = Owner::Program().Repeat(3, interval, [] { FlushLeft(nullptr); });
     }
 }

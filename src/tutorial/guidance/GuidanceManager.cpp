@@ -45,7 +45,7 @@ void PointAtMine(Guidance& guidance, int mineId) {
     const auto mine = SceneItems::FindOneItemById(mineId);
     // An hour's yield, so that there is something to collect.
     if (Highlight(guidance, mine)) mine->Production->UpdateProduction(60);
-    QHEventManger::OnCollectResource.Add(&guidance, [](Common::Resource resource) {
+    QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, [](Common::Resource resource) {
         if (resource == Common::Resource::Elixir) GuidanceManager::OnRidiravurevCollected.Raise();
         if (resource == Common::Resource::Gold) GuidanceManager::OnZodevCollected.Raise();
     });
@@ -80,7 +80,7 @@ void GuidanceManager::OnEndCurrentGuidance(std::function<void()> action) {
 
 void GuidanceManager::GuideToCollectResource() {
     Guidance& guidance = Begin();
-    QHEventManger::OnCollectResource.Add(&guidance, UnhighlightItem);
+    QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, UnhighlightItem);
     PointAtMine(guidance, Constants::ZodevTreeId);
     if (const auto hall = SceneItems::GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetPosition(), 5.5f, 2, false);
@@ -107,10 +107,10 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
         waitForId = hatch->fullItemData->id;
         CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), 6, 2, true);
     }
-    QHEventManger::OnItemOptionShown.Add(&guidance, [](int shownId) {
+    QHEventManger::Listen<&GameEvents::OnItemOptionShown>(&guidance, [](int shownId) {
         if (shownId == waitForId) UnhighlightItem();
     });
-    QHEventManger::OnQueueTroop.Add(&guidance, [](int troopId) {
+    QHEventManger::Listen<&GameEvents::OnQueueTroop>(&guidance, [](int troopId) {
         if (troopId != trainTroopToHighlight || ++currentTroopCount != requiredAmountOfTroops) return;
         currentTroopCount = requiredAmountOfTroops = 0;
         EndCurrentGuidance();
@@ -128,7 +128,7 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
     if (const auto* building = Items::GetItem(itemId))
         ShopWindowScript::HighlightShopCategory = building->GetShopCategory();
     ShopWindowScript::OnShopOpen.Add(&guidance, [] { ShopWindowScript::instance->ShowBuildingsArrow(true); });
-    QHEventManger::OnBuildBuilding.Add(&guidance, [](int builtId) {
+    QHEventManger::Listen<&GameEvents::OnBuildBuilding>(&guidance, [](int builtId) {
         if (builtId == waitForId) EndCurrentGuidance();
     });
     guidance.onEnd.push_back([] {
@@ -149,7 +149,7 @@ void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
         waitForId = itemId;
         CameraManager::ZoomOnPosition(building->GetPosition(), 7, 40, true);
     }
-    QHEventManger::OnAdvanceGameClock.Add(&guidance, EndCurrentGuidance);
+    QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(&guidance, EndCurrentGuidance);
 }
 
 void GuidanceManager::GuideToAnswerQuestion() {
@@ -188,7 +188,7 @@ void GuidanceManager::UnhighlightItem() {
 }
 
 void GuidanceManager::StopListeningResourcesCollection() {
-    if (current) QHEventManger::OnCollectResource.Remove(current.get());
+    if (current) QHEventManger::StopListening<&GameEvents::OnCollectResource>(current.get());
 }
 
 void GuidanceManager::ClickBuilding(int itemId) {

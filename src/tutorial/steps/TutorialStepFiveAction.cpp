@@ -87,7 +87,7 @@ Routine TutorialStepFiveAction::Execute() {
             Progress(ProgressionEventType::Start, name);
     }
     if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(true);
-    QHEventManger::OnBuildBuilding.Add(this, &TutorialStepFiveAction::OnBuildBuilding);
+    QHEventManger::Listen<&GameEvents::OnBuildBuilding>(this, &TutorialStepFiveAction::OnBuildBuilding);
     if (const auto manager = AchievementManager::instance)
         manager->ShowAchievementByIds(GetRemainingAchievements(), false);
 
@@ -107,7 +107,7 @@ Routine TutorialStepFiveAction::Execute() {
     }
 
     SceneManager::OnBuildingComplete.Remove(this);
-    QHEventManger::OnBuildBuilding.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnBuildBuilding>(this);
     ShopWindowScript::OnShopOpen.Remove(this);
     ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
     if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);

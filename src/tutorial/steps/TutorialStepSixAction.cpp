@@ -106,7 +106,7 @@ Routine TutorialStepSixAction::Execute() {
     QuestionSession::OnQuestionWindowOpened.Add(this, &TutorialStepSixAction::OnQWOpened);
     Release("Read");
     GuidanceManager::GuideToAnswerQuestion();
-    QHEventManger::OnAdvanceGameClock.Add(this, &TutorialStepSixAction::GuideToAttack);
+    QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(this, &TutorialStepSixAction::GuideToAttack);
     co_await NextFrame();
 }
 
@@ -153,7 +153,7 @@ Routine TutorialStepSixAction::CollectUntilThereIsEnough() {
         _hasEnoughResources = false;
         // Heard here, not from the guidance: a completed achievement may end that guidance within the same tap.
         const auto collecting = std::make_unique<Owner>();
-        QHEventManger::OnCollectResource.Add(collecting.get(), [this](Common::Resource resource) {
+        QHEventManger::Listen<&GameEvents::OnCollectResource>(collecting.get(), [this](Common::Resource resource) {
             if (resource != Common::Resource::Elixir) return;
             _hasEnoughResources = true;
             GuidanceManager::EndCurrentGuidance();
@@ -184,7 +184,7 @@ void TutorialStepSixAction::OnQWOpened() {
 
 void TutorialStepSixAction::GuideToAttack() {
     GuidanceManager::GuideToAttack();
-    QHEventManger::OnAdvanceGameClock.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnAdvanceGameClock>(this);
     Progress(ProgressionEventType::Start, "Open_Challenge_Window");
     Release("Challenge");
     Progress(ProgressionEventType::Start, "Attack");

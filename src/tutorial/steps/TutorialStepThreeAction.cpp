@@ -83,7 +83,7 @@ Routine TutorialStepThreeAction::Execute() {
     Progress(ProgressionEventType::Start, "Collect_Zodev");
     Progress(ProgressionEventType::Start, "Collect_Ridiravurev");
     collecting = std::make_unique<Owner>();
-    QHEventManger::OnCollectResource.Add(collecting.get(), [](Common::Resource resource) {
+    QHEventManger::Listen<&GameEvents::OnCollectResource>(collecting.get(), [](Common::Resource resource) {
         if (resource == Common::Resource::Elixir) {
             Progress(ProgressionEventType::Completed, "Collect_Ridiravurev");
             Unhighlight(RidiravurevMine());
@@ -121,7 +121,7 @@ void TutorialStepThreeAction::OnPlayerSelectItemToBuild(int itemId) {
         },
         AnimationOf(TutorialUtilities::Vuzad()));
     if (const auto options = ItemOptionsWindowScript::instance) options->HideOptions();
-    QHEventManger::OnBuildBuilding.Add(this, &TutorialStepThreeAction::OnPlayerBuilt);
+    QHEventManger::Listen<&GameEvents::OnBuildBuilding>(this, &TutorialStepThreeAction::OnPlayerBuilt);
 }
 
 void TutorialStepThreeAction::OnPlayerBuilt(int itemId) {
@@ -130,9 +130,9 @@ void TutorialStepThreeAction::OnPlayerBuilt(int itemId) {
         CameraManager::ZoomOnPositionSmoothed(hut->GetCenterPosition(), 5, 1, false);
     DialogUtilities::Play(fields.itTakesTimeDialog, GuidanceManager::GuideToAnswerQuestion,
                           AnimationOf(TutorialUtilities::Vuzad()));
-    QHEventManger::OnBuildBuilding.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnBuildBuilding>(this);
     GameOverlayWindowScript::ShowShopButton(false);
-    QHEventManger::OnAdvanceGameClock.Add(this, &TutorialStepThreeAction::OnAdvanceGameClock);
+    QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(this, &TutorialStepThreeAction::OnAdvanceGameClock);
     Progress(ProgressionEventType::Completed, "Place_Taleweaver");
     Progress(ProgressionEventType::Start, "Answer_First_Question");
 }
@@ -145,7 +145,7 @@ void TutorialStepThreeAction::OnAdvanceGameClock() {
         return;
     }
     Progress(ProgressionEventType::Completed, "Answer_Second_Question");
-    QHEventManger::OnAdvanceGameClock.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnAdvanceGameClock>(this);
     QuestionSession::CloseQuestionWindow();
     GuidanceManager::EndCurrentGuidance();
     GameOverlayWindowScript::ShowQuestionButton(false);

@@ -108,7 +108,7 @@ Routine TutorialStepTwoAction::Execute() {
     // The step listens to the collections itself, so that taking Ridiravurev first, which ends a guidance, does not
     // leave it waiting for a Zodev collection that nobody reports.
     collecting = std::make_unique<Owner>();
-    QHEventManger::OnCollectResource.Add(collecting.get(), [this](Common::Resource resource) {
+    QHEventManger::Listen<&GameEvents::OnCollectResource>(collecting.get(), [this](Common::Resource resource) {
         if (resource == Common::Resource::Gold) OnZodevCollected();
         if (resource == Common::Resource::Elixir) OnRidiravurevCollected();
     });

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/runtime/Event.h"
+#include "records/Common.h"
+
+#include <functional>
+
+/// What the player does, for achievements, guidance and the tutorial to hear. The signed-in game holds one, so that
+/// its listeners end with it; raise them through QHEventManger, which also logs.
+struct GameEvents {
+    Event<Common::Resource> OnCollectResource;
+    Event<int> OnClickBuilding;
+    /// With the player's total.
+    Event<int> OnEarnShards;
+    /// With the item's id and its new level.
+    Event<int, int> OnUpgradeBuilding;
+    Event<int> OnBuildBuilding;
+    Event<int> OnItemOptionShown;
+    Event<int> OnTrainTroop;
+    Event<int> OnQueueTroop;
+    Event<> OnSelectPlaceTroop;
+    Event<> OnOutOfTroopsToPlace;
+    Event<> OnCorrectQuestion;
+    Event<> OnAdvanceGameClock;
+    Event<> OnWindowClose;
+    Event<int> OnCompleteAchievement;
+    Event<Common::Menu> OnMenuOpen;
+    Event<> OnTimeAdvanceFinished;
+    /// What the achievement card selected last leaves to deselect it.
+    std::function<void()> OnClickSelectAchievement;
+};
