@@ -29,6 +29,8 @@ constexpr int CoarsestStandIn = 4, FinestStandIn = 2;
 constexpr auto PaintingTimePerFrame = std::chrono::milliseconds(8);
 /// The game's thread and its helpers, when several tiles are painted at once.
 constexpr int PaintingThreads = 4;
+/// What was shown as shown this lately keeps its tiles of the usual size.
+constexpr uint64_t StandByFrames = 120;
 /// For tiles that nothing shows any more, kept in case they come back into view.
 constexpr size_t SpareBytes = 8 << 20;
 
@@ -366,7 +368,10 @@ void RasterCache::EndFrame() {
 
     std::vector<TilePtr*> spare;
     for (auto& [look, rasters] : looks) {
-        const bool standsBy = rasters.shownAsShownIn == ended && rasters.lastStep;
+        // Lately rather than in the frame that ended: a frame in which only the rest of the window changed shows
+        // nothing of the world, and would let them go.
+        const bool standsBy =
+            rasters.shownAsShownIn && ended - *rasters.shownAsShownIn < StandByFrames && rasters.lastStep;
         for (auto& [key, tile] : rasters.tiles) {
             // A tile of the usual size, kept for when what is shown as shown moves.
             if (standsBy && key[7] == 0 && key[2] == *rasters.lastStep && !tile->ahead) continue;
