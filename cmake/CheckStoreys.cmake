@@ -1,4 +1,5 @@
-# Fails the build when an include points up a storey, or when Qt or SDL shows outside the engine.
+# Fails the build when an include points up a storey, when two folders include each other, or when Qt or SDL shows
+# outside the engine.
 cmake_minimum_required(VERSION 3.25)
 
 function(forbid folders pattern reason)
@@ -37,3 +38,39 @@ allow_only("records" "records/|${engine_base}" "a plain record includes only pla
 allow_only("battle/sim" "battle/sim/|records/|${engine_base}" "the battle links the plain records alone")
 allow_only("server" "server/|battle/sim/|records/|${engine_base}"
     "the server knows the wire and the battle, and nothing more of the client")
+
+# Two folders never include each other. The pairs that still do are listed here, to be struck off as they are parted:
+# another pair fails the build, and so does a listed pair that no longer includes each other.
+set(entangled api|core api|net api|state api|telemetry battle|hud battle|scene battle|tutorial core|net core|state
+    core|telemetry hud|progression hud|questions hud|scene hud|social hud|tutorial net|telemetry progression|scene
+    progression|tutorial questions|scene questions|tutorial scene|tutorial social|tutorial state|telemetry)
+file(GLOB_RECURSE everything RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
+set(edges "")
+foreach(file ${everything})
+    string(REGEX MATCH "^(battle/sim|[^/]+)" from ${file})
+    file(STRINGS ${ROOT}/src/${file} lines REGEX "^#include \"")
+    foreach(line ${lines})
+        string(REGEX MATCH "^#include \"((battle/sim|[^/\"]+)/[^\"]+)\"" included "${line}")
+        if(included AND EXISTS ${ROOT}/src/${CMAKE_MATCH_1} AND NOT CMAKE_MATCH_2 STREQUAL from)
+            list(APPEND edges "${from}>${CMAKE_MATCH_2}")
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES edges)
+set(found "")
+foreach(edge ${edges})
+    string(REPLACE ">" ";" ends ${edge})
+    list(GET ends 0 from)
+    list(GET ends 1 to)
+    if("${to}>${from}" IN_LIST edges AND from STRLESS to)
+        list(APPEND found "${from}|${to}")
+        if(NOT "${from}|${to}" IN_LIST entangled)
+            message(SEND_ERROR "src/${from} and src/${to} include each other: one of them must stop")
+        endif()
+    endif()
+endforeach()
+foreach(pair ${entangled})
+    if(NOT pair IN_LIST found)
+        message(SEND_ERROR "${pair} no longer include each other: strike the pair off in cmake/CheckStoreys.cmake")
+    endif()
+endforeach()

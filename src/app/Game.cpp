@@ -4,7 +4,10 @@
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
+#include "core/notices/NotifAlertController.h"
+#include "core/windows/UIManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Credentials.h"
@@ -12,12 +15,17 @@
 #include "hud/RegisterHud.h"
 #include "hud/RegisterRewards.h"
 #include "progression/RegisterProgression.h"
+#include "progression/season/Challenges.h"
+#include "questions/QuestionManager.h"
+#include "questions/QuestionSession.h"
 #include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
 #include "social/RegisterSocial.h"
+#include "state/DataBaseManager.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
+#include "tutorial/gates/FeatureGates.h"
 
 namespace {
 
@@ -32,6 +40,27 @@ void LoadConfigFile(const std::filesystem::path& file) {
     if (!Config::Get("api")) throw std::runtime_error(fmt::format("{} names no \"api\" address", file.string()));
 }
 
+void CountStreak(int streak) {
+    if (QuestionManager::instance && !QuestionManager::instance->isSingle &&
+        FeatureGates::HasFeatureUnlocked(FeatureGates::FEATURE::SEASONMENU))
+        Challenges::IncrementStreakChallenges(streak);
+}
+
+/// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
+Routine AnnounceTiers() {
+    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
+    NotifAlertController::PlayQueue();
+}
+
+/// What the season hears of reading: a streak counts toward its challenges, and the tiers that it reaches are
+/// announced once the question window has closed.
+void ConnectReadingToTheSeason() {
+    DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
+    QuestionSession::OnQuestionWindowClosed.AddForever([] {
+        if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
+    });
+}
+
 void RegisterTemplates() {
     RegisterCore();
     RegisterAccount();
@@ -41,6 +70,7 @@ void RegisterTemplates() {
     RegisterHud();
     RegisterRewards();
     RegisterProgression();
+    ConnectReadingToTheSeason();
     RegisterTutorial();
     RegisterSocial();
 }

@@ -3,7 +3,6 @@
 #include "core/dialogs/IdleWindowScript.h"
 #include "core/util/Logging.h"
 #include "core/windows/UIManager.h"
-#include "state/DataBaseManager.h"
 
 void ExpiredSessionHandler::OnUnauthorizedResponse() {
     static Ref<IdleWindowScript> idleDetectedPopup;
@@ -14,5 +13,5 @@ void ExpiredSessionHandler::OnUnauthorizedResponse() {
     idleDetectedPopup->ShowText("Your session has expired. Please log in again.");
     idleDetectedPopup->OnUserCancelledConfirmedActivity.AddForever([] { OnLogoutRequested.Raise(); });
     BrimwoldLogger::LogError("User disconnected. Reason: Token Expired");
-    DataBaseManager::StopInvokeRepeatingMethods();
+    OnExpired.Raise();
 }

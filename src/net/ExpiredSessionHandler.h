@@ -5,6 +5,8 @@
 /// The one way an expired sign-in ends, for both transports: saving stops, and one dialog tells the player.
 class ExpiredSessionHandler {
 public:
+    /// The dialog has opened. The base stops saving.
+    static inline Event<> OnExpired;
     /// The player has pressed OK. The base answers with its last save and the logout.
     static inline Event<> OnLogoutRequested;
 

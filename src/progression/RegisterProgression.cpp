@@ -1,7 +1,6 @@
 #include "progression/RegisterProgression.h"
 
 #include "api/Player.h"
-#include "core/notices/NotifAlertController.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
@@ -18,29 +17,13 @@
 #include "progression/season/SeasonMenuWindow.h"
 #include "progression/season/SeasonRewardsMenu.h"
 #include "progression/shop/ShopWindowScript.h"
-#include "questions/QuestionManager.h"
-#include "questions/QuestionSession.h"
 #include "scene/SceneManager.h"
-#include "state/DataBaseManager.h"
-#include "tutorial/gates/FeatureGates.h"
 
 namespace {
 
 class CurrentSeasonCalendar final : public Owner, public SeasonCalendar {
     bool IsSeasonRunning() const override { return Season::IsRunning(); }
 };
-
-void CountStreak(int streak) {
-    if (QuestionManager::instance && !QuestionManager::instance->isSingle &&
-        FeatureGates::HasFeatureUnlocked(FeatureGates::FEATURE::SEASONMENU))
-        Challenges::IncrementStreakChallenges(streak);
-}
-
-/// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
-Routine AnnounceTiers() {
-    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
-    NotifAlertController::PlayQueue();
-}
 
 Routine OfferFirstPet() {
     co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::menuOpen; });
@@ -80,10 +63,6 @@ void RegisterProgression() {
     static CurrentSeasonCalendar calendar;
     SeasonCalendar::instance = &calendar;
     Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
-    DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
-    QuestionSession::OnQuestionWindowClosed.AddForever([] {
-        if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
-    });
     SceneManager::OnPlayerInitEvent.AddForever([] {
         if (UIManager::instance) UIManager::instance->StartRoutine(OfferFirstPet());
     });

@@ -13,6 +13,7 @@ void BasePorts::Awake() {
     BaseView::instance = this;
     RewardTarget::instance = this;
     SceneManager::OnPlayerInitEvent.Add(this, &DataBaseManager::HandleOnPlayerInitEvent);
+    ExpiredSessionHandler::OnExpired.Add(this, &DataBaseManager::StopInvokeRepeatingMethods);
     ExpiredSessionHandler::OnLogoutRequested.Add(this, [] { SceneManager::Logout(true); });
     UIManager::OnMenuClosed.Add(this, &SceneManager::CloseQueue);
     HeroManager::OnHeroNotifs.Add(this, [](int unseen) { SceneItems::SetHeroHubGlow(unseen > 0); });
