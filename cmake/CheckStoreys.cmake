@@ -35,8 +35,8 @@ forbid("engine;${FOUNDATION}" "${features}/" "includes point down")
 # game than that.
 set(engine_base "engine/(math/Vector.h|runtime/Time.h|json/|text/|crypto/)")
 allow_only("records" "records/|${engine_base}" "a plain record includes only plain records")
-allow_only("battle/sim" "battle/sim/|records/|${engine_base}" "the battle links the plain records alone")
-allow_only("server" "server/|battle/sim/|records/|${engine_base}"
+allow_only("sim" "sim/|records/|${engine_base}" "the battle links the plain records alone")
+allow_only("server" "server/|sim/|records/|${engine_base}"
     "the server knows the wire and the battle, and nothing more of the client")
 
 # Two folders never include each other. The pairs that still do are listed here, to be struck off as they are parted:
@@ -47,10 +47,10 @@ set(entangled api|core api|net api|state api|telemetry battle|hud battle|scene b
 file(GLOB_RECURSE everything RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
 set(edges "")
 foreach(file ${everything})
-    string(REGEX MATCH "^(battle/sim|[^/]+)" from ${file})
+    string(REGEX MATCH "^[^/]+" from ${file})
     file(STRINGS ${ROOT}/src/${file} lines REGEX "^#include \"")
     foreach(line ${lines})
-        string(REGEX MATCH "^#include \"((battle/sim|[^/\"]+)/[^\"]+)\"" included "${line}")
+        string(REGEX MATCH "^#include \"(([^/\"]+)/[^\"]+)\"" included "${line}")
         if(included AND EXISTS ${ROOT}/src/${CMAKE_MATCH_1} AND NOT CMAKE_MATCH_2 STREQUAL from)
             list(APPEND edges "${from}>${CMAKE_MATCH_2}")
         endif()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/sim/Battle.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Component.h"
 #include "records/AttackRecord.h"
 #include "records/TroopCollection.h"
+#include "sim/Battle.h"
 
 #include <map>
 

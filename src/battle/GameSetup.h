@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sim/Battle.h"
+#include "sim/Battle.h"
 
 struct SceneData;
 

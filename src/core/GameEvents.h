@@ -26,6 +26,8 @@ struct GameEvents {
     Event<int> OnCompleteAchievement;
     Event<Common::Menu> OnMenuOpen;
     Event<> OnTimeAdvanceFinished;
+    /// The sign-in has expired and its dialog is open.
+    Event<> OnSignInExpired;
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;
 };

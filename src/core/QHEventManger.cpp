@@ -86,6 +86,10 @@ void QHEventManger::TimeAdvanceFinished() {
     Raise(&GameEvents::OnTimeAdvanceFinished);
 }
 
+void QHEventManger::SignInExpired() {
+    Raise(&GameEvents::OnSignInExpired);
+}
+
 void QHEventManger::ClickSelectAchievement(std::function<void()> next) {
     Session* session = Session::Current();
     if (!session) return;

@@ -28,6 +28,7 @@ public:
     static void CompleteAchievement(int id);
     static void MenuOpened(Common::Menu menu);
     static void TimeAdvanceFinished();
+    static void SignInExpired();
 
     /// Runs the action that the previous call left and keeps `next` in its place. Each achievement card leaves its own
     /// "deselect", so at most one is selected.

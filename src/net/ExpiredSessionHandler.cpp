@@ -1,5 +1,6 @@
 #include "net/ExpiredSessionHandler.h"
 
+#include "core/QHEventManger.h"
 #include "core/dialogs/IdleWindowScript.h"
 #include "core/util/Logging.h"
 #include "core/windows/UIManager.h"
@@ -13,5 +14,5 @@ void ExpiredSessionHandler::OnUnauthorizedResponse() {
     idleDetectedPopup->ShowText("Your session has expired. Please log in again.");
     idleDetectedPopup->OnUserCancelledConfirmedActivity.AddForever([] { OnLogoutRequested.Raise(); });
     BrimwoldLogger::LogError("User disconnected. Reason: Token Expired");
-    OnExpired.Raise();
+    QHEventManger::SignInExpired();
 }

@@ -2,11 +2,10 @@
 
 #include "engine/runtime/Event.h"
 
-/// The one way an expired sign-in ends, for both transports: saving stops, and one dialog tells the player.
+/// The one way an expired sign-in ends, for both transports: one dialog tells the player, and the signed-in game hears
+/// of it, so that saving stops.
 class ExpiredSessionHandler {
 public:
-    /// The dialog has opened. The base stops saving.
-    static inline Event<> OnExpired;
     /// The player has pressed OK. The base answers with its last save and the logout.
     static inline Event<> OnLogoutRequested;
 

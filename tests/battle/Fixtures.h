@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/sim/Battle.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
+#include "sim/Battle.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
 #include "state/records/SceneData.h"

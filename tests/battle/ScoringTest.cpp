@@ -1,4 +1,4 @@
-#include "battle/sim/Scoring.h"
+#include "sim/Scoring.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/sim/Battle.h"
 #include "engine/runtime/Ref.h"
+#include "sim/Battle.h"
 
 #include <map>
 

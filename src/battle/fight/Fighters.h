@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/sim/Records.h"
 #include "engine/runtime/Component.h"
+#include "sim/Records.h"
 
 class BaseItemScript;
 

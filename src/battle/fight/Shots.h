@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/sim/Battle.h"
 #include "engine/runtime/Component.h"
+#include "sim/Battle.h"
 
 class SkeletonRenderer;
 class SpriteRenderer;

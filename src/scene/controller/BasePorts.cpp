@@ -1,6 +1,7 @@
 #include "scene/controller/BasePorts.h"
 
 #include "battle/training/TrainingScript.h"
+#include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "net/ExpiredSessionHandler.h"
 #include "scene/SceneItems.h"
@@ -12,8 +13,11 @@
 void BasePorts::Awake() {
     BaseView::instance = this;
     RewardTarget::instance = this;
-    SceneManager::OnPlayerInitEvent.Add(this, &DataBaseManager::HandleOnPlayerInitEvent);
-    ExpiredSessionHandler::OnExpired.Add(this, &DataBaseManager::StopInvokeRepeatingMethods);
+    SceneManager::OnPlayerInitEvent.Add(this, [this] {
+        DataBaseManager::HandleOnPlayerInitEvent();
+        // The saving that this arms stops when the sign-in expires; the listener ends with the signed-in game.
+        QHEventManger::Listen<&GameEvents::OnSignInExpired>(this, &DataBaseManager::StopInvokeRepeatingMethods);
+    });
     ExpiredSessionHandler::OnLogoutRequested.Add(this, [] { SceneManager::Logout(true); });
     UIManager::OnMenuClosed.Add(this, &SceneManager::CloseQueue);
     HeroManager::OnHeroNotifs.Add(this, [](int unseen) { SceneItems::SetHeroHubGlow(unseen > 0); });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/sim/Battle.h"
 #include "engine/runtime/Component.h"
 #include "records/ItemData.h"
+#include "sim/Battle.h"
 
 class BaseItemScript;
 class FightView;

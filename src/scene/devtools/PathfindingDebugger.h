@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/sim/grid/PathFinder.h"
 #include "core/windows/WindowScript.h"
 #include "engine/world/WorldPin.h"
+#include "sim/grid/PathFinder.h"
 
 class BaseItemScript;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/sim/grid/CellMap.h"
-#include "battle/sim/grid/PathFinder.h"
 #include "engine/runtime/Component.h"
+#include "sim/grid/CellMap.h"
+#include "sim/grid/PathFinder.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/sim/grid/GridRules.h"
 #include "engine/math/Vector.h"
 #include "records/Common.h"
+#include "sim/grid/GridRules.h"
 
 #include <optional>
 #include <vector>

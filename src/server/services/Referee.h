@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "battle/sim/Battle.h"
 #include "records/HeroStats.h"
 #include "server/http/Message.h"
+#include "sim/Battle.h"
 
 /// Plays a stored attack again on the server: the placements of its record on the base that was offered, with the
 /// record's seed and army, by the catalogues and the hero roster of the packed content. What the battle counts is the

@@ -1,6 +1,6 @@
-#include "battle/sim/Stepper.h"
+#include "sim/Stepper.h"
 
-#include "battle/sim/Spells.h"
+#include "sim/Spells.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/sim/Records.h"
-#include "battle/sim/Scoring.h"
 #include "records/AttackRecord.h"
+#include "sim/Records.h"
+#include "sim/Scoring.h"
 
 #include <functional>
 #include <memory>

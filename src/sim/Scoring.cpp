@@ -1,7 +1,7 @@
-#include "battle/sim/Scoring.h"
+#include "sim/Scoring.h"
 
-#include "battle/sim/Records.h"
 #include "records/AttackRecord.h"
+#include "sim/Records.h"
 
 #include <algorithm>
 #include <cmath>

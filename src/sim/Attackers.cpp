@@ -1,8 +1,8 @@
 // The attacking units: choosing a building, walking to it around or through the walls, and striking it.
 
-#include "battle/sim/Stepper.h"
+#include "sim/Stepper.h"
 
-#include "battle/sim/grid/GridRules.h"
+#include "sim/grid/GridRules.h"
 
 using Common::KeyBuildingType;
 using Common::TroopType;

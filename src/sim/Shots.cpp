@@ -1,6 +1,6 @@
 // Projectiles: a flight towards a fixed point above the target, then a single hit or a splash.
 
-#include "battle/sim/Stepper.h"
+#include "sim/Stepper.h"
 
 using Common::DamageType;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/sim/Battle.h"
-#include "battle/sim/grid/CellMap.h"
-#include "battle/sim/grid/PathFinder.h"
+#include "sim/Battle.h"
+#include "sim/grid/CellMap.h"
+#include "sim/grid/PathFinder.h"
 
 #include <deque>
 #include <functional>

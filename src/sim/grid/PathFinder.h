@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/sim/grid/CellMap.h"
 #include "engine/math/Vector.h"
+#include "sim/grid/CellMap.h"
 
 #include <array>
 #include <map>

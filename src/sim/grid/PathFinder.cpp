@@ -1,4 +1,4 @@
-#include "battle/sim/grid/PathFinder.h"
+#include "sim/grid/PathFinder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-#include "battle/sim/Spells.h"
-#include "battle/sim/Stepper.h"
+#include "sim/Spells.h"
+#include "sim/Stepper.h"
 
 #include "records/HeroStats.h"
 

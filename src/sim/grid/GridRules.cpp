@@ -1,6 +1,6 @@
-#include "battle/sim/grid/GridRules.h"
+#include "sim/grid/GridRules.h"
 
-#include "battle/sim/grid/CellMap.h"
+#include "sim/grid/CellMap.h"
 
 std::vector<Vector3> GridRules::OuterCells(Vector3 corner, int size) {
     std::vector<Vector3> cells;

@@ -1,7 +1,7 @@
-#include "battle/sim/Battle.h"
+#include "sim/Battle.h"
 
-#include "battle/sim/Spells.h"
-#include "battle/sim/Stepper.h"
+#include "sim/Spells.h"
+#include "sim/Stepper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The defences and traps of the base: finding the nearest unit they may hit, and fighting it until it falls.
 
-#include "battle/sim/Stepper.h"
+#include "sim/Stepper.h"
 
 using Common::DamageType;
 using Common::TroopLocationType;

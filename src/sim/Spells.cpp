@@ -1,4 +1,4 @@
-#include "battle/sim/Spells.h"
+#include "sim/Spells.h"
 
 namespace battle::Spells {
 

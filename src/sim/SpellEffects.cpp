@@ -1,7 +1,7 @@
 // The heroes' spells: a drop that falls for a second, then lightning, rings of fire, a freeze or a rage.
 
-#include "battle/sim/Spells.h"
-#include "battle/sim/Stepper.h"
+#include "sim/Spells.h"
+#include "sim/Stepper.h"
 
 using Common::SpellType;
 
