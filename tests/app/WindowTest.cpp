@@ -365,10 +365,16 @@ TEST(RealWindow, UnderAWindowManagerItOpensWholeOnTheScreenAndComesBackWhereItWa
             return x - frame[0] >= 0 && y - frame[2] >= 0 && x + w + frame[1] <= width && y + h + frame[3] <= height;
         })) << fmt::format("{} framed by {} is not all on the screen", fmt::join(inside, ","), fmt::join(frame, ","));
 
+        const std::array<int, 4> fitted = display.Inside(window);
         display.Xdotool({"windowsize", std::to_string(window), "800", "450"});
         display.Xdotool({"windowmove", std::to_string(window), "60", "50"});
+        // The window manager carries out the resize and the move one after the other: what the window was left at
+        // is known once it has both the new size and a new place.
         std::array<int, 4> left;
-        ASSERT_TRUE(Within(30s, [&] { return (left = display.Inside(window))[2] == 800; }));
+        ASSERT_TRUE(Within(30s, [&] {
+            left = display.Inside(window);
+            return left[2] == 800 && (left[0] != fitted[0] || left[1] != fitted[1]);
+        })) << fmt::format("{} after {}", fmt::join(left, ","), fmt::join(fitted, ","));
         display.AskToClose(window);
         ASSERT_EQ(WaitAtMost(*game, 60s), 0);
 
