@@ -28,6 +28,26 @@ struct GameEvents {
     Event<> OnTimeAdvanceFinished;
     /// The sign-in has expired and its dialog is open.
     Event<> OnSignInExpired;
+
+    /// The first question of the tutorial is on its way.
+    Event<> OnTutorialQuestionWindowOpened;
+    /// The rewards menu has opened from the HUD.
+    Event<> OnRewardsMenuWindowOpened;
+    /// While a guidance to collect is running.
+    Event<> OnRidiravurevCollected;
+    Event<> OnZodevCollected;
+    Event<> OnShopOpen;
+    /// With the building's id, when its card in the shop has started the placing.
+    Event<int> OnPlayerPlacingBuilding;
+    /// A payment of the shop has begun, or has ended and its goods are granted.
+    Event<> OnCheckoutChanged;
+    Event<> OnAchievementsOpened;
+    Event<> OnAchievementsClosed;
+    /// After every sync of the season that the server has accepted.
+    Event<> OnSeasonProgressUpdated;
+    /// With the number of unread letters.
+    Event<int> OnMailcountUpdated;
+
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;
 };

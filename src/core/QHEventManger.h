@@ -4,6 +4,7 @@
 #include "records/Common.h"
 
 #include <functional>
+#include <utility>
 
 /// Raises the signed-in game's events (see GameEvents), and writes the log line of those that have one. With nobody
 /// signed in, nobody listens: a raise only logs, and a listener is not added. Listen with
@@ -35,8 +36,18 @@ public:
     static void ClickSelectAchievement(std::function<void()> next);
 
     template <auto event, class T, class Callable>
-    static void Listen(T* owner, Callable listener) {
-        if (Session* session = Session::Current()) (session->events.*event).Add(owner, std::move(listener));
+    static ListenerId Listen(T* owner, Callable listener) {
+        if (Session* session = Session::Current()) return (session->events.*event).Add(owner, std::move(listener));
+        return ListenerId::None;
+    }
+    template <auto event>
+    static void StopListening(ListenerId id) {
+        if (Session* session = Session::Current()) (session->events.*event).Remove(id);
+    }
+    /// For the events that write no log line.
+    template <auto event, class... Given>
+    static void Raise(Given&&... args) {
+        if (Session* session = Session::Current()) (session->events.*event).Raise(std::forward<Given>(args)...);
     }
     template <auto event>
     static void StopListening(const Owner* owner) {

@@ -7,6 +7,7 @@
 #include "api/World.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/QHEventManger.h"
 #include "core/media/SoundManager.h"
 #include "core/util/Logging.h"
 #include "core/windows/UIManager.h"
@@ -115,7 +116,7 @@ void QuestionSession::ShowNewQuestionWindowTutorial() {
     // At this step the tutorial asks several questions in a row.
     constexpr int StepWithManyQuestions = 3;
     if (!instance || !instance->Begin(Run::Tutorial)) return;
-    GameOverlayWindowScript::OnTutorialOpened();
+    QHEventManger::Raise<&GameEvents::OnTutorialQuestionWindowOpened>();
     if (PrefersOlderWindow() && QuestionManager::instance) {
         // The older window asks the tutorial's own question, and marks it on the device.
         try {

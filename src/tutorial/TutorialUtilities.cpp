@@ -1,5 +1,6 @@
 #include "tutorial/TutorialUtilities.h"
 
+#include "core/QHEventManger.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Time.h"
@@ -230,8 +231,8 @@ void TutorialUtilities::EnableTutorialHudByStep(int step) {
             MailboxManager::Init();
             // The HUD counts the letters only outside the tutorial by itself.
             if (const auto hud = Hud::instance) {
-                MailboxManager::OnMailcountUpdated.Remove(&*hud);
-                MailboxManager::OnMailcountUpdated.Add(&*hud, Hud::DisplayMailboxNotifs);
+                QHEventManger::StopListening<&GameEvents::OnMailcountUpdated>(&*hud);
+                QHEventManger::Listen<&GameEvents::OnMailcountUpdated>(&*hud, Hud::DisplayMailboxNotifs);
             }
         }
     }

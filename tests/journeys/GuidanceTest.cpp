@@ -81,7 +81,8 @@ TEST_F(Guidance, ABaseWithoutTheBuildingIsNoTrouble) {
 TEST_F(Guidance, DoingWhatIsAskedEndsIt) {
     EnterWithBuildings();
     int collections = 0;
-    GuidanceManager::OnZodevCollected.AddForever([&] { ++collections; });
+    Owner listening;
+    QHEventManger::Listen<&GameEvents::OnZodevCollected>(&listening, [&] { ++collections; });
     GuidanceManager::GuideToCollectResource();
     driver.Wait(2.2f);
     Select(Find(ZodevTreeId));

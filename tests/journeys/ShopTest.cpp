@@ -1,8 +1,10 @@
 #include "RewardJourney.h"
 #include "api/Player.h"
+#include "core/Session.h"
 #include "driver/Pupil.h"
 #include "engine/ui/Screen.h"
 #include "progression/shop/Checkout.h"
+#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "state/heroes/HeroManager.h"
 #include "tutorial/TutorialView.h"
@@ -216,7 +218,7 @@ TEST_F(Shop, TheNextChildOnTheSameComputerFindsNoArrowThatTheTutorialLeftInTheSh
     driver.Wait(2);
     // His shop leads to the army, which has nothing of his yet.
     OpenBuildings();
-    ASSERT_EQ(ShopWindowScript::HighlightShopCategory, Common::ShopCategory::Army);
+    ASSERT_EQ(Session::Read<ShopState>().HighlightShopCategory, Common::ShopCategory::Army);
     Press("#ShopWindow/Close");
 
     SignInAgain();

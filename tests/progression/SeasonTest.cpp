@@ -2,6 +2,7 @@
 
 #include "api/PlayerVUviro.h"
 #include "api/platform/SeasonAPI.h"
+#include "core/QHEventManger.h"
 #include "net/QuillhavenResponseProxy.h"
 #include "progression/RegisterProgression.h"
 #include "state/DataBaseManager.h"
@@ -100,7 +101,8 @@ TEST_F(Seasons, AFailedFetchKeepsTheSeasonAndAFailedSyncIsMadeGoodByTheNext) {
     EXPECT_EQ(Season::currentSeason->GetQueueKey(), "2.5newSeasonPopupQueue");
 
     int updates = 0;
-    Season::OnSeasonProgressUpdated.AddForever([&] { ++updates; });
+    Owner listening;
+    QHEventManger::Listen<&GameEvents::OnSeasonProgressUpdated>(&listening, [&] { ++updates; });
     peer.Once(ProgressSync, {.status = 500});
     Earn(1);
     EXPECT_EQ(updates, 0);

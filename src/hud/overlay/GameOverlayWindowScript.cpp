@@ -5,6 +5,8 @@
 #include "api/Player.h"
 #include "api/endpoints/SocketIOLeaderboardAPI.h"
 #include "core/Config.h"
+#include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/http/Http.h"
 #include "engine/json/Json.h"
@@ -12,6 +14,7 @@
 #include "engine/text/Numbers.h"
 #include "net/SocketIOWrapper.h"
 #include "progression/season/Season.h"
+#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
 #include "social/mailbox/MailboxManager.h"
@@ -41,11 +44,11 @@ void GameOverlayWindowScript::Awake() {
     showQuestionArrow = showAddArrow = false;
     // Like the guidance's requests above, the shop's tab arrow lasts only as long as this HUD: a child who leaves in
     // the middle of a guided step leaves no arrow in the next child's shop.
-    ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
+    if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->HighlightShopCategory = Common::ShopCategory::None;
     WireButtons();
     UIManager::ShowWindow("PointsBanner", true);
     SocketIOWrapper::OnMailReceived.Add(this, [this] { mailAlert->SetActive(true); });
-    if (!Player::IsInTutorial()) MailboxManager::OnMailcountUpdated.Add(this, DisplayMailboxNotifs);
+    if (!Player::IsInTutorial()) QHEventManger::Listen<&GameEvents::OnMailcountUpdated>(this, DisplayMailboxNotifs);
 }
 
 void GameOverlayWindowScript::Start() {

@@ -25,9 +25,6 @@ public:
     static inline bool showQuestionArrow = false;
     static inline bool showAddArrow = false;
 
-    static inline Event<Ref<RewardsMenuWindowScript>> OnRewardsMenuWindowOpened;
-    static inline Event<> OnTutorialQuestionWindowOpened;
-
     std::string WindowID() const override { return "GameHUD"; }
 
     /// Other windows call these to take the same road as the button.
@@ -38,7 +35,6 @@ public:
     static void ShowMailbox();
     /// In a debug build, moves the clock by a minute and hands out what a correct answer would.
     static void ClickDebugClockButton();
-    static void OnTutorialOpened() { OnTutorialQuestionWindowOpened.Raise(); }
 
     /// Also plays the toasts that have been waiting.
     static void SetAllButtons(bool active);

@@ -4,6 +4,7 @@
 #include "battle/training/BarracksWindowScript.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -124,7 +125,7 @@ void GameOverlayWindowScript::OnClickRewardsMenuButton() {
     AnalyticsController::InventoryOpened();
     SceneItems::DeselectSelected();
     UIManager::ShowRewardsMenuWindow();
-    if (RewardsMenuWindowScript::instance) OnRewardsMenuWindowOpened.Raise(RewardsMenuWindowScript::instance);
+    if (RewardsMenuWindowScript::instance) QHEventManger::Raise<&GameEvents::OnRewardsMenuWindowOpened>();
 }
 
 void GameOverlayWindowScript::OnClickLeaderboardButton() {

@@ -1,5 +1,6 @@
 #include "progression/achievements/AchievementWindowController.h"
 
+#include "core/QHEventManger.h"
 #include "engine/runtime/Templates.h"
 #include "progression/achievements/AchievementObjController.h"
 #include "telemetry/AnalyticsController.h"
@@ -15,7 +16,7 @@ void AchievementWindowController::Awake() {
     QuestionTab->OnClick.Add(this, &AchievementWindowController::OnClickReadingTab);
 
     tutorialArrow->SetActive(false);
-    OnOpen.Raise();
+    QHEventManger::Raise<&GameEvents::OnAchievementsOpened>();
     RenderAll();
     AnalyticsController::ReportScreenVisit("Achievement Window", "gameOverlay");
     AnalyticsController::InfoScreenViewed("Achievement Window");
@@ -84,5 +85,5 @@ void AchievementWindowController::Render(MenuTabController& chosen, AchievementM
 
 void AchievementWindowController::Close() {
     WindowScript::Close();
-    if (!std::exchange(closed, true)) OnClose.Raise();
+    if (!std::exchange(closed, true)) QHEventManger::Raise<&GameEvents::OnAchievementsClosed>();
 }

@@ -9,9 +9,6 @@
 /// completed ones.
 class AchievementWindowController : public WindowScript, public ITrackableWindow {
 public:
-    static inline Event<> OnOpen;
-    static inline Event<> OnClose;
-
     AchievementManager::AchievementList achList;
 
     std::string WindowID() const override { return "AchievementWindow"; }

@@ -3,6 +3,7 @@
 #include "api/endpoints/SeasonAPI.h"
 #include "api/platform/SeasonAPI.h"
 #include "core/Config.h"
+#include "core/QHEventManger.h"
 #include "engine/json/Records.h"
 #include "engine/text/Url.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -39,7 +40,7 @@ void Season::SyncSeasonProgress(Action onSynced) {
         ->UpdateSeasonProgress(APIUtils::getCurrentAuthToken(), WriteTyped(currentSeason->progress))
         .Then([onSynced] {
             Log::Info("Season Synced");
-            OnSeasonProgressUpdated.Raise();
+            QHEventManger::Raise<&GameEvents::OnSeasonProgressUpdated>();
             Notify(onSynced);
         })
         .Catch([](const Error&) { Log::Error("Error updating Season Progress"); });

@@ -15,8 +15,6 @@ public:
 
     /// Null until a fetch has succeeded, and again after logout.
     static inline std::shared_ptr<SeasonData> currentSeason;
-    /// After every sync that the server has accepted.
-    static inline Event<> OnSeasonProgressUpdated;
 
     /// The season document as the server sends it, if it makes sense.
     static std::optional<SeasonData> ReadSeason(int status, const std::string& text);

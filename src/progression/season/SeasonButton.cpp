@@ -35,7 +35,7 @@ Routine SeasonButton::Setup() {
         if (Season::currentSeason && Season::currentSeason->seasonId == season->seasonId) return OnSeasonStatusUpdate();
         RefreshUI(ChooseTier(*season), *season);
     }));
-    Season::OnSeasonProgressUpdated.Add(this, &SeasonButton::OnSeasonStatusUpdate);
+    QHEventManger::Listen<&GameEvents::OnSeasonProgressUpdated>(this, &SeasonButton::OnSeasonStatusUpdate);
     QHEventManger::Listen<&GameEvents::OnTimeAdvanceFinished>(this, &SeasonButton::OnSeasonStatusUpdate);
     StartRoutine(Alternate());
 }

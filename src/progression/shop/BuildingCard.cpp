@@ -1,5 +1,6 @@
 #include "progression/shop/BuildingCard.h"
 
+#include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
@@ -86,7 +87,7 @@ void BuildingCard::ClickBuilding() {
         return ShopWindowScript::ReportItem(std::to_string(fullItemData->id), "Building", false, level.buildCost,
                                             level.costResource);
     }
-    OnPlayerPlacingBuilding.Raise(fullItemData->id);
+    QHEventManger::Raise<&GameEvents::OnPlayerPlacingBuilding>(fullItemData->id);
     GameOverlayWindowScript::HideShopArrow();
     if (const auto shop = GetObject().GetInParents<ShopWindowScript>()) shop->Close();
 }

@@ -1,19 +1,34 @@
 #include "progression/shop/Checkout.h"
 
+#include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
+#include "progression/shop/ShopState.h"
 #include "scene/SceneManager.h"
+
+namespace {
+
+void SetPaying(bool paying) {
+    if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->checkoutPaying = paying;
+    QHEventManger::Raise<&GameEvents::OnCheckoutChanged>();
+}
+
+} // namespace
+
+bool Checkout::IsBusy() {
+    return Session::Read<ShopState>().checkoutPaying;
+}
 
 void Checkout::Pay(int price, PlayerVUviro::Source source, PlayerVUviro::Item item, PlayerVUviro::Done done,
                    const std::string& actionName, const std::string& actionDetails) {
-    payingIn = SignInPeriod::Current();
-    OnChanged.Raise();
+    SetPaying(true);
     SceneManager::ConsumeResource(
         Common::Resource::RAroz, price, source, item,
         [done](bool paid) {
-            payingIn.reset();
+            if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->checkoutPaying = false;
             if (!paid) UIManager::ShowAlert("Couldn't buy this right now. Please try again!", 4);
             done(paid);
-            OnChanged.Raise();
+            QHEventManger::Raise<&GameEvents::OnCheckoutChanged>();
         },
         actionName, actionDetails);
 }

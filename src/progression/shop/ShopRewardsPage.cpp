@@ -2,12 +2,14 @@
 
 #include "progression/shop/ShopWindowScript.h"
 
+#include "core/Session.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "progression/pets/PetUtilities.h"
 #include "progression/shop/Checkout.h"
 #include "progression/shop/PetCard.h"
 #include "progression/shop/RewardCard.h"
+#include "progression/shop/ShopState.h"
 #include "state/DataBaseManager.h"
 #include "state/catalogue/Items.h"
 #include "tutorial/gates/FeatureGates.h"
@@ -54,7 +56,7 @@ void ShopWindowScript::RenderRewardCategory(ShopCategory category) {
 void ShopWindowScript::RenderOffers(const Player::PlayerShopRewards& offers) {
     if (currentCategory == ShopCategory::Heroes) {
         FeatureGate::SetHeroShopNotifIfNeeded(true);
-        shouldShowHeroShopBadge = false;
+        if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->shouldShowHeroShopBadge = false;
         ShowHeroBadgeIfNeeded();
     }
     const bool seesSales = Player::GetExperimentGroup(SaleExperiment) == SaleGroup;
@@ -110,6 +112,7 @@ void ShopWindowScript::ShowPurchase() {
 }
 
 void ShopWindowScript::ShowHeroBadgeIfNeeded() {
-    treasuresBadge->SetActive(shouldShowHeroShopBadge);
-    heroesBadge->SetActive(shouldShowHeroShopBadge);
+    const bool badge = Session::Read<ShopState>().shouldShowHeroShopBadge;
+    treasuresBadge->SetActive(badge);
+    heroesBadge->SetActive(badge);
 }

@@ -1,6 +1,8 @@
 #include "progression/shop/ShopWindowScript.h"
 
 #include "core/Constants.h"
+#include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/EnumNames.h"
@@ -8,6 +10,7 @@
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/shop/BuildingCard.h"
 #include "progression/shop/Checkout.h"
+#include "progression/shop/ShopState.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "state/QueuesController.h"
@@ -61,7 +64,7 @@ void ShopWindowScript::Awake() {
     WireButtons();
     DressFrontPage();
     PlayerVUviro::OnBalance.Add(this, &ShopWindowScript::UpdatePrices);
-    Checkout::OnChanged.Add(this, &ShopWindowScript::UpdatePrices);
+    QHEventManger::Listen<&GameEvents::OnCheckoutChanged>(this, &ShopWindowScript::UpdatePrices);
 
     if (GameOverlayWindowScript::instance) {
         LoadOffers(ShopCategory::Treasures);
@@ -72,7 +75,7 @@ void ShopWindowScript::Awake() {
         ShowHeroBadgeIfNeeded();
     }
     instance = this;
-    OnShopOpen.Raise();
+    QHEventManger::Raise<&GameEvents::OnShopOpen>();
     if (SceneItems::selectedItem) SceneItems::DeselectSelected();
 }
 
@@ -126,7 +129,7 @@ void ShopWindowScript::ShowPage(ShopCategory category) {
 void ShopWindowScript::ChooseShop(const std::string& shop) {
     AnalyticsController::StoreChosen(shop);
     Track("ClickBtn:" + shop);
-    currentShop = shop;
+    if (ShopState* state = Session::CurrentPart<ShopState>()) state->currentShop = shop;
 }
 
 void ShopWindowScript::ShowBuildingCategories() {
@@ -161,8 +164,8 @@ void ShopWindowScript::OpenTab(ShopCategory category) {
     for (const Tab& tab : Tabs) {
         const Ref<Button> button = ButtonOf(tab, GetObject());
         button->SetSelected(tab.category == category);
-        button->GetObject().Require("Arrow").SetActive(tab.category == HighlightShopCategory &&
-                                                       tab.category != category);
+        button->GetObject().Require("Arrow").SetActive(
+            tab.category == Session::Read<ShopState>().HighlightShopCategory && tab.category != category);
     }
     // Analytics know the heroes' tab by an older name.
     AnalyticsController::ReportShopTabVisit(category == ShopCategory::Heroes ? ShopCategory::Avatar : category);
@@ -181,5 +184,6 @@ void ShopWindowScript::Track(const std::string& key) {
 
 void ShopWindowScript::ReportItem(const std::string& itemId, const std::string& itemType, bool wasBought, int cost,
                                   Common::Resource currency) {
-    AnalyticsController::ClickStoreItem(itemId, itemType, wasBought, cost, EnumName(currency), currentShop);
+    AnalyticsController::ClickStoreItem(itemId, itemType, wasBought, cost, EnumName(currency),
+                                        Session::Read<ShopState>().currentShop);
 }

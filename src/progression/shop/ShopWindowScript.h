@@ -14,10 +14,6 @@
 class ShopWindowScript : public WindowScript {
 public:
     static inline Ref<ShopWindowScript> instance;
-    static inline Event<> OnShopOpen;
-    /// The guidance's arrow points at this category's tab.
-    static inline Common::ShopCategory HighlightShopCategory = Common::ShopCategory::None;
-    static inline bool shouldShowHeroShopBadge = false;
 
     /// None is the front page; the other two are Buildings and Treasures.
     void ShowPage(Common::ShopCategory category);
@@ -52,8 +48,6 @@ private:
     void AwaitOffers();
     void ShowHeroBadgeIfNeeded();
 
-    /// "Rewards" or "Buildings", whichever was last chosen. A payment can be reported after the shop has closed.
-    static inline std::string currentShop;
     /// The tab on show on the page of rewards.
     Common::ShopCategory currentCategory = Common::ShopCategory::None;
     Offers currentRewards;

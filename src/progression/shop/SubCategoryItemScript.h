@@ -7,9 +7,6 @@
 /// are the kinds.
 class SubCategoryItemScript : public Component {
 public:
-    /// With the building's id, when its card has started the placing.
-    static inline Event<int> OnPlayerPlacingBuilding;
-
     /// Shows the price against what the player has now.
     virtual void SetPriceIconColor() = 0;
 };

@@ -1,5 +1,6 @@
 #include "social/mailbox/MailboxManager.h"
 
+#include "core/QHEventManger.h"
 #include "social/mailbox/NewMessageNotification.h"
 
 #include "api/Player.h"
@@ -79,7 +80,7 @@ bool MailboxManager::isInitialized() {
 
 void MailboxManager::SetUnreadMessageCount(int count) {
     unreadMessageCount = std::max(0, count);
-    OnMailcountUpdated.Raise(unreadMessageCount);
+    QHEventManger::Raise<&GameEvents::OnMailcountUpdated>(unreadMessageCount);
 }
 
 void MailboxManager::Init() {

@@ -12,7 +12,6 @@ public:
     static constexpr GameAudience game = GameAudience::Quillhaven;
 
     static inline int unreadMessageCount = 0;
-    static inline Event<int> OnMailcountUpdated;
 
     /// Listens to the player's loaded base and to the realtime channel, once for the whole run.
     static void Register();

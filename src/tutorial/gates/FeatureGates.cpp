@@ -1,5 +1,7 @@
 #include "tutorial/gates/FeatureGates.h"
 
+#include "core/Session.h"
+#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "state/QueuesController.h"
@@ -32,7 +34,7 @@ void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {
     constexpr auto Key = "hero_shop_notif_needed";
     if (achieved) QueuesController::SetQueue(Key, 1);
     const int level = FeatureGates::GetViziduVuziLevelRequired(FeatureGates::FEATURE::HEROSHOP);
-    ShopWindowScript::shouldShowHeroShopBadge = ShouldShow(level, Key, 1);
+    if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->shouldShowHeroShopBadge = ShouldShow(level, Key, 1);
 }
 
 void FeatureGate::SetHeroNotifs(int number) {

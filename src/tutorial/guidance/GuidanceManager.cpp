@@ -4,8 +4,10 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
+#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
@@ -46,8 +48,8 @@ void PointAtMine(Guidance& guidance, int mineId) {
     // An hour's yield, so that there is something to collect.
     if (Highlight(guidance, mine)) mine->Production->UpdateProduction(60);
     QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, [](Common::Resource resource) {
-        if (resource == Common::Resource::Elixir) GuidanceManager::OnRidiravurevCollected.Raise();
-        if (resource == Common::Resource::Gold) GuidanceManager::OnZodevCollected.Raise();
+        if (resource == Common::Resource::Elixir) QHEventManger::Raise<&GameEvents::OnRidiravurevCollected>();
+        if (resource == Common::Resource::Gold) QHEventManger::Raise<&GameEvents::OnZodevCollected>();
     });
 }
 
@@ -126,15 +128,18 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
     Hud::ShowShopButton(true, true);
     itemOptionToHighlight = Common::ItemOptions::Add;
     if (const auto* building = Items::GetItem(itemId))
-        ShopWindowScript::HighlightShopCategory = building->GetShopCategory();
-    ShopWindowScript::OnShopOpen.Add(&guidance, [] { ShopWindowScript::instance->ShowBuildingsArrow(true); });
+        if (ShopState* shop = Session::CurrentPart<ShopState>())
+            shop->HighlightShopCategory = building->GetShopCategory();
+    QHEventManger::Listen<&GameEvents::OnShopOpen>(&guidance,
+                                                   [] { ShopWindowScript::instance->ShowBuildingsArrow(true); });
     QHEventManger::Listen<&GameEvents::OnBuildBuilding>(&guidance, [](int builtId) {
         if (builtId == waitForId) EndCurrentGuidance();
     });
     guidance.onEnd.push_back([] {
         if (SceneItems::previewedItem) SceneItems::DeselectSelected();
         SceneItems::DestroyPreviewedItemIfNeeded();
-        ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
+        if (ShopState* shop = Session::CurrentPart<ShopState>())
+            shop->HighlightShopCategory = Common::ShopCategory::None;
         Hud::restrictedItem = -1;
         Hud::showAddArrow = false;
         Hud::ShowShopButton(true, false);

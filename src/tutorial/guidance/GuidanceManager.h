@@ -25,9 +25,6 @@ public:
     /// While false, the base ignores taps on its items.
     static inline bool baseClickEnabled = true;
 
-    /// Raised while a guidance to collect is running.
-    static inline Event<> OnRidiravurevCollected;
-    static inline Event<> OnZodevCollected;
     /// For the building `waitForId` and the menu `waitForMenuOpen`.
     static inline Event<> OnBuildingClicked;
     static inline Event<> OnMenuOpen;

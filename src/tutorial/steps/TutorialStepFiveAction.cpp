@@ -2,9 +2,11 @@
 
 #include "api/Player.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementOverlay.h"
+#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -94,12 +96,12 @@ Routine TutorialStepFiveAction::Execute() {
     // The shop's arrow goes at its first opening. Only that listener goes with it: a guidance may listen too.
     GuidanceManager::EndCurrentGuidance();
     const auto firstOpening = std::make_shared<ListenerId>();
-    *firstOpening = ShopWindowScript::OnShopOpen.Add(this, [firstOpening] {
+    *firstOpening = QHEventManger::Listen<&GameEvents::OnShopOpen>(this, [firstOpening] {
         Hud::ShowShopButton(true, false);
-        ShopWindowScript::OnShopOpen.Remove(*firstOpening);
+        QHEventManger::StopListening<&GameEvents::OnShopOpen>(*firstOpening);
         Progress(ProgressionEventType::Completed, "Shop_Open");
     });
-    ShopWindowScript::OnShopOpen.Add(this, PointAtWhatIsMissing);
+    QHEventManger::Listen<&GameEvents::OnShopOpen>(this, PointAtWhatIsMissing);
 
     for (const int id : _requiredBuildingsIds) {
         co_await WaitUntil([id] { return IsBuilt(id) && IsAchievementCompleted(id); });
@@ -108,8 +110,8 @@ Routine TutorialStepFiveAction::Execute() {
 
     SceneManager::OnBuildingComplete.Remove(this);
     QHEventManger::StopListening<&GameEvents::OnBuildBuilding>(this);
-    ShopWindowScript::OnShopOpen.Remove(this);
-    ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
+    QHEventManger::StopListening<&GameEvents::OnShopOpen>(this);
+    if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->HighlightShopCategory = Common::ShopCategory::None;
     if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);
     Hud::ShowShopButton(false, false);
     Hud::ShowQuestionButton(false);
@@ -127,7 +129,8 @@ void TutorialStepFiveAction::PointAtWhatIsMissing() {
     // The front page's arrow leads to the buildings, and a tab's to the one of the next building to place.
     if (const auto shop = ShopWindowScript::instance) shop->ShowBuildingsArrow(true);
     if (const auto* building = Items::GetItem(*missing))
-        ShopWindowScript::HighlightShopCategory = building->GetShopCategory();
+        if (ShopState* shop = Session::CurrentPart<ShopState>())
+            shop->HighlightShopCategory = building->GetShopCategory();
 }
 
 void TutorialStepFiveAction::OnBuildBuilding(int building) {

@@ -1,6 +1,7 @@
 #include "tutorial/steps/TutorialStepFourAction.h"
 
 #include "api/Player.h"
+#include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
@@ -140,8 +141,8 @@ Routine TutorialStepFourAction::PetRoutine(Ref<BaseItemScript> pet) {
 
 void TutorialStepFourAction::GuideToAchievementsLog() {
     if (const auto manager = AchievementManager::instance) manager->GetPlayerAchievementProgress();
-    AchievementWindowController::OnOpen.Add(this, &TutorialStepFourAction::OnOpenAchievements);
-    AchievementWindowController::OnClose.Add(this, &TutorialStepFourAction::OnCloseAchievements);
+    QHEventManger::Listen<&GameEvents::OnAchievementsOpened>(this, &TutorialStepFourAction::OnOpenAchievements);
+    QHEventManger::Listen<&GameEvents::OnAchievementsClosed>(this, &TutorialStepFourAction::OnCloseAchievements);
     GuidanceManager::GuideToAchievements();
     Hud::ShowShopButton(false, false);
     Hud::ShowAchievementArrow(true);
@@ -155,13 +156,13 @@ void TutorialStepFourAction::OnOpenAchievements() {
         if (const auto window = UIManager::Find("AchievementWindow").As<AchievementWindowController>())
             window->EnableTutorialArrow();
     });
-    AchievementWindowController::OnOpen.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnAchievementsOpened>(this);
     Progress(ProgressionEventType::Completed, "Open_Achievement_Log");
     Progress(ProgressionEventType::Start, "Close_Achievement_Log");
 }
 
 void TutorialStepFourAction::OnCloseAchievements() {
-    AchievementWindowController::OnClose.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnAchievementsClosed>(this);
     OnPetChosenDialogEnd();
     Progress(ProgressionEventType::Completed, "Close_Achievement_Log");
 }

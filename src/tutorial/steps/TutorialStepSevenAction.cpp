@@ -1,5 +1,6 @@
 #include "tutorial/steps/TutorialStepSevenAction.h"
 
+#include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/inventory/SkinNameButtonScript.h"
@@ -47,7 +48,8 @@ Routine TutorialStepSevenAction::Execute() {
     Progress(ProgressionEventType::Start);
     Hud::ShowRewardButton(true);
     ShowRewardArrow(true);
-    Hud::OnRewardsMenuWindowOpened.Add(this, &TutorialStepSevenAction::OnRewardsOpened);
+    QHEventManger::Listen<&GameEvents::OnRewardsMenuWindowOpened>(
+        this, [this] { OnRewardsOpened(RewardsMenuWindowScript::instance); });
     co_await WaitUntil([this] { return _rewardMenuWasClosed; });
 
     co_await DialogUtilities::PlayRoutine(fields.endTutorialDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
@@ -57,7 +59,7 @@ Routine TutorialStepSevenAction::Execute() {
 void TutorialStepSevenAction::OnRewardsOpened(const Ref<RewardsMenuWindowScript>& menu) {
     Progress(ProgressionEventType::Completed);
     ShowRewardArrow(false);
-    Hud::OnRewardsMenuWindowOpened.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnRewardsMenuWindowOpened>(this);
     if (!menu) {
         _rewardMenuWasClosed = true;
         return;

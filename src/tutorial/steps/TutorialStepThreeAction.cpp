@@ -99,18 +99,19 @@ Routine TutorialStepThreeAction::Execute() {
     Progress(ProgressionEventType::Start, "Open_Shop");
     if (achievements) achievements->ShowAchievementByIds({BuildATaleweaver}, true);
     GameOverlayWindowScript::ShowShopButton(true, true);
-    ShopWindowScript::OnShopOpen.Add(this, [this] {
+    QHEventManger::Listen<&GameEvents::OnShopOpen>(this, [this] {
         Progress(ProgressionEventType::Completed, "Open_Shop");
         Progress(ProgressionEventType::Start, "Click_Taleweaver");
-        ShopWindowScript::OnShopOpen.Remove(this);
+        QHEventManger::StopListening<&GameEvents::OnShopOpen>(this);
     });
-    SubCategoryItemScript::OnPlayerPlacingBuilding.Add(this, &TutorialStepThreeAction::OnPlayerSelectItemToBuild);
+    QHEventManger::Listen<&GameEvents::OnPlayerPlacingBuilding>(this,
+                                                                &TutorialStepThreeAction::OnPlayerSelectItemToBuild);
     collecting.reset();
 }
 
 void TutorialStepThreeAction::OnPlayerSelectItemToBuild(int itemId) {
     if (itemId != TutorialUtilities::TaleweaverId) return;
-    SubCategoryItemScript::OnPlayerPlacingBuilding.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnPlayerPlacingBuilding>(this);
     Progress(ProgressionEventType::Completed, "Click_Taleweaver");
     Progress(ProgressionEventType::Start, "Place_Taleweaver");
     GameOverlayWindowScript::ShowShopButton(false, false);

@@ -134,7 +134,7 @@ Routine TutorialStepTwoAction::Execute() {
     if (const auto manager = AchievementManager::instance) manager->ShowAchievementByIds({AnswerOneQuestion}, true);
     // The question button, with an arrow, is where the child goes next.
     GuidanceManager::GuideToAnswerQuestion();
-    GameOverlayWindowScript::OnTutorialQuestionWindowOpened.Add(this, [] {
+    QHEventManger::Listen<&GameEvents::OnTutorialQuestionWindowOpened>(this, [] {
         Progress(ProgressionEventType::Completed, "Open_QW");
         Progress(ProgressionEventType::Start, "Answer_Question");
     });
@@ -174,7 +174,7 @@ void TutorialStepTwoAction::HandleEndStep(bool correctAnswer) {
         co_await WaitSeconds(2.9f);
         GuidanceManager::EndCurrentGuidance();
         GameOverlayWindowScript::ShowQuestionButton(false);
-        GameOverlayWindowScript::OnTutorialQuestionWindowOpened.Remove(this);
+        QHEventManger::StopListening<&GameEvents::OnTutorialQuestionWindowOpened>(this);
         EndStep(2);
     });
 }
