@@ -8,6 +8,7 @@
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/util/Logging.h"
 #include "core/windows/UIManager.h"
@@ -31,6 +32,7 @@
 #include "state/SceneState.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/providers/GameMetrics.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 
 using Brimwold::Education::QuestionWindowCreator;
@@ -129,7 +131,7 @@ void QuestionSession::ShowNewQuestionWindowTutorial() {
         OpenOlderWindow();
         return;
     }
-    instance->ShowTutorialQuestion(TutorialView::CurrentStep != StepWithManyQuestions);
+    instance->ShowTutorialQuestion(Session::Read<TutorialState>().CurrentStep != StepWithManyQuestions);
 }
 
 void QuestionSession::ShowTutorialQuestion(bool autoClose) {

@@ -85,7 +85,7 @@ void TutorialController::ResumeStep(int step) {
 }
 
 void TutorialController::EndTutorial() {
-    AnalyticsController::TutorialStepEnd(TutorialView::CurrentStep);
+    AnalyticsController::TutorialStepEnd(TutorialView::CurrentStep());
 }
 
 void TutorialController::Play(TutorialStepAction& step) {

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "api/Scene.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -9,8 +10,8 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/AuthoredTutorial.h"
 
 namespace {
@@ -25,9 +26,11 @@ constexpr int StepThatEndsTheFirstRun = 7;
 TutorialView::TutorialView() : tutorialSettings(AuthoredTutorial()) {}
 
 TutorialView::~TutorialView() {
-    CurrentStep = 0;
-    AllowSelection = false;
-    questionIndex = 0;
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) {
+        tutorial->CurrentStep = 0;
+        tutorial->AllowSelection = false;
+        tutorial->questionIndex = 0;
+    }
 }
 
 void TutorialView::Awake() {
@@ -35,13 +38,36 @@ void TutorialView::Awake() {
     if (Instance) return Log::Warning("Another instance type <TutorialView> already exists.");
     Instance = this;
     TutorialProgress::instance = &progress;
-    questions = AuthoredTutorialQuestions();
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>())
+        tutorial->questions = AuthoredTutorialQuestions();
+}
+
+int TutorialView::CurrentStep() {
+    return Session::Read<TutorialState>().CurrentStep;
+}
+
+void TutorialView::InitializeCurrentStep(int step) {
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) tutorial->CurrentStep = step;
+}
+
+void TutorialView::AdvanceStep() {
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) ++tutorial->CurrentStep;
+}
+
+void TutorialView::IncrementQuestionIndex() {
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) ++tutorial->questionIndex;
+}
+
+void TutorialView::SetTutorialQuestion(int tutorialQuestionIndex) {
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>())
+        tutorial->questionIndex = tutorialQuestionIndex;
 }
 
 Brimwold::Education::Question TutorialView::GetQuestion() {
-    if (questions.empty()) return {};
-    Log::Info("[TUT]: GETTING QUESTION WITH INDEX {}", questionIndex);
-    return questions[questionIndex % questions.size()];
+    const TutorialState& tutorial = Session::Read<TutorialState>();
+    if (tutorial.questions.empty()) return {};
+    Log::Info("[TUT]: GETTING QUESTION WITH INDEX {}", tutorial.questionIndex);
+    return tutorial.questions[tutorial.questionIndex % tutorial.questions.size()];
 }
 
 std::string TutorialView::GetCurrentExperimentVersion() {
@@ -55,10 +81,10 @@ void TutorialView::StartTutorial(const std::string& tutorialVariant) {
     if (tutorialVariant == NoTutorial) return EndTutorial();
     // Only a new player starts the experimental step; one who was given the scripted tutorial goes on with it.
     const bool known = tutorialVariant == DefaultVariant || tutorialVariant == ExperimentalVariant;
-    const bool experimental = tutorialVariant == ExperimentalVariant && CurrentStep <= 1;
+    const bool experimental = tutorialVariant == ExperimentalVariant && CurrentStep() <= 1;
     const std::string variant = known && experimental ? ExperimentalVariant : DefaultVariant;
     tutorialController.Setup(tutorialSettings, *this, variant);
-    StartStep(CurrentStep);
+    StartStep(CurrentStep());
 }
 
 void TutorialView::StartStep(int step) {
@@ -80,7 +106,7 @@ void TutorialView::EndTutorial() {
     if (std::exchange(ending, true)) return;
     tutorialController.EndTutorial();
     Player::SetTutorialStep(-1);
-    GuidanceManager::requiredInstanceId = -1;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->requiredInstanceId = -1;
     if (Scene::sceneData) Scene::sceneData->tutorialStep = -1;
     SceneManager::setQueues = true;
     // What the tutorial built is saved before the base is loaded again from the server.

@@ -16,24 +16,19 @@ public:
     ~TutorialView() override;
 
     static inline Ref<TutorialView> Instance;
-    static inline int CurrentStep = 0;
-    /// Lets the player select items that the tutorial does not point at.
-    static inline bool AllowSelection = false;
 
-    /// The tutorial brings its own questions, and moves on to the next after each correct answer.
-    static inline std::vector<Brimwold::Education::Question> questions;
-    static inline std::size_t questionIndex = 0;
-
+    /// The signed-in game's step (see TutorialState).
+    static int CurrentStep();
     /// Past the last question it begins again at the first.
     static Brimwold::Education::Question GetQuestion();
-    static void IncrementQuestionIndex() { ++questionIndex; }
-    static void SetTutorialQuestion(int tutorialQuestionIndex) { questionIndex = tutorialQuestionIndex; }
+    static void IncrementQuestionIndex();
+    static void SetTutorialQuestion(int tutorialQuestionIndex);
 
-    static void InitializeCurrentStep(int step) { CurrentStep = step; }
-    static void AdvanceStep() { ++CurrentStep; }
+    static void InitializeCurrentStep(int step);
+    static void AdvanceStep();
     static bool FinishedPartOne() {
         return !Instance || Instance->tutorialController.Settings().CurrentTutorialVariant == "experimental" ||
-               CurrentStep > 4;
+               CurrentStep() > 4;
     }
     static std::string GetCurrentExperimentVersion();
 
@@ -56,7 +51,7 @@ private:
 
     /// What the shop and the one-shot popups ask of the running tutorial.
     struct Progress final : Owner, TutorialProgress {
-        int CurrentStep() const override { return TutorialView::CurrentStep; }
+        int CurrentStep() const override { return TutorialView::CurrentStep(); }
         bool FinishedPartOne() const override { return TutorialView::FinishedPartOne(); }
         bool IsTutorialBuilding(int itemId) const override;
     } progress;

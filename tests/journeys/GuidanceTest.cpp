@@ -1,10 +1,12 @@
 #include "HudJourney.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/text/EnumNames.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneTimeManager.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/guidance/GuidanceManager.h"
 
 using namespace Constants;
@@ -33,8 +35,8 @@ protected:
 
     void ExpectNoTrace() {
         EXPECT_FALSE(PointsAtAnything());
-        EXPECT_EQ(GuidanceManager::itemOptionToHighlight, Common::ItemOptions::None);
-        EXPECT_EQ(GuidanceManager::trainTroopToHighlight, -1);
+        EXPECT_EQ(Session::Read<GuidanceState>().itemOptionToHighlight, Common::ItemOptions::None);
+        EXPECT_EQ(Session::Read<GuidanceState>().trainTroopToHighlight, -1);
         EXPECT_EQ(GameOverlayWindowScript::restrictedItem, -1);
         EXPECT_FALSE(GameOverlayWindowScript::showAddArrow);
         EXPECT_FALSE(MatchmakingWindowScript::DisableClose);
@@ -66,7 +68,7 @@ TEST_F(Guidance, EachPointsAtSomethingAndEndsWithoutATrace) {
     GuidanceManager::GuideToAnswerQuestion();
     Snapshot("guided-read");
     SceneTimeManager::AdvanceGameClock(1);
-    QHEventManger::BuildBuilding(GuidanceManager::waitForId);
+    QHEventManger::BuildBuilding(Session::Read<GuidanceState>().waitForId);
     EXPECT_TRUE(driver.Shows("#Read/Arrow")) << "what an earlier guidance waited for does not end this one";
 }
 

@@ -1,5 +1,6 @@
 #include "Reading.h"
 #include "api/Scene.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
@@ -12,6 +13,7 @@
 #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 
 using testing::ElementsAre;
@@ -260,7 +262,7 @@ TEST_F(Reading, WithAutoCloseTheWindowLeavesByItself) {
 
 TEST_F(Reading, ATutorialQuestionIsTriedAgainAndNeverSubmitted) {
     Play();
-    TutorialView::questions = {FromJson<Brimwold::Education::Question>(ServedChoice())};
+    Session::CurrentPart<TutorialState>()->questions = {FromJson<Brimwold::Education::Question>(ServedChoice())};
     QuestionSession::ShowNewQuestionWindowTutorial();
     driver.Wait(0.1f);
     EXPECT_FALSE(driver.Shows("#Button-Close"));
@@ -274,7 +276,7 @@ TEST_F(Reading, ATutorialQuestionIsTriedAgainAndNeverSubmitted) {
     EXPECT_THAT(clockSteps, ElementsAre(60));
     driver.UntilGone("#QuestionWindow", 3);
     EXPECT_EQ(network.Count(Submission), 0);
-    EXPECT_EQ(TutorialView::questionIndex, 1);
+    EXPECT_EQ(Session::Read<TutorialState>().questionIndex, 1);
     pupil.Open();
 }
 

@@ -7,6 +7,7 @@
 #include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "state/heroes/HeroManager.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
 
@@ -148,7 +149,7 @@ TEST_F(Shop, EachRefusalSaysWhatWouldMendIt) {
     Press("#Temple");
     Press("#HelpfulAlertWindow/Action");
     EXPECT_FALSE(driver.Shows("#ShopWindow"));
-    EXPECT_EQ(GuidanceManager::itemOptionToHighlight, Common::ItemOptions::Upgrade);
+    EXPECT_EQ(Session::Read<GuidanceState>().itemOptionToHighlight, Common::ItemOptions::Upgrade);
 }
 
 TEST_F(Shop, WithoutAFreeBuilderTheAdviceLeadsToReading) {
@@ -214,7 +215,7 @@ TEST_F(Shop, TheNextChildOnTheSameComputerFindsNoArrowThatTheTutorialLeftInTheSh
     Arrange(1, {}, Stock(1000, 1000));
     Launch();
     SignIn(Brother);
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 5; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 5; }));
     driver.Wait(2);
     // His shop leads to the army, which has nothing of his yet.
     OpenBuildings();

@@ -3,6 +3,7 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "driver/Monkey.h"
@@ -27,9 +28,9 @@
 #include "state/catalogue/Items.h"
 #include "support/Journey.h"
 #include "tutorial/DialogController.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepFiveAction.h"
 #include "tutorial/steps/TutorialStepSevenAction.h"
 #include "tutorial/steps/TutorialStepSixAction.h"
@@ -97,7 +98,7 @@ protected:
         Launch();
         SignIn();
         if (!driver.WaitUntil([] { return bool(TutorialView::Instance); })) throw Driver::Failure("no tutorial");
-        EXPECT_EQ(TutorialView::CurrentStep, step);
+        EXPECT_EQ(TutorialView::CurrentStep(), step);
     }
 
     bool Speaking() { return DialogController::Instance && DialogController::Instance->isInProgress(); }
@@ -119,8 +120,8 @@ protected:
         (void)driver.WaitUntil([this] { return Speaking() || driver.Shows("#RewardWindow"); });
         OpenChests();
         if (!driver.WaitUntil([this] { return Speaking(); })) throw Driver::Failure("the guide says nothing");
-        const int step = TutorialView::CurrentStep;
-        for (int shown = 0; Speaking() && TutorialView::CurrentStep == step; ++shown) {
+        const int step = TutorialView::CurrentStep();
+        for (int shown = 0; Speaking() && TutorialView::CurrentStep() == step; ++shown) {
             if (shown > 20) throw Driver::Failure("the dialogue does not end");
             lines.push_back(driver.TextOf("#DialogText"));
             ExpectLineFitsItsBox();
@@ -201,7 +202,7 @@ protected:
         EXPECT_EQ(TapThroughDialogue(shots.empty() ? "" : shots + "-vuviro").size(), 5);
         if (!shots.empty()) Show(shots + "-question-button");
         AnswerTheGuidesQuestion(false);
-        EXPECT_EQ(TutorialView::CurrentStep, 2) << "a wrong answer keeps the step";
+        EXPECT_EQ(TutorialView::CurrentStep(), 2) << "a wrong answer keeps the step";
         AnswerTheGuidesQuestion(true);
     }
 
@@ -245,16 +246,16 @@ protected:
     /// From the greeting to the opening of the third step.
     void PlayUpToStepThree() {
         TapThroughDialogue();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; })) throw Driver::Failure("no step two");
         PlayStepTwo();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 3; })) throw Driver::Failure("no step three");
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() == 3; })) throw Driver::Failure("no step three");
     }
 
     /// From the greeting to the opening of the fourth step.
     void PlayUpToStepFour() {
         PlayUpToStepThree();
         PlayStepThree();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 4; })) throw Driver::Failure("no step four");
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() == 4; })) throw Driver::Failure("no step four");
     }
 
     /// From the opening of the fourth step to the guide's words about the pet of that card.
@@ -340,7 +341,7 @@ protected:
         goalsInTheTutorial = GoalsShown();
         driver.Tap("#AchievementWindow/Close");
         driver.UntilGone("#AchievementWindow", 5);
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 4; }, 20))
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() != 4; }, 20))
             throw Driver::Failure("the guide does not leave");
     }
 
@@ -396,7 +397,7 @@ protected:
                     << "the shop holds what is still missing after the " << building;
             }
         }
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep != 5; }, 10))
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() != 5; }, 10))
             throw Driver::Failure("the fifth step waits");
     }
 
@@ -486,7 +487,7 @@ protected:
         return steps;
     }
 
-    bool GuidanceCounts() { return GuidanceManager::requiredAmountOfTroops == 10; }
+    bool GuidanceCounts() { return Session::Read<GuidanceState>().requiredAmountOfTroops == 10; }
 
     static bool Unlocked(const char* hudButton) {
         return Object::Root().Require(fmt::format("GameOverlayWindow/{}", hudButton)).Get<Button>()->IsInteractable();
@@ -641,7 +642,7 @@ protected:
     /// From the chest of a won battle to the end, equipping the guide's head or only closing the inventory.
     void PlayStepSeven(bool won, bool equip, const std::string& shots = "") {
         const auto shot = [&](const std::string& name) { return shots.empty() ? "" : shots + "-" + name; };
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 7; })) throw Driver::Failure("no step seven");
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() == 7; })) throw Driver::Failure("no step seven");
         driver.UntilGone("#SceneEnteringWindow", 20);
         if (won) {
             driver.Until("#StandardChest", 10);
@@ -673,7 +674,7 @@ protected:
 
     /// From the opening of the sixth step to the end of the tutorial, with a battle won and its prize put on.
     void PlayStepsSixAndSeven(const std::string& shots = "") {
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 6; })) throw Driver::Failure("no step six");
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() == 6; })) throw Driver::Failure("no step six");
         PlayUpToTheQuestion(shots.empty() ? "" : shots + "-six");
         AnswerAndChallenge(shots.empty() ? "" : shots + "-six");
         PlayStepSeven(true, true, shots.empty() ? "" : shots + "-seven");
@@ -685,11 +686,11 @@ protected:
 TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     EnterAsNewcomer();
     TapThroughDialogue();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; }));
     PlayStepTwo("tutorial-two");
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 3; }));
     PlayStepThree("tutorial-three");
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 4; }));
     PlayStepFour("tutorial-four");
     // The collections that the guide asked for count for the goals of collecting, and the window counts the same
     // goals as after the tutorial.
@@ -730,14 +731,14 @@ TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItB
         driver.Tap("Let's Play!");
         AwaitBase();
         ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); })) << "a new child meets the guide";
-        EXPECT_EQ(TutorialView::CurrentStep, 1);
+        EXPECT_EQ(TutorialView::CurrentStep(), 1);
         EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the default base, with no Taleweaver";
         TapThroughDialogue();
-        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; }));
         PlayStepTwo();
-        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 3; }));
         PlayStepThree();
-        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+        ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 4; }));
         PlayStepFour();
         PlayStepFive();
         PlayStepsSixAndSeven();
@@ -812,14 +813,14 @@ TEST_F(Tutorial, ANewcomerWithoutAGradeChoosesOneBeforeTheGuideGoesOn) {
 TEST_F(Tutorial, ANewcomerIsGreetedByNameAndTheServerHearsOfTheNextStep) {
     EnterAsNewcomer();
     ASSERT_TRUE(TutorialView::Instance);
-    EXPECT_EQ(TutorialView::CurrentStep, 1);
+    EXPECT_EQ(TutorialView::CurrentStep(), 1);
     EXPECT_FALSE(TutorialView::FinishedPartOne());
 
     const auto lines = TapThroughDialogue("tutorial-welcome");
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.front(), HasSubstr(Username));
     for (const auto& line : lines) EXPECT_THAT(line, testing::Not(HasSubstr("%@")));
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; }));
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 2);
 }
 
@@ -833,7 +834,7 @@ TEST_F(Tutorial, AChildKilledDuringTheGreetingIsGreetedAgainAndCanGoOn) {
     }
     ComeBackToTheTutorialAt(1);
     EXPECT_THAT(TapThroughDialogue().front(), HasSubstr(Username)) << "the greeting starts again from its beginning";
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; }));
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 2);
 }
 
@@ -841,7 +842,7 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
     if (InRunThatIsKilled()) {
         EnterAsNewcomer();
         TapThroughDialogue();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 2; })) throw Driver::Failure("no step two");
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; })) throw Driver::Failure("no step two");
         TapThroughDialogue();
         Collect(TutorialUtilities::ZodevTreeId);
         if (HasFailure()) return;
@@ -852,7 +853,7 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
     for (const int mine : {TutorialUtilities::ZodevTreeId, TutorialUtilities::RidiravurevWellId})
         EXPECT_EQ(SceneItems::FindOneItemById(mine)->resourcesToCollect, 0) << mine;
     PlayStepTwo();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 3; }));
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 3);
 }
 
@@ -871,7 +872,7 @@ TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
     EXPECT_EQ(SceneState::numberOfGoldInStorage, 500);
     EXPECT_EQ(SceneState::goldStorageCapacity, 2500);
     PlayStepThree();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 4; }));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 4);
 }
@@ -1112,9 +1113,9 @@ TEST_F(TutorialOnASmallScreen, EveryLineOfTheGuideFitsItsBox) {
     EnterAsNewcomer();
     EXPECT_FALSE(TapThroughDialogue("tutorial-small-welcome").empty());
     PlayStepTwo("tutorial-small-two");
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 3; }));
     PlayStepThree("tutorial-small-three");
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 4; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 4; }));
     PlayStepFour("tutorial-small-four");
     PlayStepFive("tutorial-small-five");
 }
@@ -1132,7 +1133,7 @@ protected:
         if (members) ChangeStoredBase(members());
         Launch();
         SignIn();
-        if (!driver.WaitUntil([] { return TutorialView::Instance && TutorialView::CurrentStep == 6; }))
+        if (!driver.WaitUntil([] { return TutorialView::Instance && TutorialView::CurrentStep() == 6; }))
             throw Driver::Failure("not at the sixth step");
     }
 
@@ -1241,7 +1242,7 @@ TEST_F(TutorialBattle, AChildKilledBeforeChoosingAChestHasNoPrizeToPutOnAndStill
     }
     Launch();
     SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 7; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 7; }));
     EXPECT_FALSE(DataBaseManager::GetRewards().HasAvatarReward(TutorialStepSevenAction::RewardToEquip, true));
     PlayStepSeven(false, false, "tutorial-no-prize");
     AwaitOrdinaryBase();
@@ -1265,7 +1266,7 @@ TEST_F(TutorialBattle, AChildKilledWhileGrowingFigmentsGrowsThemAgainAndFinishes
     }
     Launch();
     SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 6; }));
     driver.Wait(0.5f);
     EXPECT_TRUE(DataBaseManager::GetTroopQueue().empty()) << "the figments are grown again";
     EXPECT_EQ(SceneState::totalTroopCount, 0);
@@ -1281,7 +1282,7 @@ TEST_F(TutorialBattle, AChildKilledInTheInventoryClosesItAndTheTutorialStillEnds
         EnterAtStepSix();
         PlayUpToTheQuestion();
         AnswerAndChallenge();
-        if (!driver.WaitUntil([] { return TutorialView::CurrentStep == 7; })) throw Driver::Failure("no step seven");
+        if (!driver.WaitUntil([] { return TutorialView::CurrentStep() == 7; })) throw Driver::Failure("no step seven");
         driver.UntilGone("#SceneEnteringWindow", 20);
         driver.Until("#StandardChest", 20);
         driver.Tap("#StandardChest");
@@ -1313,7 +1314,7 @@ TEST_F(TutorialBattle, AChildWhoseSessionEndsBeforeTheChallengeFinishesWithOneSt
     driver.Until("#SignIn", 10);
     EXPECT_FALSE(TutorialView::Instance);
     SignIn();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 6; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 6; }));
     PlayUpToTheQuestion();
     AnswerAndChallenge();
     PlayStepSeven(true, true);
@@ -1343,7 +1344,7 @@ TEST_F(TutorialBattleOnASmallScreen, EveryLineOfTheLastTwoStepsFitsItsBox) {
 TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrongChoiceTriedAgain) {
     EnterAsNewcomer({{"question_window", "older"}});
     TapThroughDialogue();
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 2; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; }));
     TapThroughDialogue();
     Collect(TutorialUtilities::ZodevTreeId);
     Collect(TutorialUtilities::RidiravurevWellId);
@@ -1380,14 +1381,14 @@ TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrong
     driver.Wait(2.5f);
     EXPECT_FALSE(driver.Shows("Try Again!"));
     EXPECT_TRUE(driver.Shows("#QuestionWindowScript")) << "a wrong choice leaves the question open";
-    EXPECT_EQ(TutorialView::CurrentStep, 2);
+    EXPECT_EQ(TutorialView::CurrentStep(), 2);
     EXPECT_TRUE(steps.empty());
 
     driver.Tap(row(right));
     driver.Tap("#SubmitButton");
     driver.UntilGone("#QuestionWindowScript", 5);
     EXPECT_THAT(steps, testing::ElementsAre(60)) << "one step of the clock for the right answer";
-    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep == 3; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 3; }));
     EXPECT_EQ(network.Count("POST /v2.1/questions"), 0) << "nothing of the tutorial is sent";
     EXPECT_EQ(network.Count("POST /v3/questions"), 0);
 }
@@ -1406,12 +1407,12 @@ class TutorialMonkey : public Tutorial, public testing::WithParamInterface<int> 
 protected:
     /// From the greeting to the opening of `step`.
     void PlayUpTo(int step) {
-        while (TutorialView::CurrentStep < step) PlayTheStepOnScreen();
+        while (TutorialView::CurrentStep() < step) PlayTheStepOnScreen();
     }
 
     /// Plays the step that is under way from its start, and waits for the next one.
     void PlayTheStepOnScreen() {
-        const int step = TutorialView::CurrentStep;
+        const int step = TutorialView::CurrentStep();
         switch (step) {
         case 1: TapThroughDialogue(); break;
         case 2: PlayStepTwo(); break;
@@ -1426,7 +1427,7 @@ protected:
         case 7: PlayStepSeven(wonInThisRun, wonInThisRun); break;
         default: throw Driver::Failure(fmt::format("no play for step {}", step));
         }
-        if (!driver.WaitUntil([step] { return !TutorialView::Instance || TutorialView::CurrentStep != step; }))
+        if (!driver.WaitUntil([step] { return !TutorialView::Instance || TutorialView::CurrentStep() != step; }))
             throw Driver::Failure(fmt::format("step {} does not end", step));
     }
 
@@ -1459,7 +1460,7 @@ TEST_P(TutorialMonkey, LeavesATutorialThatTheScriptedPlayerFinishes) {
     if (Player::IsInTutorial()) {
         ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
         while (TutorialView::Instance) {
-            const int step = TutorialView::CurrentStep;
+            const int step = TutorialView::CurrentStep();
             try {
                 PlayTheStepOnScreen();
             } catch (const Driver::Failure& failure) {

@@ -4,6 +4,7 @@
 #include "battle/training/BarracksWindowScript.h"
 #include "battle/training/ResearchWindowScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/media/SpriteManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
@@ -14,8 +15,8 @@
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsController.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/gates/FeatureGateButton.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 namespace {
 
@@ -180,8 +181,8 @@ void TroopTemplateScript::OnClick() {
         if (!unlocked) return UIManager::ShowAlert(message, 3);
         AnalyticsController::AddToTroopQueue(analytics_id, Name->Text());
         if (BarracksWindowScript::instance) BarracksWindowScript::instance->AddToTrainingQueue(TroopId, Cost, skinName);
-        if (GuidanceManager::trainTroopToHighlight == TroopId &&
-            GuidanceManager::currentTroopCount >= GuidanceManager::requiredAmountOfTroops)
+        if (Session::Read<GuidanceState>().trainTroopToHighlight == TroopId &&
+            Session::Read<GuidanceState>().currentTroopCount >= Session::Read<GuidanceState>().requiredAmountOfTroops)
             HighlightTroop(false);
         return;
     case Use::Research: return ResearchTroop();

@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -14,8 +15,7 @@
 #include "state/records/Reward.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/TutorialState.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void BarracksWindowScript::ShowTroopContainer() {
     SetCorrectSkins();
     SetSkinsInASecond();
     RenderTrainingQueue(-1);
-    HighlightTrainTroop(GuidanceManager::trainTroopToHighlight);
+    HighlightTrainTroop(Session::Read<GuidanceState>().trainTroopToHighlight);
     QHEventManger::MenuOpened(Common::Menu::TrainTroops);
     QueuesController::SetHelpTrainTroopQueue();
 }
@@ -115,8 +115,8 @@ void BarracksWindowScript::ShowFigmentsContainer() {
 }
 
 void BarracksWindowScript::Close() {
-    if (TutorialView::CurrentStep == TrainingStep &&
-        GuidanceManager::currentTroopCount != GuidanceManager::requiredAmountOfTroops)
+    if (Session::Read<TutorialState>().CurrentStep == TrainingStep &&
+        Session::Read<GuidanceState>().currentTroopCount != Session::Read<GuidanceState>().requiredAmountOfTroops)
         return;
     AnalyticsController::SendTroopQueue();
     SceneState::ShowCorrectIndicators();
@@ -152,7 +152,7 @@ void BarracksWindowScript::RenderTrainingQueue(int troopId, const std::string& s
         TrainingScript::CountQueuedHousing();
         ShowQueueCounts();
         ClockButton->SetActive(!Player::IsInTutorial());
-        if (TutorialView::CurrentStep == TrainingStep) StartRoutine(HighlightQueueThenClose());
+        if (Session::Read<TutorialState>().CurrentStep == TrainingStep) StartRoutine(HighlightQueueThenClose());
         const auto last = queueItems.empty() ? nullptr : queueItems.back();
         if (last && last->id == troopId && last->skin == skin) return last->IncrementCount();
         const int minutes = troop->GetTrainTime();
@@ -167,7 +167,7 @@ void BarracksWindowScript::RenderTrainingQueue(int troopId, const std::string& s
         const auto* troop = Items::GetTroop(entry.itemId);
         if (!troop) continue;
         ClockButton->SetActive(!Player::IsInTutorial());
-        ClockButtonArrow->SetActive(entry.itemId == GuidanceManager::trainTroopToHighlight);
+        ClockButtonArrow->SetActive(entry.itemId == Session::Read<GuidanceState>().trainTroopToHighlight);
         SceneState::totalTroopQueued += entry.quantity * troop->housingSpace;
         // The unit in progress needs what is left of it, and each unit after it the whole time.
         const int full = troop->GetTrainTime();
@@ -238,6 +238,9 @@ void BarracksWindowScript::ClickQuestion() {
 Routine BarracksWindowScript::HighlightQueueThenClose() {
     // Not within the tap that queued the last figment, whose row is still being added.
     co_await NextFrame();
-    co_await WaitUntil([] { return GuidanceManager::currentTroopCount == GuidanceManager::requiredAmountOfTroops; });
+    co_await WaitUntil([] {
+        return Session::Read<GuidanceState>().currentTroopCount ==
+               Session::Read<GuidanceState>().requiredAmountOfTroops;
+    });
     Close();
 }

@@ -1,8 +1,9 @@
 #include "battle/training/TrainingQueueTroopItemCtrl.h"
 
 #include "battle/training/BarracksWindowScript.h"
+#include "core/Session.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/TutorialState.h"
 
 void TrainingQueueTroopItemCtrl::OnAttach() {
     Element::OnAttach();
@@ -14,7 +15,7 @@ void TrainingQueueTroopItemCtrl::SetInfo(int troopId, const std::string& troopSk
     if (quantity <= 0) return;
     id = troopId;
     skin = troopSkin;
-    RemoveButton->SetActive(troopId != GuidanceManager::trainTroopToHighlight);
+    RemoveButton->SetActive(troopId != Session::Read<GuidanceState>().trainTroopToHighlight);
     const auto* troop = Items::GetTroop(troopId);
     if (troop) TroopThumb->SetTroopSkin(*troop, troopSkin, quantity);
     _trainTimePerUnit = minutesPerUnit;

@@ -1,14 +1,15 @@
 #include "hud/options/ItemOption.h"
 
 #include "api/Player.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int ExpertLevel = 3;
 
 Options PreviewOptions(const BaseItemScript& preview) {
     const bool isGuided =
-        GameOverlayWindowScript::showAddArrow && GuidanceManager::waitForId == preview.fullItemData->id;
+        GameOverlayWindowScript::showAddArrow && Session::Read<GuidanceState>().waitForId == preview.fullItemData->id;
     return isGuided ? Options{Add} : Options{Add, Remove};
 }
 

@@ -1,6 +1,7 @@
 #include "hud/options/ItemOptionsWindowScript.h"
 
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/widgets/NotifBadge.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
@@ -15,8 +16,8 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ObstacleController.h"
 #include "state/SceneState.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/gates/FeatureGateButton.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 namespace {
 
@@ -127,18 +128,18 @@ void ItemOptionsWindowScript::Dress(ItemOption option) {
         button.GetObject().Require("Boosted").SetActive(SceneState::IsTimeBoostActive());
         return ShowArrow(button, IsGuidedToUpgrade());
     case ItemOption::Hero:
-        return button.GetObject().Require("Count").GetOrAdd<NotifBadge>()->SetNotif(FeatureGate::heroNotifs > 0,
-                                                                                    FeatureGate::heroNotifs);
+        return button.GetObject().Require("Count").GetOrAdd<NotifBadge>()->SetNotif(
+            Session::Read<TutorialState>().heroNotifs > 0, Session::Read<TutorialState>().heroNotifs);
     case ItemOption::Upgrade: return DressUpgrade();
     case ItemOption::Teleport: return Gate(button, FeatureGates::FEATURE::TELEPORTBUTTON, "Teleport");
     case ItemOption::Pets: return Gate(button, FeatureGates::FEATURE::PETMENU, "Pets");
     case ItemOption::Skins: return Gate(button, FeatureGates::FEATURE::SKINMENU, "Skins");
     case ItemOption::Train:
-        return ShowArrow(button, GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Train);
+        return ShowArrow(button, Session::Read<GuidanceState>().itemOptionToHighlight == Common::ItemOptions::Train);
     case ItemOption::Add:
         canAdd = true;
         button.SetInteractable(item->IsInPlaceablePosition());
-        return ShowArrow(button, GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Add);
+        return ShowArrow(button, Session::Read<GuidanceState>().itemOptionToHighlight == Common::ItemOptions::Add);
     case ItemOption::Remove:
         button.SetIcon(item->isPreview ? "close" : "backpack");
         return button.SetText(item->isPreview ? "Cancel" : "Put Away");
@@ -182,8 +183,8 @@ void ItemOptionsWindowScript::ShowPrice(ItemOption option, const std::string& te
 }
 
 bool ItemOptionsWindowScript::IsGuidedToUpgrade() const {
-    return GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Upgrade &&
-           GuidanceManager::waitForId == item->fullItemData->id;
+    return Session::Read<GuidanceState>().itemOptionToHighlight == Common::ItemOptions::Upgrade &&
+           Session::Read<GuidanceState>().waitForId == item->fullItemData->id;
 }
 
 void ItemOptionsWindowScript::HighlightOption(Common::ItemOptions itemOption) {

@@ -5,6 +5,7 @@
 #include "api/endpoints/AchievementAPI.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -17,6 +18,7 @@
 #include "scene/items/BaseItemScript.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
 
@@ -107,7 +109,7 @@ void AchievementManager::BuildAchievementsList(std::function<void()> callback) {
     achievements.clear();
     if (Player::IsInTutorial()) {
         for (const auto& record : tutorialAchievements) achievements.push_back(std::make_shared<Achievement>(*record));
-        if (TutorialView::CurrentStep <= 3) return callback();
+        if (Session::Read<TutorialState>().CurrentStep <= 3) return callback();
     } else {
         for (const int id : RequiredBuildingAchievementsIds) {
             const auto found = std::ranges::find(tutorialAchievements, id, &Achievement::id);
@@ -129,7 +131,7 @@ void AchievementManager::BuildAchievementsList(std::function<void()> callback) {
 }
 
 void AchievementManager::FullFollowUp() {
-    if (!Player::IsInTutorial() || TutorialView::CurrentStep > 4) {
+    if (!Player::IsInTutorial() || Session::Read<TutorialState>().CurrentStep > 4) {
         if (!GetRemainingAchievements().empty())
             ShowBuildingsAchievements();
         else
@@ -387,7 +389,8 @@ void AchievementManager::Achievement::CheckBuildProgress() {
 }
 
 void AchievementManager::Achievement::CheckQuestionCorrectProgress() {
-    const bool firstTutorialAnswer = Player::IsInTutorial() && TutorialView::CurrentStep == 2 && countRequired == 1;
+    const bool firstTutorialAnswer =
+        Player::IsInTutorial() && Session::Read<TutorialState>().CurrentStep == 2 && countRequired == 1;
     if (firstTutorialAnswer || Player::edData.numCorrect >= float(countRequired)) return Complete();
     ShowProgress(id);
 }

@@ -17,7 +17,7 @@
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialView.h"
+#include "tutorial/TutorialState.h"
 
 using Common::BuildingType;
 using Common::ShopCategory;
@@ -135,11 +135,12 @@ void ShopWindowScript::ChooseShop(const std::string& shop) {
 void ShopWindowScript::ShowBuildingCategories() {
     ChooseShop("Buildings");
     ShowPage(ShopCategory::Buildings);
-    RenderSubCategories(TutorialView::CurrentStep == TutorialArmyStep ? ShopCategory::Army : ShopCategory::Resources);
+    RenderSubCategories(Session::Read<TutorialState>().CurrentStep == TutorialArmyStep ? ShopCategory::Army
+                                                                                       : ShopCategory::Resources);
 }
 
 void ShopWindowScript::ClickBuildingTab(ShopCategory category) {
-    if (Player::IsInTutorial() && TutorialView::CurrentStep != TutorialArmyStep)
+    if (Player::IsInTutorial() && Session::Read<TutorialState>().CurrentStep != TutorialArmyStep)
         return UIManager::ShowAlert("You don't need that part of the shop right now.", 3);
     RenderSubCategories(category);
 }

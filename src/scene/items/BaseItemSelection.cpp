@@ -1,6 +1,7 @@
 #include "api/Player.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
@@ -12,8 +13,7 @@
 #include "scene/overlays/UIScript.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/TutorialState.h"
 
 using Common::KeyBuildingType;
 
@@ -54,13 +54,13 @@ void Link(BaseItemScript& home, BaseItemScript& unit) {
 
 bool BaseItemScript::TutorialRestrictsItems() {
     constexpr int FreePlayStep = 5;
-    return Player::IsInTutorial() && TutorialView::CurrentStep != FreePlayStep;
+    return Player::IsInTutorial() && Session::Read<TutorialState>().CurrentStep != FreePlayStep;
 }
 
 bool BaseItemScript::TutorialForbidsSelecting(bool isTrue) const {
     if (!TutorialRestrictsItems()) return false;
-    if (!isTrue) return GuidanceManager::itemOptionToHighlight == Common::ItemOptions::Train;
-    return !highlighted && !isSelected && !isPreview && !TutorialView::AllowSelection;
+    if (!isTrue) return Session::Read<GuidanceState>().itemOptionToHighlight == Common::ItemOptions::Train;
+    return !highlighted && !isSelected && !isPreview && !Session::Read<TutorialState>().AllowSelection;
 }
 
 void BaseItemScript::SetSelected(bool isTrue, bool showOptions) {

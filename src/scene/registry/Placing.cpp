@@ -1,6 +1,7 @@
 #include "scene/SceneItems.h"
 
 #include "api/Player.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
@@ -11,7 +12,7 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialView.h"
+#include "tutorial/TutorialState.h"
 
 using Common::KeyBuildingType;
 
@@ -118,7 +119,7 @@ SceneItems::Item SceneItems::PreviewItem(int itemId) {
     previewedItem->instanceId = GetUnusedInstanceId();
     previewedItem->SetItemData(itemId, int(place.x), int(place.z), 1, -1, true, "default", false);
 
-    if (Player::IsInTutorial() && TutorialView::CurrentStep == TutorialPlacingStep)
+    if (Player::IsInTutorial() && Session::Read<TutorialState>().CurrentStep == TutorialPlacingStep)
         CameraManager::ZoomOnPositionSmoothed(Constants::centerOfGrid, 6, 2, true);
     else
         CameraManager::ZoomOnPositionSmoothed(previewedItem->GetPosition(), 13, 1, true);

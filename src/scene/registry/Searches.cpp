@@ -1,7 +1,8 @@
 #include "scene/SceneItems.h"
 
+#include "core/Session.h"
 #include "scene/items/BaseItemScript.h"
-#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/TutorialState.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ SceneItems::Item SceneItems::FindOneItemByKeyType(Common::KeyBuildingType type) 
 
 SceneItems::Item SceneItems::FindOneItemById(int itemId) {
     auto items = WithId(itemId);
-    if (const int required = GuidanceManager::requiredInstanceId; required >= 0)
+    if (const int required = Session::Read<GuidanceState>().requiredInstanceId; required >= 0)
         std::erase_if(items, [=](const Item& item) { return item->instanceId != required; });
     return First(items);
 }

@@ -1,14 +1,15 @@
 #include "scene/SceneItems.h"
 
+#include "core/Session.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
 #include "state/SceneState.h"
-#include "tutorial/guidance/GuidanceManager.h"
+#include "tutorial/TutorialState.h"
 
 using Common::KeyBuildingType;
 
 void SceneItems::SelectBaseItem(Item tappedItem, bool setSelected) {
-    if (!tappedItem || !GuidanceManager::baseClickEnabled) return;
+    if (!tappedItem || !Session::Read<GuidanceState>().baseClickEnabled) return;
     // Every rig can squash, but the avatar and creatures answer a tap with a move of their own.
     if (tappedItem->isAvatar)
         tappedItem->TrySetAnimation(SceneState::GetAvatarData().power);

@@ -57,7 +57,7 @@ bool TutorialFeatureGateButton::ShouldLock() const {
 }
 
 bool TutorialFeatureGateButton::IsBelowMinimumTutorialStep() const {
-    return Player::IsInTutorial() && TutorialView::CurrentStep < minStep;
+    return Player::IsInTutorial() && TutorialView::CurrentStep() < minStep;
 }
 
 void TutorialFeatureGateButton::Start() {

@@ -6,6 +6,7 @@
 #include "scene/SceneItems.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "tutorial/TutorialState.h"
 
 int FeatureGates::GetViziduVuziLevelRequired(FEATURE feature) {
     using enum FEATURE;
@@ -38,6 +39,6 @@ void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {
 }
 
 void FeatureGate::SetHeroNotifs(int number) {
-    heroNotifs = number;
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) tutorial->heroNotifs = number;
     SceneItems::SetHeroHubGlow(number > 0);
 }

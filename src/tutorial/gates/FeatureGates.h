@@ -39,9 +39,6 @@ public:
 /// The badges that draw the player to a feature which has something new.
 class FeatureGate {
 public:
-    /// Hero levels that are finished and not yet seen.
-    static inline int heroNotifs = 0;
-
     /// Whether the level is reached while the saved counter `key` is still below `value`.
     static bool ShouldShow(int viziduVuziRequired, const std::string& key, int value);
     /// `achieved` records that the player has opened the shop's hero tab.

@@ -14,6 +14,7 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
 #include "state/catalogue/Items.h"
+#include "tutorial/TutorialState.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ struct Guidance : Owner {
 
 std::unique_ptr<Guidance> current;
 
+/// Null between two games, when nothing is guided.
+GuidanceState* Requests() {
+    return Session::CurrentPart<GuidanceState>();
+}
+
+const GuidanceState& Asked() {
+    return Session::Read<GuidanceState>();
+}
+
 Guidance& Begin() {
     GuidanceManager::EndCurrentGuidance();
     current = std::make_unique<Guidance>();
@@ -36,7 +46,7 @@ Guidance& Begin() {
 
 /// False when there is nothing to point at.
 bool Highlight(Guidance& guidance, const Ref<BaseItemScript>& item) {
-    GuidanceManager::HighlightedItem = item;
+    if (GuidanceState* requests = Requests()) requests->HighlightedItem = item;
     if (!item) return false;
     item->Highlight(true);
     guidance.onEnd.push_back(GuidanceManager::UnhighlightItem);
@@ -63,8 +73,10 @@ void PointAtMine(Guidance& guidance, int mineId) {
 
 void GuidanceManager::EndCurrentGuidance() {
     Log::Debug("END GUIDANCE");
-    trainTroopToHighlight = -1;
-    itemOptionToHighlight = Common::ItemOptions::None;
+    if (GuidanceState* requests = Requests()) {
+        requests->trainTroopToHighlight = -1;
+        requests->itemOptionToHighlight = Common::ItemOptions::None;
+    }
     if (!current) return;
     const auto actions = std::move(current->onEnd);
     current.reset();
@@ -99,22 +111,27 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
     Guidance& guidance = Begin();
     guidance.outlastsAchievements = true;
     SceneItems::DeselectSelected();
-    currentTroopCount = 0;
-    requiredAmountOfTroops = amountToTrain;
-    trainTroopToHighlight = itemId;
-    itemOptionToHighlight = Common::ItemOptions::Train;
-    waitForMenuOpen = Common::Menu::TrainTroops;
+    if (GuidanceState* requests = Requests()) {
+        requests->currentTroopCount = 0;
+        requests->requiredAmountOfTroops = amountToTrain;
+        requests->trainTroopToHighlight = itemId;
+        requests->itemOptionToHighlight = Common::ItemOptions::Train;
+        requests->waitForMenuOpen = Common::Menu::TrainTroops;
+    }
     if (const auto hatch = SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Barracks);
         Highlight(guidance, hatch)) {
-        waitForId = hatch->fullItemData->id;
+        if (GuidanceState* requests = Requests()) requests->waitForId = hatch->fullItemData->id;
         CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), 6, 2, true);
     }
     QHEventManger::Listen<&GameEvents::OnItemOptionShown>(&guidance, [](int shownId) {
-        if (shownId == waitForId) UnhighlightItem();
+        if (shownId == Asked().waitForId) UnhighlightItem();
     });
     QHEventManger::Listen<&GameEvents::OnQueueTroop>(&guidance, [](int troopId) {
-        if (troopId != trainTroopToHighlight || ++currentTroopCount != requiredAmountOfTroops) return;
-        currentTroopCount = requiredAmountOfTroops = 0;
+        GuidanceState* requests = Requests();
+        if (!requests || troopId != requests->trainTroopToHighlight ||
+            ++requests->currentTroopCount != requests->requiredAmountOfTroops)
+            return;
+        requests->currentTroopCount = requests->requiredAmountOfTroops = 0;
         EndCurrentGuidance();
     });
     guidance.onEnd.push_back(EnableBaseClick);
@@ -123,17 +140,18 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
 void GuidanceManager::GuideToBuildBuilding(int itemId) {
     Guidance& guidance = Begin();
     SceneItems::DeselectSelected();
-    waitForId = Hud::restrictedItem = itemId;
+    Hud::restrictedItem = itemId;
+    if (GuidanceState* requests = Requests()) requests->waitForId = itemId;
     Hud::showAddArrow = true;
     Hud::ShowShopButton(true, true);
-    itemOptionToHighlight = Common::ItemOptions::Add;
+    if (GuidanceState* requests = Requests()) requests->itemOptionToHighlight = Common::ItemOptions::Add;
     if (const auto* building = Items::GetItem(itemId))
         if (ShopState* shop = Session::CurrentPart<ShopState>())
             shop->HighlightShopCategory = building->GetShopCategory();
     QHEventManger::Listen<&GameEvents::OnShopOpen>(&guidance,
                                                    [] { ShopWindowScript::instance->ShowBuildingsArrow(true); });
     QHEventManger::Listen<&GameEvents::OnBuildBuilding>(&guidance, [](int builtId) {
-        if (builtId == waitForId) EndCurrentGuidance();
+        if (builtId == Asked().waitForId) EndCurrentGuidance();
     });
     guidance.onEnd.push_back([] {
         if (SceneItems::previewedItem) SceneItems::DeselectSelected();
@@ -149,9 +167,9 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
 void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
     Guidance& guidance = Begin();
     SceneItems::DeselectSelected();
-    itemOptionToHighlight = Common::ItemOptions::Upgrade;
+    if (GuidanceState* requests = Requests()) requests->itemOptionToHighlight = Common::ItemOptions::Upgrade;
     if (const auto building = SceneItems::FindOneItemById(itemId); Highlight(guidance, building)) {
-        waitForId = itemId;
+        if (GuidanceState* requests = Requests()) requests->waitForId = itemId;
         CameraManager::ZoomOnPosition(building->GetPosition(), 7, 40, true);
     }
     QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(&guidance, EndCurrentGuidance);
@@ -189,7 +207,7 @@ void GuidanceManager::GuideToAchievements() {
 }
 
 void GuidanceManager::UnhighlightItem() {
-    if (HighlightedItem) HighlightedItem->Highlight(false);
+    if (const auto item = Asked().HighlightedItem) item->Highlight(false);
 }
 
 void GuidanceManager::StopListeningResourcesCollection() {
@@ -198,12 +216,12 @@ void GuidanceManager::StopListeningResourcesCollection() {
 
 void GuidanceManager::ClickBuilding(int itemId) {
     Log::Debug("Click Building");
-    if (itemId == waitForId) OnBuildingClicked.Raise();
+    if (itemId == Asked().waitForId) OnBuildingClicked.Raise();
 }
 
 void GuidanceManager::MenuOpen(Common::Menu menu) {
     Log::Debug("Open Mennu");
-    if (menu == waitForMenuOpen) OnMenuOpen.Raise();
+    if (menu == Asked().waitForMenuOpen) OnMenuOpen.Raise();
 }
 
 void GuidanceManager::HideShopButton() {
@@ -213,7 +231,20 @@ void GuidanceManager::HideShopButton() {
 
 void GuidanceManager::HighlightItemOption() {
     Log::Debug("Highlighting ItemOption");
-    if (itemOptionToHighlight == Common::ItemOptions::None) return;
+    const Common::ItemOptions option = Asked().itemOptionToHighlight;
+    if (option == Common::ItemOptions::None) return;
     Log::Debug("Highlighting Confirmed");
-    if (const auto bar = ItemOptionsWindowScript::instance) bar->HighlightOption(itemOptionToHighlight);
+    if (const auto bar = ItemOptionsWindowScript::instance) bar->HighlightOption(option);
+}
+
+void GuidanceManager::DisableBaseClick() {
+    if (GuidanceState* requests = Requests()) requests->baseClickEnabled = false;
+}
+
+void GuidanceManager::EnableBaseClick() {
+    if (GuidanceState* requests = Requests()) requests->baseClickEnabled = true;
+}
+
+void GuidanceManager::UnHighlightItemOption() {
+    if (GuidanceState* requests = Requests()) requests->itemOptionToHighlight = Common::ItemOptions::None;
 }

@@ -9,22 +9,10 @@ class BaseItemScript;
 
 /// Leads the player to one action at a time: it highlights a building, moves the camera there, puts an arrow on the
 /// button to press, and ends by itself when the player has done what was asked. Starting a guidance ends the one
-/// before. Whatever a guidance listens to or switches on ends with it.
+/// before. Whatever a guidance listens to or switches on ends with it. What it asks of the other windows is the
+/// signed-in game's GuidanceState.
 class GuidanceManager {
 public:
-    static inline Ref<BaseItemScript> HighlightedItem;
-    /// From 0 up, a search of the base by catalogue id finds only this instance.
-    static inline int requiredInstanceId = -1;
-    /// The catalogue id of the building that the guidance is about.
-    static inline int waitForId = 0;
-    static inline int trainTroopToHighlight = -1;
-    static inline int currentTroopCount = -1;
-    static inline int requiredAmountOfTroops = -1;
-    static inline Common::ItemOptions itemOptionToHighlight = Common::ItemOptions::None;
-    static inline Common::Menu waitForMenuOpen = Common::Menu::None;
-    /// While false, the base ignores taps on its items.
-    static inline bool baseClickEnabled = true;
-
     /// For the building `waitForId` and the menu `waitForMenuOpen`.
     static inline Event<> OnBuildingClicked;
     static inline Event<> OnMenuOpen;
@@ -49,9 +37,9 @@ public:
     static void StopListeningResourcesCollection();
     static void ClickBuilding(int itemId);
     static void MenuOpen(Common::Menu menu);
-    static void DisableBaseClick() { baseClickEnabled = false; }
-    static void EnableBaseClick() { baseClickEnabled = true; }
+    static void DisableBaseClick();
+    static void EnableBaseClick();
     static void HideShopButton();
     static void HighlightItemOption();
-    static void UnHighlightItemOption() { itemOptionToHighlight = Common::ItemOptions::None; }
+    static void UnHighlightItemOption();
 };

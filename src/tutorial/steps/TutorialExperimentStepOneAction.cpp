@@ -1,5 +1,6 @@
 #include "tutorial/steps/TutorialExperimentStepOneAction.h"
 
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/pets/PetSelectionWindowScript.h"
@@ -7,6 +8,7 @@
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
 
@@ -23,7 +25,7 @@ Routine TutorialExperimentStepOneAction::Execute() {
     DataBaseManager::UpdateResoures(500, 500, 0);
     DataBaseManager::SendUpdate();
     TutorialUtilities::AddPlayerAvatar(AvatarPosition);
-    TutorialView::AllowSelection = true;
+    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) tutorial->AllowSelection = true;
     GameOverlayWindowScript::SetAllButtons(true);
     // A pet chosen in a run that was never finished is chosen again.
     if (auto& pets = SceneState::petProgress(); !pets.empty()) {

@@ -2,6 +2,7 @@
 
 #include "battle/result/ResultWindowScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/rewards/RewardWindowScript.h"
@@ -14,6 +15,7 @@
 #include "scene/items/WalkerScript.h"
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
@@ -99,8 +101,10 @@ Routine TutorialStepSixAction::Execute() {
                                           AnimationOf(TutorialUtilities::Vuzad()));
 
     // The training guidance sets both counters to 0 when the tenth figment is queued.
-    co_await WaitUntil(
-        [] { return GuidanceManager::requiredAmountOfTroops == 0 && GuidanceManager::currentTroopCount == 0; });
+    co_await WaitUntil([] {
+        return Session::Read<GuidanceState>().requiredAmountOfTroops == 0 &&
+               Session::Read<GuidanceState>().currentTroopCount == 0;
+    });
     Progress(ProgressionEventType::Completed, "Train_Figments");
     Progress(ProgressionEventType::Start, "Open_QW");
     QuestionSession::OnQuestionWindowOpened.Add(this, &TutorialStepSixAction::OnQWOpened);
@@ -148,7 +152,7 @@ Routine TutorialStepSixAction::CollectUntilThereIsEnough() {
         DialogUtilities::Play(fields.mustCollectResources, {}, AnimationOf(TutorialUtilities::Vuzad()));
         GuidanceManager::GuideToCollectRidiravurev();
         // The well may stand out of sight, or under the HUD.
-        if (const auto well = GuidanceManager::HighlightedItem)
+        if (const auto well = Session::Read<GuidanceState>().HighlightedItem)
             CameraManager::ZoomOnPositionSmoothed(well->GetCenterPosition(), 7, 1.5f, true);
         _hasEnoughResources = false;
         // Heard here, not from the guidance: a completed achievement may end that guidance within the same tap.
@@ -172,7 +176,7 @@ void TutorialStepSixAction::GuideToGrowFigments() {
 
 void TutorialStepSixAction::TrackClickOnHatch() {
     // The guidance also ends at a sign-out; only the tenth figment counts here.
-    if (GuidanceManager::requiredAmountOfTroops != 0) return;
+    if (Session::Read<GuidanceState>().requiredAmountOfTroops != 0) return;
     Progress(ProgressionEventType::Completed, "Click_Hatch");
     Progress(ProgressionEventType::Start, "Train_Figments");
 }
