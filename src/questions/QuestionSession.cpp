@@ -7,6 +7,7 @@
 #include "api/World.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/util/Logging.h"
 #include "core/windows/UIManager.h"
@@ -206,7 +207,7 @@ void QuestionSession::OlderTutorialAnswered(bool isCorrect) {
 
 int QuestionSession::Book(bool isCorrect, int streak) {
     CountAnswer(isCorrect);
-    const int minutes = isCorrect ? PointsToDecrease * (SceneState::IsTimeBoostActive() ? 2 : 1) : 0;
+    const int minutes = isCorrect ? PointsToDecrease * (Session::Read<SceneState>().IsTimeBoostActive() ? 2 : 1) : 0;
     DataBaseManager::SetQStreak(streak);
     advanceOnClose += minutes;
     if (isCorrect) {
@@ -218,7 +219,7 @@ int QuestionSession::Book(bool isCorrect, int streak) {
         ++queuedRewards;
     }
     if (streak > 1) SocketIOWrapper::SendLeaderboardEventNoNotification("STREAK_INCREMENTED_BEYOND_5", true);
-    SceneState::ReduceTimeBoost();
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->ReduceTimeBoost();
     return minutes;
 }
 

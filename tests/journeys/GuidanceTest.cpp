@@ -1,6 +1,7 @@
 #include "HudJourney.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/text/EnumNames.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -86,7 +87,7 @@ TEST_F(Guidance, DoingWhatIsAskedEndsIt) {
     driver.Wait(2.2f);
     Select(Find(ZodevTreeId));
     EXPECT_EQ(collections, 1);
-    EXPECT_GT(SceneState::numberOfGoldInStorage, 0);
+    EXPECT_GT(Session::Read<SceneState>().numberOfGoldInStorage, 0);
     ExpectNoTrace();
     const Vector2 before = driver.LocateCell(20, 20);
     driver.Drag({850, 450}, {1050, 450});

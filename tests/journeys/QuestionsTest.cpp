@@ -1,5 +1,6 @@
 #include "Reading.h"
 #include "api/Scene.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
@@ -12,6 +13,7 @@
 #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "support/BaseCounters.h"
 #include "tutorial/TutorialView.h"
 
 using testing::ElementsAre;
@@ -81,7 +83,7 @@ TEST_F(Reading, EveryTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
 
 TEST_F(Reading, ABoostDoublesTheMinutesUntilItIsUsedUpAndAWrongAnswerUsesItToo) {
     Play();
-    SceneState::StartTimeBoost(2);
+    BaseCounters().StartTimeBoost(2);
     pupil.Open();
     ASSERT_FALSE(pupil.Answer(false));
     pupil.Next();

@@ -5,6 +5,7 @@
 #include "api/Player.h"
 #include "api/endpoints/SocketIOLeaderboardAPI.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/http/Http.h"
 #include "engine/json/Json.h"
@@ -54,7 +55,8 @@ void GameOverlayWindowScript::Start() {
 }
 
 void GameOverlayWindowScript::Update() {
-    if (const bool active = Time::Now() < SceneState::shieldEndTime; shieldShown != active) ShowShield(active);
+    if (const bool active = Time::Now() < Session::Read<SceneState>().shieldEndTime; shieldShown != active)
+        ShowShield(active);
 }
 
 void GameOverlayWindowScript::ShowShield(bool active) {
@@ -68,7 +70,7 @@ void GameOverlayWindowScript::ShowShield(bool active) {
 void GameOverlayWindowScript::UpdateGameClock() {
     SetChallengesLable();
     // A player whose clock has never moved is shown where to begin.
-    Show("Read/Nudge", SceneState::gameClock == 0 && !Player::IsInTutorial());
+    Show("Read/Nudge", Session::Read<SceneState>().gameClock == 0 && !Player::IsInTutorial());
 }
 
 void GameOverlayWindowScript::SetChallengesLable() {
@@ -89,7 +91,7 @@ void GameOverlayWindowScript::SetShards(int shards) {
 void GameOverlayWindowScript::SetTimeBoostActive(bool active) {
     if (!instance) return;
     instance->timeBoostButton->SetSelected(active);
-    instance->timeBoostCount->SetNotif(active, SceneState::timeBoostLeft);
+    instance->timeBoostCount->SetNotif(active, Session::Read<SceneState>().timeBoostLeft);
     instance->timeBoostIcon->SetActive(active);
 }
 

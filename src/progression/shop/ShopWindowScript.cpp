@@ -1,6 +1,7 @@
 #include "progression/shop/ShopWindowScript.h"
 
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/EnumNames.h"
@@ -145,8 +146,10 @@ void ShopWindowScript::RenderSubCategories(ShopCategory category) {
     const BuildingType type = GetBuildingTypeFromShopCategory(category);
     if (type == BuildingType::None) return;
     backButton->SetActive(!Player::IsInTutorial());
-    ShowStock(*zodev, SceneState::numberOfGoldInStorage, SceneState::goldStorageCapacity);
-    ShowStock(*ridiravurev, SceneState::numberOfElixirInStorage, SceneState::elixirStorageCapacity);
+    ShowStock(*zodev, Session::Read<SceneState>().numberOfGoldInStorage,
+              Session::Read<SceneState>().goldStorageCapacity);
+    ShowStock(*ridiravurev, Session::Read<SceneState>().numberOfElixirInStorage,
+              Session::Read<SceneState>().elixirStorageCapacity);
     OpenTab(category);
     title->SetText(ToUpper(EnumName(type)));
 

@@ -1,6 +1,7 @@
 #include "api/Player.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
@@ -106,7 +107,7 @@ void BaseItemScript::Highlight(bool highlight) {
 }
 
 void BaseItemScript::UpdateConnectedItems() {
-    if (isTroop || isPreview || SceneState::gameMode != Common::GameMode::NORMAL) return;
+    if (isTroop || isPreview || Session::Read<SceneState>().gameMode != Common::GameMode::NORMAL) return;
     std::erase(connectedItems, nullptr);
     if (Is(KeyBuildingType::BuildingHut) && buildPointsRemaining <= 0) KeepBuilder();
     if (Is(KeyBuildingType::Hub)) KeepAvatar();

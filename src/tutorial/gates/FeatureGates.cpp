@@ -1,5 +1,6 @@
 #include "tutorial/gates/FeatureGates.h"
 
+#include "core/Session.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "state/QueuesController.h"
@@ -21,11 +22,11 @@ int FeatureGates::GetViziduVuziLevelRequired(FEATURE feature) {
 
 bool FeatureGates::HasFeatureUnlocked(FEATURE feature) {
     // A level still being built opens nothing, even though the saved base already holds it.
-    return SceneState::featureGateTownHallLvl >= GetViziduVuziLevelRequired(feature);
+    return Session::Read<SceneState>().featureGateTownHallLvl >= GetViziduVuziLevelRequired(feature);
 }
 
 bool FeatureGate::ShouldShow(int viziduVuziRequired, const std::string& key, int value) {
-    return SceneState::townHallLvl >= viziduVuziRequired && QueuesController::GetQueue(key) < value;
+    return Session::Read<SceneState>().townHallLvl >= viziduVuziRequired && QueuesController::GetQueue(key) < value;
 }
 
 void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {
