@@ -2,6 +2,7 @@
 
 #include "api/endpoints/AttackAPI.h"
 #include "api/endpoints/SceneAPI.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "net/APIUtils.h"
@@ -28,7 +29,7 @@ void GoHome() {
 
 void Attack::GetEnemyScene(Done callback) {
     specificEnemy = false;
-    SceneAPI::GetEnemy(SceneState::matchmakingDiff, [callback](int status, const std::string& text) {
+    SceneAPI::GetEnemy(Session::Read<SceneState>().matchmakingDiff, [callback](int status, const std::string& text) {
         TakeEnemy(status == 200, status, text) ? callback() : GoHome();
     });
 }

@@ -34,7 +34,7 @@ using Common::GameMode;
 namespace {
 
 bool InAttack() {
-    return SceneState::gameMode == GameMode::ATTACK;
+    return Session::Read<SceneState>().gameMode == GameMode::ATTACK;
 }
 
 void SetHomeText(const std::string& text) {
@@ -45,7 +45,7 @@ void SetHomeText(const std::string& text) {
 
 int AttackManager::GetMatchCost() {
     static constexpr int Costs[] = {10, 50, 75, 110, 170, 250, 380, 580, 750, 900, 1000, 1100};
-    const int level = SceneState::townHallLvl;
+    const int level = Session::Read<SceneState>().townHallLvl;
     return level >= 1 && level <= int(std::size(Costs)) ? Costs[level - 1] : 1100;
 }
 
@@ -67,7 +67,7 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
     attackData.buildings = sceneData.buildings;
     attackData.goldAvailable = int(sceneData.resources.gold);
     attackData.elixirAvailable = int(sceneData.resources.elixir);
-    if (!SceneState::isSinglePlayer) {
+    if (!Session::Read<SceneState>().isSinglePlayer) {
         attackData.goldAvailable = int(rules.percentToLoot * float(attackData.goldAvailable));
         attackData.elixirAvailable = int(rules.percentToLoot * float(attackData.elixirAvailable));
     }
@@ -133,7 +133,7 @@ AttackManager::~AttackManager() {
 }
 
 void AttackManager::SetAttackOverlay() {
-    if (SceneState::gameMode == GameMode::REPLAY) return SetHomeText("End Replay");
+    if (Session::Read<SceneState>().gameMode == GameMode::REPLAY) return SetHomeText("End Replay");
     if (!InAttack()) return;
     SetHomeText("End Battle");
     if (AttackOverlayWindowScript::instance)
@@ -204,13 +204,13 @@ void AttackManager::StartAttack() {
     attackStarted = true;
     if (AttackOverlayWindowScript::instance) AttackOverlayWindowScript::instance->HidePressText();
     if (InAttack()) {
-        if (!SceneState::isSinglePlayer && !Player::IsInTutorial() && BattleIntroWindowScript::instance)
+        if (!Session::Read<SceneState>().isSinglePlayer && !Player::IsInTutorial() && BattleIntroWindowScript::instance)
             BattleIntroWindowScript::instance->ShowPlayerIntro();
         DataBaseManager::UseAttack();
         SetHomeText("Surrender");
         attackData.attackStartSeconds = GetSecondsSinceStart();
     }
-    if (!SceneState::isSinglePlayer && !Player::IsInTutorial() && AttackOverlayWindowScript::instance)
+    if (!Session::Read<SceneState>().isSinglePlayer && !Player::IsInTutorial() && AttackOverlayWindowScript::instance)
         AttackOverlayWindowScript::instance->StartBattleClock(attackData.secondsToAttack);
     if (Player::IsInTutorial() && AttackOverlayWindowScript::instance)
         AttackOverlayWindowScript::instance->ShowTutorialClock();
@@ -252,7 +252,7 @@ void AttackManager::EndAttack(bool hasSurrender, bool sendAnalytics) {
     SendHeroDamages();
 
     bool won = false;
-    if (SceneState::isSinglePlayer) {
+    if (Session::Read<SceneState>().isSinglePlayer) {
         World::SubmitLevelAttempt(stars > 0, stars, attackData.goldGained, attackData.elixirGained);
         const auto* progress = World::currentWorld && World::currentLevel
                                    ? World::currentWorld->GetLevelProgress(World::currentLevel->level)
@@ -263,9 +263,10 @@ void AttackManager::EndAttack(bool hasSurrender, bool sendAnalytics) {
     }
     ShowResultWindow(stars, attackData.troopsExpended, attackData.goldGained, attackData.elixirGained,
                      attackData.attackerShards, attackData.percentDamage, xp, won);
-    if (SceneState::isSinglePlayer && won && World::currentLevel)
+    if (Session::Read<SceneState>().isSinglePlayer && won && World::currentLevel)
         AnalyticsController::SPChapterChallengeComplete(std::to_string(World::currentLevel->level));
-    if (sendAnalytics) AnalyticsController::ChallengeEnd(stars > 0, attackData, SceneState::isFriendAttack);
+    if (sendAnalytics)
+        AnalyticsController::ChallengeEnd(stars > 0, attackData, Session::Read<SceneState>().isFriendAttack);
     DataBaseManager::RemoveTroops(troopsExpended);
     (void)hasSurrender;
     OnChallengeEnded.Raise();
@@ -274,7 +275,7 @@ void AttackManager::EndAttack(bool hasSurrender, bool sendAnalytics) {
 void AttackManager::ClickHomeButton() {
     if (TutorialView::Instance) return;
     if (attackStarted && InAttack()) {
-        AnalyticsController::ChallengeEnd(false, attackData, SceneState::isFriendAttack);
+        AnalyticsController::ChallengeEnd(false, attackData, Session::Read<SceneState>().isFriendAttack);
         return EndAttack(true, false);
     }
     SceneManager::EnterNormalMode();
@@ -340,11 +341,12 @@ void AttackManager::CountScore() {
     const auto& score = fight->GetScore();
     battle::FillRecord(attackData, score);
     if (!InAttack()) return;
-    const int goldRoom = SceneState::goldStorageCapacity;
-    const int elixirRoom = SceneState::elixirStorageCapacity;
-    attackData.goldToAdd = battle::LootToAdd(goldRoom, SceneState::numberOfGoldInStorage, attackData.goldGained);
+    const int goldRoom = Session::Read<SceneState>().goldStorageCapacity;
+    const int elixirRoom = Session::Read<SceneState>().elixirStorageCapacity;
+    attackData.goldToAdd =
+        battle::LootToAdd(goldRoom, Session::Read<SceneState>().numberOfGoldInStorage, attackData.goldGained);
     attackData.elixirToAdd =
-        battle::LootToAdd(elixirRoom, SceneState::numberOfElixirInStorage, attackData.elixirGained);
+        battle::LootToAdd(elixirRoom, Session::Read<SceneState>().numberOfElixirInStorage, attackData.elixirGained);
 }
 
 void AttackManager::ShowScore() {
@@ -353,7 +355,7 @@ void AttackManager::ShowScore() {
         score.totalHitPoints > 0 ? std::clamp(score.destroyedHitPoints / score.totalHitPoints * 100, 0.f, 100.f) : 0.f;
     const auto hud = AttackOverlayWindowScript::instance;
     if (hud) hud->SetOverallDamage(percent, attackData.numberOfStars);
-    if (SceneState::gameMode == GameMode::REPLAY) {
+    if (Session::Read<SceneState>().gameMode == GameMode::REPLAY) {
         if (ReplayOverlayScript::instance) ReplayOverlayScript::instance->UpdateResources(percent);
         return;
     }
@@ -366,7 +368,7 @@ void AttackManager::ShowScore() {
 
 void AttackManager::Update() {
     if (!fight || fight->IsOver()) return;
-    const bool replay = SceneState::gameMode == GameMode::REPLAY;
+    const bool replay = Session::Read<SceneState>().gameMode == GameMode::REPLAY;
     if (!replay && !InAttack()) return;
     // A replay ends where the attack ended, and then shows its result.
     if (replay && (fight->Tick() >= replayEndTick || fight->ShouldEnd())) {
@@ -395,7 +397,7 @@ void AttackManager::Update() {
 
 void AttackManager::Show(const battle::Event& event) {
     using Kind = battle::Event::Kind;
-    const bool replay = SceneState::gameMode == GameMode::REPLAY;
+    const bool replay = Session::Read<SceneState>().gameMode == GameMode::REPLAY;
     const auto hud = AttackOverlayWindowScript::instance;
     switch (event.kind) {
     case Kind::Deployed:

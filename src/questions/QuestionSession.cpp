@@ -209,7 +209,7 @@ void QuestionSession::OlderTutorialAnswered(bool isCorrect) {
 
 int QuestionSession::Book(bool isCorrect, int streak) {
     CountAnswer(isCorrect);
-    const int minutes = isCorrect ? PointsToDecrease * (SceneState::IsTimeBoostActive() ? 2 : 1) : 0;
+    const int minutes = isCorrect ? PointsToDecrease * (Session::Read<SceneState>().IsTimeBoostActive() ? 2 : 1) : 0;
     DataBaseManager::SetQStreak(streak);
     advanceOnClose += minutes;
     if (isCorrect) {
@@ -221,7 +221,7 @@ int QuestionSession::Book(bool isCorrect, int streak) {
         ++queuedRewards;
     }
     if (streak > 1) SocketIOWrapper::SendLeaderboardEventNoNotification("STREAK_INCREMENTED_BEYOND_5", true);
-    SceneState::ReduceTimeBoost();
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->ReduceTimeBoost();
     return minutes;
 }
 

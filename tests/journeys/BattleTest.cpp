@@ -3,6 +3,7 @@
 #include "battle/AttackManager.h"
 #include "battle/cards/TroopTemplateScript.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
+#include "core/Session.h"
 #include "engine/text/Numbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -127,10 +128,10 @@ TEST_F(Battle, ASkipCostsGoldAndTheCountdownAndTheFirstFigmentSpendOneChallenge)
     ArrangeArmy(10, 1000);
     Enter();
     FindAHaven();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - 110) << "the match cost at level 4";
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - 110) << "the match cost at level 4";
     driver.Tap("#NextButton");
     AwaitBattle();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - 110 - 110);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - 110 - 110);
     EXPECT_EQ(DataBaseManager::GetAttackData().numOfAttacks, 3) << "a skip spends no challenge";
 
     driver.Wait(31);

@@ -1,6 +1,7 @@
 #include "api/AuditTrails.h"
 #include "api/Player.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "driver/Driver.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
@@ -12,6 +13,7 @@
 #include "records/AttackRecord.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
+#include "support/BaseCounters.h"
 #include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
 #include "support/TempFolder.h"
@@ -143,7 +145,8 @@ TEST_F(Telemetry, EventsAreBuiltFromTalliesAndState) {
     AnalyticsController::UpgradeHero(2, "Zuri", 0, 250);
     AnalyticsController::EquipHero(std::nullopt, 3);
     AnalyticsController::ViewSeasonTiers(3.7f, true);
-    SceneState::matchmakingDiff = 4;
+    Session game;
+    BaseCounters().matchmakingDiff = 4;
     AnalyticsController::ChallengeStarted({._id = "a1", .defenderUsername = "Rival"}, false);
     EXPECT_THAT(Posted(Design, "fields"),
                 UnorderedElementsAre(R"({"numberToTrain":3,"figmentType":"Ko"})",

@@ -3,6 +3,7 @@
 #include "api/Attack.h"
 #include "battle/AttackManager.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr auto FallbackDance = "dance 4";
 
 bool InReplay() {
-    return SceneState::gameMode == Common::GameMode::REPLAY && Attack::attackToReplay;
+    return Session::Read<SceneState>().gameMode == Common::GameMode::REPLAY && Attack::attackToReplay;
 }
 
 } // namespace
@@ -67,7 +68,7 @@ Routine BattleIntroWindowScript::EnemyIntro() {
         defenderName = Attack::attackToReplay->defenderUsername;
     }
     if (AttackManager::instance) AttackManager::instance->SetAvatarData(enemyAvatar, avatarData);
-    Render(defender, enemyAvatar, defenderName, !SceneState::isNightmareVuzad);
+    Render(defender, enemyAvatar, defenderName, !Session::Read<SceneState>().isNightmareVuzad);
     defender.bubble->SetActive(false);
     co_await WaitSeconds(0.5f);
     view->Set("defenderOpen", true);

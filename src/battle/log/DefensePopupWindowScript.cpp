@@ -2,6 +2,7 @@
 
 #include "api/Attack.h"
 #include "api/Player.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Numbers.h"
@@ -90,5 +91,5 @@ void DefensePopupWindowScript::DisplayInfoFromAttacks() {
     shardChange->SetColor(GetTextColor(sChange));
     mainTitle->SetText(lost ? fmt::format("Our Defenses Lost! They Took {} Shards!", -sChange)
                             : fmt::format("Our Defenses Won! We Earned {} Shards!", sChange));
-    shieldAddition->SetText(SceneState::GetHrsOfShield());
+    shieldAddition->SetText(Session::Read<SceneState>().GetHrsOfShield());
 }

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/WindowRules.h"
 #include "engine/runtime/Templates.h"
@@ -86,7 +87,7 @@ void UIManager::MenuClosed() {
     QHEventManger::WindowClose();
     OnMenuClosed.Raise();
     if (const Ref<WindowScript> shadow = Find("ShadowOverlay"); shadow && !menuOpen) shadow->Destroy();
-    if (SceneState::queueRateRequest) QueuesController::SetRateRequestQueue();
+    if (Session::Read<SceneState>().queueRateRequest) QueuesController::SetRateRequestQueue();
 }
 
 void UIManager::CloseAllWindows() {

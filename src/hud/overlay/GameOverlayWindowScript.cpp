@@ -57,7 +57,8 @@ void GameOverlayWindowScript::Start() {
 }
 
 void GameOverlayWindowScript::Update() {
-    if (const bool active = Time::Now() < SceneState::shieldEndTime; shieldShown != active) ShowShield(active);
+    if (const bool active = Time::Now() < Session::Read<SceneState>().shieldEndTime; shieldShown != active)
+        ShowShield(active);
 }
 
 void GameOverlayWindowScript::ShowShield(bool active) {
@@ -71,7 +72,7 @@ void GameOverlayWindowScript::ShowShield(bool active) {
 void GameOverlayWindowScript::UpdateGameClock() {
     SetChallengesLable();
     // A player whose clock has never moved is shown where to begin.
-    Show("Read/Nudge", SceneState::gameClock == 0 && !Player::IsInTutorial());
+    Show("Read/Nudge", Session::Read<SceneState>().gameClock == 0 && !Player::IsInTutorial());
 }
 
 void GameOverlayWindowScript::SetChallengesLable() {
@@ -92,7 +93,7 @@ void GameOverlayWindowScript::SetShards(int shards) {
 void GameOverlayWindowScript::SetTimeBoostActive(bool active) {
     if (!instance) return;
     instance->timeBoostButton->SetSelected(active);
-    instance->timeBoostCount->SetNotif(active, SceneState::timeBoostLeft);
+    instance->timeBoostCount->SetNotif(active, Session::Read<SceneState>().timeBoostLeft);
     instance->timeBoostIcon->SetActive(active);
 }
 

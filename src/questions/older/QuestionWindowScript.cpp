@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "api/PlayerMetrics.h"
 #include "api/endpoints/EducationAPI.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/http/Http.h"
 #include "engine/runtime/Time.h"
@@ -130,7 +131,7 @@ void QuestionWindowScript::Init() {
     closeBtn->SetActive(!Player::IsInTutorial());
     LessonWindow->SetActive(false);
     resultPanel->SetActive(false);
-    TimeBoostIcon->SetActive(SceneState::IsTimeBoostActive());
+    TimeBoostIcon->SetActive(Session::Read<SceneState>().IsTimeBoostActive());
     QuestionManager& holder = *QuestionManager::instance;
     holder.OnQuestionLoaded.Add(this, [this] {
         if (!std::exchange(waitingForQuestion, false)) return;
@@ -213,7 +214,7 @@ void QuestionWindowScript::ShowQuestion() {
     HintButton->SetActive(!question.question.hint.empty());
     tabButton->SetActive(question.passage.has_value() || isLesson);
     submit->SetActive(true);
-    TimeBoostIcon->SetActive(SceneState::IsTimeBoostActive());
+    TimeBoostIcon->SetActive(Session::Read<SceneState>().IsTimeBoostActive());
     if (!currentQuestion) submit->SetInteractable(false);
     passageContent->SetActive(false);
     questionContent->SetActive(true);

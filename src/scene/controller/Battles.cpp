@@ -2,6 +2,7 @@
 // Each saves the own base first and waits for that save, so that whatever was dirty is on its way before the scene is
 // cleared; if the save fails, the record in memory stays, and the way home keeps it.
 
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/Attack.h"
@@ -78,12 +79,12 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
     GuidanceManager::EndCurrentGuidance();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
-    SceneState::gameMode = GameMode::ATTACK;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::ATTACK;
     SceneItems::boxesNotPlaced = false;
-    SceneState::isFriendAttack = isFriend;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isFriendAttack = isFriend;
     SaveThen([username, isFriend] {
         UIManager::ShowSceneEnteringWindow([username, isFriend] {
-            SceneState::revengeInProgress = !username.empty();
+            if (auto* counters = Session::CurrentPart<SceneState>()) counters->revengeInProgress = !username.empty();
             username.empty() ? LoadEnemyScene() : LoadEnemyScene(username, isFriend);
             PlayBattleMusic();
         });
@@ -92,7 +93,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
 
 void SceneManager::LoadEnemyScene() {
     ClearScene();
-    SceneState::isNightmareVuzad = false;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = false;
     if (TutorialView::Instance) return Attack::GetEnemyTutorialScene([] { StartAttackWithLoadedScene(); });
     Attack::GetEnemyScene(instance->WhileAlive([] {
         AnalyticsController::StartLevel("multiplayer_attack", false);
@@ -103,7 +104,7 @@ void SceneManager::LoadEnemyScene() {
 
 void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
     ClearScene();
-    SceneState::isNightmareVuzad = false;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = false;
     Attack::GetSpecificEnemyScene(username, instance->WhileAlive([isFriend] {
         AnalyticsController::StartLevel(isFriend ? "multiplayer_friend_attack" : "multiplayer_revenge", false);
         StartAttackWithLoadedScene();
@@ -119,7 +120,7 @@ void SceneManager::StartAttackWithLoadedScene() {
     UIManager::HideSceneEnteringWindow();
 
     const int seen = DataBaseManager::GetAttackData().enemiesSeen;
-    if (!SceneState::isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::specificEnemy)
+    if (!Session::Read<SceneState>().isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::specificEnemy)
         sceneData = std::make_shared<SceneData>(ModifySceneWithVuzad(*sceneData));
     AddEnemyBuildings(sceneData->buildings);
     AttackManager::instance->InitAttack(*sceneData);
@@ -136,7 +137,7 @@ SceneData SceneManager::ModifySceneWithVuzad(SceneData sceneData) {
     sceneData.backgroundId = Random::Range(0, 7);
     ChangeWorld(sceneData.backgroundId, false);
     sceneData.buildings = ChangeBuildingSkinData(std::move(sceneData.buildings));
-    SceneState::isNightmareVuzad = true;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = true;
     return sceneData;
 }
 
@@ -153,16 +154,16 @@ std::vector<ItemData> SceneManager::ChangeBuildingSkinData(std::vector<ItemData>
 
 void SceneManager::StartLevel(int levelId) {
     if (!MayAttack()) {
-        if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
+        if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     }
     MatchmakingWindowScript::DisableClose = false;
     SceneItems::boxesNotPlaced = false;
-    SceneState::isSinglePlayer = true;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isSinglePlayer = true;
     SaveThen([levelId] {
         UIManager::CloseAllWindows();
         UIManager::ShowSceneEnteringWindow([levelId] {
-            SceneState::gameMode = GameMode::ATTACK;
+            if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::ATTACK;
             ClearScene();
             World::StartLevel(levelId, instance->WhileAlive([levelId] {
                 const int worldId = World::currentWorld ? World::currentWorld->world.worldId : 1;
@@ -180,7 +181,7 @@ void SceneManager::EnterReplayMode(const std::string& attackId) {
     SaveThen([attackId] {
         UIManager::CloseAllWindows();
         UIManager::ShowSceneEnteringWindow([attackId] {
-            SceneState::gameMode = GameMode::REPLAY;
+            if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::REPLAY;
             LoadSceneForReplay(attackId);
             PlayBattleMusic();
         });

@@ -1,5 +1,6 @@
 // The way from a sign-in, or from a battle, to a saved base in hand: the profile, the base, and the tutorial's detours.
 
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/Attack.h"
@@ -41,7 +42,7 @@ constexpr float SecondsForRemoteSettings = 3;
 template <class Callback>
 auto WhileSignedIn(Callback callback) {
     return SceneManager::instance->WhileAlive([callback](const auto&... answer) {
-        if (!SceneState::logout) callback(answer...);
+        if (!SceneManager::instance->logout) callback(answer...);
     });
 }
 
@@ -148,12 +149,12 @@ void HandlePlayerLoad(bool success, int status, bool alreadyLoggedIn) {
 
 void SceneManager::EnterNormalMode() {
     UIController::SetLoadingText("Dreaming the Quillhaven...");
-    SceneState::InitDefaults();
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->InitDefaults();
     UIController::SetLoadingText("Entering the Quillhaven...");
     UIManager::CloseAllWindows();
     UIManager::ShowSceneEnteringWindow();
     GroundManager::instance->RemoveNonPlaceableTiles();
-    SceneState::gameMode = Common::GameMode::NORMAL;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::NORMAL;
     MatchmakingWindowScript::DisableClose = false;
     SoundManager::WipeCache();
     LoadUserScene();
@@ -161,7 +162,7 @@ void SceneManager::EnterNormalMode() {
 }
 
 void SceneManager::LoadUserScene() {
-    SceneState::logout = false;
+    if (instance) instance->logout = false;
     Attack::ClearLogs();
     ClearScene();
     UIController::SetLoadingText("Finding your haven...");

@@ -1,6 +1,7 @@
 #include "social/friends/FriendPopupScript.h"
 
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
@@ -241,7 +242,7 @@ void FriendPopupScript::ChallengeFriend() {
     std::vector<int> missing;
     if (!TutorialUtilities::IsAbleToChallenge(missing, true))
         return UIManager::ShowAlert(TutorialUtilities::GetBuildChallengesBuildingsHelpString(missing), 5);
-    if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
+    if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
     if (SceneManager::GetNumAttacks() <= 0) return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     SceneManager::EnterAttackMode(friendName, true);
 }
