@@ -169,15 +169,15 @@ TEST_F(PlayerModel, TheGuidesHeadIsOwnedOnceHoweverManyChestsTheTutorialOpens) {
 
 TEST_F(PlayerModel, TimeOutOfFocusIsTakenOffAQuestion) {
     SignIn();
-    PlayerMetrics::currentQuestion = {.questionSecs = 10, .passageSecs = 10, .contentType = 2};
-    PlayerMetrics::totalQuestionTimeOutOfFocus = 2.5f;
-    PlayerMetrics::totalPassageTimeOutOfFocus = 3.5f;
+    *PlayerMetrics::Question() = {.totalQuestionTimeOutOfFocus = 2.5f,
+                                  .totalPassageTimeOutOfFocus = 3.5f,
+                                  .currentQuestion = {.questionSecs = 10, .passageSecs = 10, .contentType = 2}};
     PlayerMetrics::SendQuestionLog();
     Settle();
     const auto log = Bodies("POST /playermetrics/question").at(0);
     EXPECT_EQ(log["questionSecs"], 8);
     EXPECT_EQ(log["passageSecs"], 6);
-    EXPECT_EQ(PlayerMetrics::currentQuestion.contentType, -1);
+    EXPECT_EQ(PlayerMetrics::CurrentQuestion()->contentType, -1);
 }
 
 TEST_F(PlayerModel, AuditTrailsTellNoneFromUnknown) {
