@@ -164,12 +164,8 @@ void Player::Logout() {
     AnalyticsController::Logout(false);
     session.reset();
     Scene::Reset();
-    RewardBox::Reset();
     PlayerVUviro::Reset();
-    FriendsList::Reset();
     HeroManager::ResetData();
-    Attack::ClearLogs();
-    World::Reset();
     LoginChallenge::loginRewardEarned = false;
     APIUtils::EndSignIn();
     OnLogout.Raise();

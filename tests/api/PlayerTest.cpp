@@ -65,7 +65,8 @@ TEST_F(PlayerModel, NothingOfOnePlayerIsLeftForTheNext) {
     EXPECT_EQ(Player::GetClassNickname(), "");
     EXPECT_EQ(Player::GetPlayerSettings().musicOn, 1);
     EXPECT_EQ(FriendsList::GetPendingRequestsNum(), 0);
-    EXPECT_FALSE(RewardBox::currentStandardReward || RewardBox::currentMemberReward || RewardBox::currentWeeklyReward);
+    EXPECT_FALSE(RewardBox::Read().currentStandardReward || RewardBox::Read().currentMemberReward ||
+                 RewardBox::Read().currentWeeklyReward);
 
     Player::Logout();
     SignIn();

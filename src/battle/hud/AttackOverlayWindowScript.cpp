@@ -76,7 +76,8 @@ std::string ClockText(int seconds) {
 
 void EnemyInfo::UpdateText() {
     if (!IsAlive()) return;
-    usernameText->SetText(SceneState::isSinglePlayer && World::currentLevel ? World::currentLevel->name : username);
+    const auto& level = World::Read().currentLevel;
+    usernameText->SetText(SceneState::isSinglePlayer && level ? level->name : username);
     goldText->SetText(FormatN0(goldCount));
     elixirText->SetText(FormatN0(elixirCount));
     shardText->SetText(std::to_string(shardCount));
