@@ -1,8 +1,10 @@
+#include "api/Attack.h"
 #include "api/AuditTrails.h"
 #include "api/FriendsList.h"
 #include "api/LoginChallenge.h"
 #include "api/PlayerVUviro.h"
 #include "api/RewardBox.h"
+#include "api/World.h"
 #include "support/ModelTest.h"
 
 namespace {
@@ -47,14 +49,20 @@ TEST_F(PlayerModel, NothingOfOnePlayerIsLeftForTheNext) {
     peer.On("GET /player/vuviro", {.body = R"({"numOfCoins":50})"});
     peer.On("GET /rewardbox/*", {.body = R"({"id":1,"weeklyRewardWeek":3})"});
     peer.On("GET /friend", {.body = R"({"received":[{"status":"pending"},{"status":"Pending"}]})"});
+    peer.On("POST /scene/enemy", {.body = R"({"buildings":[{"itemId":2496}],"shardsToEarn":7})"});
+    peer.On("GET /world/1", {.body = R"({"levels":[{"level":1}]})"});
     SignIn(Json::object(), {{"classCode", "AB12CD"}});
     Player::SetPlayerSettings({0, 0});
     RewardBox::GetNextReward();
     RewardBox::GetWeeklyReward();
     FriendsList::GetFriendRequests({});
+    Attack::GetSpecificEnemyScene("Cid", [] {});
+    World::GetWorld(1, [](int, const std::string&) {});
     Settle();
     EXPECT_EQ(FriendsList::GetPendingRequestsNum(), 1);
     EXPECT_EQ(PlayerVUviro::GetNumOfVUviro(), 50);
+    EXPECT_EQ(Attack::Read().shardsToEarn, 7);
+    ASSERT_TRUE(World::CurrentWorld());
 
     Player::Logout();
     EXPECT_EQ(Player::GetUsername(), "Marrowbright");
@@ -67,6 +75,9 @@ TEST_F(PlayerModel, NothingOfOnePlayerIsLeftForTheNext) {
     EXPECT_EQ(FriendsList::GetPendingRequestsNum(), 0);
     EXPECT_FALSE(RewardBox::Read().currentStandardReward || RewardBox::Read().currentMemberReward ||
                  RewardBox::Read().currentWeeklyReward);
+    EXPECT_FALSE(Attack::Read().enemySceneData);
+    EXPECT_EQ(Attack::Read().shardsToEarn, 0);
+    EXPECT_FALSE(World::CurrentWorld());
 
     Player::Logout();
     SignIn();
