@@ -71,10 +71,11 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
         attackData.goldAvailable = int(rules.percentToLoot * float(attackData.goldAvailable));
         attackData.elixirAvailable = int(rules.percentToLoot * float(attackData.elixirAvailable));
     }
-    attackData.shardsAvailable = Attack::shardsToEarn;
-    attackData.shardsToLose = Attack::shardsToLose;
-    attackData.attackerTotalShards = Attack::attackerTotalShards;
-    attackData.defenderTotalShards = Attack::defenderTotalShards;
+    const auto& stakes = Attack::Read();
+    attackData.shardsAvailable = stakes.shardsToEarn;
+    attackData.shardsToLose = stakes.shardsToLose;
+    attackData.attackerTotalShards = stakes.attackerTotalShards;
+    attackData.defenderTotalShards = stakes.defenderTotalShards;
     std::vector<TroopData> army = DataBaseManager::GetTroops();
     for (const TroopData& troop : army) attackData.troopsAvailable += std::max(troop.quantity, 0);
     attackData.backgroundId = sceneData.backgroundId;
@@ -254,17 +255,17 @@ void AttackManager::EndAttack(bool hasSurrender, bool sendAnalytics) {
     bool won = false;
     if (Session::Read<SceneState>().isSinglePlayer) {
         World::SubmitLevelAttempt(stars > 0, stars, attackData.goldGained, attackData.elixirGained);
-        const auto* progress = World::currentWorld && World::currentLevel
-                                   ? World::currentWorld->GetLevelProgress(World::currentLevel->level)
-                                   : nullptr;
+        auto* world = World::CurrentWorld();
+        const auto& level = World::Read().currentLevel;
+        const auto* progress = world && level ? world->GetLevelProgress(level->level) : nullptr;
         won = progress && progress->won;
     } else {
         SendAttack();
     }
     ShowResultWindow(stars, attackData.troopsExpended, attackData.goldGained, attackData.elixirGained,
                      attackData.attackerShards, attackData.percentDamage, xp, won);
-    if (Session::Read<SceneState>().isSinglePlayer && won && World::currentLevel)
-        AnalyticsController::SPChapterChallengeComplete(std::to_string(World::currentLevel->level));
+    if (const auto& level = World::Read().currentLevel; Session::Read<SceneState>().isSinglePlayer && won && level)
+        AnalyticsController::SPChapterChallengeComplete(std::to_string(level->level));
     if (sendAnalytics)
         AnalyticsController::ChallengeEnd(stars > 0, attackData, Session::Read<SceneState>().isFriendAttack);
     DataBaseManager::RemoveTroops(troopsExpended);

@@ -46,12 +46,16 @@ bool PrefersOlderWindow() {
 }
 
 void CountAnswer(bool isCorrect) {
-    PlayerMetrics::EducationData& session = PlayerMetrics::currentSession.educationData;
-    PlayerMetrics::currentQuestion.correct = isCorrect;
-    ++session.numQuestions;
-    ++Player::edData.numQuestions;
-    ++(isCorrect ? session.numCorrect : session.numIncorrect);
-    if (isCorrect) ++Player::edData.numCorrect;
+    if (auto* log = PlayerMetrics::CurrentQuestion()) log->correct = isCorrect;
+    if (auto* run = PlayerMetrics::Run()) {
+        PlayerMetrics::EducationData& session = run->currentSession.educationData;
+        ++session.numQuestions;
+        ++(isCorrect ? session.numCorrect : session.numIncorrect);
+    }
+    if (auto* player = Player::Edit()) {
+        ++player->edData.numQuestions;
+        if (isCorrect) ++player->edData.numCorrect;
+    }
 }
 
 } // namespace
@@ -108,7 +112,7 @@ void QuestionSession::ShowNewQuestionWindow() {
 
     Log::Info("Loading Question...");
     instance->creator->Create(
-        APIUtils::getCurrentEducationUserId(), Player::playerID,
+        APIUtils::getCurrentEducationUserId(), Player::Read().playerID,
         {.closeAfterAnswer = instance->shouldCloseQWAuto, .ttsEnabled = instance->ttsEnabled, .showsStreak = true});
     Player::UpdateLearnerData();
     OnQuestionWindowOpened.Raise();

@@ -76,7 +76,7 @@ void QueuesController::SetSeasonTierPopupQueue(const std::vector<SeasonPopup>& t
 }
 
 void QueuesController::SetSeasonTrailerQueue() {
-    if (IsPastTutorialPartOne() && Player::firstGetMeOfSession) GetQueue(Constants::queue_season_arrived);
+    if (IsPastTutorialPartOne() && Player::Read().firstGetMeOfSession) GetQueue(Constants::queue_season_arrived);
 }
 
 void QueuesController::SetHelpResourceQueue(Common::Resource resource) {

@@ -55,7 +55,7 @@ void SceneState::InitDefaults() {
     troopCapacity = totalTroopCount = totalTroopQuantity = totalTroopQueued = 0;
     buildingMaxes.clear();
     buildingAmounts.clear();
-    World::currentWorld.reset();
+    if (auto* world = World::Edit()) world->currentWorld.reset();
 }
 
 int SceneState::GetCurrentBuildingAmount(int buildingId) const {

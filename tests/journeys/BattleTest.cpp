@@ -40,8 +40,8 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     driver.Wait(1);
     Show("battle-log");
     // The server scores the attack by playing it again, and finds what the game did.
-    ASSERT_FALSE(Attack::logData.attacks.empty());
-    const AttackRecord& stored = Attack::logData.attacks.front();
+    ASSERT_FALSE(Attack::Read().logData.attacks.empty());
+    const AttackRecord& stored = Attack::Read().logData.attacks.front();
     EXPECT_EQ(stored.numberOfStars, sent.numberOfStars);
     EXPECT_EQ(stored.percentDamage, sent.percentDamage);
     EXPECT_EQ(stored.goldGained, sent.goldGained);

@@ -138,8 +138,8 @@ TEST_F(DeveloperTools, TheFinderAttacksANamedPlayerAndSaysWhenItCannot) {
     driver.Fill("#FindUserName", "cid");
     driver.Tap("#FindUserAttack");
     driver.Until("#AttackOverlayWindow", 20);
-    ASSERT_TRUE(Attack::enemySceneData);
-    EXPECT_EQ(Attack::enemySceneData->username, "Cid");
+    ASSERT_TRUE(Attack::Read().enemySceneData);
+    EXPECT_EQ(Attack::Read().enemySceneData->username, "Cid");
 }
 
 TEST_F(DeveloperTools, AnOrdinaryPlayerFindsOnlyWhomToTakeRevengeOn) {

@@ -97,7 +97,7 @@ TEST_F(Hud, LeaderboardPointsAreZeroUnlessTheServiceHasARecord) {
         Overlay::GetLeaderboardPoints();
         driver.Wait(0.2f);
         EXPECT_EQ(driver.TextOf("#Points"), std::to_string(points));
-        EXPECT_EQ(Player::playerResponse->leaderboardPoints, points);
+        EXPECT_EQ(Player::Read().playerResponse->leaderboardPoints, points);
     }
 }
 

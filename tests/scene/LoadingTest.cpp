@@ -118,7 +118,7 @@ TEST_P(FailedLoading, ReturnsToTheSignInAndSavesNothing) {
     UIController::Login(FetchToken(Username, Password));
     driver.Until(GetParam().message);
     ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
-    EXPECT_FALSE(Player::loggedIn);
+    EXPECT_FALSE(Player::Read().loggedIn);
     EXPECT_EQ(SavedBase(), before);
 
     SignIn();

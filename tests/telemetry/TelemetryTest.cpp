@@ -49,8 +49,9 @@ struct Telemetry : Test {
     }
 
     void SignIn(const std::string& id = "p1", const std::string& username = "BraveOtter42") {
-        Player::playerID = id;
-        Player::playerResponse.emplace().username = username;
+        auto& player = session.emplace().Part<Player::State>();
+        player.playerID = id;
+        player.playerResponse.emplace().username = username;
         APIUtils::setCurrentAuthToken("JWT a.b.c");
         AnalyticsDispatcher::Initialize(id, Brimwold::EnvironmentTypes::Dev);
         driver.Wait(0.1f);
@@ -93,6 +94,7 @@ struct Telemetry : Test {
     TempFolder folder;
     ScriptedPeer peer;
     Driver driver;
+    std::optional<Session> session;
 };
 
 TEST_F(Telemetry, AServiceWithoutItsKeyIsSentNothing) {
@@ -158,7 +160,7 @@ TEST_F(Telemetry, EventsAreBuiltFromTalliesAndState) {
 TEST_F(Telemetry, NoNameCodeOrTokenLeavesInTheClear) {
     Configure();
     SignIn();
-    Player::classCode = "OWL123";
+    Player::JoinedClass("OWL123");
     const std::string leak = R"(refused {"password":"flat-stone-7"} of kid@example.org)";
     AnalyticsController::SendFriendRequest("ShyFox7");
     AnalyticsController::JoinedClass("OWL123", true, false);

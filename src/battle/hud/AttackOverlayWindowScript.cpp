@@ -77,8 +77,8 @@ std::string ClockText(int seconds) {
 
 void EnemyInfo::UpdateText() {
     if (!IsAlive()) return;
-    usernameText->SetText(Session::Read<SceneState>().isSinglePlayer && World::currentLevel ? World::currentLevel->name
-                                                                                            : username);
+    const auto& level = World::Read().currentLevel;
+    usernameText->SetText(Session::Read<SceneState>().isSinglePlayer && level ? level->name : username);
     goldText->SetText(FormatN0(goldCount));
     elixirText->SetText(FormatN0(elixirCount));
     shardText->SetText(std::to_string(shardCount));

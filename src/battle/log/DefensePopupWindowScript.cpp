@@ -20,7 +20,8 @@ std::string Signed(int number) {
 } // namespace
 
 void ShowDefensePopupWindow() {
-    if (DefensePopupWindowScript::ShouldShowIndex(Attack::logData.defenses, 0)) UIManager::Open("DefensePopupWindow");
+    if (DefensePopupWindowScript::ShouldShowIndex(Attack::Read().logData.defenses, 0))
+        UIManager::Open("DefensePopupWindow");
 }
 
 void DefensePopupRow::SetAttackData(const AttackRecord& record) {
@@ -51,7 +52,7 @@ void DefensePopupWindowScript::OnDestroy() {
 }
 
 void DefensePopupWindowScript::Start() {
-    InitFromListOfAttacks(Attack::logData.defenses);
+    InitFromListOfAttacks(Attack::Read().logData.defenses);
 }
 
 void DefensePopupWindowScript::InitFromListOfAttacks(const std::vector<AttackRecord>& list) {

@@ -75,7 +75,7 @@ void MatchmakingWindowScript::Start() {
     else
         ShowMultiPage();
     SceneItems::DeselectSelected();
-    if (std::exchange(World::showRewards, false)) UIManager::Open("RewardPopup");
+    if (auto* world = World::Edit(); world && std::exchange(world->showRewards, false)) UIManager::Open("RewardPopup");
     UpdateAttackBadge();
     if (Player::IsInTutorial()) {
         AnalyticsDispatcher::SendProgressionEvent(Brimwold::Analytics::ProgressionEventType::Completed, "Tutorial", "6",

@@ -82,7 +82,7 @@ void UIManager::UncountMenu() {
 }
 
 void UIManager::MenuClosed() {
-    if (Player::playerID.empty()) return;
+    if (Player::Read().playerID.empty()) return;
     UncountMenu();
     QHEventManger::WindowClose();
     OnMenuClosed.Raise();

@@ -133,18 +133,18 @@ void GameOverlayWindowScript::DisplayMailboxNotifs(int mailCount) {
 
 void GameOverlayWindowScript::GetLeaderboardPoints() {
     SocketIOLeaderboardAPI::GetLeaderboardPoints([](int status, const std::string& text) {
-        if (Player::playerResponse) Player::playerResponse->leaderboardPoints = ReadPoints(status, text);
+        if (auto* profile = Player::EditProfile()) profile->leaderboardPoints = ReadPoints(status, text);
         SetLocalLeaderboardPoints();
     });
 }
 
 void GameOverlayWindowScript::SetLocalLeaderboardPoints() {
-    if (instance && Player::playerResponse)
-        instance->leaderboardPointsText->SetText(std::to_string(Player::playerResponse->leaderboardPoints));
+    if (instance && Player::Read().playerResponse)
+        instance->leaderboardPointsText->SetText(std::to_string(Player::Read().playerResponse->leaderboardPoints));
 }
 
 void GameOverlayWindowScript::AddLeaderboardPoints(int points) {
-    if (Player::playerResponse) Player::playerResponse->leaderboardPoints += points;
+    if (auto* profile = Player::EditProfile()) profile->leaderboardPoints += points;
     SetLocalLeaderboardPoints();
 }
 

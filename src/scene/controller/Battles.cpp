@@ -112,15 +112,15 @@ void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
 }
 
 void SceneManager::StartAttackWithLoadedScene() {
-    if (!Attack::enemySceneData || !AttackManager::instance) return EnterNormalMode();
+    auto sceneData = Attack::Read().enemySceneData;
+    if (!sceneData || !AttackManager::instance) return EnterNormalMode();
     SceneItems::selectedUnit.reset();
     CameraManager::ZoomOnPosition({20, 0, 20}, 7, 10, true);
-    auto sceneData = Attack::enemySceneData;
     ChangeWorld(sceneData->backgroundId, false);
     UIManager::HideSceneEnteringWindow();
 
     const int seen = DataBaseManager::GetAttackData().enemiesSeen;
-    if (!Session::Read<SceneState>().isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::specificEnemy)
+    if (!Session::Read<SceneState>().isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::Read().specificEnemy)
         sceneData = std::make_shared<SceneData>(ModifySceneWithVuzad(*sceneData));
     AddEnemyBuildings(sceneData->buildings);
     AttackManager::instance->InitAttack(*sceneData);
@@ -130,10 +130,11 @@ void SceneManager::StartAttackWithLoadedScene() {
 
 SceneData SceneManager::ModifySceneWithVuzad(SceneData sceneData) {
     sceneData.username = VuzadName;
-    Attack::avatarData.head = sceneData.avatarData.head = "head 28";
-    Attack::avatarData.body = sceneData.avatarData.body = "body 28";
-    Attack::avatarData.dance = sceneData.avatarData.dance = fmt::format("dance {}", Random::Range(1, 21));
-    Attack::avatarData.message = sceneData.avatarData.message = Constants::vuzadMessage;
+    sceneData.avatarData.head = "head 28";
+    sceneData.avatarData.body = "body 28";
+    sceneData.avatarData.dance = fmt::format("dance {}", Random::Range(1, 21));
+    sceneData.avatarData.message = Constants::vuzadMessage;
+    if (auto* attack = Attack::Edit()) attack->avatarData = sceneData.avatarData;
     sceneData.backgroundId = Random::Range(0, 7);
     ChangeWorld(sceneData.backgroundId, false);
     sceneData.buildings = ChangeBuildingSkinData(std::move(sceneData.buildings));
@@ -166,7 +167,8 @@ void SceneManager::StartLevel(int levelId) {
             if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::ATTACK;
             ClearScene();
             World::StartLevel(levelId, instance->WhileAlive([levelId] {
-                const int worldId = World::currentWorld ? World::currentWorld->world.worldId : 1;
+                const auto* world = World::CurrentWorld();
+                const int worldId = world ? world->world.worldId : 1;
                 AnalyticsController::StartLevel(fmt::format("{}-{}", worldId, levelId), true);
                 StartAttackWithLoadedScene();
             }));
@@ -195,8 +197,9 @@ void SceneManager::LoadSceneForReplay(const std::string& attackId) {
 }
 
 void SceneManager::StartReplay() {
-    if (!Attack::attackToReplay || !AttackManager::instance) return EnterNormalMode();
-    const AttackRecord& record = *Attack::attackToReplay;
+    const auto& replay = Attack::Read().attackToReplay;
+    if (!replay || !AttackManager::instance) return EnterNormalMode();
+    const AttackRecord& record = *replay;
     AnalyticsController::EnterReplay(record._id, record);
     SceneItems::selectedUnit.reset();
     UIManager::HideSceneEnteringWindow();

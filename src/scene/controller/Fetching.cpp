@@ -54,7 +54,8 @@ void PlayLoadingMusic() {
 void GrantDailyGifts() {
     if (Player::IsInTutorial() && Player::GetTutorialStep() <= 4) return;
     SceneItems::PlaceDailyRewardBoxes();
-    if (std::exchange(Player::firstGetMeOfSession, false)) LoginChallenge::EarnTodaysReward(true);
+    if (auto* player = Player::Edit(); player && std::exchange(player->firstGetMeOfSession, false))
+        LoginChallenge::EarnTodaysReward(true);
 }
 
 void HandleSceneLoad(bool alreadyLoggedIn) {
@@ -108,8 +109,10 @@ void RestartOutdatedTutorial() {
     const int version = TutorialUtilities::GetTutorialVersion();
     SceneAPI::ResetPlayerToDefaultScene(version, WhileSignedIn([version](int status, const std::string&) {
                                             if (status != 200) return SceneManager::Logout(false, PlayerLoadError);
-                                            Player::playerResponse->tutorialVersion = version;
-                                            Player::playerResponse->tutorialStep = 1;
+                                            if (auto* profile = Player::EditProfile()) {
+                                                profile->tutorialVersion = version;
+                                                profile->tutorialStep = 1;
+                                            }
                                             SceneManager::LoadUserScene();
                                         }));
 }
@@ -140,7 +143,7 @@ void HandlePlayerLoad(bool success, int status, bool alreadyLoggedIn) {
     SceneManager::instance->StartRoutine(FeatureFlagController::FetchFeatureFlags());
     Scene::GetScene(WhileSignedIn([=](bool got, int answer) { OnSceneGetCallback(got, answer, alreadyLoggedIn); }));
     ABTesterController::LoadTutorialTag();
-    RemoteLogSetup::SetPlayerData(Player::playerID, std::to_string(Player::GetEducationUserId()));
+    RemoteLogSetup::SetPlayerData(Player::Read().playerID, std::to_string(Player::GetEducationUserId()));
     Player::UpdateLearnerData();
     SceneManager::OnPlayerInitEvent.Raise();
 }
@@ -168,7 +171,7 @@ void SceneManager::LoadUserScene() {
     UIController::SetLoadingText("Finding your haven...");
     Brimwold::User::UserAPI::GetInstance()->Init(Config::GetSelectedEnvionment(),
                                                  QuillhavenResponseProxy::GetInstance());
-    const bool alreadyLoggedIn = Player::loggedIn;
+    const bool alreadyLoggedIn = Player::Read().loggedIn;
     Player::Init(WhileSignedIn([=](bool success, int status) { HandlePlayerLoad(success, status, alreadyLoggedIn); }));
 }
 

@@ -94,9 +94,9 @@ void SceneManager::UpdateFriendReqAlert() {
 }
 
 void SceneManager::ShowUsernameChangePopup() {
-    if (!Player::playerResponse || !Player::playerResponse->usernameChanged)
+    if (!Player::Read().playerResponse || !Player::Read().playerResponse->usernameChanged)
         return Log::Info("<color=yellow>Player username wasnt migrated</color>");
-    const auto& change = *Player::playerResponse->usernameChanged;
+    const auto& change = *Player::Read().playerResponse->usernameChanged;
     if (!change.isUsernameChanged || change.isPopupSeen)
         return Log::Info("<color=green>Player already saw username change popup</color>");
     const auto window = UIManager::ShowUsernameChangedWindow();

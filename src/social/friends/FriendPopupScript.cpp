@@ -86,7 +86,7 @@ void FriendPopupScript::SetData(const FriendRequest& request, const std::string&
         message->SetText(offers.accept ? "wants to be your friend." : "has not answered yet.");
         // Of a request, only the card: the other child's look.
         return FriendsList::GetFriendCardInfo(name, WhileAlive([this, asked = ++opened] {
-                                                  const auto& card = FriendsList::friendCardData;
+                                                  const auto& card = FriendsList::Read().friendCardData;
                                                   if (asked != opened || !card || !card->avatarData) return;
                                                   AvatarData look = *card->avatarData;
                                                   look.FixCostumeIssues();
@@ -100,11 +100,11 @@ void FriendPopupScript::SetData(const FriendRequest& request, const std::string&
     });
     FriendsList::GetFriendInfo(name, WhileAlive([this, asked = ++opened] {
                                    if (asked != opened) return;
-                                   if (!FriendsList::friendData) {
+                                   if (!FriendsList::Read().friendData) {
                                        Log::Error("FPScript: Friend data is null, cannot instantiate friend");
                                        return message->SetText(NotLoaded);
                                    }
-                                   ShowProfile(*FriendsList::friendData);
+                                   ShowProfile(*FriendsList::Read().friendData);
                                }));
 }
 
