@@ -1,6 +1,5 @@
 #include "core/windows/UIManager.h"
 
-#include "api/Player.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
@@ -82,7 +81,8 @@ void UIManager::UncountMenu() {
 }
 
 void UIManager::MenuClosed() {
-    if (Player::Read().playerID.empty()) return;
+    // A menu that closes at the sign-out, or before the first sign-in, counts for nobody.
+    if (!Session::Current()) return;
     UncountMenu();
     QHEventManger::WindowClose();
     OnMenuClosed.Raise();
