@@ -1,5 +1,7 @@
 #include "battle/AttackManager.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/replay/ReplayOverlayScript.h"
+#include "core/Session.h"
 #include "state/SceneState.h"
 #include "support/ModelTest.h"
 
@@ -8,19 +10,18 @@ namespace {
 struct Flow : ModelTest {};
 
 TEST_F(Flow, AMatchCostsByTheHallsLevelAndEachSkipDoublesIt) {
+    Session game;
     for (const auto [level, cost] : {std::pair{0, 1100}, {1, 10}, {4, 110}, {5, 170}, {12, 1100}, {13, 1100}}) {
         SceneState::townHallLvl = level;
         EXPECT_EQ(AttackManager::GetMatchCost(), cost) << level;
     }
     SceneState::townHallLvl = 4;
-    AttackManager::nextMultiplier = 1;
     std::vector<int> skips;
     for (int skip = 0; skip < 4; ++skip) {
         skips.push_back(AttackManager::GetSkipCost());
-        AttackManager::nextMultiplier *= 2;
+        game.Part<MatchmakingState>().nextMultiplier *= 2;
     }
     EXPECT_EQ(skips, (std::vector<int>{110, 220, 440, 880}));
-    AttackManager::nextMultiplier = 1;
 }
 
 TEST_F(Flow, AReplayPlaysOnlyWhatItCanAndKeepsTheRecordedOrder) {

@@ -8,8 +8,9 @@
 #include "api/Player.h"
 #include "api/World.h"
 #include "battle/AttackManager.h"
-#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/replay/ReplayOverlayScript.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
@@ -74,7 +75,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
         HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return Log::Info("Can't Attack because of troop count or attack count.");
     }
-    MatchmakingWindowScript::DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     GuidanceManager::EndCurrentGuidance();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
@@ -156,7 +157,7 @@ void SceneManager::StartLevel(int levelId) {
         if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     }
-    MatchmakingWindowScript::DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SceneState::isSinglePlayer = true;
     SaveThen([levelId] {
@@ -175,7 +176,7 @@ void SceneManager::StartLevel(int levelId) {
 }
 
 void SceneManager::EnterReplayMode(const std::string& attackId) {
-    MatchmakingWindowScript::DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SaveThen([attackId] {
         UIManager::CloseAllWindows();
