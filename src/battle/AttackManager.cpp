@@ -9,6 +9,7 @@
 #include "battle/fight/FightView.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "battle/intro/BattleIntroWindowScript.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "battle/result/ResultWindowScript.h"
 #include "core/Session.h"
@@ -47,6 +48,10 @@ int AttackManager::GetMatchCost() {
     static constexpr int Costs[] = {10, 50, 75, 110, 170, 250, 380, 580, 750, 900, 1000, 1100};
     const int level = Session::Read<SceneState>().townHallLvl;
     return level >= 1 && level <= int(std::size(Costs)) ? Costs[level - 1] : 1100;
+}
+
+int AttackManager::GetSkipCost() {
+    return GetMatchCost() * Session::Read<MatchmakingState>().nextMultiplier;
 }
 
 void AttackManager::Awake() {

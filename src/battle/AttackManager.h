@@ -25,8 +25,6 @@ public:
     using AttackData = AttackRecord;
 
     static inline Ref<AttackManager> instance;
-    /// What the price of looking for another opponent is multiplied by; it doubles with every paid skip.
-    static inline int nextMultiplier = 1;
     static inline Event<> OnChallengeStarted;
     static inline Event<> OnChallengeEnded;
 
@@ -35,7 +33,8 @@ public:
 
     /// The gold that one match costs at the player's Vizidu Vuzi level.
     static int GetMatchCost();
-    static int GetSkipCost() { return GetMatchCost() * nextMultiplier; }
+    /// The match cost times the signed-in game's multiplier (see MatchmakingState).
+    static int GetSkipCost();
 
     /// A new record for the enemy base that the scene has just built. Also drops the record of a skipped base.
     void InitAttack(const SceneData& sceneData);

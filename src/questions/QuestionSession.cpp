@@ -23,6 +23,7 @@
 #include "progression/season/Season.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionWindowCreator.h"
+#include "questions/TutorialQuestions.h"
 #include "questions/older/QuestionWindowScript.h"
 #include "questions/summary/SummaryOverlayScript.h"
 #include "questions/window/QuestionWindow.h"
@@ -30,10 +31,9 @@
 #include "scene/SceneTimeManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "state/TutorialProgress.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/providers/GameMetrics.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/TutorialView.h"
 
 using Brimwold::Education::QuestionWindowCreator;
 
@@ -56,6 +56,12 @@ void CountAnswer(bool isCorrect) {
         ++player->edData.numQuestions;
         if (isCorrect) ++player->edData.numCorrect;
     }
+}
+
+Brimwold::Education::Question TutorialQuestion() {
+    const TutorialQuestions& asked = Session::Read<TutorialQuestions>();
+    if (!asked.questions.empty()) Log::Info("[TUT]: GETTING QUESTION WITH INDEX {}", asked.questionIndex);
+    return asked.Current();
 }
 
 } // namespace
@@ -126,7 +132,7 @@ void QuestionSession::ShowNewQuestionWindowTutorial() {
     if (PrefersOlderWindow() && QuestionManager::instance) {
         // The older window asks the tutorial's own question, and marks it on the device.
         try {
-            QuestionManager::instance->TakeQuestion(TutorialView::GetQuestion());
+            QuestionManager::instance->TakeQuestion(TutorialQuestion());
         } catch (const Error& error) {
             Log::Error("The tutorial's question cannot be asked: {}", error.what());
             instance->run = Run::None;
@@ -135,11 +141,12 @@ void QuestionSession::ShowNewQuestionWindowTutorial() {
         OpenOlderWindow();
         return;
     }
-    instance->ShowTutorialQuestion(Session::Read<TutorialState>().CurrentStep != StepWithManyQuestions);
+    const auto& tutorial = TutorialProgress::instance;
+    instance->ShowTutorialQuestion(!tutorial || tutorial->CurrentStep() != StepWithManyQuestions);
 }
 
 void QuestionSession::ShowTutorialQuestion(bool autoClose) {
-    creator->CreateTutorialWindow(TutorialView::GetQuestion(), {.closeAfterAnswer = autoClose, .isTutorial = true});
+    creator->CreateTutorialWindow(TutorialQuestion(), {.closeAfterAnswer = autoClose, .isTutorial = true});
 }
 
 void QuestionSession::ShowSinglePlayerQuestionWindow(int passageId) {
@@ -233,7 +240,7 @@ void QuestionSession::HandleTutorialQuestionAnswered(bool isCorrect) {
     Log::Info("Tutorial Question Answered {}", FormatBool(isCorrect));
     if (isCorrect) {
         RewardBox::IncrementWeeklyReward();
-        TutorialView::IncrementQuestionIndex();
+        if (TutorialQuestions* asked = Session::CurrentPart<TutorialQuestions>()) ++asked->questionIndex;
         SceneTimeManager::AdvanceGameClock(PointsToDecrease);
     }
     OnTutorialQuestionAnswered.Raise(isCorrect);
@@ -269,7 +276,8 @@ void QuestionSession::HandleOnQuestionWindowClosed() {
 }
 
 void QuestionSession::PayOut() {
-    if (TutorialView::FinishedPartOne() && !openingBoxes.IsRunning() && !Application::IsQuitting())
+    const auto& tutorial = TutorialProgress::instance;
+    if ((!tutorial || tutorial->FinishedPartOne()) && !openingBoxes.IsRunning() && !Application::IsQuitting())
         openingBoxes = StartRoutine(OpenQueuedBoxes());
     if (const int minutes = TakeAdvanceOnClose(); minutes > 0) SceneTimeManager::AdvanceGameClock(minutes);
     SceneManager::SetTimeBoostUI();

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
-#include "questions/service/Question.h"
 #include "records/Common.h"
-
-#include <cstddef>
-#include <vector>
 
 class BaseItemScript;
 
@@ -15,9 +11,6 @@ struct TutorialState {
     int CurrentStep = 0;
     /// Lets the player select items that the tutorial does not point at.
     bool AllowSelection = false;
-    /// The tutorial brings its own questions, and moves on to the next after each correct answer.
-    std::vector<Brimwold::Education::Question> questions;
-    std::size_t questionIndex = 0;
     /// Hero levels that are finished and not yet seen.
     int heroNotifs = 0;
 };

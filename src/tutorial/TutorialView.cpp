@@ -7,6 +7,7 @@
 #include "engine/runtime/Log.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
+#include "questions/TutorialQuestions.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
@@ -29,8 +30,8 @@ TutorialView::~TutorialView() {
     if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) {
         tutorial->CurrentStep = 0;
         tutorial->AllowSelection = false;
-        tutorial->questionIndex = 0;
     }
+    if (TutorialQuestions* asked = Session::CurrentPart<TutorialQuestions>()) asked->questionIndex = 0;
 }
 
 void TutorialView::Awake() {
@@ -38,8 +39,8 @@ void TutorialView::Awake() {
     if (Instance) return Log::Warning("Another instance type <TutorialView> already exists.");
     Instance = this;
     TutorialProgress::instance = &progress;
-    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>())
-        tutorial->questions = AuthoredTutorialQuestions();
+    if (TutorialQuestions* asked = Session::CurrentPart<TutorialQuestions>())
+        asked->questions = AuthoredTutorialQuestions();
 }
 
 int TutorialView::CurrentStep() {
@@ -54,20 +55,9 @@ void TutorialView::AdvanceStep() {
     if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) ++tutorial->CurrentStep;
 }
 
-void TutorialView::IncrementQuestionIndex() {
-    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) ++tutorial->questionIndex;
-}
-
 void TutorialView::SetTutorialQuestion(int tutorialQuestionIndex) {
-    if (TutorialState* tutorial = Session::CurrentPart<TutorialState>())
-        tutorial->questionIndex = tutorialQuestionIndex;
-}
-
-Brimwold::Education::Question TutorialView::GetQuestion() {
-    const TutorialState& tutorial = Session::Read<TutorialState>();
-    if (tutorial.questions.empty()) return {};
-    Log::Info("[TUT]: GETTING QUESTION WITH INDEX {}", tutorial.questionIndex);
-    return tutorial.questions[tutorial.questionIndex % tutorial.questions.size()];
+    if (TutorialQuestions* asked = Session::CurrentPart<TutorialQuestions>())
+        asked->questionIndex = tutorialQuestionIndex;
 }
 
 std::string TutorialView::GetCurrentExperimentVersion() {

@@ -19,9 +19,7 @@ public:
 
     /// The signed-in game's step (see TutorialState).
     static int CurrentStep();
-    /// Past the last question it begins again at the first.
-    static Brimwold::Education::Question GetQuestion();
-    static void IncrementQuestionIndex();
+    /// Which of its questions the tutorial asks next (see TutorialQuestions).
     static void SetTutorialQuestion(int tutorialQuestionIndex);
 
     static void InitializeCurrentStep(int step);

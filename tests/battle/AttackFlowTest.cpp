@@ -1,4 +1,5 @@
 #include "battle/AttackManager.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "core/Session.h"
 #include "state/SceneState.h"
@@ -16,14 +17,12 @@ TEST_F(Flow, AMatchCostsByTheHallsLevelAndEachSkipDoublesIt) {
         EXPECT_EQ(AttackManager::GetMatchCost(), cost) << level;
     }
     BaseCounters().townHallLvl = 4;
-    AttackManager::nextMultiplier = 1;
     std::vector<int> skips;
     for (int skip = 0; skip < 4; ++skip) {
         skips.push_back(AttackManager::GetSkipCost());
-        AttackManager::nextMultiplier *= 2;
+        game.Part<MatchmakingState>().nextMultiplier *= 2;
     }
     EXPECT_EQ(skips, (std::vector<int>{110, 220, 440, 880}));
-    AttackManager::nextMultiplier = 1;
 }
 
 TEST_F(Flow, AReplayPlaysOnlyWhatItCanAndKeepsTheRecordedOrder) {

@@ -196,7 +196,7 @@ TEST_F(Achievements, TheNextChildOnTheSameComputerSeesOnlyTheirOwnSeasonGoalsAnd
     Collect();
     Pupil(driver).Read(3);
     driver.Wait(2);
-    ASSERT_GE(Season::currentSeason->progress.totalSeasonAmulets, 3);
+    ASSERT_GE(Season::currentSeason()->progress.totalSeasonAmulets, 3);
     ASSERT_TRUE(AchievementManager::instance->completeIds.contains(FirstHarvest));
 
     SceneManager::Logout(true);
@@ -214,8 +214,8 @@ TEST_F(Achievements, TheNextChildOnTheSameComputerSeesOnlyTheirOwnSeasonGoalsAnd
     EXPECT_FALSE(AchievementManager::instance->completeIds.contains(FirstHarvest));
     EXPECT_THAT(StripNames(), testing::StartsWith("First Harvest;"));
     EXPECT_EQ(driver.TextOf("#Little Reader/Count"), "0");
-    ASSERT_TRUE(Season::currentSeason);
-    EXPECT_EQ(Season::currentSeason->progress.totalSeasonAmulets, 0);
+    ASSERT_TRUE(Season::currentSeason());
+    EXPECT_EQ(Season::currentSeason()->progress.totalSeasonAmulets, 0);
     EXPECT_EQ(driver.TextOf("#Season/QuestionsAmount"), "0/3");
     Press("#Achievements");
     // With the three buildings that every base needs, which the tutorial completed.

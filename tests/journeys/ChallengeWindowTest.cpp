@@ -1,6 +1,7 @@
 #include "HudJourney.h"
 #include "api/PlayerVUviro.h"
 #include "battle/AttackManager.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Session.h"
 #include "engine/storage/Preferences.h"
@@ -89,11 +90,11 @@ TEST_P(Refusal, ChargesNothingAndLetsAGuidedChildLeave) {
     Enter();
     driver.Tap("#Challenge");
     driver.Until("#MatchmakingWindow");
-    MatchmakingWindowScript::DisableClose = true;
+    Session::CurrentPart<MatchmakingState>()->DisableClose = true;
     driver.Tap("#AttackButton");
     driver.Until(refusal, 2);
     EXPECT_EQ(Session::Read<SceneState>().gameMode, Common::GameMode::NORMAL);
-    EXPECT_FALSE(MatchmakingWindowScript::DisableClose);
+    EXPECT_FALSE(Session::Read<MatchmakingState>().DisableClose);
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, gold);
 }
 

@@ -156,13 +156,13 @@ TEST_F(OneClass, ThreeChildrenBefriendReadTheirLetterRankMakeATeamAndOneChalleng
     Press("#Close");
 
     // The teacher writes to the class; the letter reaches the child who plays now at once, and waits for the others.
-    const int unread = MailboxManager::unreadMessageCount;
+    const int unread = MailboxManager::GetUnreadMessageCount();
     server->SendMail({.to = server::Addressees::Class,
                       .addressee = code,
                       .title = "Well read, Owls!",
                       .body = "Every one of you read this week.",
                       .reward = "Jar of VUviro"});
-    ASSERT_TRUE(UntilInRealTime([unread] { return MailboxManager::unreadMessageCount == unread + 1; }));
+    ASSERT_TRUE(UntilInRealTime([unread] { return MailboxManager::GetUnreadMessageCount() == unread + 1; }));
     const int before = Balance(Username);
     ClaimLetter();
     EXPECT_EQ(Balance(Username), before + 60);

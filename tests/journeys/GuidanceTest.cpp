@@ -1,8 +1,10 @@
 #include "HudJourney.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "engine/text/EnumNames.h"
+#include "hud/HudState.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneTimeManager.h"
@@ -37,9 +39,9 @@ protected:
         EXPECT_FALSE(PointsAtAnything());
         EXPECT_EQ(Session::Read<GuidanceState>().itemOptionToHighlight, Common::ItemOptions::None);
         EXPECT_EQ(Session::Read<GuidanceState>().trainTroopToHighlight, -1);
-        EXPECT_EQ(GameOverlayWindowScript::restrictedItem, -1);
-        EXPECT_FALSE(GameOverlayWindowScript::showAddArrow);
-        EXPECT_FALSE(MatchmakingWindowScript::DisableClose);
+        EXPECT_EQ(Session::Read<HudState>().restrictedItem, -1);
+        EXPECT_FALSE(Session::Read<HudState>().showAddArrow);
+        EXPECT_FALSE(Session::Read<MatchmakingState>().DisableClose);
     }
 
     const std::vector<std::function<void()>> starters{

@@ -41,12 +41,12 @@ protected:
 TEST_F(Mailbox, NewMailMovesTheBadgeAndAClaimIsGrantedOnceThoughTheWindowHasClosed) {
     Arrange(1);
     Enter();
-    ASSERT_TRUE(UntilInRealTime([] { return MailboxManager::unreadMessageCount == 1; })) << "the welcome letter";
+    ASSERT_TRUE(UntilInRealTime([] { return MailboxManager::GetUnreadMessageCount() == 1; })) << "the welcome letter";
     EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "1");
 
     const int fetches = network.Count("GET /realtime/mailboxes/*");
     Send({.title = "A gift from your teacher", .body = "Well read this week!", .reward = "Jar of VUviro"});
-    ASSERT_TRUE(UntilInRealTime([] { return MailboxManager::unreadMessageCount == 2; }))
+    ASSERT_TRUE(UntilInRealTime([] { return MailboxManager::GetUnreadMessageCount() == 2; }))
         << "no fetch, only the channel";
     EXPECT_EQ(network.Count("GET /realtime/mailboxes/*"), fetches);
     EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "2");
@@ -62,7 +62,7 @@ TEST_F(Mailbox, NewMailMovesTheBadgeAndAClaimIsGrantedOnceThoughTheWindowHasClos
     Snapshots("mailbox", 600);
     Press("A gift from your teacher");
     EXPECT_TRUE(driver.Shows("Well read this week!"));
-    EXPECT_EQ(MailboxManager::unreadMessageCount, 1);
+    EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 1);
     network.Once("PATCH /api/rewards/claim/*", ScriptedPeer::Reply::Late());
     Press("#Claim");
     EXPECT_FALSE(driver.IsEnabled("#Claim")) << "a second press would claim again";
@@ -97,15 +97,15 @@ TEST_F(Mailbox, TheBadgeAndTheWindowCountTheLettersOfThisGameAndOfAllGames) {
     network.On("GET /realtime/mailboxes/*", {.body = letters.dump()});
     Arrange(1);
     Enter();
-    ASSERT_TRUE(UntilInRealTime([] { return MailboxManager::unreadMessageCount == 2; }));
+    ASSERT_TRUE(UntilInRealTime([] { return MailboxManager::GetUnreadMessageCount() == 2; }));
     EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "2");
 
     OpenMailbox();
-    EXPECT_EQ(MailboxManager::unreadMessageCount, 2) << "opening the window reads nothing";
+    EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 2) << "opening the window reads nothing";
     Press("For All");
-    EXPECT_EQ(MailboxManager::unreadMessageCount, 1);
+    EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 1);
     Press("For Thistlewick");
-    EXPECT_EQ(MailboxManager::unreadMessageCount, 1) << "another game's letter was never counted";
+    EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 1) << "another game's letter was never counted";
     Press("#Close");
     EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "1");
 }
@@ -130,13 +130,13 @@ TEST_F(Mailbox, TheNewestComesFirstAndOnlyMessagesWithoutAnUnclaimedRewardAreDel
     EXPECT_FALSE(driver.Shows("First news"));
     EXPECT_EQ(Letters().size(), 2U);
 
-    EXPECT_EQ(MailboxManager::unreadMessageCount, 1) << "Second news";
+    EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 1) << "Second news";
     Press("#DeleteAllClaimed");
     EXPECT_TRUE(driver.Shows("#Notice"));
     Press("#NoticeOk");
     EXPECT_FALSE(driver.Shows("Second news"));
     EXPECT_TRUE(driver.Shows("Welcome to Quillhaven!"));
-    EXPECT_EQ(MailboxManager::unreadMessageCount, 0) << "the unread letter that went is no longer counted";
+    EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 0) << "the unread letter that went is no longer counted";
     driver.Wait(0.5f);
     EXPECT_EQ(Letters().size(), 1U);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "questions/QuestionSession.h"
+#include "questions/TutorialQuestions.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "support/BaseCounters.h"
@@ -263,7 +264,7 @@ TEST_F(Reading, WithAutoCloseTheWindowLeavesByItself) {
 
 TEST_F(Reading, ATutorialQuestionIsTriedAgainAndNeverSubmitted) {
     Play();
-    Session::CurrentPart<TutorialState>()->questions = {FromJson<Brimwold::Education::Question>(ServedChoice())};
+    Session::CurrentPart<TutorialQuestions>()->questions = {FromJson<Brimwold::Education::Question>(ServedChoice())};
     QuestionSession::ShowNewQuestionWindowTutorial();
     driver.Wait(0.1f);
     EXPECT_FALSE(driver.Shows("#Button-Close"));
@@ -277,7 +278,7 @@ TEST_F(Reading, ATutorialQuestionIsTriedAgainAndNeverSubmitted) {
     EXPECT_THAT(clockSteps, ElementsAre(60));
     driver.UntilGone("#QuestionWindow", 3);
     EXPECT_EQ(network.Count(Submission), 0);
-    EXPECT_EQ(Session::Read<TutorialState>().questionIndex, 1);
+    EXPECT_EQ(Session::Read<TutorialQuestions>().questionIndex, 1);
     pupil.Open();
 }
 

@@ -22,10 +22,10 @@ TEST_F(SeasonJourney, ThreeRightAnswersReachTheFirstTierWhichTheServerKeeps) {
     Snapshots("season-tier");
 
     SignInAgain();
-    ASSERT_TRUE(Season::currentSeason);
+    ASSERT_TRUE(Season::currentSeason());
     EXPECT_EQ(Season::GetCurrentTier(), 1);
-    EXPECT_EQ(Season::currentSeason->progress.totalSeasonAmulets, 6) << "three answers, and three for the streak";
-    EXPECT_FALSE(Season::currentSeason->seasonIcon.empty());
+    EXPECT_EQ(Season::currentSeason()->progress.totalSeasonAmulets, 6) << "three answers, and three for the streak";
+    EXPECT_FALSE(Season::currentSeason()->seasonIcon.empty());
 
     Season::ClaimEarnedRewards();
     driver.Until("Claimed Earned Reward and 1 More");

@@ -17,6 +17,7 @@
 #include "engine/world/Collider.h"
 #include "engine/world/Renderers.h"
 #include "questions/QuestionManager.h"
+#include "questions/TutorialQuestions.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -155,7 +156,7 @@ protected:
     void AnswerTheGuidesQuestion(bool rightly) {
         if (!driver.Shows("#QuestionWindow")) driver.Tap("#Read");
         driver.Until("#QuestionWindow");
-        const auto question = TutorialView::GetQuestion().question;
+        const auto question = Session::Read<TutorialQuestions>().Current().question;
         const int right = ParseJson(Base64Decode(question.answers.correct).value_or("[0]")).at(0).get<int>();
         if (driver.Shows("QUESTION")) driver.Tap("QUESTION");
         driver.Tap(question.answers.options.at(rightly ? right : (right + 1) % 3));
@@ -1356,7 +1357,7 @@ TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrong
 
     driver.Tap("#Read");
     driver.Until("#QuestionWindowScript");
-    const auto question = TutorialView::GetQuestion();
+    const auto question = Session::Read<TutorialQuestions>().Current();
     EXPECT_EQ(QuestionManager::instance->currentQuestion->question.id, question.question.id) << "the guide's own";
     EXPECT_EQ(driver.TextOf("#Title"), question.passage->name);
     EXPECT_FALSE(driver.Shows("#Button-Close")) << "the tutorial's question is answered before the base";

@@ -58,7 +58,7 @@ protected:
         Settle();
     }
 
-    static SeasonProgress& Progress() { return Season::currentSeason->progress; }
+    static SeasonProgress& Progress() { return Season::currentSeason()->progress; }
     static std::size_t Inventory() { return DataBaseManager::GetRewards().avatar.size(); }
 };
 
@@ -66,7 +66,7 @@ TEST_F(Seasons, ABatchStopsAtEveryTierAndIsSyncedOnceEvenWhenItEndsTheSeason) {
     Begin(Track({10, 11, 31}));
     Earn(16);
     EXPECT_EQ(Season::GetCurrentTier(), 2);
-    EXPECT_FLOAT_EQ(Season::currentSeason->GetTierPercentComplete(), 0.25f);
+    EXPECT_FLOAT_EQ(Season::currentSeason()->GetTierPercentComplete(), 0.25f);
     EXPECT_EQ(Bodies(ProgressSync), std::vector<Json>(1, ParseObject(R"({
         "_id": "r1", "playerId": "", "username": "", "seasonId": 0, "seasonComplete": false, "currentTierId": 2,
         "currentTierAmulets": 5, "nextTierAmuletsRequired": 31, "totalSeasonAmulets": 16,
@@ -97,8 +97,8 @@ TEST_F(Seasons, AFailedFetchKeepsTheSeasonAndAFailedSyncIsMadeGoodByTheNext) {
     for (const ScriptedPeer::Reply& reply : std::vector<ScriptedPeer::Reply>{
              {.status = 404}, {.body = "<html>"}, {.body = "[]"}, {.body = ToText(withGap)}})
         EXPECT_FALSE(Load(reply)) << reply.body;
-    EXPECT_EQ(Season::currentSeason->GetTotalSeasonAmulets(), 25);
-    EXPECT_EQ(Season::currentSeason->GetQueueKey(), "2.5newSeasonPopupQueue");
+    EXPECT_EQ(Season::currentSeason()->GetTotalSeasonAmulets(), 25);
+    EXPECT_EQ(Season::currentSeason()->GetQueueKey(), "2.5newSeasonPopupQueue");
 
     int updates = 0;
     Owner listening;
@@ -126,7 +126,7 @@ TEST_F(Seasons, ClaimingGrantsOnlyWhatIsReachedAndNotYetOwned) {
     Earn(3);
     EXPECT_EQ(Season::UpdateRewardsToClaimNumber(), 6);
 
-    const SeasonTierData& first = Season::currentSeason->tiers[0];
+    const SeasonTierData& first = Season::currentSeason()->tiers[0];
     Season::ClaimSpecificRewards(first.bonusRewards[0], first.ClaimKey(true));
     Settle();
     EXPECT_EQ(Bodies(ProgressSync).back().at("claimedTiers"), Json::array({1.5}));

@@ -60,7 +60,7 @@ void HomeScreenController::Awake() {
 }
 
 void HomeScreenController::Start() {
-    seasonProgress->SetActive(Season::currentSeason != nullptr);
+    seasonProgress->SetActive(Season::currentSeason() != nullptr);
     ShowSeasonFigures();
     SetupAvatar();
     updateClassPrompt->SetActive(false);
@@ -68,7 +68,7 @@ void HomeScreenController::Start() {
 }
 
 void HomeScreenController::ShowSeasonFigures() {
-    const auto season = Season::currentSeason;
+    const auto season = Season::currentSeason();
     if (!season) return;
     const SeasonProgress& progress = season->progress;
     const int tier = progress.currentTierId;
@@ -159,7 +159,7 @@ void ChallengeListController::InitChallenges(const std::vector<Challenges::Chall
 
 void ChallengeScreenController::Awake() {
     instance = this;
-    const auto season = Season::currentSeason;
+    const auto season = Season::currentSeason();
     // Without a season there is nothing to show; the page says so rather than failing.
     noSeason->SetActive(!season);
     lists->SetActive(season && !season->seasonOver);

@@ -1,4 +1,5 @@
 #include "battle/hud/AttackOverlayWindowScript.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "core/Session.h"
 #include "engine/text/Numbers.h"
 
@@ -266,7 +267,7 @@ void AttackOverlayWindowScript::OnClickNextButton() {
                                        AnalyticsController::ResourceSourceTypes::Battle,
                                        AnalyticsController::ResourceItemID::Attack))
         return UIManager::ShowAlert("You don't have enough Zodev!", 2);
-    AttackManager::nextMultiplier *= 2;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->nextMultiplier *= 2;
     AnalyticsController::NextAttackScene();
     SceneManager::EnterAttackMode({}, false);
 }

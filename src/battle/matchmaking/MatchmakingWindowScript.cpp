@@ -1,4 +1,5 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "core/Session.h"
 #include "engine/text/Numbers.h"
 
@@ -96,7 +97,7 @@ void MatchmakingWindowScript::OnDestroy() {
 }
 
 void MatchmakingWindowScript::Close() {
-    if (DisableClose) return;
+    if (Session::Read<MatchmakingState>().DisableClose) return;
     WindowScript::Close();
 }
 
@@ -107,7 +108,7 @@ void MatchmakingWindowScript::PrepareTutorialScreen() {
 
 void MatchmakingWindowScript::Refused() {
     // A child who cannot challenge yet must be able to leave and get what is missing.
-    DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
 }
 
 std::string MatchmakingWindowScript::GetDiffCacheKey() {
@@ -166,7 +167,7 @@ void MatchmakingWindowScript::OnAttackButtonClick() {
         Refused();
         return UIManager::ShowAlert(NotEnoughZodev, 3);
     }
-    DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     SceneManager::EnterAttackMode({}, false);
 }
 

@@ -16,7 +16,6 @@ public:
     static inline Ref<MatchmakingWindowScript> instance;
     /// While set, the window cannot be closed: the tutorial leads the player through it. Every change of the scene's
     /// mode clears it, and so does a refused challenge.
-    static inline bool DisableClose = false;
 
     static constexpr auto BadgesText = "Badges Earned";
     static constexpr auto NotEnoughZodev = "You don't have enough Zodev.";

@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
+#include "hud/HudState.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -22,7 +23,7 @@ constexpr int ExpertLevel = 3;
 
 Options PreviewOptions(const BaseItemScript& preview) {
     const bool isGuided =
-        GameOverlayWindowScript::showAddArrow && Session::Read<GuidanceState>().waitForId == preview.fullItemData->id;
+        Session::Read<HudState>().showAddArrow && Session::Read<GuidanceState>().waitForId == preview.fullItemData->id;
     return isGuided ? Options{Add} : Options{Add, Remove};
 }
 

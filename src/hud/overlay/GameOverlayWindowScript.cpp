@@ -12,6 +12,7 @@
 #include "engine/json/Json.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
+#include "hud/HudState.h"
 #include "net/SocketIOWrapper.h"
 #include "progression/season/Season.h"
 #include "progression/shop/ShopState.h"
@@ -39,11 +40,9 @@ int ReadPoints(int status, const std::string& text) {
 void GameOverlayWindowScript::Awake() {
     if (!SceneManager::instance) return;
     instance = this;
-    presetCategory = Common::ShopCategory::None;
-    restrictedItem = -1;
-    showQuestionArrow = showAddArrow = false;
-    // Like the guidance's requests above, the shop's tab arrow lasts only as long as this HUD: a child who leaves in
-    // the middle of a guided step leaves no arrow in the next child's shop.
+    if (HudState* hud = Session::CurrentPart<HudState>()) *hud = {};
+    // Like the guidance's requests to the HUD, the shop's tab arrow lasts only as long as this HUD: a child who leaves
+    // in the middle of a guided step leaves no arrow in the next child's shop.
     if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->HighlightShopCategory = Common::ShopCategory::None;
     WireButtons();
     UIManager::ShowWindow("PointsBanner", true);

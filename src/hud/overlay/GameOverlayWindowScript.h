@@ -18,13 +18,6 @@ class GameOverlayWindowScript : public WindowScript, public ITrackableWindow {
 public:
     static inline Ref<GameOverlayWindowScript> instance;
 
-    /// Requests of the guidance, which last as long as the HUD does. The shop opens on `presetCategory`, and sells only
-    /// `restrictedItem` unless that is -1.
-    static inline Common::ShopCategory presetCategory = Common::ShopCategory::None;
-    static inline int restrictedItem = -1;
-    static inline bool showQuestionArrow = false;
-    static inline bool showAddArrow = false;
-
     std::string WindowID() const override { return "GameHUD"; }
 
     /// Other windows call these to take the same road as the button.

@@ -5,7 +5,9 @@
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
+#include "hud/HudState.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/rewards/RewardWindowScript.h"
@@ -147,7 +149,7 @@ void GameOverlayWindowScript::ClickDebugClockButton() {
         if (const int streak = DataBaseManager::GetQStreak();
             streak != 0 && (streak + 1) % Constants::reward_q_streak == 0)
             if (const auto boxes = UIManager::Open<RewardWindowScript>("RewardWindow")) boxes->InitBattleBoxes("debug");
-        if (!Player::IsInTutorial() && Season::currentSeason) Season::AddAmulets(1);
+        if (!Player::IsInTutorial() && Season::currentSeason()) Season::AddAmulets(1);
     }
     SceneTimeManager::AdvanceGameClock(1);
 }
@@ -168,7 +170,7 @@ void GameOverlayWindowScript::SetAllButtons(bool active) {
     ShowTimeBoostButton(active);
     ShowFriendsButton(active);
     ShowMailboxButton(active);
-    ShowSeasonButton(active && Season::currentSeason);
+    ShowSeasonButton(active && Season::currentSeason());
     ShowArmyButton(false);
     UIManager::ShowNotifAlert();
 }
@@ -185,7 +187,7 @@ void GameOverlayWindowScript::ShowAttackButton(bool active, bool showArrow) {
 
 void GameOverlayWindowScript::ShowQuestionButton(bool active) {
     Show("Read", active);
-    Show("Read/Arrow", showQuestionArrow);
+    Show("Read/Arrow", Session::Read<HudState>().showQuestionArrow);
 }
 
 void GameOverlayWindowScript::ShowSettingsButton(bool active) {
@@ -196,7 +198,7 @@ void GameOverlayWindowScript::ShowSettingsButton(bool active) {
 
 void GameOverlayWindowScript::ShowMailboxButton(bool active) {
     Show("Mailbox", active);
-    if (active && MailboxManager::unreadMessageCount > 0) Show("Mailbox/Count", true);
+    if (active && MailboxManager::GetUnreadMessageCount() > 0) Show("Mailbox/Count", true);
 }
 
 void GameOverlayWindowScript::ShowAchievementOverlay(bool active) {
@@ -210,13 +212,13 @@ void GameOverlayWindowScript::UpdateFeatureGateButtons() {
 }
 
 void GameOverlayWindowScript::HideQuestionArrow() {
-    showQuestionArrow = false;
+    if (HudState* hud = Session::CurrentPart<HudState>()) hud->showQuestionArrow = false;
     Show("Read/Arrow", false);
 }
 
 void GameOverlayWindowScript::HideShopArrow() {
     Show("Shop/Arrow", false);
-    if (!Player::IsInTutorial()) restrictedItem = -1;
+    if (HudState* hud = Session::CurrentPart<HudState>(); hud && !Player::IsInTutorial()) hud->restrictedItem = -1;
 }
 
 void GameOverlayWindowScript::HideArrows() {

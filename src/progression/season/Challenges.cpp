@@ -2,9 +2,11 @@
 
 #include "api/Player.h"
 #include "api/platform/SeasonAPI.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
 #include "net/APIUtils.h"
 #include "progression/season/Season.h"
+#include "progression/season/SeasonState.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ void UpdateChallengeProgress(const ProgressUpdate& update) {
 } // namespace
 
 void Challenges::GenerateAllProgress() {
+    const auto currentChallengeData = Session::Read<SeasonState>().currentChallengeData;
     if (!currentChallengeData || !Season::IsRunning()) return;
     for (const TimeRange timeRange : {TimeRange::Daily, TimeRange::Weekly, TimeRange::Seasonly})
         for (const auto& progress : ListOf(*currentChallengeData, timeRange))
@@ -67,8 +70,9 @@ void Challenges::GenerateAllProgress() {
 }
 
 void Challenges::IncrementStreakChallenges(int streak, bool retry) {
-    if (!Season::currentSeason && !retry)
+    if (!Season::currentSeason() && !retry)
         return Season::GetCurrentSeason([streak] { IncrementStreakChallenges(streak, true); });
+    const auto currentChallengeData = Session::Read<SeasonState>().currentChallengeData;
     if (!currentChallengeData || !Season::IsRunning() || Player::IsInTutorial()) return;
 
     ProgressUpdate changed;
@@ -83,12 +87,14 @@ void Challenges::IncrementStreakChallenges(int streak, bool retry) {
 }
 
 Challenges::ProgressPtr Challenges::FindChallengeProgress(int challengeId) {
+    const auto currentChallengeData = Session::Read<SeasonState>().currentChallengeData;
     if (!currentChallengeData) return nullptr;
     const auto found = currentChallengeData->allProgress.find(challengeId);
     return found == currentChallengeData->allProgress.end() ? nullptr : found->second;
 }
 
 std::vector<Challenge> Challenges::GetChallengesByTimeRange(TimeRange timeRange) {
+    const auto currentChallengeData = Session::Read<SeasonState>().currentChallengeData;
     if (!currentChallengeData) return {};
     auto challenges = currentChallengeData->challenges;
     std::erase_if(challenges, [&](const Challenge& challenge) { return challenge.timeRange != timeRange; });

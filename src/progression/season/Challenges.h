@@ -55,9 +55,6 @@ public:
         JSON_FIELDS(ChallengeData, challenges, dailyProgress, weeklyProgress, seasonlyProgress)
     };
 
-    /// Null without a season, and for a season that has no challenges.
-    static inline std::shared_ptr<ChallengeData> currentChallengeData;
-
     static void GenerateAllProgress();
     /// Without a season this fetches one first, unless it is already the `retry`.
     static void IncrementStreakChallenges(int streak, bool retry = false);

@@ -13,8 +13,8 @@ class Season {
 public:
     using Action = std::function<void()>;
 
-    /// Null until a fetch has succeeded, and again after logout.
-    static inline std::shared_ptr<SeasonData> currentSeason;
+    /// The signed-in game's (see SeasonState): null until a fetch has succeeded, and while nobody is signed in.
+    static std::shared_ptr<SeasonData> currentSeason();
 
     /// The season document as the server sends it, if it makes sense.
     static std::optional<SeasonData> ReadSeason(int status, const std::string& text);
@@ -27,7 +27,7 @@ public:
     static void ShowDuePopups();
     static void Reset();
 
-    static bool IsRunning() { return currentSeason && !currentSeason->seasonOver; }
+    static bool IsRunning();
     /// Every player holds the pass, and with it the bonus rewards.
     static bool HasSeasonPass() { return true; }
     /// 1 without a season.
@@ -54,7 +54,4 @@ public:
     static bool AnyRewardsToClaim() { return StandardRewardsToClaim() || BonusRewardsToClaim(); }
     /// ClaimEarnedRewards, told to analytics, when anything waits; false when nothing did.
     static bool ClaimEverythingWaiting();
-
-private:
-    static inline int amuletsAwaitingSeason = 0;
 };

@@ -32,7 +32,8 @@ Routine SeasonButton::Setup() {
     Marrowbright::API::SeasonAPI::GetCurrentSeason(WhileAlive([this](int status, const std::string& text) {
         const auto season = Season::ReadSeason(status, text);
         if (!season) return;
-        if (Season::currentSeason && Season::currentSeason->seasonId == season->seasonId) return OnSeasonStatusUpdate();
+        if (Season::currentSeason() && Season::currentSeason()->seasonId == season->seasonId)
+            return OnSeasonStatusUpdate();
         RefreshUI(ChooseTier(*season), *season);
     }));
     QHEventManger::Listen<&GameEvents::OnSeasonProgressUpdated>(this, &SeasonButton::OnSeasonStatusUpdate);
@@ -41,7 +42,7 @@ Routine SeasonButton::Setup() {
 }
 
 void SeasonButton::OnSeasonStatusUpdate() {
-    if (Season::currentSeason) RefreshUI(ChooseTier(*Season::currentSeason), *Season::currentSeason);
+    if (Season::currentSeason()) RefreshUI(ChooseTier(*Season::currentSeason()), *Season::currentSeason());
 }
 
 const SeasonTierData* SeasonButton::ChooseTier(const SeasonData& season) {

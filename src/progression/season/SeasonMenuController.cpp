@@ -63,7 +63,7 @@ void SeasonMenuController::Awake() {
 }
 
 void SeasonMenuController::Init() {
-    const auto& season = Season::currentSeason;
+    const auto& season = Season::currentSeason();
     PreviewNextSeason->SetActive(false);
     if (!season) {
         SeasonContainer->SetActive(false);
@@ -89,7 +89,7 @@ void SeasonMenuController::Init() {
 }
 
 void SeasonMenuController::ShowHeader() {
-    const SeasonData& season = *Season::currentSeason;
+    const SeasonData& season = *Season::currentSeason();
     SeasonTitle->SetText(ToUpper(season.name));
     SeasonTitle->SetColor(season.seasonFontColor.GetSeasonFontColor());
     SeasonNumber->SetText(fmt::format("SEASON {}", int(season.seasonId)));
@@ -99,12 +99,12 @@ void SeasonMenuController::ShowHeader() {
 }
 
 int SeasonMenuController::StepCount() const {
-    const int tiers = Season::currentSeason ? int(Season::currentSeason->tiers.size()) : 0;
+    const int tiers = Season::currentSeason() ? int(Season::currentSeason()->tiers.size()) : 0;
     return std::max(1, (tiers + tiersPerStep - 1) / tiersPerStep);
 }
 
 void SeasonMenuController::SetCurrentTierStep() {
-    const int current = Season::currentSeason->progress.currentTierId;
+    const int current = Season::currentSeason()->progress.currentTierId;
     // The page of the tier reached, and never one past the last page, however long or short the track.
     tierStep = std::clamp((current + tiersPerStep - 1) / tiersPerStep, 1, StepCount());
     Log::Info("Current Tier Step: {}Tier Id: {}", tierStep, current);
@@ -113,19 +113,19 @@ void SeasonMenuController::SetCurrentTierStep() {
 void SeasonMenuController::RenderCurrentTiers() {
     SeasonTierContainer->DestroyChildren();
     PrevButton->SetActive(tierStep != 1);
-    const int count = int(Season::currentSeason->tiers.size());
+    const int count = int(Season::currentSeason()->tiers.size());
     // Every tier can be paged to, the last few too.
     NextButton->SetActive(tierStep * tiersPerStep < count);
-    for (int position = 1; const auto& tier : Season::currentSeason->tiers) {
+    for (int position = 1; const auto& tier : Season::currentSeason()->tiers) {
         if (position > (tierStep - 1) * tiersPerStep && position <= tierStep * tiersPerStep)
             Templates::Create<SeasonTierContoller>("SeasonTierColumn", &*SeasonTierContainer)->InitTier(tier);
         ++position;
     }
-    AnalyticsController::ViewSeasonTiers(Season::currentSeason->seasonId, Season::currentSeason->isActive);
+    AnalyticsController::ViewSeasonTiers(Season::currentSeason()->seasonId, Season::currentSeason()->isActive);
 }
 
 void SeasonMenuController::NextTierSet() {
-    if (tierStep * tiersPerStep >= int(Season::currentSeason->tiers.size())) return;
+    if (tierStep * tiersPerStep >= int(Season::currentSeason()->tiers.size())) return;
     ++tierStep;
     RenderCurrentTiers();
 }
@@ -141,7 +141,7 @@ void SeasonMenuController::SetSeasonPassStatus() {
 }
 
 void SeasonMenuController::SetPurchaseNextTierStatus() {
-    const bool canBuy = Season::currentSeason && Season::GetCurrentTier() < Season::currentSeason->tierCount;
+    const bool canBuy = Season::currentSeason() && Season::GetCurrentTier() < Season::currentSeason()->tierCount;
     BuyNextTier->SetActive(canBuy);
     price->SetPrice(RAroz::GetSeasonTierPrice());
 }
@@ -170,7 +170,7 @@ void SeasonMenuController::ClaimRewards() {
 
 void SeasonMenuController::InitProgressBar(float fraction) {
     const float full = fullBar->Size().x - 8;
-    const auto& progress = Season::currentSeason->progress;
+    const auto& progress = Season::currentSeason()->progress;
     if (progress.seasonComplete)
         progressBar->SetSize({full, progressBar->Size().y});
     else if (fraction > 0 && progress.currentTierAmulets != 0)

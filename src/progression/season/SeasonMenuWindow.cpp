@@ -2,6 +2,7 @@
 
 #include "api/endpoints/SeasonAPI.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/http/Http.h"
@@ -10,6 +11,7 @@
 #include "engine/text/Url.h"
 #include "progression/season/Season.h"
 #include "progression/season/SeasonMenuController.h"
+#include "progression/season/SeasonState.h"
 #include "state/QueuesController.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
@@ -64,11 +66,12 @@ void SeasonMenuWindow::Start() {
 void SeasonMenuWindow::Build(SeasonData season) {
     // The game counts amulets and claims before the server hears of them, and the server keeps the furthest of all
     // it has been sent: what is here of this season must not be taken back.
-    if (const auto& local = Season::currentSeason; local && local->seasonId == season.seasonId) {
+    if (const auto local = Season::currentSeason(); local && local->seasonId == season.seasonId) {
         season.progress.KeepAhead(local->progress);
         season.seasonIcon = local->seasonIcon;
     }
-    Season::currentSeason = _currentSeason = std::make_shared<SeasonData>(std::move(season));
+    _currentSeason = std::make_shared<SeasonData>(std::move(season));
+    if (SeasonState* state = Session::CurrentPart<SeasonState>()) state->currentSeason = _currentSeason;
     const SeasonData& current = *_currentSeason;
 
     LoadPicture(*_seasonIcon, "seasonicons/", current.seasonIconPath, "Couldn't load Season Icon {0}");
@@ -106,7 +109,7 @@ void SeasonMenuWindow::Opened() {
 }
 
 void SeasonMenuWindow::Rebuild() {
-    if (!built || Season::currentSeason != _currentSeason) return;
+    if (!built || Season::currentSeason() != _currentSeason) return;
     const float position = _scrollView->Position();
     building.Stop();
     _container->DestroyChildren();

@@ -57,7 +57,7 @@ void SeasonRewardTier::SetTierData(const SeasonTierData& tier, float stepWidth) 
 
 void SeasonRewardTier::UpdateTierCompletion() {
     if (tierData.standardRewards.empty() && tierData.bonusRewards.empty()) return;
-    const auto& season = *Season::currentSeason;
+    const auto& season = *Season::currentSeason();
     const SeasonProgress& progress = season.progress;
     const int total = progress.totalSeasonAmulets;
     const int required = tierData.amuletsRequired;
@@ -103,13 +103,13 @@ void SeasonRewardsMenu::Awake() {
         NextPageButton->SetActive(TierScroll->Position() < 1);
     });
     OnTierUnlocked.Add(this, &SeasonRewardsMenu::RefreshTier);
-    if (!Season::currentSeason) return;
+    if (!Season::currentSeason()) return;
     ShowLabels();
     ShowButtons();
-    if (Season::currentSeason->seasonOver) return;
+    if (Season::currentSeason()->seasonOver) return;
 
     int total = 0, below = 0;
-    for (const auto& tier : Season::currentSeason->tiers) {
+    for (const auto& tier : Season::currentSeason()->tiers) {
         const auto row = Templates::Create<SeasonRewardTier>("SeasonRewardTier", &*ContentView);
         row->SetTierData(tier, StepWidth());
         LoadedTiers.push_back(row);
@@ -125,11 +125,11 @@ float SeasonRewardsMenu::StepWidth() const {
 }
 
 int SeasonRewardsMenu::GetCorrectSeasonNumberText() const {
-    return Season::currentSeason ? int(Season::currentSeason->seasonId) : 0;
+    return Season::currentSeason() ? int(Season::currentSeason()->seasonId) : 0;
 }
 
 void SeasonRewardsMenu::ShowLabels() {
-    const SeasonData& season = *Season::currentSeason;
+    const SeasonData& season = *Season::currentSeason();
     SeasonTitle->SetText(ToUpper(season.name));
     SeasonTitle->SetColor(season.seasonFontColor.GetSeasonFontColor());
     SeasonNumber->SetText(fmt::format("SEASON {}", GetCorrectSeasonNumberText()));
@@ -139,7 +139,7 @@ void SeasonRewardsMenu::ShowLabels() {
 }
 
 void SeasonRewardsMenu::ShowButtons() {
-    BuyTierButton->SetActive(Season::currentSeason && Season::GetCurrentTier() < Season::currentSeason->tierCount);
+    BuyTierButton->SetActive(Season::currentSeason() && Season::GetCurrentTier() < Season::currentSeason()->tierCount);
     ClaimRewardsButton->SetActive(Season::AnyRewardsToClaim());
 }
 
@@ -150,8 +150,8 @@ void SeasonRewardsMenu::ScrollToStep(int step) {
     if (range > 0) TierScroll->SetPosition(std::clamp(x / range, 0.f, 1.f));
     PrevPageButton->SetActive(x > 0);
     NextPageButton->SetActive(view * float(step) < _rewardsWidth - view);
-    if (Season::currentSeason)
-        AnalyticsController::ViewSeasonTiers(Season::currentSeason->seasonId, Season::currentSeason->isActive);
+    if (Season::currentSeason())
+        AnalyticsController::ViewSeasonTiers(Season::currentSeason()->seasonId, Season::currentSeason()->isActive);
 }
 
 void SeasonRewardsMenu::UnlockNextTier() {

@@ -3,6 +3,7 @@
 #include "progression/season/Season.h"
 
 #include "api/endpoints/Callbacks.h"
+#include "core/Session.h"
 #include "core/notices/NotifAlertController.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
@@ -10,6 +11,7 @@
 #include "hud/popups/PopupWindowScript.h"
 #include "hud/prices/RAroz.h"
 #include "hud/rewards/RewardWindowScript.h"
+#include "progression/season/SeasonState.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
@@ -60,10 +62,10 @@ void ReachNextTier(SeasonData& season) {
 }
 
 int CountWaiting(bool bonus) {
-    if (!Season::currentSeason) return 0;
-    const SeasonProgress& progress = Season::currentSeason->progress;
+    if (!Season::currentSeason()) return 0;
+    const SeasonProgress& progress = Season::currentSeason()->progress;
     int waiting = 0;
-    for (const auto& tier : Season::currentSeason->tiers) {
+    for (const auto& tier : Season::currentSeason()->tiers) {
         if (tier.tierId > progress.currentTierId || std::ranges::count(progress.claimedTiers, tier.ClaimKey(bonus)))
             continue;
         for (const auto& reward : RewardsOf(tier, bonus)) waiting += !Season::HasUniqueSeasonReward(*reward);
@@ -100,8 +102,8 @@ void AskForMoreVUviro() {
 } // namespace
 
 void Season::AddAmulets(int amount) {
-    if (!currentSeason) return;
-    SeasonData& season = *currentSeason;
+    if (!currentSeason()) return;
+    SeasonData& season = *currentSeason();
     SeasonProgress& progress = season.progress;
     if (progress.seasonComplete || IsLocked(season.GetTierById(progress.currentTierId)) ||
         IsLocked(season.GetTierById(progress.currentTierId + 1)))
@@ -116,20 +118,21 @@ void Season::AddAmulets(int amount) {
 }
 
 void Season::AddRewardAmulets(int amount) {
-    if (!currentSeason) amuletsAwaitingSeason += amount;
+    if (SeasonState* state = Session::CurrentPart<SeasonState>(); state && !state->currentSeason)
+        state->amuletsAwaitingSeason += amount;
     ClaimEarnedRewards();
     AddAmulets(amount);
 }
 
 void Season::PurchaseNextTier(Action onPurchased) {
     constexpr int Price = RAroz::GetSeasonTierPrice();
-    if (!currentSeason || currentSeason->progress.seasonComplete) return;
+    if (!currentSeason() || currentSeason()->progress.seasonComplete) return;
     if (!SceneManager::EnoughResources(Price, Common::Resource::RAroz)) return AskForMoreVUviro();
 
     const auto onPaid = [onPurchased](bool paid) {
         Log::Info("Success Purchasing Season Tier: {}", FormatBool(paid));
         if (!paid) return AskForMoreVUviro();
-        if (currentSeason && !currentSeason->progress.seasonComplete) ReachNextTier(*currentSeason);
+        if (currentSeason() && !currentSeason()->progress.seasonComplete) ReachNextTier(*currentSeason());
         SyncSeasonProgress();
         Notify(onPurchased);
     };
@@ -158,10 +161,10 @@ int Season::UpdateRewardsToClaimNumber() {
 }
 
 void Season::ClaimSpecificRewards(const RewardPtr& reward, float claimKey, Action onSynced) {
-    if (!currentSeason) return;
+    if (!currentSeason()) return;
     DataBaseManager::AddRewards(reward->GetSceneRewardData(), true);
     ShowClaimed(reward, 0);
-    currentSeason->progress.claimedTiers.push_back(claimKey);
+    currentSeason()->progress.claimedTiers.push_back(claimKey);
     SyncSeasonProgress([onSynced] {
         GameOverlayWindowScript::AdjustSeasonClaimAlert(-1);
         Notify(onSynced);
@@ -169,7 +172,7 @@ void Season::ClaimSpecificRewards(const RewardPtr& reward, float claimKey, Actio
 }
 
 void Season::ClaimTierTrack(const SeasonTierData& tier, bool bonus, Action onSynced) {
-    if (!currentSeason) return;
+    if (!currentSeason()) return;
     std::vector<RewardPtr> lacking;
     std::ranges::copy_if(RewardsOf(tier, bonus), std::back_inserter(lacking),
                          [](const RewardPtr& reward) { return !HasUniqueSeasonReward(*reward); });
@@ -177,7 +180,7 @@ void Season::ClaimTierTrack(const SeasonTierData& tier, bool bonus, Action onSyn
         DataBaseManager::AddRewards(Reward::RewardListToRewardData(lacking), true);
         ShowClaimed(lacking.back(), lacking.size() - 1);
     }
-    currentSeason->progress.claimedTiers.push_back(tier.ClaimKey(bonus));
+    currentSeason()->progress.claimedTiers.push_back(tier.ClaimKey(bonus));
     SyncSeasonProgress([onSynced, count = int(lacking.size())] {
         GameOverlayWindowScript::AdjustSeasonClaimAlert(-count);
         Notify(onSynced);
@@ -185,15 +188,15 @@ void Season::ClaimTierTrack(const SeasonTierData& tier, bool bonus, Action onSyn
 }
 
 bool Season::ClaimEverythingWaiting() {
-    if (!currentSeason || !AnyRewardsToClaim()) return false;
-    AnalyticsController::ClaimSeasonRewards(currentSeason->seasonId, BonusRewardsToClaim(), StandardRewardsToClaim());
+    if (!currentSeason() || !AnyRewardsToClaim()) return false;
+    AnalyticsController::ClaimSeasonRewards(currentSeason()->seasonId, BonusRewardsToClaim(), StandardRewardsToClaim());
     ClaimEarnedRewards();
     return true;
 }
 
 void Season::ClaimEarnedRewards() {
-    if (!currentSeason) return;
-    auto earned = CollectEarnedRewards(*currentSeason);
+    if (!currentSeason()) return;
+    auto earned = CollectEarnedRewards(*currentSeason());
     std::erase_if(earned, [](const RewardPtr& reward) { return reward->isInPlayersRewards(); });
     if (earned.empty()) return;
     DataBaseManager::AddRewards(Reward::RewardListToRewardData(earned), true);

@@ -5,6 +5,7 @@
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "hud/HudState.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/info/InfoWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -70,7 +71,7 @@ void BuildingCard::SetLimitInfo() {
 }
 
 void BuildingCard::FollowGuidance() {
-    const int wanted = GameOverlayWindowScript::restrictedItem;
+    const int wanted = Session::Read<HudState>().restrictedItem;
     if (wanted <= 0) return;
     const bool isWanted = wanted == fullItemData->id;
     arrow->SetActive(isWanted);

@@ -7,6 +7,7 @@
 #include "engine/runtime/Templates.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Strings.h"
+#include "hud/HudState.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/shop/BuildingCard.h"
 #include "progression/shop/Checkout.h"
@@ -69,7 +70,7 @@ void ShopWindowScript::Awake() {
     if (GameOverlayWindowScript::instance) {
         LoadOffers(ShopCategory::Treasures);
         LoadOffers(ShopCategory::Heroes);
-        const ShopCategory preset = GameOverlayWindowScript::presetCategory;
+        const ShopCategory preset = Session::Read<HudState>().presetCategory;
         ShowPage(preset == ShopCategory::None ? preset : ShopCategory::Buildings);
         if (preset != ShopCategory::None) RenderSubCategories(preset);
         ShowHeroBadgeIfNeeded();

@@ -32,7 +32,7 @@ void CheckSeasonClick(Vector3 point) {
     if (point.x < 45 || point.x > 55 || point.z < 32 || point.z > 42) return;
 
     constexpr auto feature = FeatureGates::FEATURE::SEASONMENU;
-    if (!Season::currentSeason || Season::currentSeason->seasonOver) {
+    if (!Season::currentSeason() || Season::currentSeason()->seasonOver) {
         UIManager::ShowAlert("The current season is over, check back later!", 5);
     } else if (FeatureGates::HasFeatureUnlocked(feature)) {
         AnalyticsController::ReportScreenVisit(Constants::screen_season, Constants::screen_season);

@@ -9,8 +9,9 @@
 #include "api/Player.h"
 #include "api/World.h"
 #include "battle/AttackManager.h"
-#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/replay/ReplayOverlayScript.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
@@ -75,7 +76,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
         HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return Log::Info("Can't Attack because of troop count or attack count.");
     }
-    MatchmakingWindowScript::DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     GuidanceManager::EndCurrentGuidance();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
@@ -158,7 +159,7 @@ void SceneManager::StartLevel(int levelId) {
         if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     }
-    MatchmakingWindowScript::DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->isSinglePlayer = true;
     SaveThen([levelId] {
@@ -178,7 +179,7 @@ void SceneManager::StartLevel(int levelId) {
 }
 
 void SceneManager::EnterReplayMode(const std::string& attackId) {
-    MatchmakingWindowScript::DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SaveThen([attackId] {
         UIManager::CloseAllWindows();

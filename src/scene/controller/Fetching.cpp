@@ -11,8 +11,9 @@
 #include "api/endpoints/SceneAPI.h"
 #include "api/platform/UserAPI.h"
 #include "battle/AttackManager.h"
-#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -158,10 +159,10 @@ void SceneManager::EnterNormalMode() {
     UIManager::ShowSceneEnteringWindow();
     GroundManager::instance->RemoveNonPlaceableTiles();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::NORMAL;
-    MatchmakingWindowScript::DisableClose = false;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     SoundManager::WipeCache();
     LoadUserScene();
-    AttackManager::nextMultiplier = 1;
+    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->nextMultiplier = 1;
 }
 
 void SceneManager::LoadUserScene() {

@@ -7,6 +7,7 @@
 #include "api/PlayerVUviro.h"
 #include "api/endpoints/RewardBoxAPI.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Templates.h"
 #include "hud/popups/RewardOverlayScript.h"
@@ -23,9 +24,18 @@ namespace {
 /// Rewards that were claimed on the service and are not in the saved base yet.
 constexpr auto Ungranted = "mailbox_ungranted";
 
-/// The sign-in that the manager was set up for; empty until its unread count has arrived.
-std::string initializedFor;
-std::string initializing;
+/// What the manager keeps for the signed-in game, as a part of its Session.
+struct Mailbox {
+    int unreadMessageCount = 0;
+    /// The sign-in that the manager was set up for; empty until its unread count has arrived.
+    std::string initializedFor;
+    std::string initializing;
+};
+
+/// Null while nobody is signed in, when there is no mailbox to follow.
+Mailbox* State() {
+    return Session::CurrentPart<Mailbox>();
+}
 
 std::vector<DatabaseReward> LoadUngranted() {
     return ReadTyped<std::vector<DatabaseReward>>(DataBaseManager::GetStringQueue(Ungranted).value_or(""))
@@ -70,39 +80,48 @@ void MailboxManager::Register() {
     });
     // The event says nothing of the letter, so each counts, whatever game it is for.
     SocketIOWrapper::OnMailReceived.AddForever([] {
-        if (isInitialized()) SetUnreadMessageCount(unreadMessageCount + 1);
+        if (isInitialized()) SetUnreadMessageCount(GetUnreadMessageCount() + 1);
     });
 }
 
 bool MailboxManager::isInitialized() {
-    return !initializedFor.empty() && IsCurrentSignIn(initializedFor);
+    const Mailbox& mailbox = Session::Read<Mailbox>();
+    return !mailbox.initializedFor.empty() && IsCurrentSignIn(mailbox.initializedFor);
+}
+
+int MailboxManager::GetUnreadMessageCount() {
+    return Session::Read<Mailbox>().unreadMessageCount;
 }
 
 void MailboxManager::SetUnreadMessageCount(int count) {
-    unreadMessageCount = std::max(0, count);
-    QHEventManger::Raise<&GameEvents::OnMailcountUpdated>(unreadMessageCount);
+    Mailbox* mailbox = State();
+    if (!mailbox) return;
+    mailbox->unreadMessageCount = std::max(0, count);
+    QHEventManger::Raise<&GameEvents::OnMailcountUpdated>(mailbox->unreadMessageCount);
 }
 
 void MailboxManager::Init() {
     const std::string token = APIUtils::getCurrentAuthToken();
-    if (isInitialized() || initializing == token) return;
-    initializing = token;
-    if (initializedFor != token) unreadMessageCount = 0;
+    Mailbox* mailbox = State();
+    if (!mailbox || isInitialized() || mailbox->initializing == token) return;
+    mailbox->initializing = token;
+    if (mailbox->initializedFor != token) mailbox->unreadMessageCount = 0;
     MailboxAPI::GetInstance()->Init(token, Config::GetSelectedEnvionment(), QuillhavenResponseProxy::GetInstance());
     const int player = Player::GetEducationUserId();
     MailboxAPI::GetInstance()
         ->GetUnreadMessageCount(player, game)
         .Then([token, player](int count) {
-            if (!IsCurrentSignIn(token)) return;
-            initializedFor = token;
-            initializing.clear();
+            Mailbox* mailbox = State();
+            if (!IsCurrentSignIn(token) || !mailbox) return;
+            mailbox->initializedFor = token;
+            mailbox->initializing.clear();
             SetUnreadMessageCount(count);
             // Each is forgotten as it is granted.
             if (const auto kept = LoadUngranted(); !kept.empty()) Grant(kept, false);
             CheckForAutoClaim(player);
         })
         .Catch([token](const Error& error) {
-            if (initializing == token) initializing.clear();
+            if (Mailbox* mailbox = State(); mailbox && mailbox->initializing == token) mailbox->initializing.clear();
             Log::Info("Error getting message count: {}", error.what());
         });
 }

@@ -11,14 +11,13 @@ class MailboxManager {
 public:
     static constexpr GameAudience game = GameAudience::Quillhaven;
 
-    static inline int unreadMessageCount = 0;
-
     /// Listens to the player's loaded base and to the realtime channel, once for the whole run.
     static void Register();
     /// Asks for the unread count, claims what claims itself, and retries kept grants. Once per sign-in.
     static void Init();
     static bool isInitialized();
-    static int GetUnreadMessageCount() { return unreadMessageCount; }
+    /// The signed-in game's; 0 while nobody is signed in.
+    static int GetUnreadMessageCount();
     static void SetUnreadMessageCount(int count);
 
     static void Open(int educationUserId);

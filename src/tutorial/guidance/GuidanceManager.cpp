@@ -1,10 +1,11 @@
 #include "tutorial/guidance/GuidanceManager.h"
 
 #include "api/Player.h"
-#include "battle/matchmaking/MatchmakingWindowScript.h"
+#include "battle/matchmaking/MatchmakingState.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
+#include "hud/HudState.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/shop/ShopState.h"
@@ -140,9 +141,11 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
 void GuidanceManager::GuideToBuildBuilding(int itemId) {
     Guidance& guidance = Begin();
     SceneItems::DeselectSelected();
-    Hud::restrictedItem = itemId;
+    if (HudState* hud = Session::CurrentPart<HudState>()) {
+        hud->restrictedItem = itemId;
+        hud->showAddArrow = true;
+    }
     if (GuidanceState* requests = Requests()) requests->waitForId = itemId;
-    Hud::showAddArrow = true;
     Hud::ShowShopButton(true, true);
     if (GuidanceState* requests = Requests()) requests->itemOptionToHighlight = Common::ItemOptions::Add;
     if (const auto* building = Items::GetItem(itemId))
@@ -158,8 +161,10 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
         SceneItems::DestroyPreviewedItemIfNeeded();
         if (ShopState* shop = Session::CurrentPart<ShopState>())
             shop->HighlightShopCategory = Common::ShopCategory::None;
-        Hud::restrictedItem = -1;
-        Hud::showAddArrow = false;
+        if (HudState* hud = Session::CurrentPart<HudState>()) {
+            hud->restrictedItem = -1;
+            hud->showAddArrow = false;
+        }
         Hud::ShowShopButton(true, false);
     });
 }
@@ -178,7 +183,7 @@ void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
 void GuidanceManager::GuideToAnswerQuestion() {
     Guidance& guidance = Begin();
     SceneItems::DeselectSelected();
-    Hud::showQuestionArrow = true;
+    if (HudState* hud = Session::CurrentPart<HudState>()) hud->showQuestionArrow = true;
     Hud::ShowQuestionButton(true);
     guidance.onEnd.push_back(Hud::HideQuestionArrow);
 }
@@ -192,12 +197,13 @@ void GuidanceManager::GuideToAttack() {
     if (const auto hud = Hud::instance)
         hud->attackButton->OnClick.Add(&guidance, [button = Ref<Button>(hud->attackButton), owner = &guidance] {
             Hud::HideAttackArrow();
-            MatchmakingWindowScript::DisableClose = Player::IsInTutorial();
+            if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>())
+                match->DisableClose = Player::IsInTutorial();
             button->OnClick.Remove(owner);
         });
     guidance.onEnd.push_back([] {
         Hud::HideAttackArrow();
-        MatchmakingWindowScript::DisableClose = false;
+        if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
     });
 }
 
@@ -226,7 +232,7 @@ void GuidanceManager::MenuOpen(Common::Menu menu) {
 
 void GuidanceManager::HideShopButton() {
     Hud::ShowShopButton(false);
-    Hud::showAddArrow = false;
+    if (HudState* hud = Session::CurrentPart<HudState>()) hud->showAddArrow = false;
 }
 
 void GuidanceManager::HighlightItemOption() {

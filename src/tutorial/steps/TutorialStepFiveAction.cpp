@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
+#include "hud/HudState.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementOverlay.h"
@@ -115,7 +116,7 @@ Routine TutorialStepFiveAction::Execute() {
     if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);
     Hud::ShowShopButton(false, false);
     Hud::ShowQuestionButton(false);
-    Hud::presetCategory = Common::ShopCategory::None;
+    if (HudState* hud = Session::CurrentPart<HudState>()) hud->presetCategory = Common::ShopCategory::None;
     EndStep(5);
 }
 
@@ -141,7 +142,7 @@ void TutorialStepFiveAction::OnBuildBuilding(int building) {
     Progress(ProgressionEventType::Start, "Build_" + name);
     // Reading moves the build on, and the arrow says so until the building stands. A guidance would end with the
     // achievements that placing it completes.
-    Hud::showQuestionArrow = true;
+    if (HudState* hud = Session::CurrentPart<HudState>()) hud->showQuestionArrow = true;
     Hud::ShowQuestionButton(true);
 }
 
