@@ -74,7 +74,7 @@ void MatchmakingWindowScript::Start() {
         ShowSinglePage();
     else
         ShowMultiPage();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (std::exchange(World::showRewards, false)) UIManager::Open("RewardPopup");
     UpdateAttackBadge();
     if (Player::IsInTutorial()) {

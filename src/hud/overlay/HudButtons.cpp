@@ -122,7 +122,7 @@ void GameOverlayWindowScript::OnClickArmyButton() {
 void GameOverlayWindowScript::OnClickRewardsMenuButton() {
     Track("ClickBtn:Inventory");
     AnalyticsController::InventoryOpened();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     UIManager::ShowRewardsMenuWindow();
     if (RewardsMenuWindowScript::instance) OnRewardsMenuWindowOpened.Raise(RewardsMenuWindowScript::instance);
 }

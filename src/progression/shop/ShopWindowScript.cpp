@@ -74,7 +74,7 @@ void ShopWindowScript::Awake() {
     }
     instance = this;
     OnShopOpen.Raise();
-    if (SceneItems::selectedItem) SceneItems::DeselectSelected();
+    if (SceneItems::Live().selectedItem) SceneItems::Live().DeselectSelected();
 }
 
 void ShopWindowScript::WireButtons() {
@@ -155,7 +155,7 @@ void ShopWindowScript::RenderSubCategories(ShopCategory category) {
 
     ClearItemsList();
     for (const auto* building : Items::GetBuildingsOfType(type)) {
-        if (building->ShouldShowInShop() || SceneManager::isLevelBuilder)
+        if (building->ShouldShowInShop() || SceneManager::instance->isLevelBuilder)
             Templates::Create<BuildingCard>("ShopCard", &buildingsList->GetObject())->SetSubCategory(*building);
     }
 }

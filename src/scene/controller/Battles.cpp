@@ -51,10 +51,10 @@ void SaveThen(std::function<void()> next) {
 /// The enemy's buildings, for the battle to fight on. An item that the catalogue lacks is left out.
 void AddEnemyBuildings(std::vector<ItemData> buildings) {
     for (ItemData& record : buildings) {
-        SceneItems::AddItem(record, true, false);
+        SceneItems::Live().AddItem(record, true, false);
     }
     GroundManager::instance->UpdateAllNodes();
-    SceneItems::UpdateWalls();
+    SceneItems::Live().UpdateWalls();
 }
 
 void SetTotals() {
@@ -113,7 +113,7 @@ void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
 
 void SceneManager::StartAttackWithLoadedScene() {
     if (!Attack::enemySceneData || !AttackManager::instance) return EnterNormalMode();
-    SceneItems::selectedUnit.reset();
+    SceneItems::Live().selectedUnit.reset();
     CameraManager::ZoomOnPosition({20, 0, 20}, 7, 10, true);
     auto sceneData = Attack::enemySceneData;
     ChangeWorld(sceneData->backgroundId, false);
@@ -198,7 +198,7 @@ void SceneManager::StartReplay() {
     if (!Attack::attackToReplay || !AttackManager::instance) return EnterNormalMode();
     const AttackRecord& record = *Attack::attackToReplay;
     AnalyticsController::EnterReplay(record._id, record);
-    SceneItems::selectedUnit.reset();
+    SceneItems::Live().selectedUnit.reset();
     UIManager::HideSceneEnteringWindow();
     ChangeWorld(record.backgroundId, false);
     AddEnemyBuildings(record.buildings);
@@ -210,14 +210,14 @@ void SceneManager::StartReplay() {
 
 float SceneManager::GetTotalHitpoints() {
     float total = 0;
-    for (const auto& item : SceneItems::itemInstances.Values())
+    for (const auto& item : SceneItems::Live().itemInstances.Values())
         if (item && battle::CountsInTotal(item->fullItemData->keyBuildingType)) total += item->healthPoints;
     return total;
 }
 
 float SceneManager::GetResourceHitpoints(Common::Resource resource) {
     float total = 0;
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (!item) continue;
         const bool store = item->Is(KeyBuildingType::Mine) || item->Is(KeyBuildingType::Storage);
         if (item->Is(KeyBuildingType::TownHall) || (store && item->fullItemData->resource == resource))
@@ -227,7 +227,7 @@ float SceneManager::GetResourceHitpoints(Common::Resource resource) {
 }
 
 bool SceneManager::IsEverythingDestroyed() {
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (!item || item->isTroop || !battle::CountsInTotal(item->fullItemData->keyBuildingType)) continue;
         if (!item->isDestroyed) return false;
     }

@@ -53,7 +53,7 @@ void PlayLoadingMusic() {
 
 void GrantDailyGifts() {
     if (Player::IsInTutorial() && Player::GetTutorialStep() <= 4) return;
-    SceneItems::PlaceDailyRewardBoxes();
+    SceneItems::Live().PlaceDailyRewardBoxes();
     if (std::exchange(Player::firstGetMeOfSession, false)) LoginChallenge::EarnTodaysReward(true);
 }
 
@@ -142,7 +142,7 @@ void HandlePlayerLoad(bool success, int status, bool alreadyLoggedIn) {
     ABTesterController::LoadTutorialTag();
     RemoteLogSetup::SetPlayerData(Player::playerID, std::to_string(Player::GetEducationUserId()));
     Player::UpdateLearnerData();
-    SceneManager::OnPlayerInitEvent.Raise();
+    SceneManager::instance->OnPlayerInitEvent.Raise();
 }
 
 } // namespace

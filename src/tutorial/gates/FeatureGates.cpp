@@ -38,5 +38,5 @@ void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {
 
 void FeatureGate::SetHeroNotifs(int number) {
     heroNotifs = number;
-    SceneItems::SetHeroHubGlow(number > 0);
+    SceneItems::Live().SetHeroHubGlow(number > 0);
 }

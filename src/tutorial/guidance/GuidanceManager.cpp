@@ -42,7 +42,7 @@ bool Highlight(Guidance& guidance, const Ref<BaseItemScript>& item) {
 }
 
 void PointAtMine(Guidance& guidance, int mineId) {
-    const auto mine = SceneItems::FindOneItemById(mineId);
+    const auto mine = SceneItems::Live().FindOneItemById(mineId);
     // An hour's yield, so that there is something to collect.
     if (Highlight(guidance, mine)) mine->Production->UpdateProduction(60);
     QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, [](Common::Resource resource) {
@@ -82,7 +82,7 @@ void GuidanceManager::GuideToCollectResource() {
     Guidance& guidance = Begin();
     QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, UnhighlightItem);
     PointAtMine(guidance, Constants::ZodevTreeId);
-    if (const auto hall = SceneItems::GetViziduVuzi())
+    if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetPosition(), 5.5f, 2, false);
     guidance.After(2, CameraManager::AllowMoving);
     guidance.onEnd.push_back(CameraManager::AllowMoving);
@@ -96,13 +96,13 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
     Log::Debug("Showing Train Troop Guidance");
     Guidance& guidance = Begin();
     guidance.outlastsAchievements = true;
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     currentTroopCount = 0;
     requiredAmountOfTroops = amountToTrain;
     trainTroopToHighlight = itemId;
     itemOptionToHighlight = Common::ItemOptions::Train;
     waitForMenuOpen = Common::Menu::TrainTroops;
-    if (const auto hatch = SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Barracks);
+    if (const auto hatch = SceneItems::Live().FindOneItemByKeyType(Common::KeyBuildingType::Barracks);
         Highlight(guidance, hatch)) {
         waitForId = hatch->fullItemData->id;
         CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), 6, 2, true);
@@ -120,7 +120,7 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
 
 void GuidanceManager::GuideToBuildBuilding(int itemId) {
     Guidance& guidance = Begin();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     waitForId = Hud::restrictedItem = itemId;
     Hud::showAddArrow = true;
     Hud::ShowShopButton(true, true);
@@ -132,8 +132,8 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
         if (builtId == waitForId) EndCurrentGuidance();
     });
     guidance.onEnd.push_back([] {
-        if (SceneItems::previewedItem) SceneItems::DeselectSelected();
-        SceneItems::DestroyPreviewedItemIfNeeded();
+        if (SceneItems::Live().previewedItem) SceneItems::Live().DeselectSelected();
+        SceneItems::Live().DestroyPreviewedItemIfNeeded();
         ShopWindowScript::HighlightShopCategory = Common::ShopCategory::None;
         Hud::restrictedItem = -1;
         Hud::showAddArrow = false;
@@ -143,9 +143,9 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
 
 void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
     Guidance& guidance = Begin();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     itemOptionToHighlight = Common::ItemOptions::Upgrade;
-    if (const auto building = SceneItems::FindOneItemById(itemId); Highlight(guidance, building)) {
+    if (const auto building = SceneItems::Live().FindOneItemById(itemId); Highlight(guidance, building)) {
         waitForId = itemId;
         CameraManager::ZoomOnPosition(building->GetPosition(), 7, 40, true);
     }
@@ -154,7 +154,7 @@ void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
 
 void GuidanceManager::GuideToAnswerQuestion() {
     Guidance& guidance = Begin();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     Hud::showQuestionArrow = true;
     Hud::ShowQuestionButton(true);
     guidance.onEnd.push_back(Hud::HideQuestionArrow);
@@ -164,7 +164,7 @@ void GuidanceManager::GuideToAttack() {
     Guidance& guidance = Begin();
     // The figments that the answer hatched complete achievements of their own.
     guidance.outlastsAchievements = Player::IsInTutorial();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     Hud::ShowAttackButton(true, true);
     if (const auto hud = Hud::instance)
         hud->attackButton->OnClick.Add(&guidance, [button = Ref<Button>(hud->attackButton), owner = &guidance] {
