@@ -1,4 +1,5 @@
 #include "battle/result/ResultWindowScript.h"
+#include "core/QHEventManger.h"
 #include "engine/text/Numbers.h"
 
 #include "api/Player.h"
@@ -55,7 +56,7 @@ void ResultWindowScript::Start() {
 }
 
 void ResultWindowScript::OnClickReturnHomeButton() {
-    if (Player::IsInTutorial()) OnPlayerCompleteTutorialBattle.Raise();
+    if (Player::IsInTutorial()) QHEventManger::Raise<&GameEvents::OnPlayerCompleteTutorialBattle>();
     const bool queueReward = std::exchange(collectReward, false) && !singlePlayer;
     SceneManager::EnterNormalMode();
     if (!queueReward) return;

@@ -76,7 +76,7 @@ void TrainingScript::RemoveFromTrainingQueue(int index) {
 void TrainingScript::QueueChanged() {
     CountQueuedHousing();
     DataBaseManager::UpdateTroopQueue();
-    OnQueueChanged.Raise();
+    QHEventManger::Raise<&GameEvents::OnQueueChanged>();
 }
 
 void TrainingScript::CountQueuedHousing() {
@@ -89,7 +89,7 @@ void TrainingScript::CountQueuedHousing() {
 void TrainingScript::TrainTroop(int troopId, const std::string& skin) {
     QHEventManger::TrainTroop(troopId);
     CountQueuedHousing();
-    OnQueueChanged.Raise();
+    QHEventManger::Raise<&GameEvents::OnQueueChanged>();
     const auto door = SceneItems::lastBarracksSelected
                           ? SceneItems::lastBarracksSelected
                           : SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Camp);

@@ -8,7 +8,6 @@
 #include "api/Player.h"
 #include "api/World.h"
 #include "battle/AttackManager.h"
-#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
@@ -23,6 +22,7 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
 
@@ -75,7 +75,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
         HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return Log::Info("Can't Attack because of troop count or attack count.");
     }
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     GuidanceManager::EndCurrentGuidance();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
@@ -157,7 +157,7 @@ void SceneManager::StartLevel(int levelId) {
         if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     }
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SceneState::isSinglePlayer = true;
     SaveThen([levelId] {
@@ -176,7 +176,7 @@ void SceneManager::StartLevel(int levelId) {
 }
 
 void SceneManager::EnterReplayMode(const std::string& attackId) {
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SaveThen([attackId] {
         UIManager::CloseAllWindows();
