@@ -47,6 +47,10 @@ struct GameEvents {
     Event<> OnSeasonProgressUpdated;
     /// With the number of unread letters.
     Event<int> OnMailcountUpdated;
+    /// The army's queue has changed, for a window that shows it.
+    Event<> OnQueueChanged;
+    /// The player leaves the tutorial's battle.
+    Event<> OnPlayerCompleteTutorialBattle;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

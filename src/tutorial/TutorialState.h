@@ -15,8 +15,9 @@ struct TutorialState {
     int heroNotifs = 0;
 };
 
-/// What the running guidance asks of the base, the HUD and the barracks: the guidance writes it, they read it. It is a
-/// part of the Session, so a guidance cut off by a sign-out asks nothing of the next child's game.
+/// What the running guidance asks of the base, the HUD, the barracks and the challenge window: the guidance writes it,
+/// they read it. It is a part of the Session, so a guidance cut off by a sign-out asks nothing of the next child's
+/// game.
 struct GuidanceState {
     Ref<BaseItemScript> HighlightedItem;
     /// From 0 up, a search of the base by catalogue id finds only this instance.
@@ -30,4 +31,6 @@ struct GuidanceState {
     Common::Menu waitForMenuOpen = Common::Menu::None;
     /// While false, the base ignores taps on its items.
     bool baseClickEnabled = true;
+    /// While the guidance leads a child in the tutorial to a challenge, the challenge window does not close.
+    bool DisableClose = false;
 };

@@ -1,12 +1,12 @@
 #include "HudJourney.h"
 #include "api/PlayerVUviro.h"
 #include "battle/AttackManager.h"
-#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Session.h"
 #include "engine/storage/Preferences.h"
 #include "support/BaseCounters.h"
 #include "support/LogWatch.h"
+#include "tutorial/TutorialState.h"
 
 using Challenge = HudJourney;
 
@@ -90,11 +90,11 @@ TEST_P(Refusal, ChargesNothingAndLetsAGuidedChildLeave) {
     Enter();
     driver.Tap("#Challenge");
     driver.Until("#MatchmakingWindow");
-    Session::CurrentPart<MatchmakingState>()->DisableClose = true;
+    Session::CurrentPart<GuidanceState>()->DisableClose = true;
     driver.Tap("#AttackButton");
     driver.Until(refusal, 2);
     EXPECT_EQ(Session::Read<SceneState>().gameMode, Common::GameMode::NORMAL);
-    EXPECT_FALSE(Session::Read<MatchmakingState>().DisableClose);
+    EXPECT_FALSE(Session::Read<GuidanceState>().DisableClose);
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, gold);
 }
 

@@ -1,5 +1,4 @@
 #include "HudJourney.h"
-#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
@@ -41,7 +40,7 @@ protected:
         EXPECT_EQ(Session::Read<GuidanceState>().trainTroopToHighlight, -1);
         EXPECT_EQ(Session::Read<HudState>().restrictedItem, -1);
         EXPECT_FALSE(Session::Read<HudState>().showAddArrow);
-        EXPECT_FALSE(Session::Read<MatchmakingState>().DisableClose);
+        EXPECT_FALSE(Session::Read<GuidanceState>().DisableClose);
     }
 
     const std::vector<std::function<void()>> starters{

@@ -4,6 +4,4 @@
 struct MatchmakingState {
     /// What the price of looking for another opponent is multiplied by; it doubles with every paid skip.
     int nextMultiplier = 1;
-    /// While the guidance leads a child to a challenge, the challenge window does not close.
-    bool DisableClose = false;
 };

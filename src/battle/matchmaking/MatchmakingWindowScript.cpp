@@ -1,5 +1,4 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
-#include "battle/matchmaking/MatchmakingState.h"
 #include "core/Session.h"
 #include "engine/text/Numbers.h"
 
@@ -20,6 +19,7 @@
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "telemetry/AnalyticsDispatcher.h"
+#include "tutorial/TutorialState.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void MatchmakingWindowScript::OnDestroy() {
 }
 
 void MatchmakingWindowScript::Close() {
-    if (Session::Read<MatchmakingState>().DisableClose) return;
+    if (Session::Read<GuidanceState>().DisableClose) return;
     WindowScript::Close();
 }
 
@@ -108,7 +108,7 @@ void MatchmakingWindowScript::PrepareTutorialScreen() {
 
 void MatchmakingWindowScript::Refused() {
     // A child who cannot challenge yet must be able to leave and get what is missing.
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
 }
 
 std::string MatchmakingWindowScript::GetDiffCacheKey() {
@@ -167,7 +167,7 @@ void MatchmakingWindowScript::OnAttackButtonClick() {
         Refused();
         return UIManager::ShowAlert(NotEnoughZodev, 3);
     }
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SceneManager::EnterAttackMode({}, false);
 }
 

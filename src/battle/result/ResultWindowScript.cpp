@@ -1,4 +1,5 @@
 #include "battle/result/ResultWindowScript.h"
+#include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "engine/text/Numbers.h"
 
@@ -56,7 +57,7 @@ void ResultWindowScript::Start() {
 }
 
 void ResultWindowScript::OnClickReturnHomeButton() {
-    if (Player::IsInTutorial()) OnPlayerCompleteTutorialBattle.Raise();
+    if (Player::IsInTutorial()) QHEventManger::Raise<&GameEvents::OnPlayerCompleteTutorialBattle>();
     const bool queueReward = std::exchange(collectReward, false) && !singlePlayer;
     SceneManager::EnterNormalMode();
     if (!queueReward) return;

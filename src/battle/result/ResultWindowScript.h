@@ -10,8 +10,6 @@
 class ResultWindowScript : public WindowScript {
 public:
     static inline Ref<ResultWindowScript> instance;
-    /// When the player leaves the tutorial's battle.
-    static inline Event<> OnPlayerCompleteTutorialBattle;
 
     void SetData(int stars, const std::vector<TroopData>& troopList, int gold, int elixir, int shards, int damage,
                  int xp, bool levelwon);

@@ -46,7 +46,7 @@ void BarracksWindowScript::Awake() {
     ArmyButton->OnClick.Add(this, &BarracksWindowScript::ShowArmyContainer);
     FigmentsButton->OnClick.Add(this, &BarracksWindowScript::ShowFigmentsContainer);
     ClockButton->OnClick.Add(this, &BarracksWindowScript::ClickQuestion);
-    TrainingScript::OnQueueChanged.Add(this, [this] {
+    QHEventManger::Listen<&GameEvents::OnQueueChanged>(this, [this] {
         if (!adding) RenderTrainingQueue(-1);
     });
     QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(this, [this] { RenderTrainingQueue(-1); });

@@ -77,7 +77,7 @@ void TrainingScript::RemoveFromTrainingQueue(int index) {
 void TrainingScript::QueueChanged() {
     CountQueuedHousing();
     DataBaseManager::UpdateTroopQueue();
-    OnQueueChanged.Raise();
+    QHEventManger::Raise<&GameEvents::OnQueueChanged>();
 }
 
 void TrainingScript::CountQueuedHousing() {
@@ -92,7 +92,7 @@ void TrainingScript::CountQueuedHousing() {
 void TrainingScript::TrainTroop(int troopId, const std::string& skin) {
     QHEventManger::TrainTroop(troopId);
     CountQueuedHousing();
-    OnQueueChanged.Raise();
+    QHEventManger::Raise<&GameEvents::OnQueueChanged>();
     const auto door = SceneItems::Live().lastBarracksSelected
                           ? SceneItems::Live().lastBarracksSelected
                           : SceneItems::Live().FindOneItemByKeyType(Common::KeyBuildingType::Camp);

@@ -11,9 +11,6 @@ public:
     static constexpr auto QueueFullAlert = "You're already training the maximum number of figments!";
     static constexpr auto CannotPayAlert = "You do not have enough resources!";
 
-    /// For a window that shows the queue.
-    static inline Event<> OnQueueChanged;
-
     /// Pays for one unit at the troop's current level and queues it. The queue takes up to twice the army's room,
     /// whatever the size of the unit that comes last. False, with an alert, when it is full or the price is not there.
     static bool Train(int troopId, const std::string& skin);

@@ -9,7 +9,6 @@
 #include "api/Player.h"
 #include "api/World.h"
 #include "battle/AttackManager.h"
-#include "battle/matchmaking/MatchmakingState.h"
 #include "battle/replay/ReplayOverlayScript.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
@@ -24,6 +23,7 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
 
@@ -76,7 +76,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
         HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return Log::Info("Can't Attack because of troop count or attack count.");
     }
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     GuidanceManager::EndCurrentGuidance();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
@@ -159,7 +159,7 @@ void SceneManager::StartLevel(int levelId) {
         if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     }
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->isSinglePlayer = true;
     SaveThen([levelId] {
@@ -179,7 +179,7 @@ void SceneManager::StartLevel(int levelId) {
 }
 
 void SceneManager::EnterReplayMode(const std::string& attackId) {
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
     SaveThen([attackId] {
         UIManager::CloseAllWindows();

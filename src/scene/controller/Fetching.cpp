@@ -28,6 +28,7 @@
 #include "telemetry/ABTesterController.h"
 #include "telemetry/FeatureFlagController.h"
 #include "telemetry/RemoteLogSetup.h"
+#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/gates/FeatureGates.h"
@@ -159,7 +160,7 @@ void SceneManager::EnterNormalMode() {
     UIManager::ShowSceneEnteringWindow();
     GroundManager::instance->RemoveNonPlaceableTiles();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::NORMAL;
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+    if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SoundManager::WipeCache();
     LoadUserScene();
     if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->nextMultiplier = 1;

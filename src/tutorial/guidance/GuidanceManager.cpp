@@ -1,7 +1,6 @@
 #include "tutorial/guidance/GuidanceManager.h"
 
 #include "api/Player.h"
-#include "battle/matchmaking/MatchmakingState.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
@@ -197,13 +196,12 @@ void GuidanceManager::GuideToAttack() {
     if (const auto hud = Hud::instance)
         hud->attackButton->OnClick.Add(&guidance, [button = Ref<Button>(hud->attackButton), owner = &guidance] {
             Hud::HideAttackArrow();
-            if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>())
-                match->DisableClose = Player::IsInTutorial();
+            if (GuidanceState* requests = Requests()) requests->DisableClose = Player::IsInTutorial();
             button->OnClick.Remove(owner);
         });
     guidance.onEnd.push_back([] {
         Hud::HideAttackArrow();
-        if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->DisableClose = false;
+        if (GuidanceState* requests = Requests()) requests->DisableClose = false;
     });
 }
 

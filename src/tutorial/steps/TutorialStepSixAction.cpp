@@ -1,6 +1,5 @@
 #include "tutorial/steps/TutorialStepSixAction.h"
 
-#include "battle/result/ResultWindowScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "engine/runtime/Time.h"
@@ -192,13 +191,14 @@ void TutorialStepSixAction::GuideToAttack() {
     Progress(ProgressionEventType::Start, "Open_Challenge_Window");
     Release("Challenge");
     Progress(ProgressionEventType::Start, "Attack");
-    ResultWindowScript::OnPlayerCompleteTutorialBattle.Add(this, &TutorialStepSixAction::OnPlayerCompletedBattle);
+    QHEventManger::Listen<&GameEvents::OnPlayerCompleteTutorialBattle>(this,
+                                                                       &TutorialStepSixAction::OnPlayerCompletedBattle);
 }
 
 void TutorialStepSixAction::OnPlayerCompletedBattle() {
     if (std::exchange(ended, true)) return;
     Progress(ProgressionEventType::Completed, "Attack");
-    ResultWindowScript::OnPlayerCompleteTutorialBattle.Remove(this);
+    QHEventManger::StopListening<&GameEvents::OnPlayerCompleteTutorialBattle>(this);
     // The next step holds the HUD in its own way.
     hudHeld.reset();
     EndStep(6);
