@@ -135,7 +135,10 @@ bool Player::AcceptProfile(int status, const std::string& text) {
     auto profile = ReadFlat<PlayerResponse>(text);
     if (!profile || profile->_id.empty()) {
         Log::Info("Player Id is null");
-        if (auto* player = Edit()) player->playerResponse = std::move(profile);
+        if (auto* player = Edit()) {
+            player->playerResponse = std::move(profile);
+            player->playerID.clear();
+        }
         return FailLogin("PlayerID is null");
     }
     if (!Session::Current()) session.emplace(Session::NextRules());
