@@ -73,6 +73,11 @@ TEST_F(Campaign, AReadPassageOpensItsStageAndAWonStageTheNextPassage) {
     ReturnToMap();
     EXPECT_TRUE(driver.IsEnabled("#Level2/PassageButton"));
     Show("campaign-next");
+    if (driver.Shows("Collect")) driver.Tap("Collect");
+    driver.Tap("#MatchmakingWindow/Close");
+    driver.UntilGone("#MatchmakingWindow", 5);
+    EXPECT_TRUE(driver.Shows("#Builders")) << "home from a level, the base shows its builders";
+    EXPECT_TRUE(driver.Shows("#Challenges"));
     const Json world = AskServer("GET", "world/1");
     const Json& first = world.at("worldProgress").at("levelProgress").at(0);
     EXPECT_TRUE(first.at("won").get<bool>());

@@ -22,7 +22,10 @@ void ResourceOverlay::Awake() {
 
 void ResourceOverlay::Start() {
     UpdateResources();
-    if (!Session::Read<SceneState>().isSinglePlayer) return;
+    // The flag outlives the level until the map opens again on the way home, and the bar of that home base keeps
+    // its builders and challenges.
+    const auto& counters = Session::Read<SceneState>();
+    if (!counters.isSinglePlayer || counters.gameMode != Common::GameMode::ATTACK) return;
     BuildersInfo->SetActive(false);
     AttackInfo->SetActive(false);
 }
