@@ -1,9 +1,9 @@
 #include "app/MainScene.h"
 
+#include "app/Main.h"
 #include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
 #include "core/Session.h"
-#include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/ui/RestingPace.h"

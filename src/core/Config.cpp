@@ -1,9 +1,9 @@
 #include "core/Config.h"
 
+#include "core/EnvironmentTypes.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Log.h"
 #include "engine/text/EnumNames.h"
-#include "net/EnvironmentTypes.h"
 
 namespace {
 

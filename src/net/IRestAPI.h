@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/EnvironmentTypes.h"
 #include "engine/runtime/Error.h"
-#include "net/EnvironmentTypes.h"
 #include "net/RestAPIService.h"
 
 namespace Brimwold::RestAPI {

@@ -14,6 +14,14 @@ bool QuillhavenResponseProxy::IsIgnored(const std::string& endpoint) const {
     return !endpoint.empty() && endpoint == Config::Address("log", "log/v1");
 }
 
+bool QuillhavenResponseProxy::IsWhitelisted(const std::string& endpoint) const {
+    if (whitelist.contains(endpoint)) return true;
+    for (const std::string& signIn : {Config::Address("identity", "api/sw/player/authenticate/"),
+                                      Config::Address("gateway", "api-gateway/auth/player")})
+        if (!signIn.empty() && endpoint == signIn) return true;
+    return false;
+}
+
 void QuillhavenResponseProxy::OnError(const BrimwoldError& error) {
     // Logging a failed log record would send another, and the log service's 401 is about its own key.
     if (IsIgnored(error.EndPoint)) return;

@@ -10,9 +10,10 @@ class QuillhavenResponseProxy : public IResponseProxy {
 public:
     static QuillhavenResponseProxy* GetInstance();
 
-    /// Addresses are matched exactly.
+    /// Addresses are matched exactly. The sign-in addresses are always on the list: a 401 from them means a wrong
+    /// password, not an expired session.
     void WhitelistEndpoint(const std::string& endpoint) { whitelist.insert(endpoint); }
-    bool IsWhitelisted(const std::string& endpoint) const { return whitelist.contains(endpoint); }
+    bool IsWhitelisted(const std::string& endpoint) const;
     bool IsIgnored(const std::string& endpoint) const;
 
     void OnError(const BrimwoldError& error) override;

@@ -1,6 +1,7 @@
 #include "telemetry/RemoteLogSetup.h"
 
 #include "core/Config.h"
+#include "core/EnvironmentTypes.h"
 #include "engine/http/Http.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
@@ -8,7 +9,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/EnumNames.h"
-#include "net/EnvironmentTypes.h"
 #include "net/Masking.h"
 
 #include <execinfo.h>

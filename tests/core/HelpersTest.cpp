@@ -1,4 +1,5 @@
 #include "core/Config.h"
+#include "core/EnvironmentTypes.h"
 #include "core/QHEventManger.h"
 #include "core/util/CollectionUtils.h"
 #include "core/util/Encryption.h"
@@ -7,7 +8,6 @@
 #include "core/util/Timer.h"
 #include "core/util/Utilities.h"
 #include "engine/runtime/Error.h"
-#include "net/EnvironmentTypes.h"
 #include "records/SerializableDate.h"
 #include "support/LogWatch.h"
 

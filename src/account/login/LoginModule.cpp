@@ -3,12 +3,12 @@
 #include "account/login/LoginModulePrefs.h"
 #include "api/Player.h"
 #include "core/Config.h"
+#include "core/EnvironmentTypes.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
 #include "core/util/Logging.h"
 #include "engine/runtime/Application.h"
 #include "net/APIUtils.h"
-#include "net/EnvironmentTypes.h"
 #include "net/Masking.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "core/boot/LoadingScreen.h"
 
 #include "core/boot/UIRouteController.h"
-#include "net/Version.h"
 
 void LoadingScreen::Awake() {
     instance = this;
@@ -15,5 +14,5 @@ void LoadingScreen::Show(const std::string& text, Offer offer) {
     SetErrorText("");
     loadingWheel->SetActive(offer == Offer::Wheel);
     retryConnectionButton->SetActive(offer == Offer::Retry);
-    downloadButton->SetActive(offer == Offer::Download && !Version::data.playStoreLink.empty());
+    downloadButton->SetActive(offer == Offer::Download);
 }

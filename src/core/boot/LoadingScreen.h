@@ -9,8 +9,8 @@ class LoadingScreen : public Component {
 public:
     static inline Ref<LoadingScreen> instance;
 
-    /// What stands below the line.
-    enum class Offer { Wheel, Retry, Download };
+    /// What stands below the line: a wheel, a button, or nothing at all.
+    enum class Offer { Wheel, Retry, Download, Nothing };
 
     void Show(const std::string& text, Offer offer = Offer::Wheel);
     void SetText(const std::string& text) { loadingText->SetText(text); }

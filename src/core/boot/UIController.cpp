@@ -1,6 +1,5 @@
 #include "core/boot/UIController.h"
 
-#include "core/Config.h"
 #include "core/Session.h"
 #include "core/boot/LoadingScreen.h"
 #include "core/boot/UIRouteController.h"
@@ -12,16 +11,8 @@
 #include "engine/runtime/Time.h"
 #include "net/APIUtils.h"
 #include "net/JwtDecoder.h"
-#include "net/QuillhavenResponseProxy.h"
 
 namespace {
-
-/// A 401 from these means a wrong password, not an expired session.
-void WhitelistLoginEndpoints() {
-    for (const std::string& url : {Config::Address("identity", "api/sw/player/authenticate/"),
-                                   Config::Address("gateway", "api-gateway/auth/player")})
-        if (!url.empty()) QuillhavenResponseProxy::GetInstance()->WhitelistEndpoint(url);
-}
 
 void OnFocusLost(PlayLogs::Run& run) {
     const float now = Time::RealSinceStartup();
@@ -59,7 +50,6 @@ bool RefuseToken() {
 } // namespace
 
 void UIController::Start() {
-    WhitelistLoginEndpoints();
     // The window's first focus is no return to the game.
     Platform::OnFocusChanged().Add(this, [this, hadFocus = true](bool hasFocus) mutable {
         if (std::exchange(hadFocus, hasFocus) != hasFocus) hasFocus ? OnFocusRegained(run) : OnFocusLost(run);

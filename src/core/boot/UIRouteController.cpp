@@ -41,9 +41,11 @@ void UIRouteController::OnVersionAnswer(bool ok) {
     }
     if (!Version::HasMinimumVersion()) {
         UIController::StartMusic();
+        // Without the store's address there is nowhere for the button to go.
         return ShowLoadingScreen(fmt::format("Please update the game to play. Your current version is {}.",
                                              Version::currentVersion.GetString()),
-                                 LoadingScreen::Offer::Download);
+                                 Version::data.playStoreLink.empty() ? LoadingScreen::Offer::Nothing
+                                                                     : LoadingScreen::Offer::Download);
     }
     UIController::SetLoadingText("Loading Main Menu..");
     if (auto* run = UIController::PlayRun()) {

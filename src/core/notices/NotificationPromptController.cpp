@@ -11,7 +11,7 @@ using Common::NotificationActions;
 
 namespace {
 
-std::span<const AvatarItemsCollection::Notification> Pages() {
+std::span<const CatalogueNotification> Pages() {
     return Items::avatarItemsCollection.notifications;
 }
 
@@ -46,7 +46,7 @@ void NotificationPromptController::Awake() {
     prevButton->OnClick.Add(this, [this] { Turn(-1); });
 }
 
-void NotificationPromptController::ShowNotification(const AvatarItemsCollection::Notification& notif) {
+void NotificationPromptController::ShowNotification(const CatalogueNotification& notif) {
     ShowNotification(notif.title, notif.btnString, notif.isSeason ? NotificationActions::Close : notif.action,
                      notif.desc);
     isSeason = notif.isSeason;

@@ -4,7 +4,7 @@
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "state/catalogue/AvatarItemsCollection.h"
+#include "records/CatalogueNotification.h"
 
 /// The news window. It pages through the notifications of the avatar-item catalogue, and each page's button leads to
 /// what the page announces. Closing a season's page leads to the season.
@@ -12,7 +12,7 @@ class NotificationPromptController : public WindowScript {
 public:
     static inline Ref<NotificationPromptController> instance;
 
-    void ShowNotification(const AvatarItemsCollection::Notification& notif);
+    void ShowNotification(const CatalogueNotification& notif);
     void ShowNotification(const std::string& title, const std::string& btnText, Common::NotificationActions newAction,
                           const std::string& desc);
     void Close() override;

@@ -2,8 +2,8 @@
 
 #include "core/windows/WindowScript.h"
 #include "engine/runtime/Event.h"
+#include "records/CatalogueNotification.h"
 #include "records/Common.h"
-#include "state/catalogue/AvatarItemsCollection.h"
 
 #include <functional>
 #include <string>
@@ -77,7 +77,7 @@ public:
     static Ref<IdleWindowScript> ShowIdleWindow();
     static void ShowNotificationPrompt(const std::string& title, const std::string& btnText,
                                        Common::NotificationActions action, const std::string& desc);
-    static void ShowNotificationPrompt(const AvatarItemsCollection::Notification& notif);
+    static void ShowNotificationPrompt(const CatalogueNotification& notif);
     /// Without an action the clouds cover the screen at once; with one they roll in and then run it.
     static void ShowSceneEnteringWindow(std::function<void()> afterEntered = {});
     static void HideSceneEnteringWindow();

@@ -57,7 +57,7 @@ void UIManager::ShowNotificationPrompt(const std::string& title, const std::stri
         prompt->ShowNotification(title, btnText, action, desc);
 }
 
-void UIManager::ShowNotificationPrompt(const AvatarItemsCollection::Notification& notif) {
+void UIManager::ShowNotificationPrompt(const CatalogueNotification& notif) {
     if (const auto prompt = Open<NotificationPromptController>("NotificationWindow")) prompt->ShowNotification(notif);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
-#include "state/catalogue/AvatarItemsCollection.h"
+#include "records/CatalogueNotification.h"
 
 #include <memory>
 #include <optional>
@@ -33,7 +33,7 @@ protected:
 class NoticePicture {
 public:
     virtual void DrawReward(std::shared_ptr<Reward> reward, bool isBonus) = 0;
-    virtual void DrawNotification(const AvatarItemsCollection::Notification& notification) = 0;
+    virtual void DrawNotification(const CatalogueNotification& notification) = 0;
     virtual void DrawAvatar() = 0;
 
 protected:

@@ -7,7 +7,7 @@ void NoticeThumbnail::DrawReward(RewardPtr reward, bool isBonus) {
     bonusMark->SetActive(isBonus);
 }
 
-void NoticeThumbnail::DrawNotification(const AvatarItemsCollection::Notification& notification) {
+void NoticeThumbnail::DrawNotification(const CatalogueNotification& notification) {
     if (notification.DisplayAvatar) {
         thumbnail->SetAvatarCurrentSkin();
         if (!notification.AvatarHead.empty()) thumbnail->AvatarThumbnail->ChangeAvatar(notification.AvatarHead, {});

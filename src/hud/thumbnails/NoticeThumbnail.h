@@ -7,7 +7,7 @@
 class NoticeThumbnail : public Component, public NoticePicture {
 public:
     void DrawReward(RewardPtr reward, bool isBonus) override;
-    void DrawNotification(const AvatarItemsCollection::Notification& notification) override;
+    void DrawNotification(const CatalogueNotification& notification) override;
     void DrawAvatar() override { thumbnail->SetAvatarCurrentSkin(); }
 
 private:

@@ -1,29 +1,10 @@
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "records/CatalogueNotification.h"
 #include "records/Common.h"
 
 #include <string>
 #include <vector>
-
-/// One page of the news prompt.
-struct CatalogueNotification {
-    std::string title;
-    std::string desc;
-    std::string btnString;
-    std::string thumb;
-    std::string SkeletonData;
-    Vector3 SkeletonScale{};
-    Vector3 SkeletonPos{};
-    std::string Skin;
-    Common::NotificationActions action = Common::NotificationActions::Close;
-    bool DisplayAvatar = false;
-    std::string AvatarBody;
-    std::string AvatarHead;
-    bool DisplayTroopSkin = false;
-    std::string skinId;
-    bool isSeason = false;
-};
 
 /// The catalogue of heads, costumes, dances, taunts and powers, and the news that announces new content. Sprites and
 /// skeletons are the names of built-in art; an empty name means there is none.

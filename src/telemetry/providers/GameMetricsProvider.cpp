@@ -1,8 +1,8 @@
 #include "telemetry/providers/GameMetricsProvider.h"
 
+#include "core/EnvironmentTypes.h"
 #include "engine/runtime/Log.h"
 #include "engine/text/EnumNames.h"
-#include "net/EnvironmentTypes.h"
 #include "state/TutorialProgress.h"
 #include "telemetry/providers/GameMetrics.h"
 
