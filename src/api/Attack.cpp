@@ -2,6 +2,7 @@
 
 #include "api/endpoints/AttackAPI.h"
 #include "api/endpoints/SceneAPI.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "net/APIUtils.h"
@@ -16,7 +17,7 @@ constexpr auto TutorialEnemyStep = "2-5";
 bool TakeEnemy(bool answered, int status, const std::string& text) {
     if (answered && Attack::ProcessEnemyResult(text)) return true;
     Log::Warning("Error Getting Scene: {}", status);
-    Attack::enemySceneData = nullptr;
+    if (auto* kept = Attack::Edit()) kept->enemySceneData = nullptr;
     return false;
 }
 
@@ -24,17 +25,29 @@ void GoHome() {
     if (BaseView::instance) BaseView::instance->EnterNormalMode();
 }
 
+void MarkSpecific(bool specific) {
+    if (auto* kept = Attack::Edit()) kept->specificEnemy = specific;
+}
+
 } // namespace
 
+const Attack::State& Attack::Read() {
+    return Session::Read<State>();
+}
+
+Attack::State* Attack::Edit() {
+    return Session::CurrentPart<State>();
+}
+
 void Attack::GetEnemyScene(Done callback) {
-    specificEnemy = false;
-    SceneAPI::GetEnemy(SceneState::matchmakingDiff, [callback](int status, const std::string& text) {
+    MarkSpecific(false);
+    SceneAPI::GetEnemy(Session::Read<SceneState>().matchmakingDiff, [callback](int status, const std::string& text) {
         TakeEnemy(status == 200, status, text) ? callback() : GoHome();
     });
 }
 
 void Attack::GetSpecificEnemyScene(const std::string& username, Done callback) {
-    specificEnemy = true;
+    MarkSpecific(true);
     SceneAPI::GetSpecificEnemy(username, [callback](int status, const std::string& text) {
         if (TakeEnemy(IsSuccess(status), status, text)) return callback();
         GoHome();
@@ -44,13 +57,14 @@ void Attack::GetSpecificEnemyScene(const std::string& username, Done callback) {
 }
 
 void Attack::GetEnemyTutorialScene(Done callback) {
-    specificEnemy = false;
+    MarkSpecific(false);
     SceneAPI::GetTutorialScene(TutorialEnemyStep, [callback](int status, const std::string& text) {
         if (TakeEnemy(status == 200, status, text)) {
-            defenderTotalShards = 100;
-            attackerTotalShards = 0;
-            shardsToEarn = 20;
-            shardsToLose = 0;
+            auto& kept = *Edit();
+            kept.defenderTotalShards = 100;
+            kept.attackerTotalShards = 0;
+            kept.shardsToEarn = 20;
+            kept.shardsToLose = 0;
             callback();
         } else if (BaseView::instance) {
             BaseView::instance->Logout(false, "Error Loading Tutorial Scene 5. Please try again.");
@@ -59,31 +73,38 @@ void Attack::GetEnemyTutorialScene(Done callback) {
 }
 
 bool Attack::ProcessEnemyResult(const std::string& res) {
+    auto* kept = Edit();
+    if (!kept) return false;
     auto base = ReadTyped<SceneData>(res, true);
-    enemySceneData = base && !base->buildings.empty() ? std::make_shared<SceneData>(std::move(*base)) : nullptr;
-    if (!enemySceneData) return false;
-    avatarData = enemySceneData->avatarData;
+    auto& enemy = kept->enemySceneData;
+    enemy = base && !base->buildings.empty() ? std::make_shared<SceneData>(std::move(*base)) : nullptr;
+    if (!enemy) return false;
+    kept->avatarData = enemy->avatarData;
     const auto stakes = ParseObject(res);
-    defenderTotalShards = IntField(stakes, "defenderTotalShards");
-    attackerTotalShards = IntField(stakes, "attackerTotalShards");
-    shardsToEarn = IntField(stakes, "shardsToEarn");
-    shardsToLose = IntField(stakes, "shardsToLose");
+    kept->defenderTotalShards = IntField(stakes, "defenderTotalShards");
+    kept->attackerTotalShards = IntField(stakes, "attackerTotalShards");
+    kept->shardsToEarn = IntField(stakes, "shardsToEarn");
+    kept->shardsToLose = IntField(stakes, "shardsToLose");
     return true;
 }
 
 void Attack::UpdateEnemySceneResource(int gold, int elixir) {
-    if (enemySceneData) enemySceneData->resources = {gold, gold, elixir, elixir, enemySceneData->resources.vevada};
+    if (const auto& enemy = Read().enemySceneData)
+        enemy->resources = {gold, gold, elixir, elixir, enemy->resources.vevada};
 }
 
 void Attack::GetAttacks(Done callback) {
-    const auto lastDefenseId = logData.defenses.empty() ? "" : logData.defenses.front()._id;
+    const auto& defenses = Read().logData.defenses;
+    const auto lastDefenseId = defenses.empty() ? "" : defenses.front()._id;
     AttackAPI::GetAttacks(lastDefenseId, [lastDefenseId, callback](int status, const std::string& text) {
         auto log = status == 200 ? ReadFlat<LogData>(text) : std::nullopt;
-        auto& known = logData.defenses;
+        auto* kept = Edit();
+        if (!kept) return Notify(callback);
+        auto& known = kept->logData.defenses;
         if (!log) {
             Log::Info("Error Getting Attack");
         } else if (lastDefenseId.empty()) {
-            logData = std::move(*log);
+            kept->logData = std::move(*log);
         } else if (!known.empty() && known.front()._id == lastDefenseId) {
             // Otherwise another refresh, or a reload, has come in between.
             known.insert(known.begin(), log->defenses.begin(), log->defenses.end());
@@ -93,7 +114,8 @@ void Attack::GetAttacks(Done callback) {
 }
 
 void Attack::SeeDefenses(Done callback) {
-    for (auto& defense : logData.defenses) defense.seen = true;
+    if (auto* kept = Edit())
+        for (auto& defense : kept->logData.defenses) defense.seen = true;
     AttackAPI::SeeDefenses([callback](int status, const std::string&) {
         if (status != 200) Log::Info("Error Seeing Attack");
         Notify(callback);
@@ -104,15 +126,15 @@ void Attack::GetAttack(const std::string& attackId, std::function<void(bool)> ca
     AttackAPI::GetAttack(attackId, [callback](int status, const std::string& text) {
         const auto record = status == 200 ? ReadFlat<AttackRecord>(text) : std::nullopt;
         Log::Info("{} Getting Attack", record ? "Success" : "Error");
-        if (record) attackToReplay = record;
+        if (auto* kept = Edit(); kept && record) kept->attackToReplay = record;
         callback(record.has_value());
     });
 }
 
 int Attack::GetUnseenAttackNum() {
-    return static_cast<int>(std::ranges::count(logData.defenses, false, &AttackRecord::seen));
+    return static_cast<int>(std::ranges::count(Read().logData.defenses, false, &AttackRecord::seen));
 }
 
 void Attack::ClearLogs() {
-    logData = {};
+    if (auto* kept = Edit()) kept->logData = {};
 }

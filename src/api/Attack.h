@@ -33,15 +33,23 @@ public:
     static int GetUnseenAttackNum();
     static void ClearLogs();
 
-    /// Null after a failed fetch.
-    static inline std::shared_ptr<SceneData> enemySceneData;
-    static inline AvatarData avatarData;
-    /// The enemy was asked for by name.
-    static inline bool specificEnemy = false;
-    static inline int defenderTotalShards = 0;
-    static inline int attackerTotalShards = 0;
-    static inline int shardsToEarn = 0;
-    static inline int shardsToLose = 0;
-    static inline LogData logData;
-    static inline std::optional<AttackRecord> attackToReplay;
+    /// What the game keeps of battles for the signed-in player.
+    struct State {
+        /// Null after a failed fetch.
+        std::shared_ptr<SceneData> enemySceneData;
+        AvatarData avatarData;
+        /// The enemy was asked for by name.
+        bool specificEnemy = false;
+        int defenderTotalShards = 0;
+        int attackerTotalShards = 0;
+        int shardsToEarn = 0;
+        int shardsToLose = 0;
+        LogData logData;
+        std::optional<AttackRecord> attackToReplay;
+    };
+
+    /// The signed-in player's, or no enemy and no log while nobody is signed in.
+    static const State& Read();
+    /// The signed-in player's to change; empty while nobody is signed in.
+    static State* Edit();
 };

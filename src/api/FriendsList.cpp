@@ -2,6 +2,7 @@
 
 #include "api/endpoints/FriendsAPI.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/http/Http.h"
 #include "engine/json/Records.h"
@@ -57,11 +58,15 @@ JsonCallback Reporting(const char* failure, FriendsList::StatusCallback callback
 
 } // namespace
 
+const FriendsList::State& FriendsList::Read() {
+    return Session::Read<State>();
+}
+
 void FriendsList::GetFriendRequests(std::function<void(const Requests&)> callback) {
     FriendsAPI::GetFriendInvites([callback](int status, const std::string& text) {
         const auto requests = status == 200 ? ReadFlat<Requests>(text) : std::nullopt;
         if (!requests) return Log::Info("Error Getting Requests");
-        friendRequests.received = requests->received;
+        if (auto* kept = Session::CurrentPart<State>()) kept->friendRequests.received = requests->received;
         Notify(callback, *requests);
     });
 }
@@ -72,20 +77,25 @@ void FriendsList::GetClassmates(Leaderboard::Callback callback) {
 
 void FriendsList::GetFriendInfo(const std::string& username, std::function<void()> callback) {
     FriendsAPI::GetFriendInfo(username, [callback](int status, const Json& answer) {
-        friendData = IsSuccess(status) ? std::optional(ProcessFriendData(answer)) : std::nullopt;
-        friendData ? callback() : Log::Error("FriendList: Error Getting Friend info: {}", Http::StatusName(status));
+        auto* kept = Session::CurrentPart<State>();
+        if (!kept) return;
+        kept->friendData = IsSuccess(status) ? std::optional(ProcessFriendData(answer)) : std::nullopt;
+        kept->friendData ? callback()
+                         : Log::Error("FriendList: Error Getting Friend info: {}", Http::StatusName(status));
     });
 }
 
 void FriendsList::GetFriendCardInfo(const std::string& username, std::function<void()> callback) {
     FriendsAPI::GetFriendCardInfo(username, [callback](int status, const Json& answer) {
-        friendCardData = IsSuccess(status) ? std::optional(ReadCard(answer)) : std::nullopt;
-        friendCardData ? callback() : Log::Error("Error Getting Player: {}", Http::StatusName(status));
+        auto* kept = Session::CurrentPart<State>();
+        if (!kept) return;
+        kept->friendCardData = IsSuccess(status) ? std::optional(ReadCard(answer)) : std::nullopt;
+        kept->friendCardData ? callback() : Log::Error("Error Getting Player: {}", Http::StatusName(status));
     });
 }
 
 int FriendsList::GetPendingRequestsNum() {
-    return static_cast<int>(std::ranges::count(friendRequests.received, "pending", &FriendRequest::status));
+    return static_cast<int>(std::ranges::count(Read().friendRequests.received, "pending", &FriendRequest::status));
 }
 
 /// A refusal of the server says what was wrong with the request: no such player, oneself, too many friends.
@@ -109,9 +119,4 @@ void FriendsList::AcceptFriend(const FriendRequest& request, StatusCallback call
 
 void FriendsList::DeleteFriend(const FriendRequest& request, StatusCallback callback) {
     FriendsAPI::DeleteFriend(ToFlatJson(request), Reporting("Error Deleting Friend", std::move(callback)));
-}
-
-void FriendsList::Reset() {
-    friendRequests = {};
-    friendData = friendCardData = std::nullopt;
 }

@@ -53,10 +53,14 @@ public:
     static void AcceptFriend(const FriendRequest& request, StatusCallback callback);
     static void DeleteFriend(const FriendRequest& request, StatusCallback callback);
 
-    static void Reset();
+    /// What the game keeps of the player's friends, until the sign-out.
+    struct State {
+        /// Only `received` is kept.
+        Requests friendRequests;
+        std::optional<FriendData> friendData;
+        std::optional<FriendData> friendCardData;
+    };
 
-    /// Only `received` is kept.
-    static inline Requests friendRequests;
-    static inline std::optional<FriendData> friendData;
-    static inline std::optional<FriendData> friendCardData;
+    /// The signed-in player's, or nothing while nobody is signed in.
+    static const State& Read();
 };

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "api/endpoints/LoginChallengeAPI.h"
+#include "core/Session.h"
 #include "core/notices/NotifAlertController.h"
 #include "engine/json/Records.h"
 #include "state/DataBaseManager.h"
@@ -40,7 +41,7 @@ RewardPtr LoginChallenge::GetDayReward(int day) {
 void LoginChallenge::EarnTodaysReward(bool showWindow) {
     Log::Info("Earning login reward");
     if (!Player::IsFirstDailyLogin() || loginRewards.empty() || loginRewardEarned) return;
-    SceneState::ResetTimeBoost();
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->ResetTimeBoost();
     loginRewardEarned = true;
     QueuesController::SetPurchaseAttackQueue(0);
 

@@ -28,14 +28,11 @@ namespace {
 constexpr auto SoundSettings = "sound";
 constexpr int NoTutorialStep = -2;
 
-using ShopOffers = std::optional<Player::PlayerShopRewards>;
-ShopOffers shopRewards;
-ShopOffers heroShopRewards;
-
 /// The profile, or what stands in for it while there is none.
 const PlayerResponse& Profile() {
     static const PlayerResponse nobody{.username = "Marrowbright", .tutorialStep = -1};
-    return Player::playerResponse ? *Player::playerResponse : nobody;
+    const auto& profile = Player::Read().playerResponse;
+    return profile ? *profile : nobody;
 }
 
 /// The offers of one list, priced from the list beside it where a reward has no price of its own. An offer without any
@@ -55,9 +52,16 @@ std::vector<RewardPtr> ReadOffers(const Json& answer, const std::string& kind) {
 }
 
 void FetchOffers(bool isHero, Player::ShopCallback callback) {
-    auto& cache = isHero ? heroShopRewards : shopRewards;
-    if (cache) Notify(callback, *cache);
-    RewardBoxAPI::GetShopRewards(isHero, [&cache, isHero, callback](int status, const std::string& text) {
+    const auto offers = [isHero]() -> std::optional<Player::PlayerShopRewards>* {
+        auto* player = Player::Edit();
+        if (!player) return nullptr;
+        return isHero ? &player->heroShopRewards : &player->shopRewards;
+    };
+    if (const auto* cache = offers(); cache && *cache) Notify(callback, **cache);
+    RewardBoxAPI::GetShopRewards(isHero, [offers, isHero, callback](int status, const std::string& text) {
+        auto* kept = offers();
+        std::optional<Player::PlayerShopRewards> fresh;
+        auto& cache = kept ? *kept : fresh;
         const auto answer = ParseObject(text);
         if (!IsSuccess(status) || answer.empty()) {
             Log::Info("Couldn't Get {}Shop Rewards", isHero ? "Hero " : "");
@@ -82,8 +86,6 @@ bool FailLogin(const std::string& reason) {
 
 } // namespace
 
-Player::Settings Player::settings;
-
 namespace {
 
 /// The signed-in game, from the first profile of a sign-in to the sign-out.
@@ -91,15 +93,35 @@ std::optional<Session> session;
 
 } // namespace
 
+const Player::State& Player::Read() {
+    return Session::Read<State>();
+}
+
+Player::State* Player::Edit() {
+    return Session::CurrentPart<State>();
+}
+
+PlayerResponse* Player::EditProfile() {
+    auto* player = Edit();
+    return player && player->playerResponse ? &*player->playerResponse : nullptr;
+}
+
+void Player::JoinedClass(const std::string& code) {
+    auto* player = Edit();
+    if (!player) return;
+    player->classCode = code;
+    if (player->playerResponse) player->playerResponse->classCode = code;
+}
+
 void Player::Init(std::function<void(bool, int)> callback) {
     Log::Info("Getting Me");
     if (APIUtils::getCurrentAuthToken().empty()) {
         Log::Info("Not Getting Me");
-        playerResponse.reset();
+        if (auto* player = Edit()) player->playerResponse.reset();
         return callback(FailLogin("Error getting player response"), 0);
     }
-    if (loggedIn) return callback(true, 200);
-    achievementsRetrieved = false;
+    if (Read().loggedIn) return callback(true, 200);
+    if (auto* player = Edit()) player->achievementsRetrieved = false;
     UserAPI::GetMe([callback](int status, const std::string& text) { callback(AcceptProfile(status, text), status); });
 }
 
@@ -107,27 +129,30 @@ bool Player::AcceptProfile(int status, const std::string& text) {
     Log::Info("Got Code:{}", status);
     if (!IsSuccess(status)) {
         Log::Info("Bad Code");
-        playerResponse.reset();
+        if (auto* player = Edit()) player->playerResponse.reset();
         return FailLogin("Bad Code: " + Http::StatusName(status));
     }
-    const std::string previousId = playerID;
-    const int previousShards = playerResponse ? playerResponse->numOfShards : 0;
-    playerResponse = ReadFlat<PlayerResponse>(text);
-    playerID = Profile()._id;
-    if (playerID.empty()) {
+    auto profile = ReadFlat<PlayerResponse>(text);
+    if (!profile || profile->_id.empty()) {
         Log::Info("Player Id is null");
+        if (auto* player = Edit()) player->playerResponse = std::move(profile);
         return FailLogin("PlayerID is null");
     }
+    if (!Session::Current()) session.emplace(Session::NextRules());
+    State& player = *Edit();
+    const std::string previousId = player.playerID;
+    const int previousShards = player.playerResponse ? player.playerResponse->numOfShards : 0;
+    player.playerResponse = std::move(profile);
+    player.playerID = Profile()._id;
     // Shards won in a challenge arrive with the profile that is fetched on the way home.
-    if (playerID == previousId && Profile().numOfShards > previousShards)
+    if (player.playerID == previousId && Profile().numOfShards > previousShards)
         QHEventManger::EarnShards(Profile().numOfShards);
 
     for (const auto& secret : {GetUsername(), GetClassCode(), GetClassNickname()}) RememberSecret(secret);
     Preferences::SetString("username", GetUsername());
-    if (firstGetMeOfSession) loginTime = static_cast<float>(Time::Now());
+    if (player.firstGetMeOfSession) player.loginTime = static_cast<float>(Time::Now());
     SetExperimentGroups();
-    if (!session) session.emplace(Session::NextRules());
-    loggedIn = true;
+    player.loggedIn = true;
     UpdateSettings();
     PlayerVUviro::GetRArozData();
     UpdateClassNickname();
@@ -139,35 +164,24 @@ void Player::Logout() {
     AnalyticsController::Logout(false);
     session.reset();
     Scene::Reset();
-    RewardBox::Reset();
     PlayerVUviro::Reset();
-    FriendsList::Reset();
     HeroManager::ResetData();
-    Attack::ClearLogs();
-    World::Reset();
     LoginChallenge::loginRewardEarned = false;
-
-    playerResponse.reset();
-    classCode.clear();
-    playerID.clear();
-    loggedIn = loggedInWithGoogle = loggedInWithClever = loggedInWithApple = false;
-    firstGetMeOfSession = true;
-    settings = {};
-    edData = {};
-    shopRewards = heroShopRewards = std::nullopt;
     APIUtils::EndSignIn();
     OnLogout.Raise();
 }
 
 void Player::UpdateClassNickname() {
-    const auto code = classCode.empty() ? Profile().classCode : classCode;
+    const auto& joined = Read().classCode;
+    const auto code = joined.empty() ? Profile().classCode : joined;
     if (code.empty()) return;
     ClassAPI::GetClassNickname(code, [](int status, const std::string& text) {
         if (status != 200) return Log::Error("Error updating class nickname: {}", Http::StatusName(status));
         const auto classes = TryParseJson(text).value_or(nullptr);
-        if (!playerResponse || !classes.is_array() || classes.empty()) return;
-        playerResponse->classNickname = StringField(classes[0], "nickname", playerResponse->classNickname);
-        RememberSecret(playerResponse->classNickname);
+        auto* profile = EditProfile();
+        if (!profile || !classes.is_array() || classes.empty()) return;
+        profile->classNickname = StringField(classes[0], "nickname", profile->classNickname);
+        RememberSecret(profile->classNickname);
     });
 }
 
@@ -175,7 +189,8 @@ void Player::SetReadingLevel() {
     EducationAPI::GetReadingLevel(APIUtils::getCurrentEducationUserId(), [](int status, const Json& answer) {
         if (status != 200) return Log::Info("bad status: {}", Http::StatusName(status));
         const auto level = AsNumber(Field(Field(answer, "userStats"), "readingLevel"));
-        if (playerResponse && level) playerResponse->educationData.currentReadingLevel = static_cast<float>(*level);
+        if (auto* profile = EditProfile(); profile && level)
+            profile->educationData.currentReadingLevel = static_cast<float>(*level);
     });
 }
 
@@ -183,8 +198,10 @@ void Player::UpdateLearnerData() {
     Brimwold::User::UserAPI::GetInstance()->GetLearnerStatsAsync(
         std::to_string(GetEducationUserId()),
         [](const Brimwold::User::LearnerStats& stats) {
-            edData.numQuestions = stats.questionAttemptsCount;
-            edData.numCorrect = stats.correctQuestionAttemptsCount;
+            auto* player = Edit();
+            if (!player) return;
+            player->edData.numQuestions = stats.questionAttemptsCount;
+            player->edData.numCorrect = stats.correctQuestionAttemptsCount;
         },
         [](const BrimwoldError& error) {
             AnalyticsDispatcher::SendErrorEvent("Update_Learner_Stats", Brimwold::Analytics::SeverityLevel::Error,
@@ -194,27 +211,29 @@ void Player::UpdateLearnerData() {
 
 void Player::CheckGradeLevel() {
     Log::Info("Checking Grade Level");
-    if (!playerResponse || (!GetGrade().empty() && GetGrade() != "-1")) return;
+    if (!Read().playerResponse || (!GetGrade().empty() && GetGrade() != "-1")) return;
     Log::Info("Needs Grade Level");
     UIManager::ShowSelectGradeWidnow();
 }
 
 void Player::SetGrade(const std::string& newGrade) {
-    if (playerResponse) playerResponse->grade = newGrade;
+    if (auto* profile = EditProfile()) profile->grade = newGrade;
 }
 
 void Player::SetTutorialStep(int step) {
-    if (!playerResponse) return;
-    playerResponse->tutorialStep = step;
+    auto* profile = EditProfile();
+    if (!profile) return;
+    profile->tutorialStep = step;
     UserAPI::SetTutorialStep(step);
 }
 
 void Player::AdjustShards(int change) {
-    if (!playerResponse) return;
+    auto* profile = EditProfile();
+    if (!profile) return;
     AnalyticsController::ShardsUpdated(change);
     Log::Info("Player Adjust Shards: {}", change);
-    playerResponse->numOfShards = std::max(playerResponse->numOfShards + change, 0);
-    if (change > 0) QHEventManger::EarnShards(playerResponse->numOfShards);
+    profile->numOfShards = std::max(profile->numOfShards + change, 0);
+    if (change > 0) QHEventManger::EarnShards(profile->numOfShards);
 }
 
 void Player::SetExperimentGroups() {
@@ -222,12 +241,14 @@ void Player::SetExperimentGroups() {
 }
 
 void Player::UpdateSettings() {
-    settings = ReadFlat<Settings>(Preferences::GetString(GetUsername(), "", SoundSettings)).value_or(Settings{});
+    if (auto* player = Edit())
+        player->settings =
+            ReadFlat<Settings>(Preferences::GetString(GetUsername(), "", SoundSettings)).value_or(Settings{});
 }
 
 void Player::SetPlayerSettings(Settings newSettings) {
-    settings = newSettings;
-    Preferences::SetString(GetUsername(), WriteFlat(settings), SoundSettings);
+    if (auto* player = Edit()) player->settings = newSettings;
+    Preferences::SetString(GetUsername(), WriteFlat(newSettings), SoundSettings);
 }
 
 void Player::GetShopRewards(ShopCallback callback) {
@@ -240,8 +261,9 @@ void Player::GetHeroShopRewards(ShopCallback callback) {
 
 std::optional<PlayerResponse::RewardQueueItem> Player::UnlockRewardQueueItem() {
     if (GetRewardQueueCount() == 0) return std::nullopt;
-    auto item = std::move(playerResponse->rewardQueue.back());
-    playerResponse->rewardQueue.pop_back();
+    auto& queue = EditProfile()->rewardQueue;
+    auto item = std::move(queue.back());
+    queue.pop_back();
     UserAPI::UnlockRewardQueueItem();
     return item;
 }
@@ -255,8 +277,8 @@ std::string Player::GetUsername() {
 }
 
 std::string Player::GetClassCode() {
-    if (!playerResponse) return {};
-    if (!classCode.empty()) return classCode;
+    if (!Read().playerResponse) return {};
+    if (!Read().classCode.empty()) return Read().classCode;
     if (HasClassCode()) return Profile().classCode;
     return GetJoinedWithType() == "Class code" ? GetJoinedWithValue() : "";
 }
@@ -301,9 +323,8 @@ int Player::GetEducationUserId() {
 }
 
 std::string Player::GetLoginMethod() {
-    if (loggedInWithApple) return "LoggedInWithApple";
-    if (loggedInWithClever) return "LoggedInWithClever";
-    return loggedInWithGoogle ? "LoggedInWithGoogle" : "LoggedInNormally";
+    const std::string method = APIUtils::getSignInMethod();
+    return method.empty() ? "LoggedInNormally" : "LoggedInWith" + method;
 }
 
 bool Player::IsInternalAdmin() {

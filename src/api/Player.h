@@ -27,6 +27,33 @@ public:
     };
     using ShopCallback = std::function<void(const PlayerShopRewards&)>;
 
+    /// What the game keeps of the player from the first profile of a sign-in to the sign-out.
+    struct State {
+        std::optional<PlayerResponse> playerResponse;
+        std::string playerID;
+        /// The code of a class joined since the profile was fetched.
+        std::string classCode;
+        bool loggedIn = false;
+        /// True until the base scene has done what it does once a sign-in; it then clears the flag.
+        bool firstGetMeOfSession = true;
+        bool achievementsRetrieved = false;
+        /// In seconds of game time since start.
+        float loginTime = 0;
+        PlayerMetrics::EducationData edData;
+        Settings settings;
+        std::optional<PlayerShopRewards> shopRewards;
+        std::optional<PlayerShopRewards> heroShopRewards;
+    };
+
+    /// The signed-in player's state, or a new player's while nobody is signed in.
+    static const State& Read();
+    /// The signed-in player's state to change; empty while nobody is signed in.
+    static State* Edit();
+    /// The profile to change; empty while there is none.
+    static PlayerResponse* EditProfile();
+    /// Notes a class that the player has just joined.
+    static void JoinedClass(const std::string& code);
+
     /// Loads the profile unless it is here. Calls back once.
     static void Init(std::function<void(bool success, int status)> callback);
     /// Forgets everything about the player, here and in every other model.
@@ -40,7 +67,7 @@ public:
     static void SetGrade(const std::string& newGrade);
     static void SetTutorialStep(int step);
     static void AdjustShards(int change);
-    static Settings GetPlayerSettings() { return settings; }
+    static Settings GetPlayerSettings() { return Read().settings; }
     static void SetPlayerSettings(Settings newSettings);
     /// These call back at once with the offers last seen, if any, and again with fresh ones; on a failure, not again.
     static void GetShopRewards(ShopCallback callback = {});
@@ -74,21 +101,6 @@ public:
     static std::optional<PlayerResponse::ExperimentData> GetExperimentById(int experimentId);
     static bool IsExperimentLive(int experimentId);
 
-    static inline std::optional<PlayerResponse> playerResponse;
-    static inline std::string playerID;
-    /// The code of a class joined since the profile was fetched.
-    static inline std::string classCode;
-    static inline bool loggedIn = false;
-    static inline bool loggedInWithGoogle = false;
-    static inline bool loggedInWithClever = false;
-    static inline bool loggedInWithApple = false;
-    /// True until the base scene has done what it does once a sign-in; it then clears the flag.
-    static inline bool firstGetMeOfSession = true;
-    static inline bool achievementsRetrieved = false;
-    /// In seconds of game time since start.
-    static inline float loginTime = 0;
-    static inline PlayerMetrics::EducationData edData;
-
     /// For features that hold something of the player's, to forget it.
     static inline Event<> OnLogout;
 
@@ -96,8 +108,6 @@ private:
     static bool AcceptProfile(int status, const std::string& text);
     static void SetExperimentGroups();
     static void UpdateSettings();
-
-    static Settings settings;
 };
 
 } // namespace Marrowbright::API

@@ -1,6 +1,8 @@
 #include "api/PlayerMetrics.h"
 
 #include "api/endpoints/PlayerMetricsAPI.h"
+#include "core/Session.h"
+#include "core/boot/UIController.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -20,23 +22,41 @@ JsonCallback LogFailure(const char* message) {
 
 } // namespace
 
-PlayerMetrics::SessionLog PlayerMetrics::currentSession;
-PlayerMetrics::QuestionLog PlayerMetrics::currentQuestion;
+PlayLogs::Run* PlayerMetrics::Run() {
+    return UIController::PlayRun();
+}
+
+PlayLogs::Question* PlayerMetrics::Question() {
+    return Session::CurrentPart<PlayLogs::Question>();
+}
+
+PlayerMetrics::QuestionLog* PlayerMetrics::CurrentQuestion() {
+    auto* question = Question();
+    return question ? &question->currentQuestion : nullptr;
+}
 
 void PlayerMetrics::InitSession() {
-    MainMenuLoadTime = LoginTime = AssetLoadTime = totalGameTimeOutOfFocus = 0;
-    currentSession = {.gameVersion = Application::Version(), .timeOfDay = AnalyticsController::GetHomeOrSchoolString()};
+    auto* run = Run();
+    if (!run) return;
+    // The moment focus was lost stays: the game may be out of focus now.
+    *run = {.lostFocusTimepoint = run->lostFocusTimepoint,
+            .currentSession = {.gameVersion = Application::Version(),
+                               .timeOfDay = AnalyticsController::GetHomeOrSchoolString()}};
 }
 
 void PlayerMetrics::InitQuestion() {
-    currentQuestion = {};
+    if (auto* question = Question()) question->currentQuestion = {};
 }
 
 void PlayerMetrics::SendSessionLog() {
-    auto& log = currentSession;
-    log.sessionSecs = RoundToInt(Time::RealSinceStartup() - totalGameTimeOutOfFocus - MainMenuLoadTime);
-    log.menuSecs = RoundToInt(LoginTime - MainMenuLoadTime);
-    log.assetLoadSecs = RoundToInt(AssetLoadTime - LoginTime);
+    // Without the boot scene the log still goes out, counted from the start.
+    const PlayLogs::Run fromStart;
+    const auto* found = Run();
+    const auto& run = found ? *found : fromStart;
+    auto log = run.currentSession;
+    log.sessionSecs = RoundToInt(Time::RealSinceStartup() - run.totalGameTimeOutOfFocus - run.MainMenuLoadTime);
+    log.menuSecs = RoundToInt(run.LoginTime - run.MainMenuLoadTime);
+    log.assetLoadSecs = RoundToInt(run.AssetLoadTime - run.LoginTime);
     log.gameSecs = log.sessionSecs - log.assetLoadSecs - log.menuSecs;
     log.itemAssetV = Version::data.itemAssetBundleVersion;
     log.soundAssetV = Version::data.soundAssetBundleVersion;
@@ -44,9 +64,12 @@ void PlayerMetrics::SendSessionLog() {
 }
 
 void PlayerMetrics::SendQuestionLog() {
-    currentQuestion.questionSecs -= RoundToInt(std::exchange(totalQuestionTimeOutOfFocus, 0));
-    currentQuestion.passageSecs -= RoundToInt(std::exchange(totalPassageTimeOutOfFocus, 0));
-    PlayerMetricsAPI::SendQuestionLog(ToFlatJson(currentQuestion), LogFailure("Error Sending Question Log"));
+    auto* question = Question();
+    if (!question) return;
+    auto& log = question->currentQuestion;
+    log.questionSecs -= RoundToInt(std::exchange(question->totalQuestionTimeOutOfFocus, 0));
+    log.passageSecs -= RoundToInt(std::exchange(question->totalPassageTimeOutOfFocus, 0));
+    PlayerMetricsAPI::SendQuestionLog(ToFlatJson(log), LogFailure("Error Sending Question Log"));
     InitQuestion();
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "api/endpoints/RewardBoxAPI.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/DataBaseManager.h"
@@ -18,23 +19,32 @@ RewardPtr ReadReward(int status, const std::string& text) {
     return reward ? MakeReward(*reward) : nullptr;
 }
 
-RewardPtr& Drawn(bool member) {
-    return member ? RewardBox::currentMemberReward : RewardBox::currentStandardReward;
+RewardBox::State* Kept() {
+    return Session::CurrentPart<RewardBox::State>();
+}
+
+const RewardPtr& Drawn(bool member) {
+    const auto& kept = RewardBox::Read();
+    return member ? kept.currentMemberReward : kept.currentStandardReward;
 }
 
 } // namespace
 
+const RewardBox::State& RewardBox::Read() {
+    return Session::Read<State>();
+}
+
 void RewardBox::GetNextRewardIfNeeded(bool force) {
-    if (force || !currentStandardReward) GetNextReward();
+    if (force || !Read().currentStandardReward) GetNextReward();
 }
 
 void RewardBox::GetNextReward() {
     for (const bool member : {true, false}) {
         RewardBoxAPI::GetNextReward(member, [member](int status, const std::string& text) {
-            if (auto reward = Player::IsInTutorial() ? GetTutorialRewards() : ReadReward(status, text))
-                Drawn(member) = std::move(reward);
-            else
-                Log::Info("No {} Reward Response", member ? "Member" : "Standard");
+            auto reward = Player::IsInTutorial() ? GetTutorialRewards() : ReadReward(status, text);
+            if (!reward) return Log::Info("No {} Reward Response", member ? "Member" : "Standard");
+            if (auto* kept = Kept())
+                (member ? kept->currentMemberReward : kept->currentStandardReward) = std::move(reward);
         });
     }
 }
@@ -68,14 +78,18 @@ void RewardBox::GetWeeklyReward() {
         const bool toBeEarned =
             reward->weeklyRewardWeek != -1 &&
             !QueuesController::HasEarnedWeeklyReward(reward->weeklyRewardWeek, reward->weeklyRewardYear);
-        currentWeeklyReward = toBeEarned ? reward : nullptr;
+        auto* kept = Kept();
+        if (!kept) return;
+        kept->currentWeeklyReward = toBeEarned ? reward : nullptr;
         if (toBeEarned) UIManager::ShowGiveawayWindow();
     });
 }
 
 void RewardBox::IncrementWeeklyReward() {
-    if (++currentWeeklyRewardProgress < weeklyRewardProgressNeeded || !currentWeeklyReward) return;
-    const auto reward = std::exchange(currentWeeklyReward, nullptr);
+    auto* kept = Kept();
+    if (!kept) return;
+    if (++kept->currentWeeklyRewardProgress < weeklyRewardProgressNeeded || !kept->currentWeeklyReward) return;
+    const auto reward = std::exchange(kept->currentWeeklyReward, nullptr);
     // The reward goes first, so that one save carries both it and the note that it has been earned.
     DataBaseManager::AddRewards(reward->GetSceneRewardData(), false);
     QueuesController::EarnWeeklyReward(reward->weeklyRewardWeek, reward->weeklyRewardYear);
@@ -86,11 +100,6 @@ const RewardBoxData* RewardBox::GetRewardBoxById(int id) {
     const auto& boxes = Items::itemsCollection.rewardBoxes;
     const auto found = std::ranges::find(boxes, std::to_string(id), &RewardBoxData::id);
     return found == boxes.end() ? nullptr : &*found;
-}
-
-void RewardBox::Reset() {
-    currentStandardReward = currentMemberReward = currentWeeklyReward = nullptr;
-    currentWeeklyRewardProgress = 0;
 }
 
 } // namespace Marrowbright::API

@@ -25,14 +25,18 @@ public:
 
     /// Null when the catalogue has no such box.
     static const RewardBoxData* GetRewardBoxById(int id);
-    /// Forgets what was drawn for the player, and their count of answers.
-    static void Reset();
 
-    /// Each is null while there is none.
-    static inline RewardPtr currentStandardReward;
-    static inline RewardPtr currentMemberReward;
-    static inline RewardPtr currentWeeklyReward;
-    static inline int currentWeeklyRewardProgress = 0;
+    /// What was drawn for the signed-in player, and their count of answers towards the weekly reward.
+    struct State {
+        /// Each is null while there is none.
+        RewardPtr currentStandardReward;
+        RewardPtr currentMemberReward;
+        RewardPtr currentWeeklyReward;
+        int currentWeeklyRewardProgress = 0;
+    };
+
+    /// The signed-in player's, or nothing drawn while nobody is signed in.
+    static const State& Read();
 
     /// The weekly reward has been granted and its window opened; the window is only to show it.
     static inline Event<const RewardPtr&> OnWeeklyRewardEarned;

@@ -1,6 +1,7 @@
 #include "api/Scene.h"
 
 #include "api/endpoints/SceneAPI.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
 #include "net/SignInPeriod.h"
 #include "state/BaseView.h"
@@ -31,8 +32,10 @@ void Use(const std::shared_ptr<BaseSaver>& saver, const Callback& callback) {
 
 void Repair(SceneData& loaded) {
     const auto overflow = loaded.EnsureValidData();
-    SceneState::shouldMaxGold = overflow.gold;
-    SceneState::shouldMaxElixir = overflow.elixir;
+    if (auto* counters = Session::CurrentPart<SceneState>()) {
+        counters->shouldMaxGold = overflow.gold;
+        counters->shouldMaxElixir = overflow.elixir;
+    }
     loaded.rewards.SetCategories();
 }
 

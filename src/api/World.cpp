@@ -4,6 +4,7 @@
 #include "api/Player.h"
 #include "api/endpoints/WorldAPI.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/BaseView.h"
@@ -25,8 +26,10 @@ bool TakeLevel(int status, const std::string& text) {
 }
 
 void GrantPrize(const RewardData& prize, std::string title) {
-    World::currentRewardTitle = std::move(title);
-    World::showRewards = true;
+    if (auto* world = World::Edit()) {
+        world->currentRewardTitle = std::move(title);
+        world->showRewards = true;
+    }
     DataBaseManager::AddRewards(prize, true);
     World::AddCurrentRewards(prize);
 }
@@ -43,6 +46,19 @@ void RaiseBadges(World::WorldConfig& config, World::LevelProgress& progress, int
 }
 
 } // namespace
+
+const World::State& World::Read() {
+    return Session::Read<State>();
+}
+
+World::State* World::Edit() {
+    return Session::CurrentPart<State>();
+}
+
+World::WorldConfig* World::CurrentWorld() {
+    auto* world = Edit();
+    return world && world->currentWorld ? &*world->currentWorld : nullptr;
+}
 
 int World::WorldProgress::GetBadgesEarned() const {
     int badges = 0;
@@ -64,11 +80,12 @@ World::LevelProgress* World::WorldConfig::GetLevelProgress(int levelId) {
 }
 
 void World::GetWorld(int worldId, std::function<void(int, const std::string&)> callback) {
-    if (currentWorld) return callback(200, "");
+    if (CurrentWorld()) return callback(200, "");
     WorldAPI::GetWorld(worldId, [callback](int status, const std::string& text) {
         auto world = IsSuccess(status) ? ReadFlat<WorldConfig>(text) : std::nullopt;
-        if (world && !world->levels.empty()) {
-            currentWorld = std::move(world);
+        auto* kept = Edit();
+        if (kept && world && !world->levels.empty()) {
+            kept->currentWorld = std::move(world);
             return callback(status, text);
         }
         Log::Error("Error Getting World: {}", status);
@@ -78,13 +95,14 @@ void World::GetWorld(int worldId, std::function<void(int, const std::string&)> c
 
 void World::StartLevel(int levelId, Done callback) {
     WorldAPI::GetLevel(levelId, [levelId, callback](int status, const std::string& text) {
-        const auto* level = currentWorld ? currentWorld->GetLevelConfig(levelId) : nullptr;
+        auto* world = CurrentWorld();
+        const auto* level = world ? world->GetLevelConfig(levelId) : nullptr;
         if (!level || !TakeLevel(status, text)) {
             if (BaseView::instance) BaseView::instance->EnterNormalMode();
             return UIManager::ShowAlert("There was a problem starting the level, please try again later.", 10);
         }
-        currentLevel = *level;
-        const auto* progress = currentWorld->GetLevelProgress(levelId);
+        Edit()->currentLevel = *level;
+        const auto* progress = world->GetLevelProgress(levelId);
         Attack::UpdateEnemySceneResource(std::max(level->gold - progress->goldEarned, 0),
                                          std::max(level->elixir - progress->elixirEarned, 0));
         callback();
@@ -94,7 +112,7 @@ void World::StartLevel(int levelId, Done callback) {
 void World::LoadLevel(int levelId, Done callback) {
     WorldAPI::GetLevel(levelId, [callback](int status, const std::string& text) {
         if (!TakeLevel(status, text)) return;
-        DataBaseManager::SetBuildings(Attack::enemySceneData->buildings);
+        DataBaseManager::SetBuildings(Attack::Read().enemySceneData->buildings);
         callback();
     });
 }
@@ -109,9 +127,10 @@ void World::SaveLevelBuildings(int levelId, Done callback) {
 }
 
 void World::UpdateLevelProgress(int levelId, int passageId, int correctInARow) {
-    if (!currentWorld) return;
-    const int worldId = currentWorld->world.worldId;
-    auto& entries = currentWorld->worldProgress.levelProgress;
+    auto* world = CurrentWorld();
+    if (!world) return;
+    const int worldId = world->world.worldId;
+    auto& entries = world->worldProgress.levelProgress;
     if (const auto progress = std::ranges::find(entries, levelId, &LevelProgress::levelId); progress != entries.end()) {
         progress->correctInARow = correctInARow;
         progress->unlocked |= correctInARow > 0;
@@ -126,23 +145,27 @@ void World::UpdateLevelProgress(int levelId, int passageId, int correctInARow) {
 }
 
 void World::SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int elixirEarned) {
-    currentRewards = {};
-    currentRewardTitle.clear();
-    auto* progress = currentWorld && currentLevel ? currentWorld->GetLevelProgress(currentLevel->level) : nullptr;
+    auto* kept = Edit();
+    if (!kept) return;
+    kept->currentRewards = {};
+    kept->currentRewardTitle.clear();
+    auto* world = CurrentWorld();
+    const auto& level = kept->currentLevel;
+    auto* progress = world && level ? world->GetLevelProgress(level->level) : nullptr;
     if (!progress) return;
 
     if (win) {
         const bool firstWin = !std::exchange(progress->won, true);
         ++progress->timesWon;
-        if ((firstWin || Player::IsInternalAdmin()) && currentLevel->rewards)
-            GrantPrize(*currentLevel->rewards, fmt::format("You Beat {}!", currentLevel->name));
+        if ((firstWin || Player::IsInternalAdmin()) && level->rewards)
+            GrantPrize(*level->rewards, fmt::format("You Beat {}!", level->name));
     }
-    RaiseBadges(*currentWorld, *progress, badgesEarned);
+    RaiseBadges(*world, *progress, badgesEarned);
     progress->goldEarned += goldEarned;
     progress->elixirEarned += elixirEarned;
 
-    WorldAPI::SubmitLevelAttempt(currentWorld->world.worldId,
-                                 {{"levelId", currentLevel->level},
+    WorldAPI::SubmitLevelAttempt(world->world.worldId,
+                                 {{"levelId", level->level},
                                   {"win", win},
                                   {"badgesEarned", badgesEarned},
                                   {"goldEarned", goldEarned},
@@ -151,18 +174,12 @@ void World::SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int e
 }
 
 void World::AddCurrentRewards(const RewardData& rewards) {
+    auto* kept = Edit();
+    if (!kept) return;
     for (const auto& reward : rewards.GetList()) {
         if (reward->category == Common::RewardCategory::World || reward->category == Common::RewardCategory::Pet)
             continue;
         AnalyticsController::AcquireReward(*reward, true, false);
-        currentRewards.ListOf(reward->category)->push_back(reward);
+        kept->currentRewards.ListOf(reward->category)->push_back(reward);
     }
-}
-
-void World::Reset() {
-    currentWorld.reset();
-    currentLevel.reset();
-    currentRewards = {};
-    currentRewardTitle.clear();
-    showRewards = false;
 }

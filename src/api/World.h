@@ -86,15 +86,24 @@ public:
     /// Ends a battle on the current level, and grants the prizes that it has won.
     static void SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int elixirEarned);
     static void AddCurrentRewards(const RewardData& rewards);
-    static void Reset();
 
-    static inline std::optional<WorldConfig> currentWorld;
-    static inline std::optional<LevelConfig> currentLevel;
-    /// What the last attempt granted, and the title for its popup; empty when it granted nothing.
-    static inline RewardData currentRewards;
-    static inline std::string currentRewardTitle;
-    /// Set when an attempt grants something. Whoever shows the popup clears it.
-    static inline bool showRewards = false;
+    /// What the game keeps of the campaign for the signed-in player.
+    struct State {
+        std::optional<WorldConfig> currentWorld;
+        std::optional<LevelConfig> currentLevel;
+        /// What the last attempt granted, and the title for its popup; empty when it granted nothing.
+        RewardData currentRewards;
+        std::string currentRewardTitle;
+        /// Set when an attempt grants something. Whoever shows the popup clears it.
+        bool showRewards = false;
+    };
+
+    /// The signed-in player's, or nothing loaded while nobody is signed in.
+    static const State& Read();
+    /// The signed-in player's to change; empty while nobody is signed in.
+    static State* Edit();
+    /// The world that has been loaded for the signed-in player; empty until then.
+    static WorldConfig* CurrentWorld();
 
     /// For the level's button on the map.
     static inline Event<const LevelProgress&> OnLevelProgress;

@@ -35,7 +35,7 @@ using Common::GameMode;
 namespace {
 
 bool InAttack() {
-    return SceneState::gameMode == GameMode::ATTACK;
+    return Session::Read<SceneState>().gameMode == GameMode::ATTACK;
 }
 
 void SetHomeText(const std::string& text) {
@@ -46,7 +46,7 @@ void SetHomeText(const std::string& text) {
 
 int AttackManager::GetMatchCost() {
     static constexpr int Costs[] = {10, 50, 75, 110, 170, 250, 380, 580, 750, 900, 1000, 1100};
-    const int level = SceneState::townHallLvl;
+    const int level = Session::Read<SceneState>().townHallLvl;
     return level >= 1 && level <= int(std::size(Costs)) ? Costs[level - 1] : 1100;
 }
 
@@ -72,14 +72,15 @@ void AttackManager::InitAttack(const SceneData& sceneData) {
     attackData.buildings = sceneData.buildings;
     attackData.goldAvailable = int(sceneData.resources.gold);
     attackData.elixirAvailable = int(sceneData.resources.elixir);
-    if (!SceneState::isSinglePlayer) {
+    if (!Session::Read<SceneState>().isSinglePlayer) {
         attackData.goldAvailable = int(rules.percentToLoot * float(attackData.goldAvailable));
         attackData.elixirAvailable = int(rules.percentToLoot * float(attackData.elixirAvailable));
     }
-    attackData.shardsAvailable = Attack::shardsToEarn;
-    attackData.shardsToLose = Attack::shardsToLose;
-    attackData.attackerTotalShards = Attack::attackerTotalShards;
-    attackData.defenderTotalShards = Attack::defenderTotalShards;
+    const auto& stakes = Attack::Read();
+    attackData.shardsAvailable = stakes.shardsToEarn;
+    attackData.shardsToLose = stakes.shardsToLose;
+    attackData.attackerTotalShards = stakes.attackerTotalShards;
+    attackData.defenderTotalShards = stakes.defenderTotalShards;
     std::vector<TroopData> army = DataBaseManager::GetTroops();
     for (const TroopData& troop : army) attackData.troopsAvailable += std::max(troop.quantity, 0);
     attackData.backgroundId = sceneData.backgroundId;
@@ -138,7 +139,7 @@ AttackManager::~AttackManager() {
 }
 
 void AttackManager::SetAttackOverlay() {
-    if (SceneState::gameMode == GameMode::REPLAY) return SetHomeText("End Replay");
+    if (Session::Read<SceneState>().gameMode == GameMode::REPLAY) return SetHomeText("End Replay");
     if (!InAttack()) return;
     SetHomeText("End Battle");
     if (AttackOverlayWindowScript::instance)
@@ -209,13 +210,13 @@ void AttackManager::StartAttack() {
     attackStarted = true;
     if (AttackOverlayWindowScript::instance) AttackOverlayWindowScript::instance->HidePressText();
     if (InAttack()) {
-        if (!SceneState::isSinglePlayer && !Player::IsInTutorial() && BattleIntroWindowScript::instance)
+        if (!Session::Read<SceneState>().isSinglePlayer && !Player::IsInTutorial() && BattleIntroWindowScript::instance)
             BattleIntroWindowScript::instance->ShowPlayerIntro();
         DataBaseManager::UseAttack();
         SetHomeText("Surrender");
         attackData.attackStartSeconds = GetSecondsSinceStart();
     }
-    if (!SceneState::isSinglePlayer && !Player::IsInTutorial() && AttackOverlayWindowScript::instance)
+    if (!Session::Read<SceneState>().isSinglePlayer && !Player::IsInTutorial() && AttackOverlayWindowScript::instance)
         AttackOverlayWindowScript::instance->StartBattleClock(attackData.secondsToAttack);
     if (Player::IsInTutorial() && AttackOverlayWindowScript::instance)
         AttackOverlayWindowScript::instance->ShowTutorialClock();
@@ -257,20 +258,21 @@ void AttackManager::EndAttack(bool hasSurrender, bool sendAnalytics) {
     SendHeroDamages();
 
     bool won = false;
-    if (SceneState::isSinglePlayer) {
+    if (Session::Read<SceneState>().isSinglePlayer) {
         World::SubmitLevelAttempt(stars > 0, stars, attackData.goldGained, attackData.elixirGained);
-        const auto* progress = World::currentWorld && World::currentLevel
-                                   ? World::currentWorld->GetLevelProgress(World::currentLevel->level)
-                                   : nullptr;
+        auto* world = World::CurrentWorld();
+        const auto& level = World::Read().currentLevel;
+        const auto* progress = world && level ? world->GetLevelProgress(level->level) : nullptr;
         won = progress && progress->won;
     } else {
         SendAttack();
     }
     ShowResultWindow(stars, attackData.troopsExpended, attackData.goldGained, attackData.elixirGained,
                      attackData.attackerShards, attackData.percentDamage, xp, won);
-    if (SceneState::isSinglePlayer && won && World::currentLevel)
-        AnalyticsController::SPChapterChallengeComplete(std::to_string(World::currentLevel->level));
-    if (sendAnalytics) AnalyticsController::ChallengeEnd(stars > 0, attackData, SceneState::isFriendAttack);
+    if (const auto& level = World::Read().currentLevel; Session::Read<SceneState>().isSinglePlayer && won && level)
+        AnalyticsController::SPChapterChallengeComplete(std::to_string(level->level));
+    if (sendAnalytics)
+        AnalyticsController::ChallengeEnd(stars > 0, attackData, Session::Read<SceneState>().isFriendAttack);
     DataBaseManager::RemoveTroops(troopsExpended);
     (void)hasSurrender;
     OnChallengeEnded.Raise();
@@ -279,7 +281,7 @@ void AttackManager::EndAttack(bool hasSurrender, bool sendAnalytics) {
 void AttackManager::ClickHomeButton() {
     if (TutorialView::Instance) return;
     if (attackStarted && InAttack()) {
-        AnalyticsController::ChallengeEnd(false, attackData, SceneState::isFriendAttack);
+        AnalyticsController::ChallengeEnd(false, attackData, Session::Read<SceneState>().isFriendAttack);
         return EndAttack(true, false);
     }
     SceneManager::EnterNormalMode();
@@ -345,11 +347,12 @@ void AttackManager::CountScore() {
     const auto& score = fight->GetScore();
     battle::FillRecord(attackData, score);
     if (!InAttack()) return;
-    const int goldRoom = SceneState::goldStorageCapacity;
-    const int elixirRoom = SceneState::elixirStorageCapacity;
-    attackData.goldToAdd = battle::LootToAdd(goldRoom, SceneState::numberOfGoldInStorage, attackData.goldGained);
+    const int goldRoom = Session::Read<SceneState>().goldStorageCapacity;
+    const int elixirRoom = Session::Read<SceneState>().elixirStorageCapacity;
+    attackData.goldToAdd =
+        battle::LootToAdd(goldRoom, Session::Read<SceneState>().numberOfGoldInStorage, attackData.goldGained);
     attackData.elixirToAdd =
-        battle::LootToAdd(elixirRoom, SceneState::numberOfElixirInStorage, attackData.elixirGained);
+        battle::LootToAdd(elixirRoom, Session::Read<SceneState>().numberOfElixirInStorage, attackData.elixirGained);
 }
 
 void AttackManager::ShowScore() {
@@ -358,7 +361,7 @@ void AttackManager::ShowScore() {
         score.totalHitPoints > 0 ? std::clamp(score.destroyedHitPoints / score.totalHitPoints * 100, 0.f, 100.f) : 0.f;
     const auto hud = AttackOverlayWindowScript::instance;
     if (hud) hud->SetOverallDamage(percent, attackData.numberOfStars);
-    if (SceneState::gameMode == GameMode::REPLAY) {
+    if (Session::Read<SceneState>().gameMode == GameMode::REPLAY) {
         if (ReplayOverlayScript::instance) ReplayOverlayScript::instance->UpdateResources(percent);
         return;
     }
@@ -371,7 +374,7 @@ void AttackManager::ShowScore() {
 
 void AttackManager::Update() {
     if (!fight || fight->IsOver()) return;
-    const bool replay = SceneState::gameMode == GameMode::REPLAY;
+    const bool replay = Session::Read<SceneState>().gameMode == GameMode::REPLAY;
     if (!replay && !InAttack()) return;
     // A replay ends where the attack ended, and then shows its result.
     if (replay && (fight->Tick() >= replayEndTick || fight->ShouldEnd())) {
@@ -400,7 +403,7 @@ void AttackManager::Update() {
 
 void AttackManager::Show(const battle::Event& event) {
     using Kind = battle::Event::Kind;
-    const bool replay = SceneState::gameMode == GameMode::REPLAY;
+    const bool replay = Session::Read<SceneState>().gameMode == GameMode::REPLAY;
     const auto hud = AttackOverlayWindowScript::instance;
     switch (event.kind) {
     case Kind::Deployed:

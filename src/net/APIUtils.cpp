@@ -13,6 +13,8 @@ namespace {
 
 constexpr auto AuthTokenKey = "auth_token";
 constexpr auto EducationUserIdKey = "education_user_id";
+/// How this sign-in was made; it goes with the sign-in.
+std::string signInMethod;
 
 } // namespace
 
@@ -52,7 +54,7 @@ void APIUtils::addUserId(Json& data) {
 }
 
 void APIUtils::addPlayerId(Json& data) {
-    data["userId"] = Player::playerID;
+    data["userId"] = Player::Read().playerID;
 }
 
 std::string APIUtils::getCurrentAuthToken() {
@@ -71,8 +73,17 @@ void APIUtils::setCurrentEducationUserId(int id) {
     Preferences::SetString(EducationUserIdKey, std::to_string(id));
 }
 
+std::string APIUtils::getSignInMethod() {
+    return signInMethod;
+}
+
+void APIUtils::setSignInMethod(const std::string& method) {
+    signInMethod = method;
+}
+
 void APIUtils::EndSignIn() {
     Credentials::Delete(AuthTokenKey);
+    setSignInMethod("");
     SignInPeriod::End();
 }
 

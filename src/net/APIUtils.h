@@ -46,6 +46,9 @@ public:
     /// Decimal text; empty when none is stored.
     static std::string getCurrentEducationUserId();
     static void setCurrentEducationUserId(int id);
+    /// How the player signed in: "Google", "Apple" or "Clever"; empty for a user name and password, or for nobody.
+    static std::string getSignInMethod();
+    static void setSignInMethod(const std::string& method);
 
     /// At logout, once the last save has been sent: deletes the token, and drops the answers still on their way.
     static void EndSignIn();

@@ -69,9 +69,9 @@ void ConnectToNamespaces() {
 
 void EmitGameEvent(const std::string& eventType, SocketIOWrapper::EventValue value,
                    SocketIOClient::Handler acknowledged) {
-    if (!Player::playerResponse) return;
-    const Json message{{"playerId", Player::playerResponse->educationUserId},
-                       {"playerName", Player::playerResponse->username},
+    if (!Player::Read().playerResponse) return;
+    const Json message{{"playerId", Player::Read().playerResponse->educationUserId},
+                       {"playerName", Player::Read().playerResponse->username},
                        {"game", "quillhaven"},
                        {"event", eventType},
                        {"value", std::visit([](auto plain) { return Json(plain); }, value)}};

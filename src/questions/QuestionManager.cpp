@@ -58,7 +58,7 @@ QuestionManager::Question QuestionManager::ReadQuestion(std::string_view text, b
 
 void QuestionManager::Awake() {
     instance = this;
-    if (Player::playerResponse) NextQuestion();
+    if (Player::Read().playerResponse) NextQuestion();
 }
 
 void QuestionManager::NextQuestion() {

@@ -46,12 +46,16 @@ bool PrefersOlderWindow() {
 }
 
 void CountAnswer(bool isCorrect) {
-    PlayerMetrics::EducationData& session = PlayerMetrics::currentSession.educationData;
-    PlayerMetrics::currentQuestion.correct = isCorrect;
-    ++session.numQuestions;
-    ++Player::edData.numQuestions;
-    ++(isCorrect ? session.numCorrect : session.numIncorrect);
-    if (isCorrect) ++Player::edData.numCorrect;
+    if (auto* log = PlayerMetrics::CurrentQuestion()) log->correct = isCorrect;
+    if (auto* run = PlayerMetrics::Run()) {
+        PlayerMetrics::EducationData& session = run->currentSession.educationData;
+        ++session.numQuestions;
+        ++(isCorrect ? session.numCorrect : session.numIncorrect);
+    }
+    if (auto* player = Player::Edit()) {
+        ++player->edData.numQuestions;
+        if (isCorrect) ++player->edData.numCorrect;
+    }
 }
 
 Brimwold::Education::Question TutorialQuestion() {
@@ -114,7 +118,7 @@ void QuestionSession::ShowNewQuestionWindow() {
 
     Log::Info("Loading Question...");
     instance->creator->Create(
-        APIUtils::getCurrentEducationUserId(), Player::playerID,
+        APIUtils::getCurrentEducationUserId(), Player::Read().playerID,
         {.closeAfterAnswer = instance->shouldCloseQWAuto, .ttsEnabled = instance->ttsEnabled, .showsStreak = true});
     Player::UpdateLearnerData();
     OnQuestionWindowOpened.Raise();
@@ -216,7 +220,7 @@ void QuestionSession::OlderTutorialAnswered(bool isCorrect) {
 
 int QuestionSession::Book(bool isCorrect, int streak) {
     CountAnswer(isCorrect);
-    const int minutes = isCorrect ? PointsToDecrease * (SceneState::IsTimeBoostActive() ? 2 : 1) : 0;
+    const int minutes = isCorrect ? PointsToDecrease * (Session::Read<SceneState>().IsTimeBoostActive() ? 2 : 1) : 0;
     DataBaseManager::SetQStreak(streak);
     advanceOnClose += minutes;
     if (isCorrect) {
@@ -228,7 +232,7 @@ int QuestionSession::Book(bool isCorrect, int streak) {
         ++queuedRewards;
     }
     if (streak > 1) SocketIOWrapper::SendLeaderboardEventNoNotification("STREAK_INCREMENTED_BEYOND_5", true);
-    SceneState::ReduceTimeBoost();
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->ReduceTimeBoost();
     return minutes;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "core/boot/Main.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
@@ -58,7 +59,7 @@ void BuildMainScene(Object& scene) {
     scene.Add<AttackManager>();
     scene.Add<Main>();
     // A battle is watched without a touch, and moves too much to be shown at less than the full rate.
-    scene.Add<RestingPace>([] { return SceneState::gameMode == Common::GameMode::NORMAL; });
+    scene.Add<RestingPace>([] { return Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL; });
 }
 
 } // namespace

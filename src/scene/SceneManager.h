@@ -20,6 +20,9 @@ class SceneManager : public Component {
 public:
     static inline Ref<SceneManager> instance;
 
+    /// The player has signed out: what is still drawn or answered of that game is dropped until the next load.
+    bool logout = false;
+
     /// The parent of every building and unit, and that of the effects among them.
     static inline Ref<Object> ItemsContainer;
     static inline Ref<Object> ParticlesContainer;

@@ -2,6 +2,7 @@
 
 #include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
@@ -24,8 +25,8 @@ int Train(TroopData& entry, const TroopCollection::ItemData& troop, int& minutes
         if (entry.buildPointsRemaining > 0) break;
 
         SceneTimeManager::WeightIncrease += troop.housingSpace;
-        if (SceneState::totalTroopCount < SceneState::troopCapacity &&
-            SceneState::HasRoomForTroops(troop.housingSpace)) {
+        if (Session::Read<SceneState>().totalTroopCount < Session::Read<SceneState>().troopCapacity &&
+            Session::Read<SceneState>().HasRoomForTroops(troop.housingSpace)) {
             --entry.quantity;
             ++joined;
             TrainingScript::TrainTroop(entry.itemId, entry.spineSkin);
@@ -39,9 +40,9 @@ int Train(TroopData& entry, const TroopCollection::ItemData& troop, int& minutes
 } // namespace
 
 void SceneTimeManager::AdvanceGameClock(int timePassed) {
-    SceneState::mostRecentTimePassed = timePassed;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->mostRecentTimePassed = timePassed;
     QHEventManger::AdvanceGameClcok();
-    SceneState::gameClock += timePassed;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameClock += timePassed;
 
     AdvanceAttacks(timePassed);
     const bool anyBuildingWork = AdvanceBuildings(timePassed);
@@ -50,7 +51,7 @@ void SceneTimeManager::AdvanceGameClock(int timePassed) {
     AdvanceTroops(timePassed);
 
     GameOverlayWindowScript::UpdateGameClock();
-    DataBaseManager::UpdateGameClock(SceneState::gameClock);
+    DataBaseManager::UpdateGameClock(Session::Read<SceneState>().gameClock);
     // Only now, so that the server never holds half a step: a cleared obstacle that still stands, say.
     if (anyBuildingWork) DataBaseManager::SendUpdate();
     ResourceOverlay::UpdateResources();

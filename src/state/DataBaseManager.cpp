@@ -37,7 +37,7 @@ FriendsList::StatusCallback Reporting(DataBaseManager::Done callback) {
 
 void DataBaseManager::HandleOnPlayerInitEvent() {
     const auto environment = Config::GetSelectedEnvionment();
-    AnalyticsDispatcher::Initialize(Player::playerID, environment, [] {
+    AnalyticsDispatcher::Initialize(Player::Read().playerID, environment, [] {
         Log::Info("Analytics has been initalized.");
         TrackClassAndGradeSelection();
     });
@@ -72,7 +72,7 @@ void DataBaseManager::SaveDataBase() {
         if (saver->HasUnsavedChanges()) SendUpdate();
         saver->SendAttack();
     }
-    if (auto* base = BaseView::instance.Get(); base && Player::loggedIn) {
+    if (auto* base = BaseView::instance.Get(); base && Player::Read().loggedIn) {
         base->UpdateAttacksAndDefenses();
         base->UpdateFriendReqAlert();
     }
@@ -96,7 +96,7 @@ bool DataBaseManager::ShouldUpdate(SaveKey key) {
 void DataBaseManager::OnApplicationQuit() {
     Log::Info("Application ending after {} seconds", Time::Now());
     const auto delay = Application::DelayQuit();
-    if (Player::loggedIn) {
+    if (Player::Read().loggedIn) {
         AnalyticsController::Logout(true);
         // Even with nothing to save, the session log goes out with it.
         if (!SavedBases::Current() || !SavedBases::Current()->HasUnsavedChanges()) SendUpdate([delay](bool) {});

@@ -254,7 +254,7 @@ void DataBaseManager::UpdateAvatarData(const AvatarData& avatar) {
 }
 
 void DataBaseManager::SetNewHeroLeveling() {
-    Base().SetNewHeroLeveling(SceneState::townHallLvl);
+    Base().SetNewHeroLeveling(Session::Read<SceneState>().townHallLvl);
 }
 
 RewardData& DataBaseManager::GetRewards() {

@@ -3,6 +3,7 @@
 #include "api/AuditTrails.h"
 #include "api/Player.h"
 #include "api/PlayerVUviro.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
@@ -32,7 +33,7 @@ bool IsPastTutorialPartOne() {
 
 /// Hints are for beginners who have left the tutorial. True the one time that this one counts.
 bool CountHint(const std::string& key, int lastTownHallLvl) {
-    return !Player::IsInTutorial() && SceneState::townHallLvl <= lastTownHallLvl && FirstTime(key);
+    return !Player::IsInTutorial() && Session::Read<SceneState>().townHallLvl <= lastTownHallLvl && FirstTime(key);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void QueuesController::SetQueues() {
 }
 
 void QueuesController::SetVevadaConvertQueue() {
-    const int vevada = SceneState::numberOfVevadaInStorage;
+    const int vevada = Session::Read<SceneState>().numberOfVevadaInStorage;
     if (Player::IsInTutorial() || vevada <= 0) return;
     const int vuviro = CeilToInt(vevada * VUviroPerVevada);
     const auto finish = [vevada, vuviro](bool converted) {
@@ -75,7 +76,7 @@ void QueuesController::SetSeasonTierPopupQueue(const std::vector<SeasonPopup>& t
 }
 
 void QueuesController::SetSeasonTrailerQueue() {
-    if (IsPastTutorialPartOne() && Player::firstGetMeOfSession) GetQueue(Constants::queue_season_arrived);
+    if (IsPastTutorialPartOne() && Player::Read().firstGetMeOfSession) GetQueue(Constants::queue_season_arrived);
 }
 
 void QueuesController::SetHelpResourceQueue(Common::Resource resource) {
@@ -99,7 +100,7 @@ void QueuesController::SetHelpTimeQueue() {
 }
 
 void QueuesController::SetHelpOverallGoalQueue() {
-    if (IsPastTutorialPartOne() && SceneState::townHallLvl <= 3) FirstTime("overallgoal_help");
+    if (IsPastTutorialPartOne() && Session::Read<SceneState>().townHallLvl <= 3) FirstTime("overallgoal_help");
 }
 
 void QueuesController::SetHelpTrainTroopQueue() {

@@ -19,17 +19,13 @@ struct ResourceFacts {
     int mineId = 0;
     int storageId = 0;
     const char* storageName = "";
-    int capacity = 0;
 };
 
 ResourceFacts FactsOf(Common::Resource resource) {
     using namespace Constants;
     switch (resource) {
-    case Common::Resource::Gold:
-        return {"Zodev", ZodevTreeId, ZodevStorageId, "Zodev Storage", SceneState::goldStorageCapacity};
-    case Common::Resource::Elixir:
-        return {"Ridiravurev", RidiravurevWellId, RidiravurevTankId, "Ridiravurev Tank",
-                SceneState::elixirStorageCapacity};
+    case Common::Resource::Gold: return {"Zodev", ZodevTreeId, ZodevStorageId, "Zodev Storage"};
+    case Common::Resource::Elixir: return {"Ridiravurev", RidiravurevWellId, RidiravurevTankId, "Ridiravurev Tank"};
     default: return {};
     }
 }
@@ -59,18 +55,18 @@ void SceneState::InitDefaults() {
     troopCapacity = totalTroopCount = totalTroopQuantity = totalTroopQueued = 0;
     buildingMaxes.clear();
     buildingAmounts.clear();
-    World::currentWorld.reset();
+    if (auto* world = World::Edit()) world->currentWorld.reset();
 }
 
-int SceneState::GetCurrentBuildingAmount(int buildingId) {
+int SceneState::GetCurrentBuildingAmount(int buildingId) const {
     return CountOf(buildingAmounts, buildingId);
 }
 
-int SceneState::GetMaxBuildingAllowed(int buildingId) {
+int SceneState::GetMaxBuildingAllowed(int buildingId) const {
     return CountOf(buildingMaxes, buildingId);
 }
 
-bool SceneState::HasRoomForResources() {
+bool SceneState::HasRoomForResources() const {
     return numberOfGoldInStorage < goldStorageCapacity || numberOfElixirInStorage < elixirStorageCapacity;
 }
 
@@ -95,7 +91,7 @@ std::optional<SerializableDate> SceneState::GetPetEndDate(int petId) {
     return pet ? pet->endDate : std::nullopt;
 }
 
-std::string SceneState::GetHrsOfShield() {
+std::string SceneState::GetHrsOfShield() const {
     if (Player::IsInTutorial() && Player::GetTutorialStep() < ShieldTutorialStep) return "Active";
     const int seconds = TruncateToInt(shieldEndTime - Time::Now());
     if (seconds >= 3600) return fmt::format("{}h {}m", seconds / 3600, seconds / 60 % 60);
@@ -103,8 +99,12 @@ std::string SceneState::GetHrsOfShield() {
     return "OFF";
 }
 
-int SceneState::GetResourceCap(Common::Resource resource) {
-    return FactsOf(resource).capacity;
+int SceneState::GetResourceCap(Common::Resource resource) const {
+    switch (resource) {
+    case Common::Resource::Gold: return goldStorageCapacity;
+    case Common::Resource::Elixir: return elixirStorageCapacity;
+    default: return 0;
+    }
 }
 
 std::string SceneState::GetResourceString(Common::Resource resource) {

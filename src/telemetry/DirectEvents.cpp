@@ -11,7 +11,7 @@
 namespace {
 
 std::string UserId(const std::string& eventName, const Json& properties) {
-    if (!Player::playerID.empty()) return Player::playerID;
+    if (!Player::Read().playerID.empty()) return Player::Read().playerID;
     Log::Info("No playerID detected, attempting to assign playerID dictionary value to userID request field");
     if (auto given = AsString(Field(properties, "playerID"))) return *given;
     if (eventName != "WebGL_Loaded" && eventName != "APIFail") {
@@ -27,11 +27,11 @@ Json TextOrNull(const std::string& text) {
 }
 
 void AddCustomGeneralProps(Json& properties) {
-    properties.emplace("playerID", TextOrNull(Player::playerID));
+    properties.emplace("playerID", TextOrNull(Player::Read().playerID));
     properties.emplace("classCode", TextOrNull(Pseudonym(Player::GetClassCode())));
     properties.emplace("hasParentEmail",
-                       Player::playerResponse && !Player::playerResponse->GetParentInfo().email.empty());
-    properties.emplace("username", TextOrNull(Player::playerID));
+                       Player::Read().playerResponse && !Player::Read().playerResponse->GetParentInfo().email.empty());
+    properties.emplace("username", TextOrNull(Player::Read().playerID));
     properties["schoolOrHome"] = AnalyticsController::GetHomeOrSchoolString();
     properties["platform"] = "PC_CLIENT";
 }

@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "engine/json/Json.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
@@ -129,7 +130,7 @@ void AnalyticsController::UpgradeBuilding(Text currency, Text upgradeCost, int l
 }
 
 void AnalyticsController::ViewTimeBoost() {
-    EventTrack("View_Time_Boost", {{"alreadyUsed", SceneState::UsedTimeBoostToday()}});
+    EventTrack("View_Time_Boost", {{"alreadyUsed", Session::Read<SceneState>().UsedTimeBoostToday()}});
 }
 
 void AnalyticsController::UseTimeBoost(bool isStandard) {

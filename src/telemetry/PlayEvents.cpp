@@ -1,4 +1,5 @@
 #include "api/Player.h"
+#include "core/Session.h"
 #include "engine/json/Json.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
@@ -27,7 +28,7 @@ const char* AttackType(bool isFriend) {
     if (isSinglePlayer) return "Singleplayer";
     if (isFriend) return "Friend Battle";
     constexpr std::array Difficulties{"easy", "normal", "hard", "nightmare"};
-    const int difficulty = SceneState::matchmakingDiff;
+    const int difficulty = Session::Read<SceneState>().matchmakingDiff;
     return difficulty >= 1 && difficulty <= std::ssize(Difficulties) ? Difficulties[difficulty - 1] : "";
 }
 
@@ -145,7 +146,7 @@ void AnalyticsController::SendQuestionAttempt(const QuestionFacts& question, boo
     if (question.passageId) properties["passageId"] = *question.passageId;
     properties.update({{"assignmentId", question.assignmentId ? Json(*question.assignmentId) : Json()},
                        {"isCorrect", isCorrect},
-                       {"isTimeBoosted", SceneState::IsTimeBoostActive()},
+                       {"isTimeBoosted", Session::Read<SceneState>().IsTimeBoostActive()},
                        {"isSinglePlayer", isSinglePlayer && !question.assignmentId},
                        {"questionType", question.questionType},
                        {"currentStreak", DataBaseManager::GetQStreak()},

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialUtilities.h"
 
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Time.h"
@@ -246,10 +247,12 @@ void TutorialUtilities::EnableTutorialHudByStep(int step) {
 
 void TutorialUtilities::SetInitialResources(int ridiravurevInStorage, int zodevInStorage, int maxRidiravurevInStorage,
                                             int maxZodevStorage) {
-    SceneState::numberOfElixirInStorage = ridiravurevInStorage;
-    SceneState::numberOfGoldInStorage = zodevInStorage;
-    SceneState::goldStorageCapacity = maxZodevStorage;
-    SceneState::elixirStorageCapacity = maxRidiravurevInStorage;
+    if (auto* counters = Session::CurrentPart<SceneState>()) {
+        counters->numberOfElixirInStorage = ridiravurevInStorage;
+        counters->numberOfGoldInStorage = zodevInStorage;
+        counters->goldStorageCapacity = maxZodevStorage;
+        counters->elixirStorageCapacity = maxRidiravurevInStorage;
+    }
     ResourceOverlay::SetCapacitys(maxRidiravurevInStorage, maxZodevStorage);
     SceneManager::RefreshResourceUIs(Common::Resource::Elixir);
     SceneManager::RefreshResourceUIs(Common::Resource::Gold);

@@ -1,8 +1,10 @@
+#include "api/Attack.h"
 #include "api/AuditTrails.h"
 #include "api/FriendsList.h"
 #include "api/LoginChallenge.h"
 #include "api/PlayerVUviro.h"
 #include "api/RewardBox.h"
+#include "api/World.h"
 #include "support/ModelTest.h"
 
 namespace {
@@ -47,14 +49,20 @@ TEST_F(PlayerModel, NothingOfOnePlayerIsLeftForTheNext) {
     peer.On("GET /player/vuviro", {.body = R"({"numOfCoins":50})"});
     peer.On("GET /rewardbox/*", {.body = R"({"id":1,"weeklyRewardWeek":3})"});
     peer.On("GET /friend", {.body = R"({"received":[{"status":"pending"},{"status":"Pending"}]})"});
+    peer.On("POST /scene/enemy", {.body = R"({"buildings":[{"itemId":2496}],"shardsToEarn":7})"});
+    peer.On("GET /world/1", {.body = R"({"levels":[{"level":1}]})"});
     SignIn(Json::object(), {{"classCode", "AB12CD"}});
     Player::SetPlayerSettings({0, 0});
     RewardBox::GetNextReward();
     RewardBox::GetWeeklyReward();
     FriendsList::GetFriendRequests({});
+    Attack::GetSpecificEnemyScene("Cid", [] {});
+    World::GetWorld(1, [](int, const std::string&) {});
     Settle();
     EXPECT_EQ(FriendsList::GetPendingRequestsNum(), 1);
     EXPECT_EQ(PlayerVUviro::GetNumOfVUviro(), 50);
+    EXPECT_EQ(Attack::Read().shardsToEarn, 7);
+    ASSERT_TRUE(World::CurrentWorld());
 
     Player::Logout();
     EXPECT_EQ(Player::GetUsername(), "Marrowbright");
@@ -65,7 +73,11 @@ TEST_F(PlayerModel, NothingOfOnePlayerIsLeftForTheNext) {
     EXPECT_EQ(Player::GetClassNickname(), "");
     EXPECT_EQ(Player::GetPlayerSettings().musicOn, 1);
     EXPECT_EQ(FriendsList::GetPendingRequestsNum(), 0);
-    EXPECT_FALSE(RewardBox::currentStandardReward || RewardBox::currentMemberReward || RewardBox::currentWeeklyReward);
+    EXPECT_FALSE(RewardBox::Read().currentStandardReward || RewardBox::Read().currentMemberReward ||
+                 RewardBox::Read().currentWeeklyReward);
+    EXPECT_FALSE(Attack::Read().enemySceneData);
+    EXPECT_EQ(Attack::Read().shardsToEarn, 0);
+    EXPECT_FALSE(World::CurrentWorld());
 
     Player::Logout();
     SignIn();
@@ -169,15 +181,15 @@ TEST_F(PlayerModel, TheGuidesHeadIsOwnedOnceHoweverManyChestsTheTutorialOpens) {
 
 TEST_F(PlayerModel, TimeOutOfFocusIsTakenOffAQuestion) {
     SignIn();
-    PlayerMetrics::currentQuestion = {.questionSecs = 10, .passageSecs = 10, .contentType = 2};
-    PlayerMetrics::totalQuestionTimeOutOfFocus = 2.5f;
-    PlayerMetrics::totalPassageTimeOutOfFocus = 3.5f;
+    *PlayerMetrics::Question() = {.totalQuestionTimeOutOfFocus = 2.5f,
+                                  .totalPassageTimeOutOfFocus = 3.5f,
+                                  .currentQuestion = {.questionSecs = 10, .passageSecs = 10, .contentType = 2}};
     PlayerMetrics::SendQuestionLog();
     Settle();
     const auto log = Bodies("POST /playermetrics/question").at(0);
     EXPECT_EQ(log["questionSecs"], 8);
     EXPECT_EQ(log["passageSecs"], 6);
-    EXPECT_EQ(PlayerMetrics::currentQuestion.contentType, -1);
+    EXPECT_EQ(PlayerMetrics::CurrentQuestion()->contentType, -1);
 }
 
 TEST_F(PlayerModel, AuditTrailsTellNoneFromUnknown) {

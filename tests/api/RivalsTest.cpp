@@ -45,11 +45,11 @@ TEST_F(Rivals, AnEnemyThatCannotBeHadTakesThePlayerHome) {
         Attack::GetSpecificEnemyScene("Ben", [&] { answered = true; });
         Settle();
         EXPECT_EQ(answered, found);
-        EXPECT_EQ(Attack::enemySceneData != nullptr, found);
+        EXPECT_EQ(Attack::Read().enemySceneData != nullptr, found);
         EXPECT_EQ(std::exchange(base.calls, {}).empty(), found);
     }
-    EXPECT_EQ(Attack::shardsToEarn, 7);
-    EXPECT_EQ(Attack::avatarData.head, "head 3");
+    EXPECT_EQ(Attack::Read().shardsToEarn, 7);
+    EXPECT_EQ(Attack::Read().avatarData.head, "head 3");
 }
 
 TEST_F(Rivals, NewDefencesArePutInFrontOnce) {
@@ -61,9 +61,9 @@ TEST_F(Rivals, NewDefencesArePutInFrontOnce) {
     Attack::GetAttacks();
     Settle();
     EXPECT_EQ(peer.Requests("GET /attack").back().query, "lastdef=d1");
-    ASSERT_EQ(Attack::logData.defenses.size(), 3u);
-    EXPECT_EQ(Attack::logData.defenses[0]._id, "d3");
-    EXPECT_EQ(Attack::logData.attacks.size(), 1u);
+    ASSERT_EQ(Attack::Read().logData.defenses.size(), 3u);
+    EXPECT_EQ(Attack::Read().logData.defenses[0]._id, "d3");
+    EXPECT_EQ(Attack::Read().logData.attacks.size(), 1u);
     EXPECT_EQ(Attack::GetUnseenAttackNum(), 2);
     Attack::SeeDefenses();
     EXPECT_EQ(Attack::GetUnseenAttackNum(), 0);
@@ -73,14 +73,14 @@ TEST_F(Rivals, ACampaignLevelPaysItsPrizesOnceAndItsLootUntilItIsGone) {
     LoadWorld(46);
     ASSERT_TRUE(StartLevel(2));
     World::SubmitLevelAttempt(true, 1, 300, 0);
-    EXPECT_EQ(World::currentRewardTitle, "You Beat Moss!");
+    EXPECT_EQ(World::Read().currentRewardTitle, "You Beat Moss!");
     ASSERT_TRUE(StartLevel(2));
-    EXPECT_EQ(Attack::enemySceneData->GetGold(), 600);
+    EXPECT_EQ(Attack::Read().enemySceneData->GetGold(), 600);
     World::SubmitLevelAttempt(true, 2, 0, 0);
-    EXPECT_EQ(World::currentRewardTitle, "You Earned 48 Badges!");
+    EXPECT_EQ(World::Read().currentRewardTitle, "You Earned 48 Badges!");
     World::SubmitLevelAttempt(true, 3, 0, 0);
     Settle();
-    EXPECT_EQ(World::currentRewardTitle, "");
+    EXPECT_EQ(World::Read().currentRewardTitle, "");
     EXPECT_EQ(DataBaseManager::GetRewards().GetList().size(), 2u);
     EXPECT_EQ(Bodies("POST /world/attempt/1").at(0)["userId"], "p1");
 }
@@ -129,7 +129,7 @@ TEST_F(Rivals, AFriendsRecordIsSummedUp) {
     int answers = 0;
     FriendsList::GetFriendInfo("Ben", [&] { ++answers; });
     Settle();
-    const auto ben = FriendsList::friendData.value();
+    const auto ben = FriendsList::Read().friendData.value();
     EXPECT_EQ(ben.buildingLevels, (std::map<int, int>{{7, 5}}));
     EXPECT_EQ(ben.troopLevels, (std::map<int, int>{{1, 3}}));
     EXPECT_EQ(ben.avatarData->dance, "dance 4");
@@ -139,7 +139,7 @@ TEST_F(Rivals, AFriendsRecordIsSummedUp) {
 
     FriendsList::GetFriendInfo("Ben", [&] { ++answers; });
     Settle();
-    EXPECT_FALSE(FriendsList::friendData);
+    EXPECT_FALSE(FriendsList::Read().friendData);
     EXPECT_EQ(answers, 1);
 }
 

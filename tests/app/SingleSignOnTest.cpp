@@ -49,7 +49,9 @@ struct SingleSignOn : AccountJourney {
     void ExpectSignedIn(bool google, bool apple, bool clever) {
         AwaitBase();
         EXPECT_EQ(Player::GetUsername(), Username);
-        EXPECT_EQ(std::tuple(Player::loggedInWithGoogle, Player::loggedInWithApple, Player::loggedInWithClever),
+        EXPECT_EQ(std::tuple(Player::GetLoginMethod() == "LoggedInWithGoogle",
+                             Player::GetLoginMethod() == "LoggedInWithApple",
+                             Player::GetLoginMethod() == "LoggedInWithClever"),
                   std::tuple(google, apple, clever));
     }
 

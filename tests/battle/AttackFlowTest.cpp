@@ -3,6 +3,7 @@
 #include "battle/replay/ReplayOverlayScript.h"
 #include "core/Session.h"
 #include "state/SceneState.h"
+#include "support/BaseCounters.h"
 #include "support/ModelTest.h"
 
 namespace {
@@ -12,10 +13,10 @@ struct Flow : ModelTest {};
 TEST_F(Flow, AMatchCostsByTheHallsLevelAndEachSkipDoublesIt) {
     Session game;
     for (const auto [level, cost] : {std::pair{0, 1100}, {1, 10}, {4, 110}, {5, 170}, {12, 1100}, {13, 1100}}) {
-        SceneState::townHallLvl = level;
+        BaseCounters().townHallLvl = level;
         EXPECT_EQ(AttackManager::GetMatchCost(), cost) << level;
     }
-    SceneState::townHallLvl = 4;
+    BaseCounters().townHallLvl = 4;
     std::vector<int> skips;
     for (int skip = 0; skip < 4; ++skip) {
         skips.push_back(AttackManager::GetSkipCost());

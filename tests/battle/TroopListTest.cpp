@@ -1,10 +1,12 @@
 #include "battle/cards/TroopList.h"
 #include "battle/RegisterBattle.h"
 #include "battle/log/AttackLogWindowScript.h"
+#include "core/Session.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
+#include "support/BaseCounters.h"
 #include "support/ModelTest.h"
 
 using testing::ElementsAre;
@@ -72,8 +74,8 @@ TEST_F(Cards, APlaceableCardIsHighlightedOnlyWhileUnitsAreLeft) {
 TEST_F(Cards, AResearchCardSaysWhyItCannotBePressed) {
     // Ko is at its top level, Pip needs a lab of level 2 for its third, Snatch is free to research.
     SignIn({{"troopLevels", {{"1", 7}, {"2", 2}}}, {"resources", {{"elixir", 100}, {"intElixir", 100}}}});
-    SceneState::labLvl = 1;
-    SceneState::barracksLvl = 5;
+    BaseCounters().labLvl = 1;
+    BaseCounters().barracksLvl = 5;
     list->isLab = true;
     list->RenderTroops(Items::troopCollection.list, true);
     const auto card = [&](int id) { return list->CardDict().at(std::to_string(id)); };

@@ -3,12 +3,14 @@
 #include "battle/fight/FightView.h"
 #include "battle/fight/Fighters.h"
 #include "battle/fight/Shots.h"
+#include "core/Session.h"
 #include "engine/runtime/Loop.h"
 #include "engine/world/Renderers.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/overlays/UIScript.h"
 #include "state/heroes/HeroManager.h"
+#include "support/BaseCounters.h"
 #include "support/BaseJourney.h"
 
 namespace {
@@ -24,7 +26,7 @@ TroopData Card(int troopId, int quantity) {
 struct View : BaseJourney {
     /// The base on screen turned into the enemy's, as a battle sees it.
     battle::Setup EnemyBase() {
-        SceneState::gameMode = Common::GameMode::ATTACK;
+        BaseCounters().gameMode = Common::GameMode::ATTACK;
         GroundManager::instance->UpdateAllNodes();
         battle::Setup setup{.army = {Card(Ko, 12), Card(Pip, 6)},
                             .seed = 7,
@@ -196,11 +198,11 @@ TEST_F(View, NeitherABattleNorItsReplayHasObstacles) {
     Arrange(5);
     Enter();
     for (const auto mode : {Common::GameMode::ATTACK, Common::GameMode::REPLAY}) {
-        SceneState::gameMode = mode;
+        BaseCounters().gameMode = mode;
         ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
         EXPECT_FALSE(SceneItems::AddItem(thicket, true, false));
     }
-    SceneState::gameMode = Common::GameMode::NORMAL;
+    BaseCounters().gameMode = Common::GameMode::NORMAL;
     ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
     EXPECT_TRUE(SceneItems::AddItem(thicket, true, false)) << "the own base keeps them";
 }
@@ -210,7 +212,7 @@ TEST_F(View, ATapOnTheGroundDeploysIntoTheBattleAndTheUnitThatAppearsFights) {
             {{"troops", {{{"quantity", 12}, {"itemId", Ko}, {"spineSkin", "default"}}}}});
     Enter();
     // The own base stands in for an enemy's: the controller makes its battle of what the scene shows.
-    SceneState::gameMode = Common::GameMode::ATTACK;
+    BaseCounters().gameMode = Common::GameMode::ATTACK;
     GroundManager::instance->UpdateAllNodes();
     AttackManager& controller = *AttackManager::instance;
     controller.InitAttack(*DataBaseManager::GetSceneData());

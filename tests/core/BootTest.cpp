@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/boot/UIRouteController.h"
 #include "core/windows/WindowRoles.h"
@@ -91,9 +92,9 @@ TEST_F(Boot, AMenuThatSignsInAtOnceDoesNotUncoverTheBase) {
 TEST_F(Boot, APageMessageSignsInOnlyWithAReadableToken) {
     Launch();
     for (const std::string& bad : {std::string("%%%%"), Base64Encode("{}"), Base64Encode(R"({"token": "a.b"})")}) {
-        Player::loggedInWithGoogle = true;
+        APIUtils::setSignInMethod("Google");
         EXPECT_FALSE(UIController::LoginWithBase64(bad)) << bad;
-        EXPECT_FALSE(Player::loggedInWithGoogle) << bad;
+        EXPECT_EQ(Player::GetLoginMethod(), "LoggedInNormally") << bad;
     }
     EXPECT_TRUE(UIController::LoginWithBase64(Base64UrlEncode(ToText({{"token", Token("{}")}}))));
     EXPECT_EQ(APIUtils::getCurrentAuthToken(), Token("{}"));
@@ -122,14 +123,16 @@ TEST_F(Boot, TimeOutOfFocusIsPutDownToThePartOnScreen) {
         bool IsAnswerPartShown() const override { return false; }
     } passage;
     QuestionOnScreen::instance = &passage;
+    // A question is only ever on screen in a signed-in game.
+    Session session;
     Launch();
     Platform::OnFocusChanged().Raise(true);
     Platform::OnFocusChanged().Raise(false);
     driver.Wait(3);
     Platform::OnFocusChanged().Raise(true);
-    EXPECT_NEAR(PlayerMetrics::totalGameTimeOutOfFocus, 3, 0.1);
-    EXPECT_NEAR(PlayerMetrics::totalPassageTimeOutOfFocus, 3, 0.1);
-    EXPECT_EQ(PlayerMetrics::totalQuestionTimeOutOfFocus, 0);
+    EXPECT_NEAR(PlayerMetrics::Run()->totalGameTimeOutOfFocus, 3, 0.1);
+    EXPECT_NEAR(PlayerMetrics::Question()->totalPassageTimeOutOfFocus, 3, 0.1);
+    EXPECT_EQ(PlayerMetrics::Question()->totalQuestionTimeOutOfFocus, 0);
 }
 
 } // namespace

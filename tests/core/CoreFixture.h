@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "core/RegisterCore.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
@@ -16,9 +17,15 @@ struct CoreFixture : testing::Test {
 
     /// What the base is to the window manager: a scene that holds it, and somebody signed in.
     void EnterBase() {
-        Player::playerID = "p1";
+        SignedIn().playerID = "p1";
         base = Object::Create("Base");
         base->Add<UIManager>();
+    }
+
+    /// The player of a signed-in game, which this makes when there is none.
+    Player::State& SignedIn() {
+        if (!session) session.emplace();
+        return session->Part<Player::State>();
     }
 
     /// Stands in for a feature's window.
@@ -35,4 +42,5 @@ struct CoreFixture : testing::Test {
     TempFolder folder;
     Driver driver{{.width = 1280, .height = 720}};
     Ref<Object> base;
+    std::optional<Session> session;
 };

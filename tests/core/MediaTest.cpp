@@ -39,7 +39,7 @@ TEST_F(Media, AnEffectWithAKeyHasOneVoiceAndARestBetweenPlays) {
 }
 
 TEST_F(Media, MusicResumesOnlyForAPlayerWhoWantsIt) {
-    Player::playerResponse.emplace().username = "BraveOtter42";
+    SignedIn().playerResponse.emplace().username = "BraveOtter42";
     SoundManager::SetUpUser();
     SoundManager::MuteMusic();
     SoundManager::PlayBaseMusic();
@@ -55,7 +55,7 @@ TEST_F(Media, MusicResumesOnlyForAPlayerWhoWantsIt) {
 }
 
 TEST_F(Media, MusicIsReadFromItsFileAsItPlaysRatherThanHeldDecoded) {
-    Player::playerResponse.emplace().username = "BraveOtter42";
+    SignedIn().playerResponse.emplace().username = "BraveOtter42";
     SoundManager::SetUpUser();
     SoundManager::StopAllSounds();
     const auto heldMegabytes = [] {

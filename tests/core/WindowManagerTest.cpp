@@ -13,7 +13,7 @@ struct WindowManager : CoreFixture {
 TEST_F(WindowManager, CountsMenusAndDropsTheShadowWithTheLast) {
     Offer("ShopWindow");
     Offer("PlayerMenu");
-    Session session;
+    Session& session = *this->session;
     int closes = 0;
     session.events.OnWindowClose.AddForever([&] { ++closes; });
     UIManager::ShowOverlay();
@@ -110,10 +110,10 @@ TEST_F(WindowManager, GatesKeepTheirWindowsShut) {
     EXPECT_TRUE(driver.Shows("Hero Hub unlocked at Vizidu Vuzi Lvl 3!"));
 
     Offer("LeaderboardWindow");
-    Player::playerResponse.emplace().tutorialStep = 4;
+    SignedIn().playerResponse.emplace().tutorialStep = 4;
     UIManager::ShowLeaderboardWindow();
     EXPECT_EQ(UIManager::menusOpen, 0);
-    Player::playerResponse->tutorialStep = 5;
+    SignedIn().playerResponse->tutorialStep = 5;
     UIManager::ShowLeaderboardWindow();
     EXPECT_EQ(UIManager::menusOpen, 1);
 }

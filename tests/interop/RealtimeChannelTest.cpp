@@ -1,5 +1,6 @@
 #include "api/Player.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "engine/http/SocketIOClient.h"
 #include "net/APIUtils.h"
 #include "net/SocketIOWrapper.h"
@@ -18,9 +19,9 @@ struct RealtimeChannel : testing::Test, Owner, PointsBanner {
         Config::Load(ToText({{"realtime", address}}));
         remote.Connect(address + "realtime/socket.io/");
         APIUtils::setCurrentAuthToken("JWT good");
-        Player::playerResponse.emplace();
-        Player::playerResponse->educationUserId = 7;
-        Player::playerResponse->username = "mia";
+        auto& profile = session.Part<Player::State>().playerResponse.emplace();
+        profile.educationUserId = 7;
+        profile.username = "mia";
         PointsBanner::instance = this;
     }
 
@@ -46,6 +47,7 @@ struct RealtimeChannel : testing::Test, Owner, PointsBanner {
     ChildProcess server{{"node", INTEROP_DIR "/reference-server.js"}};
     RealTime time;
     SocketIOClient remote;
+    Session session;
     std::vector<std::string> banners;
 };
 

@@ -1,4 +1,5 @@
 #include "BattleJourney.h"
+#include "core/Session.h"
 #include "driver/Pupil.h"
 #include "scene/SceneTimeManager.h"
 #include "state/catalogue/Items.h"
@@ -42,11 +43,11 @@ TEST_F(Army, FigmentsOfTwoKindsAreQueuedAndARowComesBackWhole) {
     EXPECT_EQ(driver.TextOf("#QueueRow0/CountText"), "2x");
     EXPECT_EQ(driver.TextOf("#QueueRow1/CountText"), "1x");
     EXPECT_EQ(driver.TextOf("#QueueRow2/CountText"), "1x") << "only the last row merges";
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000 - 3 * TrainingCost(Ko) - TrainingCost(Pip));
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 1000 - 3 * TrainingCost(Ko) - TrainingCost(Pip));
     Snapshots("hatch-queue", 600);
 
     Press("#Remove0");
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000 - TrainingCost(Ko) - TrainingCost(Pip));
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 1000 - TrainingCost(Ko) - TrainingCost(Pip));
     EXPECT_EQ(driver.TextOf("#QueueRow0/CountText"), "1x");
     const Json queue = StoredQueue();
     ASSERT_EQ(queue.size(), 2u);
@@ -87,7 +88,7 @@ TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
     Pupil pupil{driver};
     pupil.Answer();
     pupil.Leave();
-    ASSERT_TRUE(driver.WaitUntil([] { return SceneState::totalTroopCount == 2; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return Session::Read<SceneState>().totalTroopCount == 2; }));
     const auto atPool = [](const Item& unit) {
         const Vector3 at = unit->GetPosition();
         return unit->fullTroopData->id == Ko && at.x >= Pool.posX - 1 && at.x <= Pool.posX + 5 &&
@@ -129,7 +130,8 @@ TEST_F(Army, AResearchInTheLabRaisesTheFigmentInTheHatchAndInBattle) {
     EXPECT_FALSE(driver.IsEnabled("#CardPip")) << "one research at a time";
     const int researchTime = Items::GetTroop(Ko)->GetLevel(2).researchTime;
     EXPECT_EQ(driver.TextOf("#UpgradingTime"), std::to_string((researchTime + 59) / 60));
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 5000 - int(Items::GetTroop(Ko)->GetLevel(2).researchCost));
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage,
+              5000 - int(Items::GetTroop(Ko)->GetLevel(2).researchCost));
     Snapshots("lab-progress", 600);
     Press("#Close");
 

@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "driver/Pupil.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Screen.h"
@@ -161,7 +162,7 @@ TEST_P(BaseGestures, OneTapCollectsEveryMineOfItsKind) {
                 {.itemId = ZodevStorageId, .posX = 14, .posZ = 2}});
     Enter();
     driver.TapCell(15, 23);
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1042);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1042);
     EXPECT_EQ(SceneItems::GetResourcesToBeCollected(Common::Resource::Elixir), 7);
 }
 
@@ -175,7 +176,7 @@ TEST_P(BaseGestures, WallsAreBuiltInARowAndTurnedAsOne) {
     for (const char* button : {"#Add", "Got it!", "#Add", "#Add"}) Choose(button);
     Choose("#Remove");
     EXPECT_THAT(SavedCells(WallId), ElementsAre(Pair(14, 26), Pair(14, 25), Pair(14, 24), Pair(14, 23)));
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - 3 * Find(WallId)->itemData->buildCost);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - 3 * Find(WallId)->itemData->buildCost);
 
     driver.TapCell(14, 23);
     Choose("#SelectRow");
@@ -189,7 +190,7 @@ TEST_P(BaseGestures, AClearedObstacleGoesAndFreesItsBuilder) {
     const int price = Find(smallObstacleId)->itemData->buildCost;
     driver.TapCell(14, 22);
     Choose("#ClearObstacle");
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - price);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - price);
     EXPECT_FALSE(SceneManager::GetFreeBuilder());
 
     Pupil(driver).Read(1);

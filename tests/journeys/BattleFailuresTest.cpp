@@ -39,7 +39,7 @@ TEST_F(BattleFailure, AnAttackThatEndsWhileTheServerIsDownArrivesOnceItIsBack) {
     StopServer();
     driver.Tap("#HomeButton");
     driver.Until("#ResultWindow", 5);
-    const int gold = SceneState::numberOfGoldInStorage;
+    const int gold = Session::Read<SceneState>().numberOfGoldInStorage;
     driver.Wait(5);
     StartServer();
     driver.Wait(float(Session::CurrentRules().secondsBetweenSaves) * 2);
@@ -52,7 +52,7 @@ TEST_F(BattleFailure, AnAttackThatEndsWhileTheServerIsDownArrivesOnceItIsBack) {
     driver.Tap("#HomeButton");
     driver.Until("#GameOverlayWindow", 30);
     driver.UntilGone("#SceneEnteringWindow", 20);
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, gold);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, gold);
     EXPECT_EQ(DataBaseManager::GetAttackData().numOfAttacks, 2);
 }
 
@@ -83,7 +83,7 @@ TEST_F(BattleFailure, ABattleThatCannotBeginForWantOfTheServerLeavesTheBaseAsItW
     StopServer();
     driver.Tap("#AttackButton");
     driver.Wait(20);
-    EXPECT_NE(SceneState::gameMode, Common::GameMode::ATTACK) << "no enemy came, so the way leads home";
+    EXPECT_NE(Session::Read<SceneState>().gameMode, Common::GameMode::ATTACK) << "no enemy came, so the way leads home";
     StartServer();
     driver.Wait(float(Session::CurrentRules().secondsBetweenSaves) * 2);
     EXPECT_EQ(StoredBase().at("resources").at("gold"), 1000 - 110) << "the match cost, saved once the server is back";

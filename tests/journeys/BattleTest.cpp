@@ -3,6 +3,7 @@
 #include "battle/AttackManager.h"
 #include "battle/cards/TroopTemplateScript.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
+#include "core/Session.h"
 #include "engine/text/Numbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -39,8 +40,8 @@ TEST_F(Battle, ItsReplayEndsAsTheAttackDid) {
     driver.Wait(1);
     Show("battle-log");
     // The server scores the attack by playing it again, and finds what the game did.
-    ASSERT_FALSE(Attack::logData.attacks.empty());
-    const AttackRecord& stored = Attack::logData.attacks.front();
+    ASSERT_FALSE(Attack::Read().logData.attacks.empty());
+    const AttackRecord& stored = Attack::Read().logData.attacks.front();
     EXPECT_EQ(stored.numberOfStars, sent.numberOfStars);
     EXPECT_EQ(stored.percentDamage, sent.percentDamage);
     EXPECT_EQ(stored.goldGained, sent.goldGained);
@@ -127,10 +128,10 @@ TEST_F(Battle, ASkipCostsGoldAndTheCountdownAndTheFirstFigmentSpendOneChallenge)
     ArrangeArmy(10, 1000);
     Enter();
     FindAHaven();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - 110) << "the match cost at level 4";
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - 110) << "the match cost at level 4";
     driver.Tap("#NextButton");
     AwaitBattle();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - 110 - 110);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - 110 - 110);
     EXPECT_EQ(DataBaseManager::GetAttackData().numOfAttacks, 3) << "a skip spends no challenge";
 
     driver.Wait(31);

@@ -4,6 +4,7 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Session.h"
 #include "engine/storage/Preferences.h"
+#include "support/BaseCounters.h"
 #include "support/LogWatch.h"
 #include "tutorial/TutorialState.h"
 
@@ -31,14 +32,14 @@ TEST_F(Challenge, ShowsTheChallengesThePriceAndTheDifficultyThatItKeeps) {
     Snapshots("challenge");
 
     driver.Tap("#Diff3");
-    EXPECT_EQ(SceneState::matchmakingDiff, 3);
+    EXPECT_EQ(Session::Read<SceneState>().matchmakingDiff, 3);
     EXPECT_EQ(Preferences::GetInt(MatchmakingWindowScript::GetDiffCacheKey(), 0, "difficulty"), 3);
-    SceneState::matchmakingDiff = 1;
+    BaseCounters().matchmakingDiff = 1;
     Preferences::SetInt(MatchmakingWindowScript::GetDiffCacheKey(), 5, "difficulty");
     UIManager::CloseAllMenus();
     driver.Tap("#Challenge");
     driver.Until("#MatchmakingWindow");
-    EXPECT_EQ(SceneState::matchmakingDiff, 1) << "a stored difficulty out of range is ignored";
+    EXPECT_EQ(Session::Read<SceneState>().matchmakingDiff, 1) << "a stored difficulty out of range is ignored";
 }
 
 TEST_F(Challenge, ABoughtChallengeIsPaidInVUviroOnceADay) {
@@ -92,9 +93,9 @@ TEST_P(Refusal, ChargesNothingAndLetsAGuidedChildLeave) {
     Session::CurrentPart<GuidanceState>()->DisableClose = true;
     driver.Tap("#AttackButton");
     driver.Until(refusal, 2);
-    EXPECT_EQ(SceneState::gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(Session::Read<SceneState>().gameMode, Common::GameMode::NORMAL);
     EXPECT_FALSE(Session::Read<GuidanceState>().DisableClose);
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, gold);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenge, Refusal,

@@ -208,7 +208,7 @@ TEST_F(ClassicSignIn, AnAbandonedBrowserGivesTheFormBackAndOnlyAWaitedLinkCounts
     driver.Tap("#googleButton");
     DeepLinks::OnActivated().Raise(link);
     AwaitBase();
-    EXPECT_TRUE(Player::loggedInWithGoogle);
+    EXPECT_EQ(Player::GetLoginMethod(), "LoggedInWithGoogle");
     EXPECT_EQ(Player::GetUsername(), Username);
     // The screen has gone, and with it its listeners.
     DeepLinks::OnActivated().Raise(link);

@@ -1,6 +1,7 @@
 #include "HudJourney.h"
 #include "api/Attack.h"
 #include "battle/AttackManager.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "scene/SceneItems.h"
@@ -131,14 +132,14 @@ TEST_F(DeveloperTools, TheFinderAttacksANamedPlayerAndSaysWhenItCannot) {
     FindAndAttack("Nobody");
     driver.Wait(3);
     EXPECT_TRUE(driver.Shows("There is no player of that name to attack."));
-    EXPECT_EQ(SceneState::gameMode, Common::GameMode::NORMAL) << "back home";
+    EXPECT_EQ(Session::Read<SceneState>().gameMode, Common::GameMode::NORMAL) << "back home";
 
     Panel().Require("FindUser").SetActive(true);
     driver.Fill("#FindUserName", "cid");
     driver.Tap("#FindUserAttack");
     driver.Until("#AttackOverlayWindow", 20);
-    ASSERT_TRUE(Attack::enemySceneData);
-    EXPECT_EQ(Attack::enemySceneData->username, "Cid");
+    ASSERT_TRUE(Attack::Read().enemySceneData);
+    EXPECT_EQ(Attack::Read().enemySceneData->username, "Cid");
 }
 
 TEST_F(DeveloperTools, AnOrdinaryPlayerFindsOnlyWhomToTakeRevengeOn) {
@@ -155,7 +156,7 @@ TEST_F(DeveloperTools, AnOrdinaryPlayerFindsOnlyWhomToTakeRevengeOn) {
     driver.Tap("#FindUserAttack");
     driver.Wait(3);
     EXPECT_TRUE(driver.Shows("You can only challenge your friends, or take revenge on a player who attacked you."));
-    EXPECT_EQ(SceneState::gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(Session::Read<SceneState>().gameMode, Common::GameMode::NORMAL);
 }
 
 TEST_F(DeveloperTools, ThePathOverlayShowsWhatTheSearchLookedAtOnTheWayToTheSelection) {

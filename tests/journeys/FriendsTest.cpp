@@ -1,4 +1,5 @@
 #include "BattleJourney.h"
+#include "core/Session.h"
 #include "engine/text/Numbers.h"
 #include "server/store/Database.h"
 
@@ -106,7 +107,7 @@ TEST_F(Friends, TheProfileShowsAFriendsHavenAndChallengesIt) {
     Press("#ChallengeBtn");
     AwaitBattle();
     EXPECT_EQ(AttackManager::instance->Record().defenderUsername, "Ben");
-    EXPECT_TRUE(SceneState::isFriendAttack);
+    EXPECT_TRUE(Session::Read<SceneState>().isFriendAttack);
     EXPECT_EQ(network.Requests("POST /scene/enemy").size(), 1U);
 }
 
@@ -152,7 +153,7 @@ TEST_F(Friends, AChallengeOfAFriendshipThatEndedMeanwhileIsRefusedWithItsReason)
     Press("#ChallengeBtn");
     driver.Until("You can only challenge your friends, or take revenge on a player who attacked you.", 20);
     driver.Until("#GameOverlayWindow", 20);
-    EXPECT_EQ(SceneState::gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(Session::Read<SceneState>().gameMode, Common::GameMode::NORMAL);
     EXPECT_EQ(AskServer("GET", "scene/default")["attackData"]["numOfAttacks"], 3) << "no challenge was spent";
 }
 

@@ -90,7 +90,7 @@ TEST_F(Guidance, DoingWhatIsAskedEndsIt) {
     driver.Wait(2.2f);
     Select(Find(ZodevTreeId));
     EXPECT_EQ(collections, 1);
-    EXPECT_GT(SceneState::numberOfGoldInStorage, 0);
+    EXPECT_GT(Session::Read<SceneState>().numberOfGoldInStorage, 0);
     ExpectNoTrace();
     const Vector2 before = driver.LocateCell(20, 20);
     driver.Drag({850, 450}, {1050, 450});

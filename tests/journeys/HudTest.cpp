@@ -1,11 +1,13 @@
 #include "HudJourney.h"
 #include "api/Player.h"
+#include "core/Session.h"
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "net/SocketIOWrapper.h"
 #include "scene/SceneTimeManager.h"
 #include "state/QueuesController.h"
+#include "support/BaseCounters.h"
 #include "tutorial/gates/FeatureGateButton.h"
 
 using namespace Constants;
@@ -62,7 +64,7 @@ TEST_F(Hud, CountersAndBadgesFollowTheGame) {
     SceneTimeManager::AdvanceGameClock(60);
     EXPECT_EQ(driver.TextOf("#Challenge/Count"), "x2");
 
-    SceneState::shieldEndTime = float(Time::Now()) + 1;
+    BaseCounters().shieldEndTime = float(Time::Now()) + 1;
     driver.Wait(0.5f);
     EXPECT_EQ(driver.TextOf("#Shield"), "ON");
     driver.Wait(1);
@@ -95,7 +97,7 @@ TEST_F(Hud, LeaderboardPointsAreZeroUnlessTheServiceHasARecord) {
         Overlay::GetLeaderboardPoints();
         driver.Wait(0.2f);
         EXPECT_EQ(driver.TextOf("#Points"), std::to_string(points));
-        EXPECT_EQ(Player::playerResponse->leaderboardPoints, points);
+        EXPECT_EQ(Player::Read().playerResponse->leaderboardPoints, points);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "RewardJourney.h"
+#include "core/Session.h"
 #include "engine/world/Renderers.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/inventory/SkinNameButtonScript.h"
@@ -86,7 +87,7 @@ TEST_F(Inventory, ConsumablesAreUsedOnceRefusedOrDiscarded) {
     Snapshots("inventory-consumables");
     Press("#Use");
     Press("#Use");
-    EXPECT_FALSE(SceneState::HasRoomForResources());
+    EXPECT_FALSE(Session::Read<SceneState>().HasRoomForResources());
     Press("#Use");
     driver.Until("Your resources are full!", 1);
     driver.UntilGone("Your resources are full!");

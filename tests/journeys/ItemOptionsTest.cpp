@@ -1,4 +1,5 @@
 #include "HudJourney.h"
+#include "core/Session.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
@@ -6,6 +7,7 @@
 #include "scene/SceneTimeManager.h"
 #include "scene/drawing/SpineRendererScript.h"
 #include "state/catalogue/Items.h"
+#include "support/BaseCounters.h"
 
 using namespace Constants;
 using testing::ElementsAre;
@@ -75,7 +77,7 @@ TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
     Snapshot("info-pet");
     Press("#Close");
 
-    SceneState::townHallLvl = 3;
+    BaseCounters().townHallLvl = 3;
     EXPECT_THAT(OptionsFor(*Find(TaleWeaverId)), ElementsAre(Skins, Info));
 }
 
@@ -175,7 +177,7 @@ TEST_F(ItemOptions, AnUpgradeIsPaidForAndThenTheBuilderIsBusy) {
     Snapshots("builders-busy");
     driver.UntilGone("#HelpfulAlertWindow", 5);
     EXPECT_FALSE(UIManager::menuOpen);
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 1000);
 
     SceneTimeManager::AdvanceGameClock(120);
     EXPECT_EQ(driver.TextOf("#Builders"), "1/1");
@@ -207,7 +209,7 @@ TEST_F(ItemOptions, ALockedUpgradeLeadsToTheHallAndAShortStockToReading) {
     Press("#Action");
     EXPECT_TRUE(driver.WaitUntil([&] { return network.Count("GET /v2.2/questions/*") > asked; }, 5));
     EXPECT_FALSE(driver.Shows("#InfoWindow"));
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 999);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 999);
 }
 
 TEST_F(ItemOptions, APriceBeyondTheStoragesLeadsToBuildingOneAndThenToUpgradingIt) {
@@ -228,7 +230,7 @@ TEST_F(ItemOptions, APriceBeyondTheStoragesLeadsToBuildingOneAndThenToUpgradingI
     EXPECT_FALSE(driver.Shows("#Remove"));
     Press("#Add");
     EXPECT_FALSE(driver.Shows("#Shop/Arrow"));
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 750);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 750);
     EXPECT_THAT(Saved(ZodevStorageId), SizeIs(1));
 
     tryHall();
@@ -242,8 +244,8 @@ TEST_F(ItemOptions, AFigmentIsResearchedFromItsInfoWindowAtTheExactPrice) {
     Enter();
     const auto* ko = Items::GetTroop(1);
     const auto offer = [&] {
-        SceneState::troopInfoScreen = ko;
-        SceneState::upgradingTroop = true;
+        BaseCounters().troopInfoScreen = ko;
+        BaseCounters().upgradingTroop = true;
         UIManager::ShowInfoWindow();
         driver.Wait(0.3f);
     };
@@ -257,9 +259,9 @@ TEST_F(ItemOptions, AFigmentIsResearchedFromItsInfoWindowAtTheExactPrice) {
     SceneManager::CollectResource(Common::Resource::Elixir, 1);
     offer();
     Press("#ConfirmUpgrade");
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 0);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 0);
     EXPECT_EQ(DataBaseManager::GetLabQueue().troopId, ko->id);
-    EXPECT_EQ(SceneState::troopInfoScreen, nullptr);
+    EXPECT_EQ(Session::Read<SceneState>().troopInfoScreen, nullptr);
 }
 
 TEST_F(ItemOptions, WallsAreLaidUntilTheGoldRunsOutAlsoAcrossTheFirstHint) {
@@ -280,7 +282,7 @@ TEST_F(ItemOptions, WallsAreLaidUntilTheGoldRunsOutAlsoAcrossTheFirstHint) {
     EXPECT_TRUE(driver.Shows("You do not have enough zodev to build another wall!"));
     EXPECT_FALSE(SceneItems::previewedItem);
     EXPECT_THAT(Saved(WallId), SizeIs(2));
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 10);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 10);
 }
 
 TEST_F(ItemOptions, ARowUpgradeLeavesAWallAtItsLastLevelAlone) {
@@ -293,7 +295,7 @@ TEST_F(ItemOptions, ARowUpgradeLeavesAWallAtItsLastLevelAlone) {
     EXPECT_EQ(driver.TextOf("#Upgrade/Price"), std::to_string(price));
     Press("#Upgrade");
     EXPECT_THAT(SceneItems::selectedWalls, IsEmpty());
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000 - price);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - price);
     std::vector<int> levels;
     for (const Json& wall : Saved(WallId)) levels.push_back(wall.at("level"));
     EXPECT_THAT(levels, testing::UnorderedElementsAre(2, 10, 2));
@@ -307,7 +309,7 @@ TEST_F(ItemOptions, ARowIsRefusedForOneWallTooHighOrForItsPrice) {
     driver.MoveTo(driver.Locate("#Upgrade"));
     driver.Until("A wall in this row cannot be upgraded yet!", 1);
 
-    SceneState::townHallLvl = 3;
+    BaseCounters().townHallLvl = 3;
     SceneItems::DeselectSelected();
     Select(Find(WallId));
     Press("#SelectRow");
@@ -390,7 +392,8 @@ TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {
     }
     EXPECT_THAT(Saved(FlowerBed), SizeIs(1));
     EXPECT_THAT(inventory, SizeIs(owned));
-    EXPECT_EQ(SceneState::numberOfGoldInStorage + SceneState::numberOfElixirInStorage, 2000);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage + Session::Read<SceneState>().numberOfElixirInStorage,
+              2000);
 }
 
 TEST_F(ItemOptions, EveryTappedBuildingSquashes) {

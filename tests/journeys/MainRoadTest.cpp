@@ -1,6 +1,7 @@
 // A child's first session on the haven end to end, and what must become of it when the game or the server goes away.
 
 #include "HudJourney.h"
+#include "core/Session.h"
 #include "driver/Pupil.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
@@ -62,9 +63,9 @@ TEST_F(MainRoad, EverythingOfAFirstSessionIsThereAfterARestart) {
         EXPECT_EQ(driver.TextOf("#Username"), player);
         EXPECT_EQ(driver.TextOf("#Zodev"), "1,000");
 
-        const int clock = SceneState::gameClock;
+        const int clock = Session::Read<SceneState>().gameClock;
         ReadThree();
-        EXPECT_EQ(SceneState::gameClock, clock + 180);
+        EXPECT_EQ(Session::Read<SceneState>().gameClock, clock + 180);
         const Item tree = Find(ZodevTreeId);
         const int grown = tree->resourcesToCollect;
         EXPECT_EQ(grown, 3 * int(tree->itemData->productionRate)) << "three hours of growth";
@@ -107,11 +108,11 @@ TEST_F(MainRoad, EverythingOfAFirstSessionIsThereAfterARestart) {
 
 TEST_F(MainRoad, WhatIsDoneWhileTheServerIsDownReachesItWhenItIsBack) {
     Play();
-    const int clock = SceneState::gameClock;
+    const int clock = Session::Read<SceneState>().gameClock;
     ReadThree([&] { StopServer(); });
     driver.Until("Your answer could not be sent");
     EXPECT_FALSE(pupil.SeesQuestion());
-    EXPECT_EQ(SceneState::gameClock, clock + 120) << "the answers that were taken still count";
+    EXPECT_EQ(Session::Read<SceneState>().gameClock, clock + 120) << "the answers that were taken still count";
 
     Select(Find(ZodevTreeId));
     BuyAndPlace("Zodev Tree");

@@ -140,7 +140,7 @@ TEST_F(PlayerMenu, EveryWayOutOfTheGameAsksAGrownUp) {
         driver.Tap(button);
         AnswerGate(true);
         expected.push_back(Page(page));
-        if (std::string_view(page) == "feedback") expected.back() += Player::playerID;
+        if (std::string_view(page) == "feedback") expected.back() += Player::Read().playerID;
         EXPECT_EQ(driver.openedLinks, expected);
         EXPECT_TRUE(driver.Shows(button));
     }

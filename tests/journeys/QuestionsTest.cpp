@@ -14,6 +14,7 @@
 #include "questions/TutorialQuestions.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "support/BaseCounters.h"
 #include "tutorial/TutorialView.h"
 
 using testing::ElementsAre;
@@ -83,7 +84,7 @@ TEST_F(Reading, EveryTypeIsAnsweredRightAndWrongAndTheServerAgrees) {
 
 TEST_F(Reading, ABoostDoublesTheMinutesUntilItIsUsedUpAndAWrongAnswerUsesItToo) {
     Play();
-    SceneState::StartTimeBoost(2);
+    BaseCounters().StartTimeBoost(2);
     pupil.Open();
     ASSERT_FALSE(pupil.Answer(false));
     pupil.Next();

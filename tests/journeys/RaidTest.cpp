@@ -1,6 +1,7 @@
 #include "BattleJourney.h"
 #include "api/Attack.h"
 #include "battle/AttackManager.h"
+#include "core/Session.h"
 #include "engine/runtime/Time.h"
 
 namespace {
@@ -73,9 +74,9 @@ TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge)
     EXPECT_EQ(driver.TextOf("#DefensePopupWindow/Row1/Username"), Username);
     driver.Tap("#DefensePopupWindow/Close");
     UIManager::CloseAllMenus();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 5000 - sent.goldGained);
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 5000 - sent.elixirGained);
-    EXPECT_NE(SceneState::GetHrsOfShield(), "OFF");
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 5000 - sent.goldGained);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 5000 - sent.elixirGained);
+    EXPECT_NE(Session::Read<SceneState>().GetHrsOfShield(), "OFF");
     driver.Tap("#AttackLog");
     driver.Until("#AttackLogWindow");
     driver.Until("#Log1", 10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "driver/Pupil.h"
 #include "engine/crypto/Base64.h"
 #include "engine/ui/Element.h"
@@ -20,7 +21,8 @@ protected:
     static constexpr auto Chat = "POST /api/chat.postMessage";
 
     explicit Reading(const Driver::Options& options = {}) : Journey(options) {
-        Hear<&GameEvents::OnAdvanceGameClock>(this, [this] { clockSteps.push_back(SceneState::mostRecentTimePassed); });
+        Hear<&GameEvents::OnAdvanceGameClock>(
+            this, [this] { clockSteps.push_back(Session::Read<SceneState>().mostRecentTimePassed); });
     }
 
     /// A question as the service sends it.

@@ -106,7 +106,7 @@ TEST_F(Registration, OnlyTheCodeOfAnOpenClassLeadsOnAndIntoThatClass) {
     driver.Until("Let's Play!");
     driver.Tap("Let's Play!");
     AwaitBase();
-    EXPECT_EQ(Player::playerResponse->classCode, "OWLS42");
+    EXPECT_EQ(Player::Read().playerResponse->classCode, "OWLS42");
     EXPECT_EQ(SentPlayer().at("grade"), "6+");
     EXPECT_EQ(SentPlayer().at("parentEmail"), nullptr);
 }

@@ -193,8 +193,8 @@ TEST_F(RewardBoxes, TheLoginAndWeeklyRewardsComeOnce) {
     const int balance = Balance();
     EXPECT_GE(balance, 25);
 
-    ASSERT_TRUE(RewardBox::currentWeeklyReward);
-    const std::string weekly = RewardBox::currentWeeklyReward->name;
+    ASSERT_TRUE(RewardBox::Read().currentWeeklyReward);
+    const std::string weekly = RewardBox::Read().currentWeeklyReward->name;
     // The answer that earns it keeps its result in sight, and the reward comes once the child has left.
     driver.UntilGone("Login Reward Earned!");
     Pupil pupil(driver);
@@ -205,7 +205,7 @@ TEST_F(RewardBoxes, TheLoginAndWeeklyRewardsComeOnce) {
         EXPECT_FALSE(driver.Shows("#SummerRewardWindow")) << "over the result of answer " << answers;
         if (answers < RewardBox::weeklyRewardProgressNeeded) pupil.Next();
     }
-    EXPECT_FALSE(RewardBox::currentWeeklyReward) << "earned";
+    EXPECT_FALSE(RewardBox::Read().currentWeeklyReward) << "earned";
     driver.Tap("#Button-Close");
     driver.Until("#StandardChest", 20);
     driver.UntilGone("#TimeMovement");
@@ -223,7 +223,7 @@ TEST_F(RewardBoxes, TheLoginAndWeeklyRewardsComeOnce) {
     const int balanceAfterBoth = Balance();
     SignInAgain();
     EXPECT_FALSE(driver.Shows("Login Reward Earned!"));
-    EXPECT_FALSE(RewardBox::currentWeeklyReward);
+    EXPECT_FALSE(RewardBox::Read().currentWeeklyReward);
     EXPECT_EQ(Balance(), balanceAfterBoth);
     EXPECT_EQ(SavedRewards(), owned);
 }

@@ -51,9 +51,10 @@ TEST_F(RewardPopups, TheSeasonalAvatarIsClaimedOncePieceByPiece) {
 TEST_F(RewardPopups, CampaignAndMailboxRewardsAreShownOneAtATime) {
     Arrange(1);
     Enter();
-    World::currentRewards = Reward::RewardListToRewardData({Named("Ko Crew"), Named("Kenji Head")});
-    World::currentRewardTitle = "You Beat Level 1!";
-    World::showRewards = true;
+    auto& world = *World::Edit();
+    world.currentRewards = Reward::RewardListToRewardData({Named("Ko Crew"), Named("Kenji Head")});
+    world.currentRewardTitle = "You Beat Level 1!";
+    world.showRewards = true;
     UIManager::Open("RewardPopup");
     driver.Until("Kenji Head");
     Press("#Collect");
@@ -63,7 +64,7 @@ TEST_F(RewardPopups, CampaignAndMailboxRewardsAreShownOneAtATime) {
     EXPECT_EQ(driver.TextOf("#RewardItem/ItemName"), "Ko Crew");
     Snapshots("campaign-reward");
     Press("#Collect");
-    EXPECT_FALSE(World::showRewards);
+    EXPECT_FALSE(World::Read().showRewards);
 
     const auto coins = Named("Jar of VUviro");
     coins->name = "60 vUviro";

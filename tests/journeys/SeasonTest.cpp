@@ -220,7 +220,7 @@ TEST_F(SeasonJourney, AnnouncementsTakeTurnsAndTheirPointsFlyIntoTheCounter) {
     AchievementNotificationScript::GetInstance()->PlayPointsAnimationNoBar(50, {900, 300});
     driver.UntilGone("#AchievementName", 7);
     EXPECT_EQ(driver.TextOf("#Points"), "75");
-    EXPECT_EQ(Player::playerResponse->leaderboardPoints, 75);
+    EXPECT_EQ(Player::Read().playerResponse->leaderboardPoints, 75);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(Settings, APasswordChangeSaysWhatWentWrongAndThenWorks) {
     Show("settings-logout");
     driver.Tap("#ConfirmLogoutButton");
     driver.Until("#SignIn");
-    EXPECT_FALSE(Player::loggedIn);
+    EXPECT_FALSE(Player::Read().loggedIn);
     EXPECT_ANY_THROW(FetchToken(Username, Password));
     EXPECT_NE(FetchToken(Username, NewPassword), "");
 }

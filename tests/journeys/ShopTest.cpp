@@ -117,10 +117,10 @@ TEST_F(Shop, ABuildingIsBoughtPlacedAndBuiltByReading) {
 
     Press("#Zodev Tree");
     EXPECT_FALSE(driver.Shows("#ShopWindow"));
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 1000);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 1000);
     driver.Wait(1);
     Press("#Add");
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, 850);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 850);
     ASSERT_EQ(Saved(ZodevTreeId).size(), 1u);
     EXPECT_GT(Saved(ZodevTreeId)[0].at("buildPointsRemaining"), 0);
 

@@ -1,7 +1,9 @@
 #include "HudJourney.h"
 #include "api/PlayerVUviro.h"
+#include "core/Session.h"
 #include "driver/Pupil.h"
 #include "hud/prices/RAroz.h"
+#include "support/BaseCounters.h"
 
 namespace {
 
@@ -53,16 +55,16 @@ TEST_F(TimeBoost, AFailingServerLeavesTheBoostOrItsPrice) {
     for (const auto& failure : {ScriptedPeer::Reply{.status = 500}, ScriptedPeer::Reply::Drop()}) {
         network.On(Wallet, failure);
         Buy();
-        EXPECT_FALSE(SceneState::IsTimeBoostActive());
+        EXPECT_FALSE(Session::Read<SceneState>().IsTimeBoostActive());
         EXPECT_EQ(Balance(), 30);
     }
 
     network.On(Wallet, ScriptedPeer::Reply::Lost());
     Buy();
-    EXPECT_EQ(SceneState::timeBoostLeft, 15) << "the server took the price, though its answer was lost";
+    EXPECT_EQ(Session::Read<SceneState>().timeBoostLeft, 15) << "the server took the price, though its answer was lost";
     EXPECT_EQ(Balance(), 15);
 
-    SceneState::ReduceTimeBoost();
+    BaseCounters().ReduceTimeBoost();
     driver.Watch(network);
     network.On(Wallet, ScriptedPeer::Reply::Late());
     Press("#TimeBoost");
@@ -71,7 +73,7 @@ TEST_F(TimeBoost, AFailingServerLeavesTheBoostOrItsPrice) {
     Press("#Close");
     network.Release();
     driver.Wait(0.5f);
-    EXPECT_EQ(SceneState::timeBoostLeft, 15) << "it arrives after its window has closed";
+    EXPECT_EQ(Session::Read<SceneState>().timeBoostLeft, 15) << "it arrives after its window has closed";
     EXPECT_EQ(Balance(), 0);
 }
 
@@ -104,7 +106,7 @@ TEST_F(TimeBoost, EveryAnswerUsesItUpAndARightOneCountsDouble) {
     pupil.Next();
     pupil.Answer(true);
     pupil.Leave();
-    EXPECT_EQ(SceneState::gameClock, 120);
+    EXPECT_EQ(Session::Read<SceneState>().gameClock, 120);
     EXPECT_EQ(driver.TextOf("#TimeBoost/Count"), "13");
     EXPECT_FALSE(driver.Shows("#Read/Nudge"));
 }

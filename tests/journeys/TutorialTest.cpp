@@ -870,8 +870,8 @@ TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
     ComeBackToTheTutorialAt(3);
     driver.Wait(0.5f);
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the Taleweaver is placed again";
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 500);
-    EXPECT_EQ(SceneState::goldStorageCapacity, 2500);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 500);
+    EXPECT_EQ(Session::Read<SceneState>().goldStorageCapacity, 2500);
     PlayStepThree();
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 4; }));
     EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
@@ -1270,7 +1270,7 @@ TEST_F(TutorialBattle, AChildKilledWhileGrowingFigmentsGrowsThemAgainAndFinishes
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 6; }));
     driver.Wait(0.5f);
     EXPECT_TRUE(DataBaseManager::GetTroopQueue().empty()) << "the figments are grown again";
-    EXPECT_EQ(SceneState::totalTroopCount, 0);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopCount, 0);
     PlayUpToTheQuestion();
     AnswerAndChallenge();
     PlayStepSeven(true, true);
@@ -1353,7 +1353,7 @@ TEST_F(Tutorial, WithTheOlderWindowTheGuidesQuestionIsMarkedOnTheDeviceAndAWrong
     std::vector<int> steps;
     const Owner listener;
     QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(
-        &listener, [&steps] { steps.push_back(SceneState::mostRecentTimePassed); });
+        &listener, [&steps] { steps.push_back(Session::Read<SceneState>().mostRecentTimePassed); });
 
     driver.Tap("#Read");
     driver.Until("#QuestionWindowScript");

@@ -1,6 +1,8 @@
 #include "battle/training/TrainingScript.h"
+#include "core/Session.h"
 #include "scene/SceneTimeManager.h"
 #include "state/catalogue/Items.h"
+#include "support/BaseCounters.h"
 #include "support/BaseJourney.h"
 
 using namespace Constants;
@@ -23,7 +25,7 @@ using Economy = BaseJourney;
 
 TEST_F(Economy, StocksStayBetweenNothingAndTheCapacity) {
     Enter();
-    int& gold = SceneState::numberOfGoldInStorage;
+    const int& gold = Session::Read<SceneState>().numberOfGoldInStorage;
     EXPECT_FALSE(Spend(Resource::Gold, 1001));
     EXPECT_TRUE(Spend(Resource::Gold, 400));
     EXPECT_EQ(gold, 600);
@@ -47,14 +49,14 @@ TEST_F(Economy, AGrantedAttackKeepsTheWaitForTheNext) {
 
 TEST_F(Economy, AnUpgradedHallUnlocksItsLevelWhenItIsFinished) {
     Enter();
-    const int wallsBefore = SceneState::GetMaxBuildingAllowed(WallId);
+    const int wallsBefore = Session::Read<SceneState>().GetMaxBuildingAllowed(WallId);
     const Item hall = SceneItems::GetViziduVuzi();
     hall->UpgradeBuildingLevel();
     SceneTimeManager::AdvanceGameClock(hall->buildPointsRemaining - 1);
-    EXPECT_EQ(SceneState::featureGateTownHallLvl, 1);
+    EXPECT_EQ(Session::Read<SceneState>().featureGateTownHallLvl, 1);
     SceneTimeManager::AdvanceGameClock(1);
-    EXPECT_EQ(SceneState::featureGateTownHallLvl, 2);
-    EXPECT_GT(SceneState::GetMaxBuildingAllowed(WallId), wallsBefore);
+    EXPECT_EQ(Session::Read<SceneState>().featureGateTownHallLvl, 2);
+    EXPECT_GT(Session::Read<SceneState>().GetMaxBuildingAllowed(WallId), wallsBefore);
 }
 
 TEST_F(Economy, TheQueueIsWorkedInOrderAndKeepsWhatIsHalfDone) {
@@ -65,9 +67,9 @@ TEST_F(Economy, TheQueueIsWorkedInOrderAndKeepsWhatIsHalfDone) {
     const int minutes = Items::GetTroop(Ko)->GetTrainTime();
 
     SceneTimeManager::AdvanceGameClock(2 * minutes + 1);
-    EXPECT_EQ(SceneState::totalTroopQuantity, 7);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopQuantity, 7);
     Reload();
-    EXPECT_EQ(SceneState::totalTroopQuantity, 7);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopQuantity, 7);
     EXPECT_EQ(DataBaseManager::GetTroopQueue().at(0).quantity, 1);
     EXPECT_EQ(DataBaseManager::GetTroopQueue().at(0).buildPointsRemaining, minutes - 1);
 }
@@ -75,18 +77,18 @@ TEST_F(Economy, TheQueueIsWorkedInOrderAndKeepsWhatIsHalfDone) {
 TEST_F(Economy, TrainedTroopsWaitForALargerCamp) {
     Arrange(5, {{.itemId = FigmentPoolId, .posX = 10, .posZ = 10}, {.itemId = HatchId, .posX = 15, .posZ = 10}});
     Enter();
-    const int room = SceneState::troopCapacity;
+    const int room = Session::Read<SceneState>().troopCapacity;
     ASSERT_FALSE(SceneManager::TrainRewardTroops(Ko, "default", room + 1));
     for (int queued = 0; queued < room + 3; ++queued) TrainingScript::AddToTrainingQueue(Ko, "default");
     SceneTimeManager::AdvanceGameClock(60'000);
-    EXPECT_EQ(SceneState::totalTroopCount, room);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopCount, room);
     EXPECT_EQ(DataBaseManager::GetTroopQueue().at(0).numComplete, 3);
 
     for (const Resource resource : {Resource::Gold, Resource::Elixir}) SceneManager::CollectResource(resource, INT_MAX);
     Find(FigmentPoolId)->UpgradeBuildingLevel();
     SceneTimeManager::AdvanceGameClock(60'000);
-    EXPECT_EQ(SceneState::totalTroopCount, room + 3);
-    EXPECT_EQ(SceneState::totalTroopQueued, 0);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopCount, room + 3);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopQueued, 0);
     EXPECT_EQ(SavedBase().at("troops").at(0).at("quantity"), room + 3);
 }
 
@@ -95,13 +97,14 @@ TEST_F(Economy, TrainingIsPaidOnlyWithRoomAndAWholeEntryIsPaidBack) {
     const auto* ko = Items::GetTroop(Ko);
     const int price = int(ko->GetCorrectLevel(0).trainingCost);
     ASSERT_EQ(ko->ResourceCost, Resource::Elixir);
-    const int elixir = SceneState::numberOfElixirInStorage;
+    const int elixir = Session::Read<SceneState>().numberOfElixirInStorage;
     for (int unit = 0; unit < 3; ++unit) ASSERT_TRUE(TrainingScript::Train(Ko, "default"));
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, elixir - 3 * price);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, elixir - 3 * price);
     SceneTimeManager::AdvanceGameClock(ko->GetTrainTime() - 1);
     TrainingScript::Cancel(0);
     EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, elixir) << "the time spent on the first one is not charged";
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, elixir)
+        << "the time spent on the first one is not charged";
 
     ASSERT_TRUE(Spend(Resource::Elixir, elixir - price + 1));
     EXPECT_FALSE(TrainingScript::Train(Ko, "default"));
@@ -109,12 +112,13 @@ TEST_F(Economy, TrainingIsPaidOnlyWithRoomAndAWholeEntryIsPaidBack) {
     EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
 
     SceneManager::CollectResource(Resource::Elixir, INT_MAX);
-    while (SceneState::CanAddTroopsToQueue()) ASSERT_TRUE(TrainingScript::Train(Ko, "default"));
-    EXPECT_EQ(SceneState::totalTroopCount + SceneState::totalTroopQueued, 2 * SceneState::troopCapacity);
-    const int full = SceneState::numberOfElixirInStorage;
+    while (Session::Read<SceneState>().CanAddTroopsToQueue()) ASSERT_TRUE(TrainingScript::Train(Ko, "default"));
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopCount + Session::Read<SceneState>().totalTroopQueued,
+              2 * Session::Read<SceneState>().troopCapacity);
+    const int full = Session::Read<SceneState>().numberOfElixirInStorage;
     EXPECT_FALSE(TrainingScript::Train(Ko, "default"));
     driver.Until(TrainingScript::QueueFullAlert);
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, full);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, full);
 }
 
 TEST_F(Economy, OnlyTheFirstLimitThatIsReachedIsShownAndWallsNeedNoRoom) {
@@ -130,15 +134,16 @@ TEST_F(Economy, OnlyTheFirstLimitThatIsReachedIsShownAndWallsNeedNoRoom) {
         driver.Wait(1);
     };
     const auto stock = [](Resource resource) {
-        return resource == Resource::Gold ? SceneState::numberOfGoldInStorage : SceneState::numberOfElixirInStorage;
+        return resource == Resource::Gold ? Session::Read<SceneState>().numberOfGoldInStorage
+                                          : Session::Read<SceneState>().numberOfElixirInStorage;
     };
     const auto tree = Find(ZodevTreeId);
     const auto price = tree->fullItemData->GetLevel(1);
     tree->UpgradeBuildingLevel();
     ASSERT_FALSE(SceneManager::GetFreeBuilder());
     ASSERT_TRUE(Spend(price.costResource, stock(price.costResource)));
-    SceneState::buildingMaxes[ZodevTreeId] = SceneState::GetCurrentBuildingAmount(ZodevTreeId);
-    SceneState::totalBuildingCount = SceneState::buildingCapacity;
+    BaseCounters().buildingMaxes[ZodevTreeId] = Session::Read<SceneState>().GetCurrentBuildingAmount(ZodevTreeId);
+    BaseCounters().totalBuildingCount = Session::Read<SceneState>().buildingCapacity;
     refused(ZodevTreeId, "All Taleweavers are busy!");
 
     SceneTimeManager::AdvanceGameClock(60'000);
@@ -148,10 +153,10 @@ TEST_F(Economy, OnlyTheFirstLimitThatIsReachedIsShownAndWallsNeedNoRoom) {
     SceneItems::DeselectSelected();
     refused(ZodevTreeId, Constants::maxBuildingsMsg);
 
-    --SceneState::totalBuildingCount;
+    --BaseCounters().totalBuildingCount;
     refused(ZodevTreeId, Constants::maxKeyBuildingsMsg);
 
-    ++SceneState::buildingMaxes[ZodevTreeId];
+    ++BaseCounters().buildingMaxes[ZodevTreeId];
     ASSERT_TRUE(Spend(price.costResource, stock(price.costResource) - price.buildCost + 1));
     refused(ZodevTreeId, "Answer questions now!");
 }

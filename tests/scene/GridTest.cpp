@@ -1,5 +1,7 @@
+#include "core/Session.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/WalkerScript.h"
+#include "support/BaseCounters.h"
 #include "support/BaseJourney.h"
 
 using namespace Constants;
@@ -23,7 +25,7 @@ struct Grid : BaseJourney {
         for (int z = 10 - reach; z <= 10 + reach; ++z) walls.push_back(Wall(10, z));
         Arrange(5, walls);
         Enter();
-        SceneState::gameMode = Common::GameMode::ATTACK;
+        BaseCounters().gameMode = Common::GameMode::ATTACK;
         Ground().UpdateAllNodes();
     }
 

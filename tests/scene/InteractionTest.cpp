@@ -1,8 +1,10 @@
 #include "battle/AttackManager.h"
+#include "core/Session.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Renderers.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
+#include "support/BaseCounters.h"
 #include "support/BaseJourney.h"
 
 using testing::SizeIs;
@@ -20,7 +22,7 @@ using Interaction = BaseJourney;
 TEST_F(Interaction, InAnAttackATapDeploysButNotBesideABuildingAndAPanDoesNot) {
     Arrange(1, {}, {{"troops", {{{"quantity", 5}, {"itemId", 1}, {"spineSkin", "default"}}}}});
     Enter();
-    SceneState::gameMode = Common::GameMode::ATTACK;
+    BaseCounters().gameMode = Common::GameMode::ATTACK;
     // The own base stands in for an enemy's: the battle is made on what the scene shows.
     AttackManager::instance->InitAttack(*DataBaseManager::GetSceneData());
     UIManager::ShowAttackOverlayWindow();
@@ -98,7 +100,7 @@ TEST_F(Interaction, LoggingOutWhilePlacingSavesAndLeavesNothingForTheNextSignIn)
 
     SceneItems::boxesNotPlaced = false;
     SignIn();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1234);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1234);
     EXPECT_EQ(SceneItems::itemInstances.Count(), items);
     EXPECT_FALSE(SceneItems::decorationReward);
 }

@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "engine/runtime/Time.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/DateTime.h"
@@ -12,6 +13,7 @@
 #include "scene/items/WalkerScript.h"
 #include "scene/overlays/BaseItemCollectNotificationUIScript.h"
 #include "scene/overlays/UIScript.h"
+#include "support/BaseCounters.h"
 #include "support/BaseJourney.h"
 
 using namespace Constants;
@@ -86,10 +88,10 @@ TEST_F(BaseItems, AnUpgradeIsPaidOnceCountsDownInHoursAndEarnsTheOldLevelsExperi
     Arrange(2, {Tree});
     Enter();
     const Item tree = Find(ZodevTreeId);
-    const int elixir = SceneState::numberOfElixirInStorage, xp = DataBaseManager::GetSceneData()->xp;
+    const int elixir = Session::Read<SceneState>().numberOfElixirInStorage, xp = DataBaseManager::GetSceneData()->xp;
     tree->UpgradeBuildingLevel();
     tree->UpgradeBuildingLevel();
-    EXPECT_EQ(SceneState::numberOfElixirInStorage, elixir - tree->fullItemData->GetLevel(2).buildCost);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, elixir - tree->fullItemData->GetLevel(2).buildCost);
     EXPECT_EQ(tree->GetLevel(), 1);
     EXPECT_FALSE(SceneItems::GetViziduVuzi()->CanUpgradeBuilding()) << "the only builder is busy";
 
@@ -182,7 +184,7 @@ TEST_F(BaseItems, ARowOfWallsMovesAndComesBackAsOneAndStaysJoined) {
 TEST_F(BaseItems, ClearingAnObstacleIsPaidOnceAndOnlyByThoseWhoCan) {
     Arrange(2, {{.itemId = smallObstacleId, .spineSkin = "3", .posX = 10, .posZ = 10}});
     Enter();
-    SceneState::numberOfGoldInStorage = 49;
+    BaseCounters().numberOfGoldInStorage = 49;
     const Item thicket = Find(smallObstacleId);
     EXPECT_EQ(thicket->SpineRenderer->CurrentSkeleton().SkinName(), "3");
     thicket->ObstacleControl->TryRemoveObstacle();
@@ -193,7 +195,7 @@ TEST_F(BaseItems, ClearingAnObstacleIsPaidOnceAndOnlyByThoseWhoCan) {
     SceneManager::CollectResource(Common::Resource::Gold, 100);
     thicket->ObstacleControl->TryRemoveObstacle();
     EXPECT_FALSE(thicket->ObstacleControl->RemoveObstacle());
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 99);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 99);
     SceneTimeManager::AdvanceGameClock(60);
     EXPECT_FALSE(thicket);
 }

@@ -1,4 +1,5 @@
 #include "api/Player.h"
+#include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "scene/SceneTimeManager.h"
 #include "support/BaseJourney.h"
@@ -12,9 +13,9 @@ using Loading = BaseJourney;
 
 TEST_F(Loading, TheStarterBaseStandsMovesWithTheClockAndIsSaved) {
     Enter();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 1000);
-    EXPECT_EQ(SceneState::goldStorageCapacity, 2500);
-    EXPECT_EQ(SceneState::totalTroopQuantity, 5);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000);
+    EXPECT_EQ(Session::Read<SceneState>().goldStorageCapacity, 2500);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopQuantity, 5);
     EXPECT_TRUE(SceneManager::AvatarInstance);
     EXPECT_TRUE(SceneManager::GetFreeBuilder());
     EXPECT_EQ(SceneItems::petInstances.Count(), 1);
@@ -33,7 +34,7 @@ TEST_F(Loading, WhatTheCatalogueLacksIsSkippedAndStaysInTheSave) {
             {{"troops", {stranger}}, {"troopQueue", {stranger}}});
     Enter();
     SceneTimeManager::AdvanceGameClock(600);
-    EXPECT_EQ(SceneState::totalTroopQuantity, 0);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopQuantity, 0);
     EXPECT_THAT(Saved(4242), SizeIs(1));
     EXPECT_EQ(StoredBase().at("troops").at(0).at("quantity"), 2);
     EXPECT_EQ(StoredBase().at("troopQueue").at(0).at("quantity"), 2);
@@ -44,10 +45,10 @@ TEST_F(Loading, TheLeastMissedOfTooManyMinesGoesForGood) {
                 {.itemId = ZodevTreeId, .posX = 6, .posZ = 2},
                 {.itemId = ZodevTreeId, .posX = 10, .posZ = 2}});
     Enter();
-    ASSERT_EQ(SceneState::GetMaxBuildingAllowed(ZodevTreeId), 2);
+    ASSERT_EQ(Session::Read<SceneState>().GetMaxBuildingAllowed(ZodevTreeId), 2);
     SceneTimeManager::AdvanceGameClock(60);
     EXPECT_THAT(SavedCells(ZodevTreeId), ElementsAre(Pair(2, 2), Pair(6, 2)));
-    EXPECT_EQ(SceneState::GetCurrentBuildingAmount(ZodevTreeId), 2);
+    EXPECT_EQ(Session::Read<SceneState>().GetCurrentBuildingAmount(ZodevTreeId), 2);
     EXPECT_THAT(SceneItems::productionInstances, SizeIs(2));
 }
 
@@ -79,10 +80,10 @@ TEST_F(Loading, AnAmountTooLargeToCountFillsTheStorageOnce) {
     base["resources"]["gold"] = 5'000'000'000;
     network.Once("GET /scene/default", {.body = ToText(base)});
     Enter();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 2500);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 2500);
     SceneManager::CollectResource(Common::Resource::Gold, -500);
     Reload();
-    EXPECT_EQ(SceneState::numberOfGoldInStorage, 2000);
+    EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 2000);
 }
 
 TEST_F(Loading, ABaseWithoutAQueueOrAttacksStandsWithTheirDefaults) {
@@ -94,7 +95,7 @@ TEST_F(Loading, ABaseWithoutAQueueOrAttacksStandsWithTheirDefaults) {
     Enter();
     EXPECT_TRUE(SceneItems::GetViziduVuzi());
     EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
-    EXPECT_EQ(SceneState::totalTroopQueued, 0);
+    EXPECT_EQ(Session::Read<SceneState>().totalTroopQueued, 0);
     SceneTimeManager::AdvanceGameClock(60);
     EXPECT_TRUE(SavedBase().at("troopQueue").is_array());
 }
@@ -117,7 +118,7 @@ TEST_P(FailedLoading, ReturnsToTheSignInAndSavesNothing) {
     UIController::Login(FetchToken(Username, Password));
     driver.Until(GetParam().message);
     ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
-    EXPECT_FALSE(Player::loggedIn);
+    EXPECT_FALSE(Player::Read().loggedIn);
     EXPECT_EQ(SavedBase(), before);
 
     SignIn();

@@ -1,6 +1,7 @@
 // Plays at random, and checks after every move that the base is sound, and now and then that it survives a reload.
 
 #include "battle/training/TrainingScript.h"
+#include "core/Session.h"
 #include "scene/SceneTimeManager.h"
 #include "scene/items/ObstacleController.h"
 #include "state/catalogue/Items.h"
@@ -30,9 +31,10 @@ testing::AssertionResult IsSound() {
     for (const auto& item : SceneItems::itemInstances.Values())
         if (!item->IsSelected() && !item->nonMoveable && !item->IsInPlaceablePosition())
             return testing::AssertionFailure() << item->fullItemData->name << " was left on a blocked cell";
-    for (const auto [stock, capacity] : {std::pair(SceneState::numberOfGoldInStorage, SceneState::goldStorageCapacity),
-                                         {SceneState::numberOfElixirInStorage, SceneState::elixirStorageCapacity},
-                                         {SceneState::totalTroopCount, SceneState::troopCapacity}})
+    for (const auto [stock, capacity] :
+         {std::pair(Session::Read<SceneState>().numberOfGoldInStorage, Session::Read<SceneState>().goldStorageCapacity),
+          {Session::Read<SceneState>().numberOfElixirInStorage, Session::Read<SceneState>().elixirStorageCapacity},
+          {Session::Read<SceneState>().totalTroopCount, Session::Read<SceneState>().troopCapacity}})
         if (stock < 0 || stock > capacity) return testing::AssertionFailure() << stock << " of " << capacity;
     return testing::AssertionSuccess();
 }

@@ -99,7 +99,8 @@ TEST_F(ServerProgram, TheLogStaysShortUnderSteadyWriting) {
         });
     }
     games.clear();
-    EXPECT_LT(longest, 3U << 20U);
+    // The copy starts as soon as a commit leaves a megabyte in the log, however fast the games write.
+    EXPECT_LT(longest, 2U << 20U);
 }
 
 TEST_F(ServerProgram, AFullDiskRefusesSavesClearlyAndLosesNothing) {

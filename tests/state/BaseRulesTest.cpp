@@ -1,7 +1,9 @@
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/runtime/Time.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "support/BaseCounters.h"
 #include "support/ModelTest.h"
 
 namespace {
@@ -15,8 +17,8 @@ TEST_F(BaseRules, LoadingRepairsResourcesAndRewards) {
                "rewards": {"world": [null, {"id": 2, "tier": "odd"}]}, "troops": [{"itemId": 1}]})"_json);
     EXPECT_EQ(Scene::sceneData->GetGold(), 7);
     EXPECT_EQ(Scene::sceneData->GetElixir(), 0);
-    EXPECT_TRUE(SceneState::shouldMaxGold);
-    EXPECT_FALSE(SceneState::shouldMaxElixir);
+    EXPECT_TRUE(Session::Read<SceneState>().shouldMaxGold);
+    EXPECT_FALSE(Session::Read<SceneState>().shouldMaxElixir);
     ASSERT_EQ(Db::GetRewards().world.size(), 1u);
     EXPECT_EQ(Db::GetRewards().world[0]->category, Common::RewardCategory::World);
     EXPECT_FALSE(Db::GetTroops()[0].isHero());
@@ -100,7 +102,7 @@ TEST_F(BaseRules, HintsComeOnceAndOnlyForBeginners) {
     SignIn();
     std::vector<Common::StepSets> shown;
     QueuesController::OnHelpDue.Add(&base, [&](Common::StepSets set) { shown.push_back(set); });
-    SceneState::townHallLvl = 4;
+    BaseCounters().townHallLvl = 4;
     for (int round = 0; round < 2; ++round) {
         QueuesController::SetHelpBuildQueue();
         QueuesController::SetHelpTimeQueue();
@@ -113,7 +115,7 @@ TEST_F(BaseRules, HintsComeOnceAndOnlyForBeginners) {
 
 TEST_F(BaseRules, VevadaIsSpentOnlyOnceItsVUviroHaveArrived) {
     SignIn();
-    SceneState::numberOfVevadaInStorage = 7;
+    BaseCounters().numberOfVevadaInStorage = 7;
     QueuesController::SetVevadaConvertQueue();
     Settle();
     EXPECT_TRUE(base.calls.empty());
@@ -125,23 +127,27 @@ TEST_F(BaseRules, VevadaIsSpentOnlyOnceItsVUviroHaveArrived) {
 }
 
 TEST_F(BaseRules, ShieldTimeAndTimeBoost) {
-    for (const auto& [left, text] : {std::pair{7325.5, "2h 2m"}, {125.5, "2m 5s"}, {59.5, "OFF"}, {-9.0, "OFF"}}) {
-        SceneState::shieldEndTime = Time::Now() + left;
-        EXPECT_EQ(SceneState::GetHrsOfShield(), text);
+    {
+        Session game;
+        for (const auto& [left, text] : {std::pair{7325.5, "2h 2m"}, {125.5, "2m 5s"}, {59.5, "OFF"}, {-9.0, "OFF"}}) {
+            BaseCounters().shieldEndTime = Time::Now() + left;
+            EXPECT_EQ(Session::Read<SceneState>().GetHrsOfShield(), text);
+        }
     }
     SignIn();
-    SceneState::StartTimeBoost();
-    SceneState::ReduceTimeBoost();
+    BaseCounters().StartTimeBoost();
+    BaseCounters().ReduceTimeBoost();
     EXPECT_EQ(Scene::sceneData->timeBoostData.questionsLeft, 14);
     EXPECT_EQ(Scene::sceneData->timeBoostData.memberTimesUsed, 1);
 }
 
 TEST_F(BaseRules, CatalogueLookupsStayInsideTheirTables) {
+    Session game;
     const TroopCollection::ItemData troop{.levelConfigs = {{1}, {2}, {3}}, .trainTimePerBarracksNum = {30, 20}};
     EXPECT_EQ(troop.GetLevel(7).level, 3);
     EXPECT_EQ(troop.GetLevel(0).level, 1);
     for (const auto [barracks, minutes] : {std::pair{0, 30}, {2, 20}, {9, 20}}) {
-        SceneState::barracksCount = barracks;
+        BaseCounters().barracksCount = barracks;
         EXPECT_EQ(troop.GetTrainTime(), minutes);
     }
 

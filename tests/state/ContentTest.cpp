@@ -142,7 +142,8 @@ TEST_F(Content, TheServersRewardsAndHeroesCanBeRead) {
     ASSERT_FALSE(shop.bonusRewards.empty());
     EXPECT_GT(shop.standardRewards[0]->price, 0);
     EXPECT_NE(LoginChallenge::GetDayReward(7), nullptr);
-    EXPECT_TRUE(RewardBox::currentStandardReward && RewardBox::currentMemberReward && RewardBox::currentWeeklyReward);
+    EXPECT_TRUE(RewardBox::Read().currentStandardReward && RewardBox::Read().currentMemberReward &&
+                RewardBox::Read().currentWeeklyReward);
     EXPECT_NE(RewardBox::GetRewardBoxById(5), nullptr);
     EXPECT_TRUE(head->assetConfig && head->assetConfig->IsFull());
     EXPECT_EQ(HeroManager::GetEquippedNum(HeroManager::GetAvatarId()), 1);

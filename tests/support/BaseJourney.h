@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "engine/ui/Screen.h"
@@ -79,15 +80,16 @@ protected:
     static Json Summary() {
         std::multiset<std::string> buildings;
         for (const auto& item : SceneItems::itemInstances.Values()) buildings.insert(Describe(item->ToItemData()));
-        auto amounts = SceneState::buildingAmounts;
+        const SceneState& counters = Session::Read<SceneState>();
+        auto amounts = counters.buildingAmounts;
         std::erase_if(amounts, [](const auto& entry) { return entry.second == 0; });
-        using S = SceneState;
         return {{"buildings", buildings},
                 {"amounts", amounts},
-                {"stocks", {S::numberOfGoldInStorage, S::numberOfElixirInStorage, S::gameClock}},
-                {"counts", {S::totalBuildingCount, S::totalWallCount, S::barracksCount, S::labCount}},
-                {"army", {S::totalTroopCount, S::totalTroopQuantity, S::totalTroopQueued}},
-                {"capacities", {S::goldStorageCapacity, S::elixirStorageCapacity, S::troopCapacity}}};
+                {"stocks", {counters.numberOfGoldInStorage, counters.numberOfElixirInStorage, counters.gameClock}},
+                {"counts",
+                 {counters.totalBuildingCount, counters.totalWallCount, counters.barracksCount, counters.labCount}},
+                {"army", {counters.totalTroopCount, counters.totalTroopQuantity, counters.totalTroopQueued}},
+                {"capacities", {counters.goldStorageCapacity, counters.elixirStorageCapacity, counters.troopCapacity}}};
     }
 
     /// The buildings and stocks of a record of the base, in the form of the Summary's.

@@ -65,7 +65,7 @@ protected:
         APIUtils::setCurrentAuthToken(token);
         Player::Init([](bool, int) {});
         Settle();
-        ASSERT_TRUE(Player::loggedIn);
+        ASSERT_TRUE(Player::Read().loggedIn);
         ASSERT_TRUE(LoadBase());
     }
 

@@ -1,5 +1,6 @@
 #include "api/Player.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
 #include "net/APIUtils.h"
@@ -45,8 +46,9 @@ struct Survey : Test {
         for (const char* service : {"api", "analytics"}) config[service] = peer.Url();
         Config::Load(ToText(config));
         RegisterTelemetry();
-        Player::playerID = "p1";
-        Player::playerResponse.emplace().username = "BraveOtter42";
+        auto& player = session.Part<Player::State>();
+        player.playerID = "p1";
+        player.playerResponse.emplace().username = "BraveOtter42";
         APIUtils::setCurrentAuthToken("JWT a.b.c");
         AnalyticsDispatcher::Initialize("p1", Brimwold::EnvironmentTypes::Dev);
         driver.Wait(0.1f);
@@ -77,6 +79,7 @@ struct Survey : Test {
     TempFolder folder;
     ScriptedPeer peer;
     Driver driver;
+    Session session;
     FakeSurveyView view;
 };
 

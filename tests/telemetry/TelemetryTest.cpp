@@ -1,6 +1,7 @@
 #include "api/AuditTrails.h"
 #include "api/Player.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "driver/Driver.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
@@ -12,6 +13,7 @@
 #include "records/AttackRecord.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
+#include "support/BaseCounters.h"
 #include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
 #include "support/TempFolder.h"
@@ -47,8 +49,9 @@ struct Telemetry : Test {
     }
 
     void SignIn(const std::string& id = "p1", const std::string& username = "BraveOtter42") {
-        Player::playerID = id;
-        Player::playerResponse.emplace().username = username;
+        auto& player = session.emplace().Part<Player::State>();
+        player.playerID = id;
+        player.playerResponse.emplace().username = username;
         APIUtils::setCurrentAuthToken("JWT a.b.c");
         AnalyticsDispatcher::Initialize(id, Brimwold::EnvironmentTypes::Dev);
         driver.Wait(0.1f);
@@ -91,6 +94,7 @@ struct Telemetry : Test {
     TempFolder folder;
     ScriptedPeer peer;
     Driver driver;
+    std::optional<Session> session;
 };
 
 TEST_F(Telemetry, AServiceWithoutItsKeyIsSentNothing) {
@@ -143,7 +147,8 @@ TEST_F(Telemetry, EventsAreBuiltFromTalliesAndState) {
     AnalyticsController::UpgradeHero(2, "Zuri", 0, 250);
     AnalyticsController::EquipHero(std::nullopt, 3);
     AnalyticsController::ViewSeasonTiers(3.7f, true);
-    SceneState::matchmakingDiff = 4;
+    Session game;
+    BaseCounters().matchmakingDiff = 4;
     AnalyticsController::ChallengeStarted({._id = "a1", .defenderUsername = "Rival"}, false);
     EXPECT_THAT(Posted(Design, "fields"),
                 UnorderedElementsAre(R"({"numberToTrain":3,"figmentType":"Ko"})",
@@ -155,7 +160,7 @@ TEST_F(Telemetry, EventsAreBuiltFromTalliesAndState) {
 TEST_F(Telemetry, NoNameCodeOrTokenLeavesInTheClear) {
     Configure();
     SignIn();
-    Player::classCode = "OWL123";
+    Player::JoinedClass("OWL123");
     const std::string leak = R"(refused {"password":"flat-stone-7"} of kid@example.org)";
     AnalyticsController::SendFriendRequest("ShyFox7");
     AnalyticsController::JoinedClass("OWL123", true, false);

@@ -5,6 +5,7 @@
 
 #include "battle/GameSetup.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
@@ -134,7 +135,7 @@ inline std::optional<SceneData> LargestPracticeBase() {
 /// Puts the base on screen in place of the own one, as the scene does for an enemy's: cleared, then built item by
 /// item in battle. Home is the scene's way back, as after any battle.
 inline void ShowAsEnemy(const SceneData& base) {
-    SceneState::gameMode = Common::GameMode::ATTACK;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::ATTACK;
     SceneManager::ClearScene();
     SceneManager::ChangeWorld(base.backgroundId, false);
     for (ItemData item : base.buildings) SceneItems::AddItem(item, true, false);
@@ -156,7 +157,7 @@ struct Firing {
 /// The raid against the base on screen, which becomes the enemy's: the scene turns to battle, and the battle is made
 /// from what stands there, with the placements scheduled.
 inline battle::Setup AgainstTheBaseOnScreen() {
-    SceneState::gameMode = Common::GameMode::ATTACK;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::ATTACK;
     GroundManager::instance->UpdateAllNodes();
     battle::Setup setup = battle::ForBase(SceneData{}, Army(), 11);
     for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());

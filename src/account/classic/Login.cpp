@@ -19,6 +19,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
+#include "net/APIUtils.h"
 #include "net/JwtDecoder.h"
 #include "net/Masking.h"
 #include "net/QuillhavenResponseProxy.h"
@@ -346,7 +347,7 @@ void Login::Authenticate(const std::string& username, const std::string& passwor
                 Credentials::Remember(RememberedPassword, password);
             else
                 Credentials::Delete(RememberedPassword);
-            Player::loggedInWithGoogle = Player::loggedInWithApple = Player::loggedInWithClever = false;
+            APIUtils::setSignInMethod("");
             UIController::Login(answer.token);
         }))
         .Catch(WhileAlive([this](const Error& error) {
@@ -554,8 +555,7 @@ void Login::AwaitSignOn(Promise<std::string> signOn, bool google) {
     signOn
         .Then(WhileAlive([this, google](const std::string& token) {
             awaitingSignOn = false;
-            Player::loggedInWithGoogle = google;
-            Player::loggedInWithClever = !google;
+            APIUtils::setSignInMethod(google ? "Google" : "Clever");
             UIController::Login(token);
         }))
         .Catch(WhileAlive([this, google](const Error& error) {

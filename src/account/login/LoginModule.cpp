@@ -7,15 +7,18 @@
 #include "core/media/SoundManager.h"
 #include "core/util/Logging.h"
 #include "engine/runtime/Application.h"
+#include "net/APIUtils.h"
 #include "net/EnvironmentTypes.h"
 #include "net/Masking.h"
 
 namespace {
 
 void OnLoginSuccess(const UniversalLoginResponse& response) {
-    Player::loggedInWithGoogle = response.loginMethod == LoginMethod::Google;
-    Player::loggedInWithApple = response.loginMethod == LoginMethod::Apple;
-    Player::loggedInWithClever = response.loginMethod == LoginMethod::Clever;
+    const auto method = response.loginMethod;
+    APIUtils::setSignInMethod(method == LoginMethod::Google   ? "Google"
+                              : method == LoginMethod::Apple  ? "Apple"
+                              : method == LoginMethod::Clever ? "Clever"
+                                                              : "");
     UIController::Login(response.token);
 }
 

@@ -132,8 +132,7 @@ void HomeScreenController::Join(const std::string& code) {
                                                       message.empty() ? "Error Joining Class." : message);
                                               }
                                               AnalyticsController::JoinedClass(code, true, false);
-                                              Player::classCode = code;
-                                              if (Player::playerResponse) Player::playerResponse->classCode = code;
+                                              Player::JoinedClass(code);
                                               Player::UpdateClassNickname();
                                               ShowSubmit(false);
                                           }));
@@ -312,7 +311,7 @@ void AccountWindowScript::Awake() {
 
 void AccountWindowScript::ShowResetPassword() {
     AnalyticsDispatcher::TrackWindowEvent(WindowID, "ClickBtn:ShowResetPassword");
-    const float since = float(Time::Now()) - Player::loginTime;
+    const float since = float(Time::Now()) - Player::Read().loginTime;
     Log::Info("Time since Login {}", since);
     // The server holds to the same rule, from the moment that the session's token was issued.
     if (since < PasswordChangeSeconds) {
@@ -392,7 +391,7 @@ void SelectGradeController::SubmitGrade() {
 // The username notice.
 
 void UsernameFixWindow::Awake() {
-    const auto& profile = Player::playerResponse;
+    const auto& profile = Player::Read().playerResponse;
     const std::string oldName =
         profile && profile->usernameChanged ? profile->usernameChanged->oldUsername : std::string();
     textUsername->SetText(Player::GetUsername());
@@ -426,7 +425,7 @@ void UsernameFixWindow::HandleBtnCheckUsernameAgainOnClick() {
 
 void UsernameFixWindow::HandleBtnDoneOnClick() {
     // The server marked the notice as seen when it served it; this session must not show it again either.
-    if (Player::playerResponse && Player::playerResponse->usernameChanged)
-        Player::playerResponse->usernameChanged->isPopupSeen = true;
+    if (auto* profile = Player::EditProfile(); profile && profile->usernameChanged)
+        profile->usernameChanged->isPopupSeen = true;
     Close();
 }

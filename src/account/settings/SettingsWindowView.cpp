@@ -194,8 +194,7 @@ void SettingsClassView::Join(const std::string& code) {
                                                   return toggleErrorBorder(true);
                                               }
                                               AnalyticsController::JoinedClass(code, true, true);
-                                              Player::classCode = code;
-                                              if (Player::playerResponse) Player::playerResponse->classCode = code;
+                                              Player::JoinedClass(code);
                                               codeInputField->SetTextWithoutNotify("");
                                               redeemCodeContainer->SetActive(false);
                                               successContainer->SetActive(true);
@@ -255,7 +254,7 @@ void SettingsSupportView::ClickFeedbackLink() {
     ShowParentalGate([] {
         Track("ClickBtn:Feedback");
         AnalyticsController::ClickGiveFeedback();
-        OutsidePages::Open("feedback", GetFeedbackSurveyLink(Player::playerID));
+        OutsidePages::Open("feedback", GetFeedbackSurveyLink(Player::Read().playerID));
         SoundManager::PlaySFX(SoundCollection::Menu_Bounce, false, 0.1f);
     });
 }

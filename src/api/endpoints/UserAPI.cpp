@@ -27,7 +27,7 @@ std::function<void(int, const Payload&)> Reporting(const char* action, UserAPI::
 }
 
 Request ChangeAccount(const Json& data) {
-    return Put(ApiAddress("player/id") / Player::playerID, {{"data", data}});
+    return Put(ApiAddress("player/id") / Player::Read().playerID, {{"data", data}});
 }
 
 } // namespace
@@ -68,7 +68,9 @@ void UserAPI::GetMe(TextCallback callback) {
 }
 
 void UserAPI::JoinClass(const std::string& classCode, JsonCallback callback) {
-    Put(Root() / Player::playerID / "class", {{"classCode", classCode}}).Label("Join Class").Send(std::move(callback));
+    Put(Root() / Player::Read().playerID / "class", {{"classCode", classCode}})
+        .Label("Join Class")
+        .Send(std::move(callback));
 }
 
 void UserAPI::SetTutorialStep(int step) {

@@ -1,5 +1,6 @@
 #include "battle/cards/TroopList.h"
 
+#include "core/Session.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "state/SceneState.h"
@@ -40,7 +41,7 @@ void TroopList::RenderTroops(const std::vector<TroopCollection::ItemData>& items
         const auto& now = troop.GetCorrectLevel(0);
         const int cost = TruncateToInt(double(now.trainingCost));
         const auto card = InstantiateTroopItem(false);
-        const bool reached = SceneState::barracksLvl >= troop.barracksLevelReq;
+        const bool reached = Session::Read<SceneState>().barracksLvl >= troop.barracksLevelReq;
         if (isBarracks) {
             card->SetTrainTroopData(troop, cost, reached, troop.barracksLevelReq);
         } else {

@@ -128,7 +128,7 @@ void TroopTemplateScript::SetHeroData(const TroopData& entry, const TroopCollect
             spellQuant = spellType == Common::SpellType::None ? 0 : 1;
             ShowSpellIcon(spellType);
             if (heroTypeImg) heroTypeImg->SetIcon(SpriteManager::GetHeroType(hero.stats.heroType));
-            const int level = SceneState::gameMode == Common::GameMode::REPLAY && recordedLevel > 0
+            const int level = Session::Read<SceneState>().gameMode == Common::GameMode::REPLAY && recordedLevel > 0
                                   ? recordedLevel
                                   : hero.progress->lvl;
             lvl->SetText(fmt::format("Lvl {}", level));
@@ -163,7 +163,7 @@ void TroopTemplateScript::SetResearchData(const TroopCollection::ItemData& troop
         Amount->Set("icon", "");
         return SetAmount("MAX LVL", Color{1, 235 / 255.0f, 4 / 255.0f, 1});
     }
-    if (SceneState::labLvl < next.labLevelRequired) {
+    if (Session::Read<SceneState>().labLvl < next.labLevelRequired) {
         Amount->Set("icon", "");
         SetAmount(fmt::format("Lvl {}", next.labLevelRequired));
         return DisableButton();
@@ -265,8 +265,10 @@ void TroopTemplateScript::ResearchTroop() {
 }
 
 void TroopTemplateScript::ShowTroopInfo() {
-    SceneState::troopInfoScreen = FullItemData;
-    SceneState::upgradingTroop = false;
+    if (auto* counters = Session::CurrentPart<SceneState>()) {
+        counters->troopInfoScreen = FullItemData;
+        counters->upgradingTroop = false;
+    }
     UIManager::ShowInfoWindow();
 }
 

@@ -78,7 +78,8 @@ std::string ClockText(int seconds) {
 
 void EnemyInfo::UpdateText() {
     if (!IsAlive()) return;
-    usernameText->SetText(SceneState::isSinglePlayer && World::currentLevel ? World::currentLevel->name : username);
+    const auto& level = World::Read().currentLevel;
+    usernameText->SetText(Session::Read<SceneState>().isSinglePlayer && level ? level->name : username);
     goldText->SetText(FormatN0(goldCount));
     elixirText->SetText(FormatN0(elixirCount));
     shardText->SetText(std::to_string(shardCount));
@@ -135,7 +136,8 @@ void BattleClock::StartBattle(int seconds) {
 }
 
 Routine BattleClock::Battle() {
-    clockLabel->SetText(SceneState::gameMode == GameMode::REPLAY ? "Replay Ends in:" : "Battle Ends in:");
+    clockLabel->SetText(Session::Read<SceneState>().gameMode == GameMode::REPLAY ? "Replay Ends in:"
+                                                                                 : "Battle Ends in:");
     while (secondsLeft > 0 && battleStarted) {
         --secondsLeft;
         UpdateText();
@@ -165,18 +167,18 @@ void AttackOverlayWindowScript::Start() {
     SetOverallDamage(0, 0);
     SetSkipCost();
     battleClock->SetActive(false);
-    const bool attack = SceneState::gameMode == GameMode::ATTACK;
+    const bool attack = Session::Read<SceneState>().gameMode == GameMode::ATTACK;
     if (attack) AddSelectedHeroCards();
-    if (attack && SceneState::isSinglePlayer) {
+    if (attack && Session::Read<SceneState>().isSinglePlayer) {
         removeInSinglePlayer->SetActive(false);
         UIManager::ShowResourceOverlay(false);
         nextButton->SetActive(false);
         damagePanel->SetActive(true);
         AddArmyCards();
     }
-    if (SceneState::gameMode == GameMode::REPLAY) SetupReplayMode();
+    if (Session::Read<SceneState>().gameMode == GameMode::REPLAY) SetupReplayMode();
     if (AttackManager::instance) AttackManager::instance->SetAttackOverlay();
-    if (attack && !TutorialView::Instance && !SceneState::isSinglePlayer) {
+    if (attack && !TutorialView::Instance && !Session::Read<SceneState>().isSinglePlayer) {
         AddArmyCards();
         StartCountDown();
     }
@@ -202,14 +204,16 @@ void AttackOverlayWindowScript::SetupReplayMode() {
 
 void AttackOverlayWindowScript::StartCountDown() {
     damagePanel->SetActive(false);
-    nextButton->SetActive(!SceneState::revengeInProgress && !SceneState::isFriendAttack);
+    nextButton->SetActive(!Session::Read<SceneState>().revengeInProgress &&
+                          !Session::Read<SceneState>().isFriendAttack);
     battleClock->StartCountDown();
 }
 
 void AttackOverlayWindowScript::StartBattleClock(int seconds) {
     damagePanel->SetActive(true);
     nextButton->SetActive(false);
-    if (!SceneState::isSinglePlayer && SceneState::gameMode == GameMode::ATTACK) battleClock->StartBattle(seconds);
+    if (!Session::Read<SceneState>().isSinglePlayer && Session::Read<SceneState>().gameMode == GameMode::ATTACK)
+        battleClock->StartBattle(seconds);
 }
 
 void AttackOverlayWindowScript::SetEnemyInfo(const std::string& username, int gold, int elixir, int shards,
@@ -231,7 +235,7 @@ void AttackOverlayWindowScript::SetEnemyInfo(const std::string& username, int go
     panel.shardCount = shards;
     panel.defeatShardCount = shardsToLose;
     panel.UpdateText();
-    if (SceneState::isSinglePlayer) return;
+    if (Session::Read<SceneState>().isSinglePlayer) return;
     UIManager::ShowBattleIntroWindow();
     if (BattleIntroWindowScript::instance) BattleIntroWindowScript::instance->ShowEnemyIntro(enemyInfo);
 }

@@ -3,6 +3,7 @@
 #include "api/Attack.h"
 #include "battle/AttackManager.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
@@ -13,8 +14,10 @@ namespace {
 
 constexpr auto FallbackDance = "dance 4";
 
-bool InReplay() {
-    return SceneState::gameMode == Common::GameMode::REPLAY && Attack::attackToReplay;
+/// The record being replayed; empty in a battle of the player's own.
+const AttackRecord* Replayed() {
+    const auto& replay = Attack::Read().attackToReplay;
+    return Session::Read<SceneState>().gameMode == Common::GameMode::REPLAY && replay ? &*replay : nullptr;
 }
 
 } // namespace
@@ -61,13 +64,13 @@ Routine BattleIntroWindowScript::EnemyIntro() {
     enemyAvatar = enemyInfo ? enemyInfo->avatarData : AvatarData{};
     avatarData = DataBaseManager::GetAvatarData();
     std::string defenderName = AttackManager::instance ? AttackManager::instance->Record().defenderUsername : "";
-    if (InReplay()) {
-        avatarData = Attack::attackToReplay->attackerAvatarData;
-        enemyAvatar = Attack::attackToReplay->defenderAvatarData;
-        defenderName = Attack::attackToReplay->defenderUsername;
+    if (const auto* replay = Replayed()) {
+        avatarData = replay->attackerAvatarData;
+        enemyAvatar = replay->defenderAvatarData;
+        defenderName = replay->defenderUsername;
     }
     if (AttackManager::instance) AttackManager::instance->SetAvatarData(enemyAvatar, avatarData);
-    Render(defender, enemyAvatar, defenderName, !SceneState::isNightmareVuzad);
+    Render(defender, enemyAvatar, defenderName, !Session::Read<SceneState>().isNightmareVuzad);
     defender.bubble->SetActive(false);
     co_await WaitSeconds(0.5f);
     view->Set("defenderOpen", true);
@@ -81,11 +84,12 @@ Routine BattleIntroWindowScript::EnemyIntro() {
 
 Routine BattleIntroWindowScript::PlayerIntro() {
     Log::Info("Showing player intro!");
-    const std::string name = InReplay()                ? Attack::attackToReplay->attackerUsername
+    const auto* replay = Replayed();
+    const std::string name = replay                    ? replay->attackerUsername
                              : AttackManager::instance ? AttackManager::instance->Record().attackerUsername
                                                        : "";
-    if (InReplay())
-        avatarData = Attack::attackToReplay->attackerAvatarData;
+    if (replay)
+        avatarData = replay->attackerAvatarData;
     else if (avatarData.head.empty())
         avatarData = DataBaseManager::GetAvatarData();
     Render(attacker, avatarData, name, true);

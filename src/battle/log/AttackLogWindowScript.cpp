@@ -167,7 +167,7 @@ std::vector<Ref<AttackLogItemCtrl>> AttackLogWindowScript::MakeRows(const std::v
 }
 
 void AttackLogWindowScript::RenderDefenseLogItems() {
-    const auto& records = Attack::logData.defenses;
+    const auto& records = Attack::Read().logData.defenses;
     const auto rows = MakeRows(records, true);
     for (size_t index = 0; index < rows.size(); ++index) {
         const AttackRecord& record = records[index];
@@ -179,7 +179,7 @@ void AttackLogWindowScript::RenderDefenseLogItems() {
 }
 
 void AttackLogWindowScript::RenderAttackLogItems() {
-    for (const auto& row : MakeRows(Attack::logData.attacks, false)) {
+    for (const auto& row : MakeRows(Attack::Read().logData.attacks, false)) {
         row->SetSeen(true);
         row->RemoveRevenge();
     }

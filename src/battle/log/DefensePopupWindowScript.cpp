@@ -2,6 +2,7 @@
 
 #include "api/Attack.h"
 #include "api/Player.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Numbers.h"
@@ -19,7 +20,8 @@ std::string Signed(int number) {
 } // namespace
 
 void ShowDefensePopupWindow() {
-    if (DefensePopupWindowScript::ShouldShowIndex(Attack::logData.defenses, 0)) UIManager::Open("DefensePopupWindow");
+    if (DefensePopupWindowScript::ShouldShowIndex(Attack::Read().logData.defenses, 0))
+        UIManager::Open("DefensePopupWindow");
 }
 
 void DefensePopupRow::SetAttackData(const AttackRecord& record) {
@@ -50,7 +52,7 @@ void DefensePopupWindowScript::OnDestroy() {
 }
 
 void DefensePopupWindowScript::Start() {
-    InitFromListOfAttacks(Attack::logData.defenses);
+    InitFromListOfAttacks(Attack::Read().logData.defenses);
 }
 
 void DefensePopupWindowScript::InitFromListOfAttacks(const std::vector<AttackRecord>& list) {
@@ -90,5 +92,5 @@ void DefensePopupWindowScript::DisplayInfoFromAttacks() {
     shardChange->SetColor(GetTextColor(sChange));
     mainTitle->SetText(lost ? fmt::format("Our Defenses Lost! They Took {} Shards!", -sChange)
                             : fmt::format("Our Defenses Won! We Earned {} Shards!", sChange));
-    shieldAddition->SetText(SceneState::GetHrsOfShield());
+    shieldAddition->SetText(Session::Read<SceneState>().GetHrsOfShield());
 }

@@ -71,12 +71,12 @@ void MatchmakingWindowScript::Awake() {
 
 void MatchmakingWindowScript::Start() {
     loadingOverlay->SetActive(false);
-    if (std::exchange(SceneState::isSinglePlayer, false))
+    if (auto* counters = Session::CurrentPart<SceneState>(); counters && std::exchange(counters->isSinglePlayer, false))
         ShowSinglePage();
     else
         ShowMultiPage();
     SceneItems::DeselectSelected();
-    if (std::exchange(World::showRewards, false)) UIManager::Open("RewardPopup");
+    if (auto* world = World::Edit(); world && std::exchange(world->showRewards, false)) UIManager::Open("RewardPopup");
     UpdateAttackBadge();
     if (Player::IsInTutorial()) {
         AnalyticsDispatcher::SendProgressionEvent(Brimwold::Analytics::ProgressionEventType::Completed, "Tutorial", "6",
@@ -117,15 +117,16 @@ std::string MatchmakingWindowScript::GetDiffCacheKey() {
 
 void MatchmakingWindowScript::SetDiff() {
     const int stored = Preferences::GetInt(GetDiffCacheKey(), 0, DifficultyGroup);
-    if (stored >= 1 && stored <= Difficulties) SceneState::matchmakingDiff = stored;
+    if (auto* counters = Session::CurrentPart<SceneState>(); counters && stored >= 1 && stored <= Difficulties)
+        counters->matchmakingDiff = stored;
     for (int level = 1; level <= Difficulties; ++level)
-        difficulties[level - 1]->SetSelected(level == SceneState::matchmakingDiff);
+        difficulties[level - 1]->SetSelected(level == Session::Read<SceneState>().matchmakingDiff);
 }
 
 void MatchmakingWindowScript::ChangeDifficulty(int val) {
     Log::Info("Got Diff: {}", val);
     if (val < 1 || val > Difficulties) return;
-    SceneState::matchmakingDiff = val;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->matchmakingDiff = val;
     Preferences::SetInt(GetDiffCacheKey(), val, DifficultyGroup);
     SetDiff();
 }
@@ -152,7 +153,7 @@ void MatchmakingWindowScript::ShowSinglePage() {
 
 void MatchmakingWindowScript::OnAttackButtonClick() {
     Track("ClickBtn:Attack");
-    if (SceneState::totalTroopCount <= 0) {
+    if (Session::Read<SceneState>().totalTroopCount <= 0) {
         Refused();
         return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
     }

@@ -23,7 +23,7 @@ void LevelButton::SetData(const World::LevelConfig& config, const World::LevelPr
 
 void LevelButton::SetPassageUnlock() {
     // A level's passage opens once the level before it has been won.
-    auto& world = World::currentWorld;
+    auto* world = World::CurrentWorld();
     auto* previous = world && levelConfig.level > 1 ? world->GetLevelProgress(levelConfig.level - 1) : nullptr;
     const bool open =
         !Player::IsInTutorial() && (levelConfig.level == 1 || (previous && previous->won) || Player::IsInternalAdmin());
@@ -77,7 +77,7 @@ void WorldBuilder::Load() {
     World::GetWorld(1, WhileAlive([this](int status, const std::string&) {
                         const auto window = MatchmakingWindowScript::instance;
                         // Only a world in hand can be drawn: a failed connection answers 0.
-                        if (!World::currentWorld) {
+                        if (!World::CurrentWorld()) {
                             Log::Error("Failed to get world 1 with status code: {}", status);
                             if (window) {
                                 window->ShowMultiPage();
@@ -99,7 +99,7 @@ void WorldBuilder::PopulateLevelButtons(size_t count) {
 }
 
 void WorldBuilder::GenerateWorldMap() {
-    auto& world = *World::currentWorld;
+    auto& world = *World::CurrentWorld();
     badgesEarned->SetText(fmt::format("{}/{} {}", world.worldProgress.GetBadgesEarned(), 3 * world.levels.size(),
                                       MatchmakingWindowScript::BadgesText));
     PopulateLevelButtons(world.levels.size());

@@ -66,8 +66,9 @@ void ReplayOverlayScript::OnDestroy() {
 }
 
 void ReplayOverlayScript::Start() {
-    if (!Attack::attackToReplay) return OnClickExit();
-    record = *Attack::attackToReplay;
+    const auto& replay = Attack::Read().attackToReplay;
+    if (!replay) return OnClickExit();
+    record = *replay;
     resultsWindow->SetActive(false);
     if (AttackManager::instance) AttackManager::instance->SetAttackOverlay();
     troopList->RenderTroops(record.troopsExpended, true);

@@ -1,5 +1,6 @@
 #include "battle/result/ResultWindowScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/text/Numbers.h"
 
 #include "api/Player.h"
@@ -34,7 +35,7 @@ void ResultWindowScript::OnDestroy() {
 
 void ResultWindowScript::SetData(int starCount, const std::vector<TroopData>& troopList, int gold, int elixir,
                                  int shards, int damage, int xp, bool levelwon) {
-    singlePlayer = SceneState::isSinglePlayer;
+    singlePlayer = Session::Read<SceneState>().isSinglePlayer;
     resultText->SetRichText(starCount > 0 ? "<color=#FFF800FF>Victory</color>" : "<color=#FF0000FF>Defeat</color>");
     view->Set("victory", starCount > 0);
     troopsExpendedList->RenderTroops(troopList, true);

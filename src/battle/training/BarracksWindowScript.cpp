@@ -72,9 +72,10 @@ void BarracksWindowScript::Init() {
 
 void BarracksWindowScript::UpdateResourcePanel() {
     for (const Ref<ProgressPanelScript>& panel : {Ref(GoldInfo), Ref(ElixirInfo)}) panel->hasMaxValue = false;
-    GoldInfo->SetValue(float(SceneState::numberOfGoldInStorage));
-    ElixirInfo->SetValue(float(SceneState::numberOfElixirInStorage));
-    TroopInfo->SetText(fmt::format("{} / {}", SceneState::totalTroopCount, SceneState::troopCapacity));
+    GoldInfo->SetValue(float(Session::Read<SceneState>().numberOfGoldInStorage));
+    ElixirInfo->SetValue(float(Session::Read<SceneState>().numberOfElixirInStorage));
+    TroopInfo->SetText(
+        fmt::format("{} / {}", Session::Read<SceneState>().totalTroopCount, Session::Read<SceneState>().troopCapacity));
 }
 
 void BarracksWindowScript::ShowTab(Tab tab) {
@@ -141,8 +142,9 @@ void BarracksWindowScript::RemoveFromTrainingQueue(int index) {
 }
 
 void BarracksWindowScript::ShowQueueCounts() {
-    TrainTroopsInfo->SetText(fmt::format("{} / {}", SceneState::totalTroopCount + SceneState::totalTroopQueued,
-                                         2 * SceneState::troopCapacity));
+    TrainTroopsInfo->SetText(fmt::format(
+        "{} / {}", Session::Read<SceneState>().totalTroopCount + Session::Read<SceneState>().totalTroopQueued,
+        2 * Session::Read<SceneState>().troopCapacity));
 }
 
 void BarracksWindowScript::RenderTrainingQueue(int troopId, const std::string& skin) {
@@ -161,7 +163,8 @@ void BarracksWindowScript::RenderTrainingQueue(int troopId, const std::string& s
     }
 
     ClearTrainingQueueTroopItems();
-    SceneState::totalTroopQueued = 0;
+    auto* counters = Session::CurrentPart<SceneState>();
+    if (counters) counters->totalTroopQueued = 0;
     ClockButton->SetActive(false);
     for (int index = 0; index < std::ssize(queue); ++index) {
         const TroopData& entry = queue[size_t(index)];
@@ -169,7 +172,7 @@ void BarracksWindowScript::RenderTrainingQueue(int troopId, const std::string& s
         if (!troop) continue;
         ClockButton->SetActive(!Player::IsInTutorial());
         ClockButtonArrow->SetActive(entry.itemId == Session::Read<GuidanceState>().trainTroopToHighlight);
-        SceneState::totalTroopQueued += entry.quantity * troop->housingSpace;
+        if (counters) counters->totalTroopQueued += entry.quantity * troop->housingSpace;
         // The unit in progress needs what is left of it, and each unit after it the whole time.
         const int full = troop->GetTrainTime();
         const int waiting = std::max(0, entry.quantity - entry.numComplete);
@@ -187,7 +190,8 @@ void BarracksWindowScript::CreateAndAddToQueue(int id, const std::string& skin, 
     const auto row = Templates::Create<TrainingQueueTroopItemCtrl>("TrainingQueueItem", TrainingTroopsContainer);
     row->Rename(fmt::format("QueueRow{}", index));
     row->RemoveButton->Rename(fmt::format("Remove{}", index));
-    if (SceneState::troopCapacity < SceneState::totalTroopCount + SceneState::totalTroopQueued)
+    if (Session::Read<SceneState>().troopCapacity <
+        Session::Read<SceneState>().totalTroopCount + Session::Read<SceneState>().totalTroopQueued)
         row->InactiveCover->SetActive(true);
     row->SetInfo(id, skin, quantity, minutes, minutesPerUnit, index);
     queueItems.push_back(row);

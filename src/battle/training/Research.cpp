@@ -1,6 +1,7 @@
 #include "battle/training/Research.h"
 
 #include "api/Scene.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
@@ -32,7 +33,7 @@ bool Research::IsAtMax(const Troop& troop) {
 }
 
 bool Research::LabIsHighEnough(const Troop& troop) {
-    return SceneState::labLvl >= Next(troop).labLevelRequired;
+    return Session::Read<SceneState>().labLvl >= Next(troop).labLevelRequired;
 }
 
 bool Research::IsIdle() {

@@ -1,6 +1,7 @@
 #include "battle/training/ResearchWindowScript.h"
 
 #include "battle/training/Research.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
@@ -44,8 +45,8 @@ void ResearchWindowScript::Init() {
 
 void ResearchWindowScript::UpdateResourcePanel() {
     for (const Ref<ProgressPanelScript>& panel : {Ref(GoldInfo), Ref(ElixirInfo)}) panel->hasMaxValue = false;
-    GoldInfo->SetValue(float(SceneState::numberOfGoldInStorage));
-    ElixirInfo->SetValue(float(SceneState::numberOfElixirInStorage));
+    GoldInfo->SetValue(float(Session::Read<SceneState>().numberOfGoldInStorage));
+    ElixirInfo->SetValue(float(Session::Read<SceneState>().numberOfElixirInStorage));
 }
 
 void ResearchWindowScript::RenderUpgradeProgress() {
@@ -63,8 +64,10 @@ void ResearchWindowScript::RenderUpgradeProgress() {
 void ResearchWindowScript::SelectTroop(int troopId) {
     const auto* troop = Items::GetTroop(troopId);
     if (!troop) return;
-    SceneState::troopInfoScreen = troop;
-    SceneState::upgradingTroop = true;
+    if (auto* counters = Session::CurrentPart<SceneState>()) {
+        counters->troopInfoScreen = troop;
+        counters->upgradingTroop = true;
+    }
     Track("ClickBtn:SelectTroop:" + troop->name);
     UIManager::ShowInfoWindow();
 }

@@ -1,6 +1,7 @@
 #include "battle/training/TrainingScript.h"
 
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -26,7 +27,7 @@ Routine WalkToCamp(Ref<BaseItemScript> unit, Ref<BaseItemScript> camp) {
 bool TrainingScript::Train(int troopId, const std::string& skin) {
     const auto* troop = Items::GetTroop(troopId);
     if (!troop) return false;
-    if (!SceneState::CanAddTroopsToQueue()) {
+    if (!Session::Read<SceneState>().CanAddTroopsToQueue()) {
         UIManager::ShowAlert(QueueFullAlert, 3);
         return false;
     }
@@ -80,10 +81,12 @@ void TrainingScript::QueueChanged() {
 }
 
 void TrainingScript::CountQueuedHousing() {
-    SceneState::totalTroopQueued = 0;
+    auto* counters = Session::CurrentPart<SceneState>();
+    if (!counters) return;
+    counters->totalTroopQueued = 0;
     for (const TroopData& entry : DataBaseManager::GetTroopQueue())
         if (const auto* troop = Items::GetTroop(entry.itemId))
-            SceneState::totalTroopQueued += entry.quantity * troop->housingSpace;
+            counters->totalTroopQueued += entry.quantity * troop->housingSpace;
 }
 
 void TrainingScript::TrainTroop(int troopId, const std::string& skin) {

@@ -1,7 +1,7 @@
 #include "core/boot/UIController.h"
 
-#include "api/Player.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "core/boot/LoadingScreen.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
@@ -23,33 +23,35 @@ void WhitelistLoginEndpoints() {
         if (!url.empty()) QuillhavenResponseProxy::GetInstance()->WhitelistEndpoint(url);
 }
 
-void OnFocusLost() {
+void OnFocusLost(PlayLogs::Run& run) {
     const float now = Time::RealSinceStartup();
-    PlayerMetrics::lostFocusTimepoint = now;
-    if (const auto question = QuestionOnScreen::instance) {
-        PlayerMetrics::QuestionLog& log = PlayerMetrics::currentQuestion;
+    run.lostFocusTimepoint = now;
+    auto* shown = Session::CurrentPart<PlayLogs::Question>();
+    if (const auto question = QuestionOnScreen::instance; question && shown) {
+        PlayLogs::QuestionLog& log = shown->currentQuestion;
         (question->IsAnswerPartShown() ? log.lostQuestionFocusTimepoint : log.lostPassageFocusTimepoint) = now;
     }
 }
 
-void OnFocusRegained() {
+void OnFocusRegained(PlayLogs::Run& run) {
     const float now = Time::RealSinceStartup();
-    PlayerMetrics::totalGameTimeOutOfFocus += now - PlayerMetrics::lostFocusTimepoint;
+    run.totalGameTimeOutOfFocus += now - run.lostFocusTimepoint;
     const auto question = QuestionOnScreen::instance;
-    if (!question) return;
+    auto* shown = Session::CurrentPart<PlayLogs::Question>();
+    if (!question || !shown) return;
     // A question that came up while the game was in the background has no moment of its own.
-    const auto away = [now](float since) { return now - std::max(since, PlayerMetrics::lostFocusTimepoint); };
+    const auto away = [&run, now](float since) { return now - std::max(since, run.lostFocusTimepoint); };
     if (question->IsAnswerPartShown())
-        PlayerMetrics::totalQuestionTimeOutOfFocus += away(PlayerMetrics::currentQuestion.lostQuestionFocusTimepoint);
+        shown->totalQuestionTimeOutOfFocus += away(shown->currentQuestion.lostQuestionFocusTimepoint);
     else
-        PlayerMetrics::totalPassageTimeOutOfFocus += away(PlayerMetrics::currentQuestion.lostPassageFocusTimepoint);
+        shown->totalPassageTimeOutOfFocus += away(shown->currentQuestion.lostPassageFocusTimepoint);
 }
 
 /// Long enough for the form's first picture to be on screen, and hardly noticed by a child.
 constexpr float MusicAfterFormSeconds = 0.25f;
 
 bool RefuseToken() {
-    Player::loggedInWithClever = Player::loggedInWithGoogle = Player::loggedInWithApple = false;
+    APIUtils::setSignInMethod("");
     Log::Info("Not valid token");
     return false;
 }
@@ -59,8 +61,8 @@ bool RefuseToken() {
 void UIController::Start() {
     WhitelistLoginEndpoints();
     // The window's first focus is no return to the game.
-    Platform::OnFocusChanged().Add(this, [hadFocus = true](bool hasFocus) mutable {
-        if (std::exchange(hadFocus, hasFocus) != hasFocus) hasFocus ? OnFocusRegained() : OnFocusLost();
+    Platform::OnFocusChanged().Add(this, [this, hadFocus = true](bool hasFocus) mutable {
+        if (std::exchange(hadFocus, hasFocus) != hasFocus) hasFocus ? OnFocusRegained(run) : OnFocusLost(run);
     });
     Platform::OnLowMemory().Add(this, SoundManager::ReleaseClips);
     if (Scenes::LoadedCount() == 1)
@@ -70,7 +72,7 @@ void UIController::Start() {
 }
 
 void UIController::Login(const std::string& token) {
-    PlayerMetrics::LoginTime = Time::RealSinceStartup();
+    if (auto* run = PlayRun()) run->LoginTime = Time::RealSinceStartup();
     const Json payload = ParseObject(JwtDecoder::DecodeJwt(token));
     APIUtils::setCurrentAuthToken(token);
     APIUtils::setCurrentEducationUserId(IntField(payload, "educationUserId"));
@@ -82,7 +84,7 @@ bool UIController::LoginWithBase64(const std::string& base64) {
     if (!text) return RefuseToken();
     const Json message = ParseObject(*text);
     if (!HasField(message, "token")) {
-        Player::loggedInWithGoogle = Player::loggedInWithClever = false;
+        APIUtils::setSignInMethod("");
         return false;
     }
     try {
@@ -91,6 +93,11 @@ bool UIController::LoginWithBase64(const std::string& base64) {
     } catch (const InvalidTokenException&) {
         return RefuseToken();
     }
+}
+
+PlayLogs::Run* UIController::PlayRun() {
+    const auto self = getInstance();
+    return self ? &self->run : nullptr;
 }
 
 void UIController::switchView(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/PlayLogs.h"
 #include "core/util/ClassSingleton.h"
 #include "engine/runtime/Routine.h"
 #include "records/Common.h"
@@ -31,11 +32,14 @@ public:
     /// Starts the login music, once a run. It waits for the sign-in form, or for the loading screen's word on why there
     /// is none, so that the form's first picture does not wait for the sound.
     static void StartMusic();
+    /// This run's moments, for its session log; empty before the boot scene is there.
+    static PlayLogs::Run* PlayRun();
 
 private:
     void Start() override;
     Routine LoadView(std::string name);
 
+    PlayLogs::Run run;
     std::string currentView;
     bool isLoadingView = false;
     bool musicStarted = false;

@@ -46,8 +46,10 @@ void UIRouteController::OnVersionAnswer(bool ok) {
                                  LoadingScreen::Offer::Download);
     }
     UIController::SetLoadingText("Loading Main Menu..");
-    PlayerMetrics::MainMenuLoadTime = Time::RealSinceStartup();
-    PlayerMetrics::totalGameTimeOutOfFocus = 0;
+    if (auto* run = UIController::PlayRun()) {
+        run->MainMenuLoadTime = Time::RealSinceStartup();
+        run->totalGameTimeOutOfFocus = 0;
+    }
     UIController::switchView(ui_MainMenu);
 }
 

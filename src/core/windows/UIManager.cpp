@@ -1,7 +1,7 @@
 #include "core/windows/UIManager.h"
 
-#include "api/Player.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/WindowRules.h"
 #include "engine/runtime/Templates.h"
@@ -81,12 +81,13 @@ void UIManager::UncountMenu() {
 }
 
 void UIManager::MenuClosed() {
-    if (Player::playerID.empty()) return;
+    // A menu that closes at the sign-out, or before the first sign-in, counts for nobody.
+    if (!Session::Current()) return;
     UncountMenu();
     QHEventManger::WindowClose();
     OnMenuClosed.Raise();
     if (const Ref<WindowScript> shadow = Find("ShadowOverlay"); shadow && !menuOpen) shadow->Destroy();
-    if (SceneState::queueRateRequest) QueuesController::SetRateRequestQueue();
+    if (Session::Read<SceneState>().queueRateRequest) QueuesController::SetRateRequestQueue();
 }
 
 void UIManager::CloseAllWindows() {

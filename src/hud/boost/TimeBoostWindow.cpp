@@ -1,6 +1,7 @@
 #include "hud/boost/TimeBoostWindow.h"
 
 #include "api/PlayerVUviro.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
 #include "scene/SceneManager.h"
@@ -22,7 +23,7 @@ void Purchase(std::function<void(bool bought)> done) {
     const auto grant = [done = std::move(done)](bool paid) {
         Log::Info("Success Purchasing Time: {}", FormatBool(paid));
         if (paid) {
-            SceneState::StartTimeBoost(Questions);
+            if (auto* counters = Session::CurrentPart<SceneState>()) counters->StartTimeBoost(Questions);
             DataBaseManager::SendUpdate();
         } else {
             HandleNotEnoughRAroz();
@@ -40,8 +41,8 @@ void TimeBoostWindow::Awake() {
     buyButton->OnClick.Add(this, &TimeBoostWindow::PurchaseStandardTimeBoost);
     PlayerVUviro::OnBalance.Add(this, &TimeBoostWindow::ShowBalance);
     ShowBalance();
-    GetObject().GetOrAdd<Element>()->Set("questionsLeft", SceneState::timeBoostLeft);
-    if (SceneState::UsedTimeBoostToday()) {
+    GetObject().GetOrAdd<Element>()->Set("questionsLeft", Session::Read<SceneState>().timeBoostLeft);
+    if (Session::Read<SceneState>().UsedTimeBoostToday()) {
         activateButton->SetInteractable(false);
         activateButton->SetText("AVAILABLE TOMORROW");
     }
@@ -55,8 +56,8 @@ void TimeBoostWindow::ShowBalance() {
 
 void TimeBoostWindow::ClickActivate() {
     AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:Activate");
-    if (SceneState::UsedTimeBoostToday()) return;
-    SceneState::StartTimeBoost();
+    if (Session::Read<SceneState>().UsedTimeBoostToday()) return;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->StartTimeBoost();
     Close();
 }
 

@@ -1,11 +1,12 @@
 #include "hud/boost/TimeValue.h"
 
+#include "core/Session.h"
 #include "engine/text/Numbers.h"
 #include "state/SceneState.h"
 
 void TimeValue::SetValue(int questions) {
     Set("questions", questions);
-    Set("boosted", SceneState::IsTimeBoostActive());
+    Set("boosted", Session::Read<SceneState>().IsTimeBoostActive());
 }
 
 void TimeValue::SetValueByMinutes(int minutes) {

@@ -1,5 +1,6 @@
 #include "hud/help/HelpfulErrorWindowScript.h"
 
+#include "core/Session.h"
 #include "core/dialogs/AlertController.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Strings.h"
@@ -111,7 +112,7 @@ void HelpfulErrorWindowScript::ShowNeedUpgradeHatch(int level) {
 }
 
 void HelpfulErrorWindowScript::ShowNotEnoughResource(Common::Resource resource, int cost) {
-    ShowAdvice(cost > SceneState::GetResourceCap(resource) ? MoreStorage(resource) : MoreOf(resource));
+    ShowAdvice(cost > Session::Read<SceneState>().GetResourceCap(resource) ? MoreStorage(resource) : MoreOf(resource));
 }
 
 void HelpfulErrorWindowScript::ShowNeedNoAttacksAlert() {

@@ -3,6 +3,7 @@
 #include "battle/heroes/HeroWindowScript.h"
 #include "battle/training/Research.h"
 #include "battle/training/ResearchWindowScript.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
@@ -88,9 +89,11 @@ void InfoWindowScript::Awake() {
     if (!SceneManager::instance) return;
     instance = this;
     upgradeButton->OnClick.Add(this, &InfoWindowScript::UpgradeConfirm);
-    if (const Troop* troop = SceneState::troopInfoScreen) return RenderTroop(*troop, SceneState::upgradingTroop);
+    if (const Troop* troop = Session::Read<SceneState>().troopInfoScreen)
+        return RenderTroop(*troop, Session::Read<SceneState>().upgradingTroop);
     baseItem = SceneItems::selectedItem;
-    if (const Troop* pet = HeroWindowScript::instance ? Items::GetTroop(SceneState::selectedPetId) : nullptr)
+    if (const Troop* pet =
+            HeroWindowScript::instance ? Items::GetTroop(Session::Read<SceneState>().selectedPetId) : nullptr)
         RenderPet(*pet);
     else if (baseItem)
         RenderItem(*baseItem);
@@ -159,7 +162,7 @@ void InfoWindowScript::RenderCost(int minutes, int cost, Resource resource, bool
 }
 
 void InfoWindowScript::UpgradeConfirm() {
-    if (const Troop* troop = SceneState::troopInfoScreen)
+    if (const Troop* troop = Session::Read<SceneState>().troopInfoScreen)
         ResearchTroop(*troop);
     else if (baseItem && SceneManager::isLevelBuilder)
         baseItem->UpgradeBuildingLevel(true);
@@ -177,7 +180,9 @@ void InfoWindowScript::ResearchTroop(const Troop& troop) {
 
 void InfoWindowScript::Close() {
     if (baseItem) baseItem->upgradePrompt = false;
-    SceneState::troopInfoScreen = nullptr;
-    SceneState::upgradingTroop = false;
+    if (auto* counters = Session::CurrentPart<SceneState>()) {
+        counters->troopInfoScreen = nullptr;
+        counters->upgradingTroop = false;
+    }
     WindowScript::Close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Session.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -13,7 +14,7 @@
 class BaseItemScript;
 
 /// Describes one building or figment, and in its upgrade form offers the next level. It takes its subject when it
-/// opens: SceneState::troopInfoScreen, the pet of an open hero window, or else the selected item.
+/// opens: Session::Read<SceneState>().troopInfoScreen, the pet of an open hero window, or else the selected item.
 class InfoWindowScript : public WindowScript {
 public:
     static inline Ref<InfoWindowScript> instance;

@@ -33,7 +33,7 @@ Options OptionsOfKind(BaseItemScript& item) {
     if (item.isPet) return {Pets};
     switch (item.GetKeyBuildingType()) {
     case Kind::Barracks:
-    case Kind::Camp: return built && SceneState::hasBarracks ? Options{Train} : Options{};
+    case Kind::Camp: return built && Session::Read<SceneState>().hasBarracks ? Options{Train} : Options{};
     case Kind::Wall:
         if (SceneItems::GetWallRow(&item).size() < 2) return {};
         return {SceneItems::selectedWalls.size() > 1 ? Rotate : SelectRow};
@@ -60,7 +60,7 @@ bool WearsSkins(const BaseItemScript& item) {
 Options StandingOptions(BaseItemScript& item) {
     Options options = OptionsOfKind(item);
     if (WearsSkins(item) && !Player::IsInTutorial()) options.insert(Skins);
-    if (item.fullItemData->helpSet != Common::StepSets::NONE && SceneState::townHallLvl < ExpertLevel)
+    if (item.fullItemData->helpSet != Common::StepSets::NONE && Session::Read<SceneState>().townHallLvl < ExpertLevel)
         options.insert(Help);
     if (item.CanUpgradeBuildingWithBuilders(true)) options.insert(Upgrade);
     if (item.buildPointsRemaining > 0) options.insert(Question);

@@ -2,6 +2,7 @@
 
 #include "battle/heroes/HeroWindowScript.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
@@ -30,8 +31,9 @@ void ReportToStore(const ItemsCollection::ItemData& entry, bool bought) {
 }
 
 void PlaceNextWall(const ItemsCollection::ItemData& wall) {
-    const bool hasRoom = SceneState::GetCurrentBuildingAmount(wall.id) < SceneState::GetMaxBuildingAllowed(wall.id);
-    const bool hasGold = SceneState::numberOfGoldInStorage >= wall.GetLevel(1).buildCost;
+    const bool hasRoom = Session::Read<SceneState>().GetCurrentBuildingAmount(wall.id) <
+                         Session::Read<SceneState>().GetMaxBuildingAllowed(wall.id);
+    const bool hasGold = Session::Read<SceneState>().numberOfGoldInStorage >= wall.GetLevel(1).buildCost;
     if ((hasRoom && hasGold) || SceneManager::isLevelBuilder) return void(SceneItems::AttemptAddItem(wall.id, false));
     UIManager::ShowAlert(hasRoom ? "You do not have enough zodev to build another wall!"
                                  : "You have already built the maximum number of walls!",
@@ -77,7 +79,7 @@ void ItemOptionsWindowScript::Click(ItemOption option) {
 void ItemOptionsWindowScript::OnClickInfoButton() {
     if (!item->isTroop || !UIManager::HasWindow("HeroWindow")) return UIManager::ShowInfoWindow();
     const int troopId = item->fullTroopData->id;
-    if (item->isPet) SceneState::selectedPetId = troopId;
+    if (auto* counters = Session::CurrentPart<SceneState>(); counters && item->isPet) counters->selectedPetId = troopId;
     UIManager::ShowHeroWindow();
     if (const auto heroes = HeroWindowScript::instance)
         heroes->SelectHero(item->isPet ? HeroManager::GetPetId(troopId) : HeroManager::GetAvatarId());
@@ -96,7 +98,7 @@ void ItemOptionsWindowScript::OnClickLockedUpgrade() {
 }
 
 void ItemOptionsWindowScript::UpgradeWalls() {
-    if (SceneState::numberOfGoldInStorage < CalculateTotalUpgradeCost(SceneItems::selectedWalls))
+    if (Session::Read<SceneState>().numberOfGoldInStorage < CalculateTotalUpgradeCost(SceneItems::selectedWalls))
         return UIManager::ShowAlert("You don't have enough resources!", 3);
     for (const auto row = SceneItems::selectedWalls; const auto& wall : row)
         if (wall->CanUpgradeBuildingWithBuilders()) wall->UpgradeBuildingLevel();

@@ -32,7 +32,7 @@ bool HasNextLevel(const BaseItemScript& building) {
 }
 
 bool MayUpgradeInRow(const Ref<BaseItemScript>& wall) {
-    return !HasNextLevel(*wall) || wall->level + 1 <= SceneState::townHallLvl;
+    return !HasNextLevel(*wall) || wall->level + 1 <= Session::Read<SceneState>().townHallLvl;
 }
 
 /// Locks a button whose window opens only at a level of the Vizidu Vuzi, and names it in the tool tip.
@@ -59,7 +59,7 @@ void ItemOptionsWindowScript::Awake() {
 }
 
 void ItemOptionsWindowScript::Close() {
-    SceneState::selectedPetId = -1;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->selectedPetId = -1;
     WindowScript::Close();
 }
 
@@ -125,7 +125,7 @@ void ItemOptionsWindowScript::Dress(ItemOption option) {
     switch (option) {
     case ItemOption::Question:
         button.SetText(item->IsResourceBuilding() ? "EARN MORE" : "BUILD");
-        button.GetObject().Require("Boosted").SetActive(SceneState::IsTimeBoostActive());
+        button.GetObject().Require("Boosted").SetActive(Session::Read<SceneState>().IsTimeBoostActive());
         return ShowArrow(button, IsGuidedToUpgrade());
     case ItemOption::Hero:
         return button.GetObject().Require("Count").GetOrAdd<NotifBadge>()->SetNotif(

@@ -55,7 +55,8 @@ void GameOverlayWindowScript::Start() {
 }
 
 void GameOverlayWindowScript::Update() {
-    if (const bool active = Time::Now() < SceneState::shieldEndTime; shieldShown != active) ShowShield(active);
+    if (const bool active = Time::Now() < Session::Read<SceneState>().shieldEndTime; shieldShown != active)
+        ShowShield(active);
 }
 
 void GameOverlayWindowScript::ShowShield(bool active) {
@@ -69,7 +70,7 @@ void GameOverlayWindowScript::ShowShield(bool active) {
 void GameOverlayWindowScript::UpdateGameClock() {
     SetChallengesLable();
     // A player whose clock has never moved is shown where to begin.
-    Show("Read/Nudge", SceneState::gameClock == 0 && !Player::IsInTutorial());
+    Show("Read/Nudge", Session::Read<SceneState>().gameClock == 0 && !Player::IsInTutorial());
 }
 
 void GameOverlayWindowScript::SetChallengesLable() {
@@ -90,7 +91,7 @@ void GameOverlayWindowScript::SetShards(int shards) {
 void GameOverlayWindowScript::SetTimeBoostActive(bool active) {
     if (!instance) return;
     instance->timeBoostButton->SetSelected(active);
-    instance->timeBoostCount->SetNotif(active, SceneState::timeBoostLeft);
+    instance->timeBoostCount->SetNotif(active, Session::Read<SceneState>().timeBoostLeft);
     instance->timeBoostIcon->SetActive(active);
 }
 
@@ -130,18 +131,18 @@ void GameOverlayWindowScript::DisplayMailboxNotifs(int mailCount) {
 
 void GameOverlayWindowScript::GetLeaderboardPoints() {
     SocketIOLeaderboardAPI::GetLeaderboardPoints([](int status, const std::string& text) {
-        if (Player::playerResponse) Player::playerResponse->leaderboardPoints = ReadPoints(status, text);
+        if (auto* profile = Player::EditProfile()) profile->leaderboardPoints = ReadPoints(status, text);
         SetLocalLeaderboardPoints();
     });
 }
 
 void GameOverlayWindowScript::SetLocalLeaderboardPoints() {
-    if (instance && Player::playerResponse)
-        instance->leaderboardPointsText->SetText(std::to_string(Player::playerResponse->leaderboardPoints));
+    if (instance && Player::Read().playerResponse)
+        instance->leaderboardPointsText->SetText(std::to_string(Player::Read().playerResponse->leaderboardPoints));
 }
 
 void GameOverlayWindowScript::AddLeaderboardPoints(int points) {
-    if (Player::playerResponse) Player::playerResponse->leaderboardPoints += points;
+    if (auto* profile = Player::EditProfile()) profile->leaderboardPoints += points;
     SetLocalLeaderboardPoints();
 }
 

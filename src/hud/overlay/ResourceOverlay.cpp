@@ -22,17 +22,17 @@ void ResourceOverlay::Awake() {
 
 void ResourceOverlay::Start() {
     UpdateResources();
-    if (!SceneState::isSinglePlayer) return;
+    if (!Session::Read<SceneState>().isSinglePlayer) return;
     BuildersInfo->SetActive(false);
     AttackInfo->SetActive(false);
 }
 
 void ResourceOverlay::UpdateResources() {
     if (!instance) return;
-    SetCapacitys(SceneState::elixirStorageCapacity, SceneState::goldStorageCapacity);
-    instance->GoldInfo->SetValue(float(SceneState::numberOfGoldInStorage));
-    instance->ElixirInfo->SetValue(float(SceneState::numberOfElixirInStorage));
-    instance->vevada->SetActive(SceneState::numberOfVevadaInStorage > 0);
+    SetCapacitys(Session::Read<SceneState>().elixirStorageCapacity, Session::Read<SceneState>().goldStorageCapacity);
+    instance->GoldInfo->SetValue(float(Session::Read<SceneState>().numberOfGoldInStorage));
+    instance->ElixirInfo->SetValue(float(Session::Read<SceneState>().numberOfElixirInStorage));
+    instance->vevada->SetActive(Session::Read<SceneState>().numberOfVevadaInStorage > 0);
     UpdateFreeBuilders();
 }
 
@@ -79,5 +79,5 @@ void ResourceOverlay::ClickRaroz() {
 void ResourceOverlay::ShowVUviro(int balance) {
     numVUviro->SetText(std::to_string(balance));
     // Vevada is turned into VUviro, and then has nothing left to explain.
-    vevada->SetActive(SceneState::numberOfVevadaInStorage > 0);
+    vevada->SetActive(Session::Read<SceneState>().numberOfVevadaInStorage > 0);
 }

@@ -4,15 +4,15 @@
 #include "hud/popups/NewItemWindowScript.h"
 
 void RewardPopupController::Start() {
-    rewardList = World::currentRewards.GetList();
-    titleText->SetText(World::currentRewardTitle);
+    rewardList = World::Read().currentRewards.GetList();
+    titleText->SetText(World::Read().currentRewardTitle);
     collectButton->OnClick.Add(this, &RewardPopupController::CollectItem);
     PresentItem();
 }
 
 void RewardPopupController::PresentItem() {
     if (currentIndex >= rewardList.size()) {
-        World::showRewards = false;
+        if (auto* world = World::Edit()) world->showRewards = false;
         return Close();
     }
     rewardThumb->SetItemInfo(rewardList[currentIndex]);

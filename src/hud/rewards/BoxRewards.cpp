@@ -76,7 +76,7 @@ void OpenFromBase(int boxId, std::function<void()> useUp, Opened opened) {
 }
 
 void OpenChest(bool bonus, std::function<void(const RewardPtr&, bool)> opened) {
-    if (bonus ? RewardBox::currentMemberReward : RewardBox::currentStandardReward)
+    if (const auto& drawn = RewardBox::Read(); bonus ? drawn.currentMemberReward : drawn.currentStandardReward)
         return opened(RewardBox::GetAndSaveReward(bonus), false);
     RewardBoxAPI::GetNextReward(bonus, [opened](int status, const std::string& text) {
         const RewardPtr drawn = ReadDraw(status, text);

@@ -1,6 +1,7 @@
 #include "hud/rewards/RewardWindowScript.h"
 
 #include "api/RewardBox.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
@@ -163,7 +164,7 @@ std::string RewardWindowScript::DetectHowChestEarned() const {
     const bool inventoryOpen = bool(RewardsMenuWindowScript::instance);
     if (rewardBoxStore && inventoryOpen != IsShopOpen())
         return inventoryOpen ? "Opened In Inventory" : "Purchased In Store";
-    return SceneState::gameMode == Common::GameMode::ATTACK ? "Won In Battle" : "Question Streak";
+    return Session::Read<SceneState>().gameMode == Common::GameMode::ATTACK ? "Won In Battle" : "Question Streak";
 }
 
 void RewardWindowScript::ClickActionButton() {

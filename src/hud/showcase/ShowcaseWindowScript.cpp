@@ -33,7 +33,8 @@ void SPRewardItem::SetItemInfo(const World::LevelConfig& config) {
     title->SetText(config.name);
     num->SetText(fmt::format("Chapter {}", config.level));
     rewardThumb->SetItemInfo(ChooseReward(config), 0);
-    auto* progress = World::currentWorld ? World::currentWorld->GetLevelProgress(config.level) : nullptr;
+    auto* world = World::CurrentWorld();
+    auto* progress = world ? world->GetLevelProgress(config.level) : nullptr;
     Set("won", progress && progress->won);
 }
 
@@ -67,9 +68,10 @@ void ShowcaseWindowScript::Start() {
 
 void ShowcaseWindowScript::CheckForPreviousRewards() {
     const auto base = DataBaseManager::GetSceneData();
-    if (!World::currentWorld || !base) return;
-    for (const auto& level : World::currentWorld->levels) {
-        auto* progress = World::currentWorld->GetLevelProgress(level.level);
+    auto* world = World::CurrentWorld();
+    if (!world || !base) return;
+    for (const auto& level : world->levels) {
+        auto* progress = world->GetLevelProgress(level.level);
         const RewardData missing = progress && progress->won ? MissingRewards(level, *base) : RewardData{};
         DataBaseManager::AddRewards(missing, true);
     }
@@ -77,8 +79,8 @@ void ShowcaseWindowScript::CheckForPreviousRewards() {
 
 void ShowcaseWindowScript::RenderRewards() {
     rewardList->DestroyChildren();
-    if (World::currentWorld)
-        for (const auto& level : World::currentWorld->levels)
+    if (const auto* world = World::CurrentWorld())
+        for (const auto& level : world->levels)
             Templates::Create<SPRewardItem>("SPRewardItem", rewardList)->SetItemInfo(level);
     loadingContent->SetActive(false);
 }

@@ -68,7 +68,7 @@ bool Contains(const List& list, const Value& value) {
 }
 
 int NumCorrect() {
-    return static_cast<int>(Player::edData.numCorrect);
+    return static_cast<int>(Player::Read().edData.numCorrect);
 }
 
 int ReadyBuildings(int itemId) {
@@ -93,13 +93,13 @@ void AchievementManager::GetPlayerAchievementProgress() {
         const auto answer = status == 200 ? ReadFlat<AchievementProgressReponse>(text) : std::nullopt;
         if (answer) {
             achievementProgress = answer->achievements;
-            Player::achievementsRetrieved = true;
+            if (auto* player = Player::Edit()) player->achievementsRetrieved = true;
             return BuildAchievementsList([this] { FullFollowUp(); });
         }
         Log::Info("Error Getting Achievements");
         if (!Player::IsInTutorial()) return;
         achievementProgress.clear();
-        Player::achievementsRetrieved = true;
+        if (auto* player = Player::Edit()) player->achievementsRetrieved = true;
         BuildAchievementsList([this] { ShortFollowUp(); });
     }));
 }
@@ -197,7 +197,7 @@ void AchievementManager::Completed(const Achievement& achievement) {
 
 std::vector<int> AchievementManager::Unsent() const {
     std::vector<int> ids;
-    const Json unsent = TryParseJson(Preferences::GetString(UnsentKey, "{}", Player::playerID)).value_or(Json());
+    const Json unsent = TryParseJson(Preferences::GetString(UnsentKey, "{}", Player::Read().playerID)).value_or(Json());
     if (!unsent.is_object()) return ids;
     for (const auto& [id, progress] : unsent.items())
         if (const auto number = ParseInt(id)) ids.push_back(*number);
@@ -206,7 +206,7 @@ std::vector<int> AchievementManager::Unsent() const {
 
 void AchievementManager::SendCompletion(int id, int progress) {
     // Remembered before it is sent, so that a quit or a lost answer cannot make it a new completion.
-    const std::string player = Player::playerID;
+    const std::string player = Player::Read().playerID;
     Json unsent = TryParseJson(Preferences::GetString(UnsentKey, "{}", player)).value_or(Json::object());
     if (!unsent.is_object()) unsent = Json::object();
     unsent[std::to_string(id)] = progress;
@@ -221,8 +221,8 @@ void AchievementManager::SendCompletion(int id, int progress) {
 }
 
 void AchievementManager::ResendUnsent() {
-    if (Player::playerID.empty()) return;
-    const Json unsent = TryParseJson(Preferences::GetString(UnsentKey, "{}", Player::playerID)).value_or(Json());
+    if (Player::Read().playerID.empty()) return;
+    const Json unsent = TryParseJson(Preferences::GetString(UnsentKey, "{}", Player::Read().playerID)).value_or(Json());
     if (!unsent.is_object()) return;
     for (const auto& [id, progress] : unsent.items())
         if (const auto number = ParseInt(id); number && progress.is_number_integer())
@@ -391,7 +391,7 @@ void AchievementManager::Achievement::CheckBuildProgress() {
 void AchievementManager::Achievement::CheckQuestionCorrectProgress() {
     const bool firstTutorialAnswer =
         Player::IsInTutorial() && Session::Read<TutorialState>().CurrentStep == 2 && countRequired == 1;
-    if (firstTutorialAnswer || Player::edData.numCorrect >= float(countRequired)) return Complete();
+    if (firstTutorialAnswer || Player::Read().edData.numCorrect >= float(countRequired)) return Complete();
     ShowProgress(id);
 }
 

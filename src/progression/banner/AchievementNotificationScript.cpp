@@ -80,8 +80,8 @@ Routine AchievementNotificationScript::FlyPoints(int points, Vector2 start) {
 
 Routine AchievementNotificationScript::AddLeaderboardPoints(int points) {
     co_await Tween(1, Ease::Linear, [points](float t) {
-        if (!Counter() || !Player::playerResponse) return;
-        Counter()->SetText(std::to_string(Player::playerResponse->leaderboardPoints + int(float(points) * t)));
+        if (!Counter() || !Player::Read().playerResponse) return;
+        Counter()->SetText(std::to_string(Player::Read().playerResponse->leaderboardPoints + int(float(points) * t)));
         Counter()->SetScale(1 + 0.6f * t * (1 - t));
     });
     Hud::AddLeaderboardPoints(points);

@@ -38,7 +38,7 @@ Challenges::ProgressPtr CreateChallengeProgressIfNeeded(Challenges::ChallengeDat
     progress = std::make_shared<Challenges::ChallengeProgress>();
     *progress = {.challengeId = challenge.challengeId,
                  .seasonId = challenge.seasonId,
-                 .playerId = Player::playerID,
+                 .playerId = Player::Read().playerID,
                  .timeRange = challenge.timeRange,
                  .type = challenge.type};
     ListOf(data, challenge.timeRange).push_back(progress);

@@ -27,7 +27,7 @@ void SeasonButton::Start() {
 }
 
 Routine SeasonButton::Setup() {
-    co_await WaitWhile([] { return !Player::playerResponse; });
+    co_await WaitWhile([] { return !Player::Read().playerResponse; });
     // The document from the server shows the button at once; the game's own model takes over when it changes.
     Marrowbright::API::SeasonAPI::GetCurrentSeason(WhileAlive([this](int status, const std::string& text) {
         const auto season = Season::ReadSeason(status, text);

@@ -44,14 +44,15 @@ void BuildingCard::SetPriceIconColor() {
     const auto& level = fullItemData->GetLevel(1);
     price->SetText(FormatN0(level.buildCost));
     price->Set("icon", CurrencyIcon(level.costResource));
-    const int stock = level.costResource == Common::Resource::Elixir ? SceneState::numberOfElixirInStorage
-                                                                     : SceneState::numberOfGoldInStorage;
+    const int stock = level.costResource == Common::Resource::Elixir
+                          ? Session::Read<SceneState>().numberOfElixirInStorage
+                          : Session::Read<SceneState>().numberOfGoldInStorage;
     card->Set("lacking", level.buildCost > stock ? FormatN0(level.buildCost - stock) : "");
 }
 
 void BuildingCard::SetLimitInfo() {
-    const int allowed = MaxAtLevel(fullItemData->maxAmountPerTownhallLvl, SceneState::townHallLvl);
-    const int built = SceneState::GetCurrentBuildingAmount(fullItemData->id);
+    const int allowed = MaxAtLevel(fullItemData->maxAmountPerTownhallLvl, Session::Read<SceneState>().townHallLvl);
+    const int built = Session::Read<SceneState>().GetCurrentBuildingAmount(fullItemData->id);
     amount->SetText(fmt::format("{} / {}", built, allowed));
     amount->SetActive(allowed > 0);
     infoButton->SetActive(allowed > 0);

@@ -150,8 +150,10 @@ void ShopWindowScript::RenderSubCategories(ShopCategory category) {
     const BuildingType type = GetBuildingTypeFromShopCategory(category);
     if (type == BuildingType::None) return;
     backButton->SetActive(!Player::IsInTutorial());
-    ShowStock(*zodev, SceneState::numberOfGoldInStorage, SceneState::goldStorageCapacity);
-    ShowStock(*ridiravurev, SceneState::numberOfElixirInStorage, SceneState::elixirStorageCapacity);
+    ShowStock(*zodev, Session::Read<SceneState>().numberOfGoldInStorage,
+              Session::Read<SceneState>().goldStorageCapacity);
+    ShowStock(*ridiravurev, Session::Read<SceneState>().numberOfElixirInStorage,
+              Session::Read<SceneState>().elixirStorageCapacity);
     OpenTab(category);
     title->SetText(ToUpper(EnumName(type)));
 

@@ -46,7 +46,7 @@ void TimeMovementWindow::Awake() {
 }
 
 void TimeMovementWindow::Start() {
-    troopCountBefore = SceneState::totalTroopCount;
+    troopCountBefore = Session::Read<SceneState>().totalTroopCount;
     unfinished = SceneItems::GetUnfinishedBuildings();
     goldBefore = SceneItems::GetResourcesToBeCollected(Resource::Gold);
     elixirBefore = SceneItems::GetResourcesToBeCollected(Resource::Elixir);
@@ -55,7 +55,7 @@ void TimeMovementWindow::Start() {
 }
 
 void TimeMovementWindow::Update() {
-    const bool active = Time::Now() < SceneState::shieldEndTime;
+    const bool active = Time::Now() < Session::Read<SceneState>().shieldEndTime;
     if (shieldShown == active) return;
     shieldShown = active;
     shield->SetText(active ? "ON" : "OFF");
@@ -85,17 +85,18 @@ void TimeMovementWindow::UpdateValues() {
         const int now = SceneItems::GetResourcesToBeCollected(resource);
         ShowGrowth(row, SceneItems::GetCollectionTotalCapacity(resource), before, now, now - before);
     }
-    ShowGrowth("Army", SceneState::troopCapacity, troopCountBefore, SceneState::totalTroopCount,
-               std::exchange(SceneTimeManager::WeightIncrease, 0));
+    ShowGrowth("Army", Session::Read<SceneState>().troopCapacity, troopCountBefore,
+               Session::Read<SceneState>().totalTroopCount, std::exchange(SceneTimeManager::WeightIncrease, 0));
 }
 
 void TimeMovementWindow::ShowClock() {
-    const int hours = SceneState::gameClock / MinutesPerHour;
-    const int passed = SceneState::mostRecentTimePassed / MinutesPerHour;
+    const int hours = Session::Read<SceneState>().gameClock / MinutesPerHour;
+    const int passed = Session::Read<SceneState>().mostRecentTimePassed / MinutesPerHour;
     timeText->SetRichText(fmt::format("{} <color=#f9d22d>+ {}</color>", hours - passed, passed));
-    clock->Set("boosted", SceneState::IsTimeBoostActive());
+    clock->Set("boosted", Session::Read<SceneState>().IsTimeBoostActive());
     clock->Set("hour", hours % 12);
-    if (Scene::sceneData) SceneState::shieldEndTime = float(Time::Now()) + Scene::sceneData->shieldMins * 60;
+    if (auto* counters = Session::CurrentPart<SceneState>(); counters && Scene::sceneData)
+        counters->shieldEndTime = float(Time::Now()) + Scene::sceneData->shieldMins * 60;
 }
 
 void TimeMovementWindow::ShowStreak() {

@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "api/PlayerMetrics.h"
 #include "api/endpoints/EducationAPI.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/http/Http.h"
 #include "engine/runtime/Time.h"
@@ -113,7 +114,8 @@ void QuestionWindowScript::Awake() {
     closeBtn->OnClick.Add(this, &QuestionWindowScript::Close);
     LessonWindow->OnHidden.Add(this, [this] {
         lessonShowing = false;
-        PlayerMetrics::currentQuestion.lessonSecs += Time::RealSinceStartup() - questionViewTime;
+        if (auto* log = PlayerMetrics::CurrentQuestion())
+            log->lessonSecs += Time::RealSinceStartup() - questionViewTime;
     });
     reader = GetObject().Add<PassageReader>();
     GetObject().Require("LessonRead").GetOrAdd<Button>()->OnClick.Add(this, [this] {
@@ -130,7 +132,7 @@ void QuestionWindowScript::Init() {
     closeBtn->SetActive(!Player::IsInTutorial());
     LessonWindow->SetActive(false);
     resultPanel->SetActive(false);
-    TimeBoostIcon->SetActive(SceneState::IsTimeBoostActive());
+    TimeBoostIcon->SetActive(Session::Read<SceneState>().IsTimeBoostActive());
     QuestionManager& holder = *QuestionManager::instance;
     holder.OnQuestionLoaded.Add(this, [this] {
         if (!std::exchange(waitingForQuestion, false)) return;
@@ -213,7 +215,7 @@ void QuestionWindowScript::ShowQuestion() {
     HintButton->SetActive(!question.question.hint.empty());
     tabButton->SetActive(question.passage.has_value() || isLesson);
     submit->SetActive(true);
-    TimeBoostIcon->SetActive(SceneState::IsTimeBoostActive());
+    TimeBoostIcon->SetActive(Session::Read<SceneState>().IsTimeBoostActive());
     if (!currentQuestion) submit->SetInteractable(false);
     passageContent->SetActive(false);
     questionContent->SetActive(true);
@@ -253,17 +255,20 @@ void QuestionWindowScript::InitQuestionPrefab(const std::string& name) {
 }
 
 void QuestionWindowScript::ActionButtonClick() {
-    ++PlayerMetrics::currentQuestion.clicks;
+    PlayerMetrics::QuestionLog unlogged;
+    auto* found = PlayerMetrics::CurrentQuestion();
+    auto& log = found ? *found : unlogged;
+    ++log.clicks;
     const float now = Time::RealSinceStartup();
     // From the question, a lesson question goes back to its lesson, and others to their passage.
     if (isLesson && !passageShowing && !QuestionManager::instance->isSingle) return ShowLesson();
     if (passageShowing) {
-        PlayerMetrics::currentQuestion.passageCompleteTime = now;
-        PlayerMetrics::currentQuestion.passageSecs += now - passageViewTime;
+        log.passageCompleteTime = now;
+        log.passageSecs += now - passageViewTime;
         ShowQuestion();
     } else {
-        PlayerMetrics::currentQuestion.questionCompleteTime = now;
-        PlayerMetrics::currentQuestion.questionSecs += now - questionViewTime;
+        log.questionCompleteTime = now;
+        log.questionSecs += now - questionViewTime;
         ShowPassage();
     }
 }
@@ -319,7 +324,9 @@ Json QuestionWindowScript::AnswerBody(const QuestionManager::Question& question,
 void QuestionWindowScript::SubmitAnswer() {
     if (!currentQuestion) return;
     const QuestionManager::Question& question = CurrentQuestion();
-    PlayerMetrics::QuestionLog& log = PlayerMetrics::currentQuestion;
+    PlayerMetrics::QuestionLog unlogged;
+    auto* found = PlayerMetrics::CurrentQuestion();
+    auto& log = found ? *found : unlogged;
     const float now = Time::RealSinceStartup();
     log.questionCompleteTime = now;
     log.questionSecs += now - questionViewTime;
@@ -384,7 +391,7 @@ void QuestionWindowScript::SendNormalAnswer(Json data) {
     if (_sendQuestionAttempts > 0)
         AnalyticsDispatcher::SendErrorEvent("Answer_Sent_Multiple_Times", Brimwold::Analytics::SeverityLevel::Debug,
                                             "Answer sent multiple times");
-    data["_id"] = Player::playerID;
+    data["_id"] = Player::Read().playerID;
     ++_sendQuestionAttempts;
     Marrowbright::API::EducationAPI::SendAnswer(data, WhileAlive([this](int status, const Json& reply) {
                                                     if (!Arrived(status)) return;
@@ -398,8 +405,10 @@ void QuestionWindowScript::SendAnalytics(const Json& reply) {
     if (StringField(reply, "message") != "Success") return;
     const Json& details = Field(reply, "details");
     const std::string status = StringField(details, "passageStatus", "in progress");
-    if (status == "mastered" || status == "failed" || status == "passed")
-        AnalyticsController::FinishPassage(PlayerMetrics::currentQuestion.passageId, status);
+    if (status == "mastered" || status == "failed" || status == "passed") {
+        const auto* log = PlayerMetrics::CurrentQuestion();
+        AnalyticsController::FinishPassage(log ? log->passageId : 0, status);
+    }
     if (const int streak = IntField(details, "streak"); streak == 3 || streak == 5 || streak == 7 || streak == 10)
         AnalyticsController::IncrementStreak(streak);
 }

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "battle/AttackManager.h"
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "progression/season/Season.h"
@@ -22,7 +23,7 @@ using Common::KeyBuildingType;
 namespace {
 
 bool IsAtHome() {
-    return SceneState::gameMode == GameMode::NORMAL;
+    return Session::Read<SceneState>().gameMode == GameMode::NORMAL;
 }
 
 void CheckSeasonClick(Vector3 point) {
@@ -120,7 +121,7 @@ void SceneInteractionManager::OnTapGround(const CameraEvent& event) {
     if (IsAtHome()) {
         CheckSeasonClick(event.point);
         if (!SceneItems::previewedItem) SceneItems::DeselectSelected();
-    } else if (SceneState::gameMode == GameMode::ATTACK && SceneItems::selectedUnit) {
+    } else if (Session::Read<SceneState>().gameMode == GameMode::ATTACK && SceneItems::selectedUnit) {
         Deploy(*SceneItems::selectedUnit, event.point);
     }
 }

@@ -1,5 +1,6 @@
 // The player's avatar, and the world that the base stands in.
 
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "engine/runtime/Templates.h"
@@ -58,7 +59,7 @@ void SceneManager::PositionTapped(Vector3 position) {
 }
 
 void SceneManager::EquipAvatarItem(const Reward& item) {
-    if (SceneState::gameMode != Common::GameMode::NORMAL) return;
+    if (Session::Read<SceneState>().gameMode != Common::GameMode::NORMAL) return;
     AnalyticsController::UseReward(item);
     AnalyticsController::EquipItem(item.GetAnalyticsId(), item.GetAnalyticsType(), false);
     ChangeAvatarData(item);

@@ -13,7 +13,7 @@
 
 bool SceneManager::TrainRewardTroops(int itemId, const std::string& spineSkin, int quantity) {
     const auto* troop = Items::GetTroop(itemId);
-    if (!troop || !SceneState::HasRoomForTroops(quantity * troop->housingSpace)) return false;
+    if (!troop || !Session::Read<SceneState>().HasRoomForTroops(quantity * troop->housingSpace)) return false;
     for (int trained = 0; trained < quantity; ++trained) TrainingScript::TrainTroop(itemId, spineSkin);
     return true;
 }

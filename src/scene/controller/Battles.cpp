@@ -2,6 +2,7 @@
 // Each saves the own base first and waits for that save, so that whatever was dirty is on its way before the scene is
 // cleared; if the save fails, the record in memory stays, and the way home keeps it.
 
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/Attack.h"
@@ -79,12 +80,12 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
     GuidanceManager::EndCurrentGuidance();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
-    SceneState::gameMode = GameMode::ATTACK;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::ATTACK;
     SceneItems::boxesNotPlaced = false;
-    SceneState::isFriendAttack = isFriend;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isFriendAttack = isFriend;
     SaveThen([username, isFriend] {
         UIManager::ShowSceneEnteringWindow([username, isFriend] {
-            SceneState::revengeInProgress = !username.empty();
+            if (auto* counters = Session::CurrentPart<SceneState>()) counters->revengeInProgress = !username.empty();
             username.empty() ? LoadEnemyScene() : LoadEnemyScene(username, isFriend);
             PlayBattleMusic();
         });
@@ -93,7 +94,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
 
 void SceneManager::LoadEnemyScene() {
     ClearScene();
-    SceneState::isNightmareVuzad = false;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = false;
     if (TutorialView::Instance) return Attack::GetEnemyTutorialScene([] { StartAttackWithLoadedScene(); });
     Attack::GetEnemyScene(instance->WhileAlive([] {
         AnalyticsController::StartLevel("multiplayer_attack", false);
@@ -104,7 +105,7 @@ void SceneManager::LoadEnemyScene() {
 
 void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
     ClearScene();
-    SceneState::isNightmareVuzad = false;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = false;
     Attack::GetSpecificEnemyScene(username, instance->WhileAlive([isFriend] {
         AnalyticsController::StartLevel(isFriend ? "multiplayer_friend_attack" : "multiplayer_revenge", false);
         StartAttackWithLoadedScene();
@@ -112,15 +113,15 @@ void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
 }
 
 void SceneManager::StartAttackWithLoadedScene() {
-    if (!Attack::enemySceneData || !AttackManager::instance) return EnterNormalMode();
+    auto sceneData = Attack::Read().enemySceneData;
+    if (!sceneData || !AttackManager::instance) return EnterNormalMode();
     SceneItems::selectedUnit.reset();
     CameraManager::ZoomOnPosition({20, 0, 20}, 7, 10, true);
-    auto sceneData = Attack::enemySceneData;
     ChangeWorld(sceneData->backgroundId, false);
     UIManager::HideSceneEnteringWindow();
 
     const int seen = DataBaseManager::GetAttackData().enemiesSeen;
-    if (!SceneState::isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::specificEnemy)
+    if (!Session::Read<SceneState>().isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::Read().specificEnemy)
         sceneData = std::make_shared<SceneData>(ModifySceneWithVuzad(*sceneData));
     AddEnemyBuildings(sceneData->buildings);
     AttackManager::instance->InitAttack(*sceneData);
@@ -130,14 +131,15 @@ void SceneManager::StartAttackWithLoadedScene() {
 
 SceneData SceneManager::ModifySceneWithVuzad(SceneData sceneData) {
     sceneData.username = VuzadName;
-    Attack::avatarData.head = sceneData.avatarData.head = "head 28";
-    Attack::avatarData.body = sceneData.avatarData.body = "body 28";
-    Attack::avatarData.dance = sceneData.avatarData.dance = fmt::format("dance {}", Random::Range(1, 21));
-    Attack::avatarData.message = sceneData.avatarData.message = Constants::vuzadMessage;
+    sceneData.avatarData.head = "head 28";
+    sceneData.avatarData.body = "body 28";
+    sceneData.avatarData.dance = fmt::format("dance {}", Random::Range(1, 21));
+    sceneData.avatarData.message = Constants::vuzadMessage;
+    if (auto* attack = Attack::Edit()) attack->avatarData = sceneData.avatarData;
     sceneData.backgroundId = Random::Range(0, 7);
     ChangeWorld(sceneData.backgroundId, false);
     sceneData.buildings = ChangeBuildingSkinData(std::move(sceneData.buildings));
-    SceneState::isNightmareVuzad = true;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = true;
     return sceneData;
 }
 
@@ -154,19 +156,20 @@ std::vector<ItemData> SceneManager::ChangeBuildingSkinData(std::vector<ItemData>
 
 void SceneManager::StartLevel(int levelId) {
     if (!MayAttack()) {
-        if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
+        if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
         return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     }
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
-    SceneState::isSinglePlayer = true;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->isSinglePlayer = true;
     SaveThen([levelId] {
         UIManager::CloseAllWindows();
         UIManager::ShowSceneEnteringWindow([levelId] {
-            SceneState::gameMode = GameMode::ATTACK;
+            if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::ATTACK;
             ClearScene();
             World::StartLevel(levelId, instance->WhileAlive([levelId] {
-                const int worldId = World::currentWorld ? World::currentWorld->world.worldId : 1;
+                const auto* world = World::CurrentWorld();
+                const int worldId = world ? world->world.worldId : 1;
                 AnalyticsController::StartLevel(fmt::format("{}-{}", worldId, levelId), true);
                 StartAttackWithLoadedScene();
             }));
@@ -181,7 +184,7 @@ void SceneManager::EnterReplayMode(const std::string& attackId) {
     SaveThen([attackId] {
         UIManager::CloseAllWindows();
         UIManager::ShowSceneEnteringWindow([attackId] {
-            SceneState::gameMode = GameMode::REPLAY;
+            if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::REPLAY;
             LoadSceneForReplay(attackId);
             PlayBattleMusic();
         });
@@ -195,8 +198,9 @@ void SceneManager::LoadSceneForReplay(const std::string& attackId) {
 }
 
 void SceneManager::StartReplay() {
-    if (!Attack::attackToReplay || !AttackManager::instance) return EnterNormalMode();
-    const AttackRecord& record = *Attack::attackToReplay;
+    const auto& replay = Attack::Read().attackToReplay;
+    if (!replay || !AttackManager::instance) return EnterNormalMode();
+    const AttackRecord& record = *replay;
     AnalyticsController::EnterReplay(record._id, record);
     SceneItems::selectedUnit.reset();
     UIManager::HideSceneEnteringWindow();

@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "hud/help/HelpfulErrorWindowScript.h"
@@ -41,7 +42,8 @@ void SceneManager::FreeBuilders() {
 
 void SceneManager::ShowCorrectBuilderBusyMessage() {
     constexpr int hut = Constants::TaleWeaverId;
-    if (SceneState::GetCurrentBuildingAmount(hut) < SceneState::GetMaxBuildingAllowed(hut))
+    if (Session::Read<SceneState>().GetCurrentBuildingAmount(hut) <
+        Session::Read<SceneState>().GetMaxBuildingAllowed(hut))
         HelpfulErrorWindowScript::ShowBuilderNeedeCanBuy();
     else
         HelpfulErrorWindowScript::ShowBuilderNeedeCantBuy();

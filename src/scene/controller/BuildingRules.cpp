@@ -1,5 +1,6 @@
 #include "scene/controller/BuildingRules.h"
 
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "engine/world/Camera.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -26,32 +27,40 @@ struct CountedCapacities : Component {
     int troops = 0;
 
     void Become(int newGold, int newElixir, int newTroops) {
-        SceneState::goldStorageCapacity += newGold - std::exchange(gold, newGold);
-        SceneState::elixirStorageCapacity += newElixir - std::exchange(elixir, newElixir);
-        SceneState::troopCapacity += newTroops - std::exchange(troops, newTroops);
+        const int goldChange = newGold - std::exchange(gold, newGold);
+        const int elixirChange = newElixir - std::exchange(elixir, newElixir);
+        const int troopChange = newTroops - std::exchange(troops, newTroops);
+        if (auto* counters = Session::CurrentPart<SceneState>()) {
+            counters->goldStorageCapacity += goldChange;
+            counters->elixirStorageCapacity += elixirChange;
+            counters->troopCapacity += troopChange;
+        }
         SceneManager::SetResourcePercents();
     }
 };
 
 void CountKind(KeyBuildingType type, int change) {
     using enum KeyBuildingType;
-    if (type == Decoration || type == RewardBox || type == Obstacle) return;
-    (type == Wall ? SceneState::totalWallCount : SceneState::totalBuildingCount) += change;
-    if (type == Barracks) SceneState::barracksCount += change;
-    if (type == Lab) SceneState::labCount += change;
+    auto* counters = Session::CurrentPart<SceneState>();
+    if (!counters || type == Decoration || type == RewardBox || type == Obstacle) return;
+    (type == Wall ? counters->totalWallCount : counters->totalBuildingCount) += change;
+    if (type == Barracks) counters->barracksCount += change;
+    if (type == Lab) counters->labCount += change;
 }
 
 /// What the levels of the key buildings unlock.
 void ApplyLevel(const BaseItemScript& building) {
     const auto& level = building.fullItemData->GetLevel(building.level);
     const int finished = level.level - (building.buildPointsRemaining > 0 ? 1 : 0);
-    if (building.Is(KeyBuildingType::Barracks)) SceneState::barracksLvl = std::max(SceneState::barracksLvl, finished);
-    if (building.Is(KeyBuildingType::Lab)) SceneState::labLvl = std::max(SceneState::labLvl, level.level);
+    auto* counters = Session::CurrentPart<SceneState>();
+    if (!counters) return;
+    if (building.Is(KeyBuildingType::Barracks)) counters->barracksLvl = std::max(counters->barracksLvl, finished);
+    if (building.Is(KeyBuildingType::Lab)) counters->labLvl = std::max(counters->labLvl, level.level);
     if (!building.Is(KeyBuildingType::TownHall)) return;
-    SceneState::townHallLvl = level.level;
-    SceneState::featureGateTownHallLvl = finished;
-    SceneState::buildingCapacity = level.buildingCapacity;
-    SceneState::wallCapacity = level.wallCapacity;
+    counters->townHallLvl = level.level;
+    counters->featureGateTownHallLvl = finished;
+    counters->buildingCapacity = level.buildingCapacity;
+    counters->wallCapacity = level.wallCapacity;
     SceneManager::SetBuildingMaxes();
 }
 
@@ -83,27 +92,29 @@ void AnnounceCompletion(const BaseItemScript& building) {
 } // namespace
 
 void BuildingRules::Uncount(const BaseItemScript& item) {
+    auto* counters = Session::CurrentPart<SceneState>();
     if (item.isTroop) {
-        if (!SceneItems::ShouldCountTroop(item.fullTroopData->id)) return;
-        SceneState::totalTroopCount -= item.fullTroopData->housingSpace;
-        --SceneState::totalTroopQuantity;
+        if (!counters || !SceneItems::ShouldCountTroop(item.fullTroopData->id)) return;
+        counters->totalTroopCount -= item.fullTroopData->housingSpace;
+        --counters->totalTroopQuantity;
         return;
     }
-    --SceneState::buildingAmounts[item.fullItemData->id];
+    if (counters) --counters->buildingAmounts[item.fullItemData->id];
     CountKind(item.GetKeyBuildingType(), -1);
-    if (item.Is(KeyBuildingType::Barracks)) SceneState::hasBarracks = SceneState::barracksCount > 0;
+    if (counters && item.Is(KeyBuildingType::Barracks)) counters->hasBarracks = counters->barracksCount > 0;
     if (const auto counted = item.GetObject().Get<CountedCapacities>()) counted->Become(0, 0, 0);
 }
 
 void SceneManager::ModifySceneRules(const BaseItemScript& building) {
-    if (SceneState::gameMode != Common::GameMode::NORMAL) return;
+    if (Session::Read<SceneState>().gameMode != Common::GameMode::NORMAL) return;
     ApplyLevel(building);
     CountKind(building.GetKeyBuildingType(), +1);
     CountCapacities(building);
 }
 
 void SceneManager::CountCapacities(const BaseItemScript& building) {
-    if (SceneState::gameMode != Common::GameMode::NORMAL || building.isPreview || building.isTroop) return;
+    if (Session::Read<SceneState>().gameMode != Common::GameMode::NORMAL || building.isPreview || building.isTroop)
+        return;
     const auto& level = building.fullItemData->GetLevel(building.level);
     // A mine's capacity is what the mine itself holds.
     const bool stores = !building.Is(KeyBuildingType::Mine);
@@ -113,11 +124,13 @@ void SceneManager::CountCapacities(const BaseItemScript& building) {
 
 void SceneManager::SetBuildingMaxes() {
     Log::Info("Set Building maxes");
-    const size_t index = size_t(SceneState::townHallLvl - 1);
+    auto* counters = Session::CurrentPart<SceneState>();
+    if (!counters) return;
+    const size_t index = size_t(counters->townHallLvl - 1);
     for (const auto& entry : Items::itemsCollection.list) {
         const bool listed = index < entry.maxAmountPerTownhallLvl.size();
         if (!listed) Log::Info("ITEM NEEDS MaxAmountPerTownhallLvl: {}", entry.name);
-        SceneState::buildingMaxes[entry.id] = listed ? entry.maxAmountPerTownhallLvl[index] : 1;
+        counters->buildingMaxes[entry.id] = listed ? entry.maxAmountPerTownhallLvl[index] : 1;
     }
 }
 
@@ -126,12 +139,12 @@ void SceneManager::RemoveItemsOverMax() {
     for (const auto& item : SceneItems::itemInstances.Values()) {
         if (!item) continue;
         const int id = item->fullItemData->id;
-        if (!SceneState::buildingMaxes.contains(id)) {
+        if (!Session::Read<SceneState>().buildingMaxes.contains(id)) {
             Log::Error("NO BUILDING KEY: {}", id);
             continue;
         }
-        const int max = SceneState::GetMaxBuildingAllowed(id);
-        for (int amount = SceneState::GetCurrentBuildingAmount(id); amount > max; --amount) {
+        const int max = Session::Read<SceneState>().GetMaxBuildingAllowed(id);
+        for (int amount = Session::Read<SceneState>().GetCurrentBuildingAmount(id); amount > max; --amount) {
             const auto surplus = FindLowestLevelItem(id);
             if (!surplus) break;
             Log::Info("Removing ItemId: {} amount: {} max: {}", id, amount, max);
@@ -148,7 +161,8 @@ void SceneManager::BuildingComplete(Ref<BaseItemScript> building) {
     if (building->Is(KeyBuildingType::TownHall) || building->Is(KeyBuildingType::Storage))
         RefreshResourceUIs(Common::Resource::GoldAndElixir);
     if (building->Is(KeyBuildingType::Camp))
-        DataBaseManager::AddNumOfComplete(SceneState::troopCapacity - SceneState::totalTroopCount);
+        DataBaseManager::AddNumOfComplete(Session::Read<SceneState>().troopCapacity -
+                                          Session::Read<SceneState>().totalTroopCount);
     if (building->Is(KeyBuildingType::Obstacle)) SceneItems::removeInstances.push_back(building);
     ResourceOverlay::UpdateResources();
     AnnounceCompletion(*building);

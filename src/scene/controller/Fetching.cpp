@@ -1,5 +1,6 @@
 // The way from a sign-in, or from a battle, to a saved base in hand: the profile, the base, and the tutorial's detours.
 
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/Attack.h"
@@ -43,7 +44,7 @@ constexpr float SecondsForRemoteSettings = 3;
 template <class Callback>
 auto WhileSignedIn(Callback callback) {
     return SceneManager::instance->WhileAlive([callback](const auto&... answer) {
-        if (!SceneState::logout) callback(answer...);
+        if (!SceneManager::instance->logout) callback(answer...);
     });
 }
 
@@ -55,7 +56,8 @@ void PlayLoadingMusic() {
 void GrantDailyGifts() {
     if (Player::IsInTutorial() && Player::GetTutorialStep() <= 4) return;
     SceneItems::PlaceDailyRewardBoxes();
-    if (std::exchange(Player::firstGetMeOfSession, false)) LoginChallenge::EarnTodaysReward(true);
+    if (auto* player = Player::Edit(); player && std::exchange(player->firstGetMeOfSession, false))
+        LoginChallenge::EarnTodaysReward(true);
 }
 
 void HandleSceneLoad(bool alreadyLoggedIn) {
@@ -109,8 +111,10 @@ void RestartOutdatedTutorial() {
     const int version = TutorialUtilities::GetTutorialVersion();
     SceneAPI::ResetPlayerToDefaultScene(version, WhileSignedIn([version](int status, const std::string&) {
                                             if (status != 200) return SceneManager::Logout(false, PlayerLoadError);
-                                            Player::playerResponse->tutorialVersion = version;
-                                            Player::playerResponse->tutorialStep = 1;
+                                            if (auto* profile = Player::EditProfile()) {
+                                                profile->tutorialVersion = version;
+                                                profile->tutorialStep = 1;
+                                            }
                                             SceneManager::LoadUserScene();
                                         }));
 }
@@ -141,7 +145,7 @@ void HandlePlayerLoad(bool success, int status, bool alreadyLoggedIn) {
     SceneManager::instance->StartRoutine(FeatureFlagController::FetchFeatureFlags());
     Scene::GetScene(WhileSignedIn([=](bool got, int answer) { OnSceneGetCallback(got, answer, alreadyLoggedIn); }));
     ABTesterController::LoadTutorialTag();
-    RemoteLogSetup::SetPlayerData(Player::playerID, std::to_string(Player::GetEducationUserId()));
+    RemoteLogSetup::SetPlayerData(Player::Read().playerID, std::to_string(Player::GetEducationUserId()));
     Player::UpdateLearnerData();
     SceneManager::OnPlayerInitEvent.Raise();
 }
@@ -150,12 +154,12 @@ void HandlePlayerLoad(bool success, int status, bool alreadyLoggedIn) {
 
 void SceneManager::EnterNormalMode() {
     UIController::SetLoadingText("Dreaming the Quillhaven...");
-    SceneState::InitDefaults();
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->InitDefaults();
     UIController::SetLoadingText("Entering the Quillhaven...");
     UIManager::CloseAllWindows();
     UIManager::ShowSceneEnteringWindow();
     GroundManager::instance->RemoveNonPlaceableTiles();
-    SceneState::gameMode = Common::GameMode::NORMAL;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::NORMAL;
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SoundManager::WipeCache();
     LoadUserScene();
@@ -163,13 +167,13 @@ void SceneManager::EnterNormalMode() {
 }
 
 void SceneManager::LoadUserScene() {
-    SceneState::logout = false;
+    if (instance) instance->logout = false;
     Attack::ClearLogs();
     ClearScene();
     UIController::SetLoadingText("Finding your haven...");
     Brimwold::User::UserAPI::GetInstance()->Init(Config::GetSelectedEnvionment(),
                                                  QuillhavenResponseProxy::GetInstance());
-    const bool alreadyLoggedIn = Player::loggedIn;
+    const bool alreadyLoggedIn = Player::Read().loggedIn;
     Player::Init(WhileSignedIn([=](bool success, int status) { HandlePlayerLoad(success, status, alreadyLoggedIn); }));
 }
 

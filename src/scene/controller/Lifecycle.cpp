@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/LoginChallenge.h"
@@ -69,7 +70,8 @@ void SceneManager::DestroyAllTroops() {
 void SceneManager::RemoveItem(Ref<BaseItemScript> item) {
     if (!item) return;
     const bool wasRegistered = SceneItems::Unregister(item);
-    if (wasRegistered && SceneState::gameMode == Common::GameMode::NORMAL) BuildingRules::Uncount(*item);
+    if (wasRegistered && Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL)
+        BuildingRules::Uncount(*item);
     item->Destroy();
     if (wasRegistered && !item->isTroop) GroundManager::instance->UpdateAllNodes();
 }
@@ -77,12 +79,14 @@ void SceneManager::RemoveItem(Ref<BaseItemScript> item) {
 void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
     DataBaseManager::StopInvokeRepeatingMethods();
     SocketIOWrapper::Disconnect();
-    if (instance) instance->StopAllRoutines();
+    if (instance) {
+        instance->StopAllRoutines();
+        instance->logout = true;
+    }
 
     LoginChallenge::loginRewardEarned = false;
     SceneItems::boxesNotPlaced = true;
-    SceneState::logout = true;
-    SceneState::shieldEndTime = 0;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->shieldEndTime = 0;
 
     if (sendUpdate) DataBaseManager::SendUpdate();
     if (!errorMessage.empty()) {

@@ -1,5 +1,6 @@
 // Turns a saved base into the base on screen.
 
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/Player.h"
@@ -38,15 +39,17 @@ constexpr int HutsForAnElder = 5;
 constexpr float FirstViewSize = 11;
 
 void LoadCounters(const SceneData& base) {
-    SceneState::InitDefaults();
-    SceneState::numberOfGoldInStorage = base.GetGold();
-    SceneState::numberOfElixirInStorage = base.GetElixir();
-    SceneState::numberOfVevadaInStorage = base.GetVevada();
-    SceneState::gameClock = base.gameClock;
-    SceneState::shieldEndTime = float(Time::Now()) + base.shieldMins * 60;
-    SceneState::timeBoostLeft = base.timeBoostData.questionsLeft;
-    SceneState::usedTimeBoost = base.timeBoostData.usedToday;
-    Log::Info("TIME BOOST LEFT: {}", SceneState::timeBoostLeft);
+    if (auto* counters = Session::CurrentPart<SceneState>()) {
+        counters->InitDefaults();
+        counters->numberOfGoldInStorage = base.GetGold();
+        counters->numberOfElixirInStorage = base.GetElixir();
+        counters->numberOfVevadaInStorage = base.GetVevada();
+        counters->gameClock = base.gameClock;
+        counters->shieldEndTime = float(Time::Now()) + base.shieldMins * 60;
+        counters->timeBoostLeft = base.timeBoostData.questionsLeft;
+        counters->usedTimeBoost = base.timeBoostData.usedToday;
+        Log::Info("TIME BOOST LEFT: {}", counters->timeBoostLeft);
+    }
     SceneItems::CleanTroopQueue();
     TrainingScript::CountQueuedHousing();
 }
@@ -78,10 +81,12 @@ void LoadBuildings(SceneData& base) {
 
 /// A stored amount that was too large to count becomes a full storage.
 void ReplaceOverflowedStocks() {
-    const bool gold = std::exchange(SceneState::shouldMaxGold, false);
-    const bool elixir = std::exchange(SceneState::shouldMaxElixir, false);
-    if (gold) SceneState::numberOfGoldInStorage = SceneState::goldStorageCapacity;
-    if (elixir) SceneState::numberOfElixirInStorage = SceneState::elixirStorageCapacity;
+    auto* counters = Session::CurrentPart<SceneState>();
+    if (!counters) return;
+    const bool gold = std::exchange(counters->shouldMaxGold, false);
+    const bool elixir = std::exchange(counters->shouldMaxElixir, false);
+    if (gold) counters->numberOfGoldInStorage = counters->goldStorageCapacity;
+    if (elixir) counters->numberOfElixirInStorage = counters->elixirStorageCapacity;
     if (!gold && !elixir) return;
     SceneManager::RefreshResources();
     DataBaseManager::SendUpdate();
@@ -154,7 +159,7 @@ void SceneManager::LoadFromSceneData(std::shared_ptr<SceneData> sceneData) {
     SoundManager::SetUpUser();
     SoundManager::StopAllSounds();
     SoundManager::PlayBaseMusic();
-    if (SceneState::isSinglePlayer) UIManager::ShowMatchmakingWindow();
+    if (Session::Read<SceneState>().isSinglePlayer) UIManager::ShowMatchmakingWindow();
 
     SceneItems::LoadPets();
     HeroManager::SelectHeroesToStart();

@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/PlayerVUviro.h"
@@ -16,25 +17,26 @@ using Common::Resource;
 namespace {
 
 /// Null for what the base does not store.
-int* StockOf(Resource resource) {
+template <class Counters>
+auto StockOf(Counters& counters, Resource resource) -> decltype(&counters.numberOfGoldInStorage) {
     switch (resource) {
-    case Resource::Gold: return &SceneState::numberOfGoldInStorage;
-    case Resource::Elixir: return &SceneState::numberOfElixirInStorage;
-    case Resource::Vevada: return &SceneState::numberOfVevadaInStorage;
+    case Resource::Gold: return &counters.numberOfGoldInStorage;
+    case Resource::Elixir: return &counters.numberOfElixirInStorage;
+    case Resource::Vevada: return &counters.numberOfVevadaInStorage;
     default: return nullptr;
     }
 }
 
 int StockAfterGaining(Resource resource, int amount) {
-    const std::int64_t sum = std::int64_t(*StockOf(resource)) + amount;
-    return int(std::clamp<std::int64_t>(sum, 0, std::max(0, SceneState::GetResourceCap(resource))));
+    const std::int64_t sum = std::int64_t(*StockOf(Session::Read<SceneState>(), resource)) + amount;
+    return int(std::clamp<std::int64_t>(sum, 0, std::max(0, Session::Read<SceneState>().GetResourceCap(resource))));
 }
 
 } // namespace
 
 bool SceneManager::EnoughResources(int cost, Resource costResource) {
     if (costResource == Resource::RAroz) return PlayerVUviro::HasEnoughVUviro(cost);
-    const int* stock = StockOf(costResource);
+    const int* stock = StockOf(Session::Read<SceneState>(), costResource);
     return stock && *stock >= cost;
 }
 
@@ -52,7 +54,7 @@ bool SceneManager::ConsumeResource(Resource resourceType, int count,
         return false;
     }
 
-    *StockOf(resourceType) -= count;
+    if (auto* counters = Session::CurrentPart<SceneState>()) *StockOf(*counters, resourceType) -= count;
     RefreshResources();
     RefreshResourceUIs(resourceType);
     Notify(callback, true);
@@ -66,16 +68,18 @@ bool SceneManager::ConsumeResource(Resource resourceType, int count,
 void SceneManager::CollectResource(Resource resourceType, int amount) {
     if (resourceType == Resource::Gold || resourceType == Resource::Elixir) {
         QHEventManger::CollectResource(resourceType);
-        *StockOf(resourceType) = StockAfterGaining(resourceType, amount);
+        if (auto* counters = Session::CurrentPart<SceneState>())
+            *StockOf(*counters, resourceType) = StockAfterGaining(resourceType, amount);
     }
     RefreshResources();
     RefreshResourceUIs(resourceType);
 }
 
 bool SceneManager::AddRewardResourcePercent(int percentOfCapacity) {
-    if (!SceneState::HasRoomForResources()) return false;
+    if (!Session::Read<SceneState>().HasRoomForResources()) return false;
     for (const Resource resource : {Resource::Gold, Resource::Elixir})
-        CollectResource(resource, RoundToInt(double(SceneState::GetResourceCap(resource)) * percentOfCapacity / 100));
+        CollectResource(resource, RoundToInt(double(Session::Read<SceneState>().GetResourceCap(resource)) *
+                                             percentOfCapacity / 100));
     return true;
 }
 
@@ -86,19 +90,21 @@ void SceneManager::SetTempResources(int goldGained, int elixirGained) {
 
 void SceneManager::RefreshResources() {
     SetResourcePercents();
-    DataBaseManager::UpdateResoures(SceneState::numberOfGoldInStorage, SceneState::numberOfElixirInStorage,
-                                    SceneState::numberOfVevadaInStorage);
+    DataBaseManager::UpdateResoures(Session::Read<SceneState>().numberOfGoldInStorage,
+                                    Session::Read<SceneState>().numberOfElixirInStorage,
+                                    Session::Read<SceneState>().numberOfVevadaInStorage);
 }
 
 void SceneManager::RefreshResourceUIs(Resource resourceType) {
     for (const Resource bar : {Resource::Gold, Resource::Elixir})
         if (resourceType == bar || resourceType == Resource::GoldAndElixir)
-            ResourceOverlay::SetResource(bar, *StockOf(bar));
+            ResourceOverlay::SetResource(bar, *StockOf(Session::Read<SceneState>(), bar));
     OnResourcesShown.Raise();
 }
 
 void SceneManager::SetResourcePercents() {
-    if (SceneState::goldStorageCapacity <= 0 || SceneState::elixirStorageCapacity <= 0) return;
-    SceneState::goldPercent = float(SceneState::numberOfGoldInStorage) / float(SceneState::goldStorageCapacity);
-    SceneState::elixirPercent = float(SceneState::numberOfElixirInStorage) / float(SceneState::elixirStorageCapacity);
+    auto* counters = Session::CurrentPart<SceneState>();
+    if (!counters || counters->goldStorageCapacity <= 0 || counters->elixirStorageCapacity <= 0) return;
+    counters->goldPercent = float(counters->numberOfGoldInStorage) / float(counters->goldStorageCapacity);
+    counters->elixirPercent = float(counters->numberOfElixirInStorage) / float(counters->elixirStorageCapacity);
 }

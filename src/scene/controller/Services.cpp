@@ -1,5 +1,6 @@
 // What is set going around a base that has loaded.
 
+#include "core/Session.h"
 #include "scene/SceneManager.h"
 
 #include "api/Attack.h"
@@ -22,7 +23,7 @@ constexpr int StoryShipId = 2000;
 constexpr int HeroHubId = 2001;
 
 bool IsAtHome() {
-    return SceneState::gameMode == Common::GameMode::NORMAL;
+    return Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL;
 }
 
 Ref<BaseItemScript> PlaceBeyondTheGrid(int itemId, int posX) {
@@ -93,9 +94,9 @@ void SceneManager::UpdateFriendReqAlert() {
 }
 
 void SceneManager::ShowUsernameChangePopup() {
-    if (!Player::playerResponse || !Player::playerResponse->usernameChanged)
+    if (!Player::Read().playerResponse || !Player::Read().playerResponse->usernameChanged)
         return Log::Info("<color=yellow>Player username wasnt migrated</color>");
-    const auto& change = *Player::playerResponse->usernameChanged;
+    const auto& change = *Player::Read().playerResponse->usernameChanged;
     if (!change.isUsernameChanged || change.isPopupSeen)
         return Log::Info("<color=green>Player already saw username change popup</color>");
     const auto window = UIManager::ShowUsernameChangedWindow();
@@ -103,7 +104,7 @@ void SceneManager::ShowUsernameChangePopup() {
 }
 
 void SceneManager::SetTimeBoostUI() {
-    GameOverlayWindowScript::SetTimeBoostActive(SceneState::IsTimeBoostActive());
+    GameOverlayWindowScript::SetTimeBoostActive(Session::Read<SceneState>().IsTimeBoostActive());
 }
 
 void SceneManager::CloseQueue() {

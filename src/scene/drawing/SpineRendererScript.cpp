@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Tween.h"
@@ -236,7 +237,8 @@ std::string SpineRendererScript::GetCurrentAnimationString() const {
     }
     if (item.Is(KeyBuildingType::Storage)) {
         const bool isElixir = item.fullItemData->resource == Common::Resource::Elixir;
-        return ItemRules::StorageFill(isElixir ? SceneState::elixirPercent : SceneState::goldPercent);
+        return ItemRules::StorageFill(isElixir ? Session::Read<SceneState>().elixirPercent
+                                               : Session::Read<SceneState>().goldPercent);
     }
     return item.Is(KeyBuildingType::HeroHub) && SceneItems::heroGlow ? "noti idle" : "idle";
 }

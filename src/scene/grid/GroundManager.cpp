@@ -1,5 +1,6 @@
 #include "scene/grid/GroundManager.h"
 
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/text/Numbers.h"
@@ -79,7 +80,7 @@ void GroundManager::UpdateAllNodes() {
     for (const auto& item : items) UpdateBaseItemNodes(item, Action::ADD);
     for (const auto& item : items) BringIntoGrid(*item);
 
-    if (SceneState::gameMode != Common::GameMode::ATTACK) return;
+    if (Session::Read<SceneState>().gameMode != Common::GameMode::ATTACK) return;
     UpdateNonplaceableNodes();
     RemoveNonPlaceableTiles();
     PlaceNonPlaceableTiles();

@@ -1,7 +1,9 @@
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
 #include "engine/skeleton/Skeleton.h"
+#include "scene/SceneManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/BaseItemProgressAnimationController.h"
 #include "scene/drawing/SpineRendererScript.h"
@@ -13,7 +15,7 @@
 using Common::KeyBuildingType;
 
 void BaseItemScript::LateUpdate() {
-    if (SceneState::logout) return;
+    if (SceneManager::instance && SceneManager::instance->logout) return;
     if (AvatarRenderer)
         AvatarRenderer->Refresh();
     else
@@ -32,8 +34,8 @@ void BaseItemScript::SetSpineData() {
     if (isTroop) return SpineRenderer->SetAsset(Constants::assetTypeTroop, currentSkinId, GetSkinId(), -1);
 
     currentSkinId = fullItemData->id;
-    const bool isSite =
-        buildPointsRemaining > 0 && SceneState::gameMode == Common::GameMode::NORMAL && !Is(KeyBuildingType::Obstacle);
+    const bool isSite = buildPointsRemaining > 0 && Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL &&
+                        !Is(KeyBuildingType::Obstacle);
     ProgressAnimation->ShowSite(isSite);
     if (isSite)
         SpineRenderer->EnableItemRenderer(false);
@@ -71,7 +73,8 @@ void BaseItemScript::UpdateWall() {
 
 void BaseItemScript::SetCorrectTrainIndicator() {
     if (isSelected || !UIManager::HasWindow("TrainTroopsWindow")) return;
-    UI->ShowTextCollectNotificationUI(SceneState::HasNoTroopsQueued() && buildPointsRemaining <= 0, "Train");
+    UI->ShowTextCollectNotificationUI(Session::Read<SceneState>().HasNoTroopsQueued() && buildPointsRemaining <= 0,
+                                      "Train");
 }
 
 void BaseItemScript::SetCorrectResearchIndicator() {

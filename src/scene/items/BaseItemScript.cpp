@@ -1,6 +1,7 @@
 #include "scene/items/BaseItemScript.h"
 
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Templates.h"
 #include "engine/world/Collider.h"
@@ -63,7 +64,7 @@ void BaseItemScript::SetItemData(int itemId, int posX, int posZ, int newLevel, i
     if (buildPoints > 0) {
         if (Is(KeyBuildingType::BuildingHut)) {
             // A hut's levels are the prices of the first hut, the second, and so on.
-            level = SceneState::GetCurrentBuildingAmount(itemId);
+            level = Session::Read<SceneState>().GetCurrentBuildingAmount(itemId);
             Log::Debug("Builder hut level:{}", newLevel);
         }
         nextItemData = &entry->GetLevel(level);
@@ -88,7 +89,7 @@ void BaseItemScript::SetTroopData(int itemId, std::string skin, int posX, int po
     ChooseTroopRecord(itemId, troopLevel);
     if (fullTroopData->levelConfigs.empty()) return SceneManager::RemoveItem(this);
 
-    const bool isReplay = SceneState::gameMode == GameMode::REPLAY;
+    const bool isReplay = Session::Read<SceneState>().gameMode == GameMode::REPLAY;
     troopData = isReplay && isHero ? &fullTroopData->levelConfigs.front()
                                    : &fullTroopData->GetCorrectLevel(isReplay ? troopLevel : 1);
     currentSkinId = itemId;
@@ -135,7 +136,7 @@ void BaseItemScript::SetCorrectSkinFields(const ItemData& record) {
 }
 
 void BaseItemScript::SetProgressUI() {
-    UI->ShowProgressUI(SceneState::gameMode == GameMode::NORMAL && buildPointsRemaining > 0);
+    UI->ShowProgressUI(Session::Read<SceneState>().gameMode == GameMode::NORMAL && buildPointsRemaining > 0);
 }
 
 void BaseItemScript::RefreshItem() {
@@ -162,7 +163,8 @@ ItemData BaseItemScript::ToItemData() const {
 }
 
 void BaseItemScript::Save() const {
-    if (!isPreview && SceneState::gameMode == GameMode::NORMAL) DataBaseManager::UpdateItemData(ToItemData());
+    if (!isPreview && Session::Read<SceneState>().gameMode == GameMode::NORMAL)
+        DataBaseManager::UpdateItemData(ToItemData());
 }
 
 void BaseItemScript::SetPosition(Vector3 position) {
@@ -178,7 +180,7 @@ Vector3 BaseItemScript::GetPosition(bool middle) const {
 
 void BaseItemScript::SetState(State newState) {
     if (std::exchange(state, newState) != newState) UpdateConnectedItems();
-    if (Is(KeyBuildingType::Trap) && SceneState::gameMode == GameMode::ATTACK && state == State::IDLE)
+    if (Is(KeyBuildingType::Trap) && Session::Read<SceneState>().gameMode == GameMode::ATTACK && state == State::IDLE)
         state = State::WALK;
 }
 

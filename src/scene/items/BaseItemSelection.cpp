@@ -106,7 +106,7 @@ void BaseItemScript::Highlight(bool highlight) {
 }
 
 void BaseItemScript::UpdateConnectedItems() {
-    if (isTroop || isPreview || SceneState::gameMode != Common::GameMode::NORMAL) return;
+    if (isTroop || isPreview || Session::Read<SceneState>().gameMode != Common::GameMode::NORMAL) return;
     std::erase(connectedItems, nullptr);
     if (Is(KeyBuildingType::BuildingHut) && buildPointsRemaining <= 0) KeepBuilder();
     if (Is(KeyBuildingType::Hub)) KeepAvatar();

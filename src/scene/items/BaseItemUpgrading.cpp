@@ -1,4 +1,5 @@
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/text/EnumNames.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
@@ -47,7 +48,9 @@ void BaseItemScript::UpgradeBuildingLevel(bool force) {
     nextItemData = &next;
     buildPointsRemaining = force ? 0 : next.buildPoints;
     if (buildPointsRemaining > 0) AddBuilderIfPossible();
-    if (level >= RatingTownHallLevel && Is(KeyBuildingType::TownHall)) SceneState::queueRateRequest = true;
+    if (auto* counters = Session::CurrentPart<SceneState>();
+        counters && level >= RatingTownHallLevel && Is(KeyBuildingType::TownHall))
+        counters->queueRateRequest = true;
 
     AnalyticsController::UpgradeBuilding(std::string(EnumName(next.costResource)), std::to_string(next.buildCost),
                                          level, "Building");
@@ -75,7 +78,7 @@ int BaseItemScript::GetNextVCRrequired() const {
 }
 
 bool BaseItemScript::HighenoughVCToUpgrade() const {
-    return SceneState::townHallLvl >= GetNextVCRrequired();
+    return Session::Read<SceneState>().townHallLvl >= GetNextVCRrequired();
 }
 
 bool BaseItemScript::CanUpgradeBuildingWithBuilders(bool regardlessOfTownhall) const {

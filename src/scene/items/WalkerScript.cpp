@@ -1,6 +1,7 @@
 #include "scene/items/WalkerScript.h"
 
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "scene/items/BaseItemScript.h"
@@ -38,7 +39,7 @@ void WalkerScript::WalkToPosition(Vector3 position, std::function<void()> onFini
     CancelWalk();
     OnFinishWalk = std::move(onFinish);
 
-    const bool isBattle = SceneState::gameMode != Common::GameMode::NORMAL;
+    const bool isBattle = Session::Read<SceneState>().gameMode != Common::GameMode::NORMAL;
     if (isBattle && MoveFromOutsideMap())
         Log::Debug("Moving From Outside of Map");
     else if (isBattle && troop.id != Constants::burrowerId && !troop.isFlying)

@@ -1,6 +1,7 @@
 #include "scene/overlays/UIScript.h"
 
 #include "api/Player.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
@@ -102,8 +103,8 @@ void UIScript::ShowCollectNotificationUI(bool isTrue, Common::Resource type, boo
 }
 
 void UIScript::ShowTextCollectNotificationUI(bool isTrue, const std::string& text) {
-    const bool isFreePlay =
-        SceneState::gameMode == Common::GameMode::NORMAL && !TutorialView::Instance && !Player::IsInTutorial();
+    const bool isFreePlay = Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL &&
+                            !TutorialView::Instance && !Player::IsInTutorial();
     ShowUI(collectNotificationUIInstance, isTrue && isFreePlay);
     if (collectNotificationUIInstance) collectNotificationUIInstance->SetText(text);
 }

@@ -1,5 +1,6 @@
 // The pets that wander about the base, and the glow of the hero hub.
 
+#include "core/Session.h"
 #include "scene/SceneItems.h"
 
 #include "scene/SceneManager.h"
@@ -26,7 +27,7 @@ void AddPet(int heroId, const std::string& skin) {
 void SceneItems::LoadPets() {
     DestroyPets();
     HeroManager::GetPets(SceneManager::instance->WhileAlive([](const std::vector<HeroLevelPtr>& pets) {
-        if (SceneState::gameMode != Common::GameMode::NORMAL) return;
+        if (Session::Read<SceneState>().gameMode != Common::GameMode::NORMAL) return;
         for (const HeroLevelPtr& pet : pets)
             AddPet(pet->heroId, HeroManager::GetCurrentEvolution(pet->heroId, pet->lvl));
     }));

@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "scene/SceneItems.h"
 
 #include "api/Player.h"
@@ -83,20 +84,24 @@ bool SceneItems::HasRequiredBuilders(int itemId) {
 }
 
 bool SceneItems::HasRoomForBuilding(const ItemsCollection::ItemData& fullItemData) {
-    if (SceneState::totalBuildingCount < SceneState::buildingCapacity || IsWall(fullItemData)) return true;
+    if (Session::Read<SceneState>().totalBuildingCount < Session::Read<SceneState>().buildingCapacity ||
+        IsWall(fullItemData))
+        return true;
     HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxBuildingsMsg);
     return false;
 }
 
 bool SceneItems::HasCorrectTownHallLvl(const ItemsCollection::Configuration& itemData) {
-    if (SceneState::townHallLvl >= itemData.townHallRequired) return true;
+    if (Session::Read<SceneState>().townHallLvl >= itemData.townHallRequired) return true;
     HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi();
     return false;
 }
 
 bool SceneItems::IsAllowedToBuildMore(const ItemsCollection::ItemData& fullItemData, bool showAlert) {
     const int id = fullItemData.id;
-    if (SceneState::GetCurrentBuildingAmount(id) < SceneState::GetMaxBuildingAllowed(id)) return true;
+    if (Session::Read<SceneState>().GetCurrentBuildingAmount(id) <
+        Session::Read<SceneState>().GetMaxBuildingAllowed(id))
+        return true;
     if (!showAlert) return false;
     if (fullItemData.keyBuildingType == KeyBuildingType::Decoration)
         UIManager::ShowAlert(Constants::maxDecorationsMsg, 3);

@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "scene/SceneItems.h"
 
 #include "core/media/SoundManager.h"
@@ -29,7 +30,7 @@ bool IsObstacle(const ItemsCollection::ItemData& entry) {
 int GetCorrectBPRForAdd(const ItemsCollection::ItemData& entry, const ItemData& record, bool immediate) {
     if (immediate || entry.keyBuildingType != KeyBuildingType::BuildingHut || record.buildPointsRemaining != 0)
         return record.buildPointsRemaining;
-    return entry.GetLevel(SceneState::GetCurrentBuildingAmount(entry.id)).buildPoints;
+    return entry.GetLevel(Session::Read<SceneState>().GetCurrentBuildingAmount(entry.id)).buildPoints;
 }
 
 /// Joins a wall that is on the grid to the walls beside it.
@@ -50,7 +51,7 @@ void EnlistByKind(const Ref<BaseItemScript>& item) {
         JoinWall(*item);
         break;
     case KeyBuildingType::Barracks:
-        SceneState::hasBarracks = true;
+        if (auto* counters = Session::CurrentPart<SceneState>()) counters->hasBarracks = true;
         SceneItems::lastBarracksSelected = item;
         item->SetCorrectTrainIndicator();
         break;
@@ -90,15 +91,16 @@ bool SceneItems::ShouldCountTroop(int itemId) {
 SceneItems::Item SceneItems::AddTroop(int itemId, const std::string& spineSkin, int posX, int posZ, int level) {
     const auto* troop = Items::GetTroop(itemId);
     if (!troop) return {};
-    if (ShouldCountTroop(itemId)) {
-        SceneState::totalTroopCount += troop->housingSpace;
-        ++SceneState::totalTroopQuantity;
+    if (auto* counters = Session::CurrentPart<SceneState>(); counters && ShouldCountTroop(itemId)) {
+        counters->totalTroopCount += troop->housingSpace;
+        ++counters->totalTroopQuantity;
     }
     const Item unit = BaseItemScript::Create(SceneManager::ItemsContainer);
     unit->instanceId = GetUnusedInstanceId();
     troopInstances.Set(unit->instanceId, unit);
     unit->nonMoveable = true;
-    unit->SetTroopData(itemId, spineSkin, posX, posZ, SceneState::gameMode == GameMode::REPLAY ? level : 0);
+    unit->SetTroopData(itemId, spineSkin, posX, posZ,
+                       Session::Read<SceneState>().gameMode == GameMode::REPLAY ? level : 0);
     unit->SetState(Common::State::IDLE);
     return unit;
 }
@@ -108,14 +110,15 @@ SceneItems::Item SceneItems::AddTutorialAvatar(int posX, int posZ) {
 }
 
 SceneItems::Item SceneItems::AddItem(ItemData& itemData, bool immediate, bool ownedItem, bool nonMoveable) {
-    SceneState::CountBuilding(itemData.itemId);
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->CountBuilding(itemData.itemId);
     const auto* entry = Items::GetItem(itemData.itemId);
     // A battle has no obstacles, and neither has watching it again.
-    if (!entry || (IsObstacle(*entry) && SceneState::gameMode != GameMode::NORMAL)) return {};
+    if (!entry || (IsObstacle(*entry) && Session::Read<SceneState>().gameMode != GameMode::NORMAL)) return {};
 
     if (previewedItem) std::exchange(previewedItem, {})->Destroy();
     if (!immediate) SoundManager::PlaySFX(entry->buildingSounds.ConstructionBegin, false, 0.1f);
-    if (!immediate || SceneState::gameMode == GameMode::REPLAY || itemInstances.Contains(itemData.instanceId))
+    if (!immediate || Session::Read<SceneState>().gameMode == GameMode::REPLAY ||
+        itemInstances.Contains(itemData.instanceId))
         itemData.instanceId = GetUnusedInstanceId();
 
     const Item item = BaseItemScript::Create(SceneManager::ItemsContainer);
@@ -126,7 +129,7 @@ SceneItems::Item SceneItems::AddItem(ItemData& itemData, bool immediate, bool ow
     item->SetItemData(entry->id, itemData.posX, itemData.posZ, itemData.level,
                       GetCorrectBPRForAdd(*entry, itemData, immediate), false, item->spineSkin,
                       nonMoveable || IsObstacle(*entry));
-    if (SceneState::gameMode == GameMode::NORMAL && itemData.resourcesToCollect > 0)
+    if (Session::Read<SceneState>().gameMode == GameMode::NORMAL && itemData.resourcesToCollect > 0)
         item->SetResourcesToCollect(itemData.resourcesToCollect);
 
     GroundManager::instance->UpdateBaseItemNodes(item, GroundManager::Action::ADD);
@@ -161,7 +164,8 @@ bool SceneItems::IsPlaceableNode(int instanceId) {
 }
 
 void SceneItems::DestroyAllItemsButIds(std::vector<int> idsToNotDestroy) {
-    SceneState::barracksLvl = SceneState::townHallLvl = SceneState::featureGateTownHallLvl = 1;
+    if (auto* counters = Session::CurrentPart<SceneState>())
+        counters->barracksLvl = counters->townHallLvl = counters->featureGateTownHallLvl = 1;
     for (const Item& item : itemInstances.Values()) {
         item->ForceSetBuildingLevel(1);
         if (const auto spared = std::ranges::find(idsToNotDestroy, item->fullItemData->id);
@@ -177,7 +181,8 @@ void SceneItems::ClearTroops() {
     for (const TroopData& entry : DataBaseManager::GetTroops()) army[entry.GetTroopKey(false)] += entry.quantity;
     for (const Item& unit : troopInstances.Values())
         if (unit && unit->fullTroopData->id != Constants::builderId) SceneManager::RemoveItem(unit);
-    SceneState::totalTroopCount = SceneState::totalTroopQuantity = 0;
+    if (auto* counters = Session::CurrentPart<SceneState>())
+        counters->totalTroopCount = counters->totalTroopQuantity = 0;
     DataBaseManager::RemoveTroops(army);
 }
 

@@ -146,23 +146,27 @@ std::pair<int, int> CopyLog(SQLite::Database& connection, const char* mode) {
     return {checkpoint.getColumn(1).getInt(), checkpoint.getColumn(2).getInt()};
 }
 
+} // namespace
+
 /// Writers go on appending to the log while it is copied, and the next writer after a complete copy starts it afresh.
 /// Under steady writing a copy is never complete, and the log would grow without end, and with it the time that a
 /// start after a crash takes to read it. So a log that has grown long, or one left by a crash, is copied whole and
 /// emptied while writers wait for a moment.
-void Checkpoint(const std::filesystem::path& file, const std::stop_token& stop) {
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::unique_lock lock(mutex);
+void Database::Checkpoint(const std::filesystem::path& file, const std::stop_token& stop) {
+    std::unique_lock lock(logMutex);
     try {
-        SQLite::Database connection(file, SQLite::OPEN_READWRITE, BusyMilliseconds);
-        for (bool whole = true;; whole = false) {
+        SQLite::Database copier(file, SQLite::OPEN_READWRITE, BusyMilliseconds);
+        // At the start, the log may be one that a crash left.
+        for (bool whole = true;;) {
+            logLong = false;
+            lock.unlock();
             // A busy or full disk is told by the next request that writes; the log keeps it all meanwhile.
             try {
-                if (whole || CopyLog(connection, "PASSIVE").first > LongLogPages) CopyLog(connection, "TRUNCATE");
+                if (whole || CopyLog(copier, "PASSIVE").first > LongLogPages) CopyLog(copier, "TRUNCATE");
             } catch (const SQLite::Exception&) {
             }
-            wake.wait_for(lock, stop, CheckpointInterval, [] { return false; });
+            lock.lock();
+            whole = logGrown.wait_for(lock, stop, CheckpointInterval, [this] { return logLong; });
             if (stop.stop_requested()) return;
         }
     } catch (const std::exception& error) {
@@ -170,7 +174,17 @@ void Checkpoint(const std::filesystem::path& file, const std::stop_token& stop) 
     }
 }
 
-} // namespace
+int Database::OnCommit(void* self, sqlite3*, const char*, int pages) {
+    if (pages > LongLogPages) {
+        auto& database = *static_cast<Database*>(self);
+        {
+            const std::scoped_lock lock(database.logMutex);
+            database.logLong = true;
+        }
+        database.logGrown.notify_one();
+    }
+    return SQLITE_OK;
+}
 
 Database::Database(const std::filesystem::path& file) try
     : connection(Prepared(file), SQLite::OPEN_READWRITE, BusyMilliseconds) {
@@ -179,7 +193,9 @@ Database::Database(const std::filesystem::path& file) try
     Transact([this] { Migrate(); });
     // Left to the committing request, a copy would make every child wait for its flush of the disk.
     connection.exec("PRAGMA wal_autocheckpoint = 0");
-    checkpointer = std::jthread([file](const std::stop_token& stop) { Checkpoint(file, stop); });
+    // After the pragma, which takes the same hook away.
+    sqlite3_wal_hook(connection.getHandle(), &Database::OnCommit, this);
+    checkpointer = std::jthread([this, file](const std::stop_token& stop) { Checkpoint(file, stop); });
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
 }

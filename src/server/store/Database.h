@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "server/http/Message.h"
+
+struct sqlite3;
 
 namespace server {
 
@@ -51,12 +54,18 @@ public:
 
 private:
     void Migrate();
+    void Checkpoint(const std::filesystem::path& file, const std::stop_token& stop);
+    static int OnCommit(void* self, sqlite3* connection, const char* name, int pages);
 
     std::mutex mutex;
     SQLite::Database connection;
     /// Rows that the open transaction changed within `Optionally`, and what they were for.
     std::int64_t optionalChanges = 0;
     std::string optionalWork;
+    /// A commit that leaves the log long wakes the copier at once, so that fast writers cannot outrun its rounds.
+    std::mutex logMutex;
+    std::condition_variable_any logGrown;
+    bool logLong = false;
     /// Copies the log into the file on a connection of its own, so that no request waits while the disk flushes.
     std::jthread checkpointer;
 };

@@ -1,6 +1,7 @@
 #include "social/friends/FriendPopupScript.h"
 
 #include "core/Constants.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
@@ -85,7 +86,7 @@ void FriendPopupScript::SetData(const FriendRequest& request, const std::string&
         message->SetText(offers.accept ? "wants to be your friend." : "has not answered yet.");
         // Of a request, only the card: the other child's look.
         return FriendsList::GetFriendCardInfo(name, WhileAlive([this, asked = ++opened] {
-                                                  const auto& card = FriendsList::friendCardData;
+                                                  const auto& card = FriendsList::Read().friendCardData;
                                                   if (asked != opened || !card || !card->avatarData) return;
                                                   AvatarData look = *card->avatarData;
                                                   look.FixCostumeIssues();
@@ -99,11 +100,11 @@ void FriendPopupScript::SetData(const FriendRequest& request, const std::string&
     });
     FriendsList::GetFriendInfo(name, WhileAlive([this, asked = ++opened] {
                                    if (asked != opened) return;
-                                   if (!FriendsList::friendData) {
+                                   if (!FriendsList::Read().friendData) {
                                        Log::Error("FPScript: Friend data is null, cannot instantiate friend");
                                        return message->SetText(NotLoaded);
                                    }
-                                   ShowProfile(*FriendsList::friendData);
+                                   ShowProfile(*FriendsList::Read().friendData);
                                }));
 }
 
@@ -241,7 +242,7 @@ void FriendPopupScript::ChallengeFriend() {
     std::vector<int> missing;
     if (!TutorialUtilities::IsAbleToChallenge(missing, true))
         return UIManager::ShowAlert(TutorialUtilities::GetBuildChallengesBuildingsHelpString(missing), 5);
-    if (SceneState::totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
+    if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
     if (SceneManager::GetNumAttacks() <= 0) return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     SceneManager::EnterAttackMode(friendName, true);
 }

@@ -40,7 +40,7 @@ void FriendCardController::ShowCard() {
     username->SetText(friendName);
     numShards->SetText("");
     FriendsList::GetFriendCardInfo(friendName, WhileAlive([this] {
-                                       const auto& card = FriendsList::friendCardData;
+                                       const auto& card = FriendsList::Read().friendCardData;
                                        if (!card) return;
                                        if (card->avatarData) avaThumb->ShowCompleteAvatar(*card->avatarData, true);
                                        numShards->SetText(FormatN0(card->NumShards));

@@ -58,7 +58,7 @@ LeaderboardService::LeaderboardService(std::vector<LeaderboardReward> classRewar
       studentRewards(std::move(studentRewards)),
       username(::Player::GetUsername()) {
     const Player player{::Player::GetEducationUserId(), username,
-                        ::Player::playerResponse ? ::Player::playerResponse->leaderboardPoints : 0};
+                        ::Player::Read().playerResponse ? ::Player::Read().playerResponse->leaderboardPoints : 0};
     auto left = std::make_shared<int>(2);
     const auto finish = [left, done = Initialization] {
         if (--*left == 0) done.Resolve();

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "api/Scene.h"
+#include "core/Session.h"
 #include "engine/text/EnumNames.h"
 #include "net/Version.h"
 #include "records/HeroStats.h"
@@ -52,7 +53,7 @@ bool ItemsCollection::ItemData::ShouldShowInShop() const {
 }
 
 const TroopCollection::Configuration& TroopCollection::ItemData::GetCorrectLevel(int level) const {
-    return GetLevel(SceneState::gameMode == Common::GameMode::REPLAY ? level : GetCorrectLevelInt());
+    return GetLevel(Session::Read<SceneState>().gameMode == Common::GameMode::REPLAY ? level : GetCorrectLevelInt());
 }
 
 int TroopCollection::ItemData::GetCorrectLevelInt() const {
@@ -61,7 +62,7 @@ int TroopCollection::ItemData::GetCorrectLevelInt() const {
 
 int TroopCollection::ItemData::GetTrainTime() const {
     const auto& times = trainTimePerBarracksNum;
-    return times.empty() ? 0 : times[std::clamp<int>(SceneState::barracksCount, 1, times.size()) - 1];
+    return times.empty() ? 0 : times[std::clamp<int>(Session::Read<SceneState>().barracksCount, 1, times.size()) - 1];
 }
 
 int TroopCollection::ItemData::GetMaxTrainTime() const {

@@ -2,6 +2,7 @@
 
 #include "api/Scene.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "engine/text/Strings.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
@@ -59,7 +60,7 @@ void Items::LoadItems(ItemsCollection catalogue) {
 }
 
 void Items::LoadTroops(TroopCollection catalogue) {
-    SceneState::troopInfoScreen = nullptr;
+    if (auto* counters = Session::CurrentPart<SceneState>()) counters->troopInfoScreen = nullptr;
     troopCollection = std::move(catalogue);
     DropWithoutLevels(troopCollection.list);
     troops = IndexOf(troopCollection.list);

@@ -72,7 +72,7 @@ void FinishLoad(const BundleResult& result, bool wasCached) {
 
     UIController::SetLoadingText("Loading Notifications...");
     Items::LoadNotifications(wasCached);
-    PlayerMetrics::AssetLoadTime = Time::RealSinceStartup();
+    if (auto* run = PlayerMetrics::Run()) run->AssetLoadTime = Time::RealSinceStartup();
     UIController::SetLoadingText("Entering Haven Mode...");
     if (BaseView::instance) BaseView::instance->EnterNormalMode();
 }

@@ -41,6 +41,8 @@ public:
     void Flush(std::shared_ptr<const void> held = {});
 
     std::string token;
+    /// The player whose base it is, who may have signed out by the time it is closed.
+    std::string playerId;
 
     Event<> OnSending;
     /// So many saves in a row have failed that the player should know.

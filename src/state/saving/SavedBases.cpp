@@ -59,16 +59,17 @@ const std::shared_ptr<BaseSaver>& Current() {
 }
 
 std::shared_ptr<BaseSaver> LeftBehind() {
-    const auto found = leftByPlayer.find(Player::playerID);
+    const auto found = leftByPlayer.find(Player::Read().playerID);
     return found == leftByPlayer.end() ? nullptr : found->second.saver;
 }
 
 void Open(std::shared_ptr<BaseSaver> saver) {
     [[maybe_unused]] static const auto savesAtQuit =
         Application::OnQuitting().AddForever(DataBaseManager::OnApplicationQuit);
-    leftByPlayer.erase(Player::playerID);
+    leftByPlayer.erase(Player::Read().playerID);
     current = std::move(saver);
     current->token = APIUtils::getCurrentAuthToken();
+    current->playerId = Player::Read().playerID;
     Watch(*current);
 }
 
@@ -76,7 +77,7 @@ void Close() {
     watch.reset();
     const auto saver = std::exchange(current, nullptr);
     if (!saver || saver->IsSettled()) return;
-    leftByPlayer[Player::playerID] = {saver, Time::Wall()};
+    leftByPlayer[saver->playerId] = {saver, Time::Wall()};
     if (!retries.IsRunning()) {
         const float interval = Session::CurrentRules().secondsBetweenSaves;
         retries = Owner::Program().Repeat(3, interval, [] { FlushLeft(nullptr); });

@@ -3,6 +3,7 @@
 #include "api/AuditTrails.h"
 #include "api/Player.h"
 #include "core/Config.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
@@ -54,7 +55,7 @@ void FeedbackSurvey::Awake() {
 }
 
 bool FeedbackSurvey::ConditionsToShowAreMet() const {
-    return !UIManager::menuOpen && SceneState::gameMode == Common::GameMode::NORMAL &&
+    return !UIManager::menuOpen && Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL &&
            !_reading.IsShowingQuestionWindow() && !Player::IsInTutorial();
 }
 

@@ -1,6 +1,7 @@
 #include "tutorial/gates/FeatureGateButton.h"
 
 #include "api/Player.h"
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
@@ -10,7 +11,7 @@ void FeatureGateButton::Start() {
 }
 
 bool FeatureGateButton::ShouldLock() const {
-    return SceneState::featureGateTownHallLvl < viziduVuziRequired;
+    return Session::Read<SceneState>().featureGateTownHallLvl < viziduVuziRequired;
 }
 
 void FeatureGateButton::SetCorrectLock() {

@@ -24,11 +24,11 @@ int FeatureGates::GetViziduVuziLevelRequired(FEATURE feature) {
 
 bool FeatureGates::HasFeatureUnlocked(FEATURE feature) {
     // A level still being built opens nothing, even though the saved base already holds it.
-    return SceneState::featureGateTownHallLvl >= GetViziduVuziLevelRequired(feature);
+    return Session::Read<SceneState>().featureGateTownHallLvl >= GetViziduVuziLevelRequired(feature);
 }
 
 bool FeatureGate::ShouldShow(int viziduVuziRequired, const std::string& key, int value) {
-    return SceneState::townHallLvl >= viziduVuziRequired && QueuesController::GetQueue(key) < value;
+    return Session::Read<SceneState>().townHallLvl >= viziduVuziRequired && QueuesController::GetQueue(key) < value;
 }
 
 void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {

@@ -81,7 +81,7 @@ void TutorialStepFiveAction::OnResume() {
 Routine TutorialStepFiveAction::Execute() {
     SceneManager::OnBuildingComplete.Add(this, &TutorialStepFiveAction::OnBuildingCompleted);
     TutorialUtilities::EnableTutorialHudByStep(5);
-    co_await WaitUntil([] { return Player::achievementsRetrieved; });
+    co_await WaitUntil([] { return Player::Read().achievementsRetrieved; });
     if (const auto manager = AchievementManager::instance) manager->GetPlayerAchievementProgress();
     if (!WasResumed) {
         Hud::ShowShopButton(true, true);

@@ -90,7 +90,7 @@ Routine TutorialStepFourAction::Execute() {
     Progress(ProgressionEventType::Start, "Select_Pet");
     SceneItems::DeselectSelected();
     if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);
-    if (WasResumed) co_await WaitUntil([] { return Player::achievementsRetrieved; });
+    if (WasResumed) co_await WaitUntil([] { return Player::Read().achievementsRetrieved; });
     if (const auto manager = AchievementManager::instance) manager->ShowAchievementByIds({}, false);
     co_await DialogUtilities::PlayRoutine(fields.choosePetDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
 

@@ -69,7 +69,7 @@ void TutorialStepThreeAction::OnResume() {
 
 Routine TutorialStepThreeAction::Execute() {
     TutorialUtilities::ShowProvidedResources({Panel::Zodev, Panel::Ridiravurev, Panel::VUviro});
-    co_await WaitUntil([] { return Player::achievementsRetrieved; });
+    co_await WaitUntil([] { return Player::Read().achievementsRetrieved; });
     const auto achievements = AchievementManager::instance;
     if (WasResumed && achievements) {
         achievements->ClearCompletedAchievements({BuildATaleweaver});

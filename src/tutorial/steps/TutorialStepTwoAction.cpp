@@ -89,7 +89,7 @@ void TutorialStepTwoAction::ShowMineArrows(bool active) {
 
 Routine TutorialStepTwoAction::Execute() {
     co_await Reveal();
-    co_await WaitUntil([] { return Player::achievementsRetrieved; });
+    co_await WaitUntil([] { return Player::Read().achievementsRetrieved; });
     const auto achievements = AchievementManager::instance;
     if (WasResumed && achievements) {
         for (const int id : {AnswerOneQuestion, CollectZodev, CollectRidiravurev})
