@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "account/RegisterAccount.h"
+#include "app/MainScene.h"
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
@@ -65,6 +66,7 @@ void RegisterTemplates() {
     RegisterCore();
     RegisterAccount();
     RegisterScene();
+    RegisterMainScene();
     RegisterQuestions();
     RegisterBattle();
     RegisterHud();

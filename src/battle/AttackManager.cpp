@@ -171,7 +171,7 @@ void AttackManager::AddTroopsAvailable(int troopsToAdd) {
 
 bool AttackManager::PlaceTroop(const TroopData& troop, Vector3 position) {
     if (attackOver || !fight || !AttackOverlayWindowScript::instance) return false;
-    if (!fight->CanDeployAt(position) && !SceneItems::selectedSpell) return false;
+    if (!fight->CanDeployAt(position) && !SceneItems::Live().selectedSpell) return false;
     const std::string key = troop.GetTroopKey(true);
     if (!AttackOverlayWindowScript::instance->PlaceTroop(troop.itemId, troop.spineSkin, position, key)) return false;
     TroopPlaced(key, position, troop.level, troop.isHero(), false);

@@ -63,11 +63,14 @@ void RegisterProgression() {
     static CurrentSeasonCalendar calendar;
     SeasonCalendar::instance = &calendar;
     Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
-    SceneManager::OnPlayerInitEvent.AddForever([] {
-        if (UIManager::instance) UIManager::instance->StartRoutine(OfferFirstPet());
-    });
     Player::OnLogout.AddForever(Season::Reset);
     Player::OnLogout.AddForever([] {
         if (AchievementManager::instance) AchievementManager::instance->Reset();
+    });
+}
+
+void ConnectProgressionToBase(SceneManager& base) {
+    base.OnPlayerInitEvent.Add(&base, [] {
+        if (UIManager::instance) UIManager::instance->StartRoutine(OfferFirstPet());
     });
 }

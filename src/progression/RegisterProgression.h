@@ -1,4 +1,8 @@
 #pragma once
 
+class SceneManager;
+
 /// Registers the shop and the points banner, and connects the season to the rest of the game.
 void RegisterProgression();
+/// Offers the first pet at every load of the own base, once the base scene has settled.
+void ConnectProgressionToBase(SceneManager& base);

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers "MainScene" and the templates of everything that stands on the base.
+/// Registers the templates of everything that stands on the base.
 void RegisterScene();

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "records/Common.h"
+#include "scene/SceneItems.h"
 #include "telemetry/AnalyticsController.h"
 
 class BaseItemScript;
@@ -14,8 +15,8 @@ struct TroopData;
 /// The controller of the base scene. It builds the base from its saved record and tears it down again, pays and
 /// collects resources, keeps SceneState's counters in step with the buildings, and dresses the world and the avatar.
 ///
-/// The operations are static, and each topic has its own file in controller/. The one component owns their routines and
-/// late answers, which so end with the scene. docs/base.md tells how the pieces fit.
+/// The operations are static, and each topic has its own file in controller/. The one component owns what is on the
+/// base, their routines and their late answers, which so end with the scene. docs/base.md tells how the pieces fit.
 class SceneManager : public Component {
 public:
     static inline Ref<SceneManager> instance;
@@ -24,27 +25,32 @@ public:
     bool logout = false;
 
     /// The parent of every building and unit, and that of the effects among them.
-    static inline Ref<Object> ItemsContainer;
-    static inline Ref<Object> ParticlesContainer;
+    Ref<Object> ItemsContainer;
+    Ref<Object> ParticlesContainer;
     /// The lines of the grid, hidden until somebody asks for them.
-    static inline Ref<Object> Grid;
-    static inline Ref<BaseItemScript> AvatarInstance;
+    Ref<Object> Grid;
+    Ref<BaseItemScript> AvatarInstance;
 
     /// Lifts the build limits, for whoever designs levels.
-    static inline bool isLevelBuilder = false;
-    static inline int adminLevel = 1;
-    static inline bool avatarFollowTap = true;
+    bool isLevelBuilder = false;
+    int adminLevel = 1;
+    bool avatarFollowTap = true;
     /// The popups that are due on entering the base have yet to be looked for.
-    static inline bool setQueues = true;
+    bool setQueues = true;
     /// What waits for the next menu to close.
-    static inline std::vector<std::function<void()>> onCloseQueue;
+    std::vector<std::function<void()>> onCloseQueue;
+
+    /// What is on the base.
+    SceneItems items;
+    /// The housing space of the troops finished since the time-advance window last showed and reset it.
+    int weightIncrease = 0;
 
     /// At every load of the own base, once the profile is there and before the base is built.
-    static inline Event<> OnPlayerInitEvent;
+    Event<> OnPlayerInitEvent;
     /// With the catalogue id of the building whose construction or upgrade has finished.
-    static inline Event<int> OnBuildingComplete;
+    Event<int> OnBuildingComplete;
     /// The resource bar has been given new amounts; other windows that show them follow.
-    static inline Event<> OnResourcesShown;
+    Event<> OnResourcesShown;
 
     /// Fetches the player's own base anew and shows it.
     static void EnterNormalMode();

@@ -24,7 +24,7 @@ int Train(TroopData& entry, const TroopCollection::ItemData& troop, int& minutes
         minutes = std::max(0, minutes - needed);
         if (entry.buildPointsRemaining > 0) break;
 
-        SceneTimeManager::WeightIncrease += troop.housingSpace;
+        if (SceneManager::instance) SceneManager::instance->weightIncrease += troop.housingSpace;
         if (Session::Read<SceneState>().totalTroopCount < Session::Read<SceneState>().troopCapacity &&
             Session::Read<SceneState>().HasRoomForTroops(troop.housingSpace)) {
             --entry.quantity;
@@ -38,6 +38,10 @@ int Train(TroopData& entry, const TroopCollection::ItemData& troop, int& minutes
 }
 
 } // namespace
+
+int SceneTimeManager::TakeWeightIncrease() {
+    return SceneManager::instance ? std::exchange(SceneManager::instance->weightIncrease, 0) : 0;
+}
 
 void SceneTimeManager::AdvanceGameClock(int timePassed) {
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->mostRecentTimePassed = timePassed;
@@ -66,7 +70,7 @@ void SceneTimeManager::AdvanceAttacks(int timePassed) {
 
 bool SceneTimeManager::AdvanceBuildings(int timePassed) {
     bool anyWork = false;
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (!item) continue;
         item->DecreaseBuildPoints(timePassed, [&](bool didUpdate) { anyWork |= didUpdate; });
         if (item->Is(Common::KeyBuildingType::Mine)) item->Production->UpdateProduction(timePassed);
@@ -75,9 +79,9 @@ bool SceneTimeManager::AdvanceBuildings(int timePassed) {
 }
 
 void SceneTimeManager::RemoveBuildings() {
-    for (const auto& item : std::exchange(SceneItems::removeInstances, {})) {
+    for (const auto& item : std::exchange(SceneItems::Live().removeInstances, {})) {
         if (!item) continue;
-        for (const auto& unit : SceneItems::troopInstances.Values())
+        for (const auto& unit : SceneItems::Live().troopInstances.Values())
             if (unit->buildingItem == item) unit->ReturnBuilder();
         DataBaseManager::RemoveItem(item->instanceId);
         SceneManager::RemoveItem(item);

@@ -4,8 +4,8 @@
 /// step of whole game minutes is applied here, which is what a correctly answered question earns.
 class SceneTimeManager {
 public:
-    /// The housing space of the troops finished since the time-advance window last showed and reset it.
-    static inline int WeightIncrease = 0;
+    /// The housing space of the troops finished since the last call; none outside the base scene.
+    static int TakeWeightIncrease();
 
     static void AdvanceGameClock(int timePassed);
     static void AdvanceAttacks(int timePassed);

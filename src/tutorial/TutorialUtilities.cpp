@@ -38,18 +38,18 @@ bool Stands(const BaseItemScript& item) {
 }
 
 bool IsPresent(int id) {
-    return std::ranges::any_of(SceneItems::itemInstances.Values(), [id](const SceneItems::Item& item) {
+    return std::ranges::any_of(SceneItems::Live().itemInstances.Values(), [id](const SceneItems::Item& item) {
         return item && item->fullItemData->id == id && Stands(*item);
     });
 }
 
 bool IsUnderConstruction(int id) {
-    const auto item = SceneItems::FindOneItemById(id);
+    const auto item = SceneItems::Live().FindOneItemById(id);
     return item && item->state == Common::State::CONSTRUCTION;
 }
 
 Ref<BaseItemScript> Cached(Ref<BaseItemScript>& cache, int id) {
-    if (!cache) cache = SceneItems::FindOneItemById(id);
+    if (!cache) cache = SceneItems::Live().FindOneItemById(id);
     return cache;
 }
 
@@ -112,7 +112,7 @@ Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
     if (TutorialView::Instance) TutorialView::Instance->guidingToBuildChallengeBuildings = true;
     std::vector<int> ids;
     if (!IsAbleToChallenge(ids, false) && !ids.empty()) {
-        const auto first = SceneItems::FindOneItemById(ids[0]);
+        const auto first = SceneItems::Live().FindOneItemById(ids[0]);
         if (!first || first->state != Common::State::CONSTRUCTION)
             GuidanceManager::GuideToBuildBuilding(ids[0]);
         else
@@ -135,7 +135,7 @@ Ref<BaseItemScript> TutorialUtilities::PlayerAvatar() {
 }
 
 Ref<BaseItemScript> TutorialUtilities::AddVuzad(Cell position, std::function<void()> onInitCallback) {
-    const Ref<BaseItemScript> guide = SceneItems::AddTutorialAvatar(position.first, position.second);
+    const Ref<BaseItemScript> guide = SceneItems::Live().AddTutorialAvatar(position.first, position.second);
     if (TutorialView::Instance) TutorialView::Instance->characters.vuzad = guide;
     if (guide && guide->AvatarRenderer) {
         guide->AvatarRenderer->InitThenAction([callback = std::move(onInitCallback)] {
@@ -148,16 +148,16 @@ Ref<BaseItemScript> TutorialUtilities::AddVuzad(Cell position, std::function<voi
 }
 
 std::optional<TutorialUtilities::Cell> TutorialUtilities::InFrontOfTheHall() {
-    const auto hall = SceneItems::GetViziduVuzi();
+    const auto hall = SceneItems::Live().GetViziduVuzi();
     if (!hall) return std::nullopt;
     const Vector3 front = hall->GetRandomFrontCellPosition(false);
     return Cell{int(front.x), int(front.z)};
 }
 
 Ref<BaseItemScript> TutorialUtilities::AddPlayerAvatar(Cell position) {
-    const Ref<BaseItemScript> avatar = SceneItems::AddTutorialAvatar(position.first, position.second);
+    const Ref<BaseItemScript> avatar = SceneItems::Live().AddTutorialAvatar(position.first, position.second);
     if (TutorialView::Instance) TutorialView::Instance->characters.playerAvatar = avatar;
-    SceneManager::AvatarInstance = avatar;
+    SceneManager::instance->AvatarInstance = avatar;
     return avatar;
 }
 
@@ -166,7 +166,7 @@ void TutorialUtilities::AddCharacters(Cell vuzadStartPosition, Cell playerStartP
     if (!Vuzad()) AddVuzad(vuzadStartPosition, std::move(onVuzadAddedCallback));
     if (!PlayerAvatar()) {
         AddPlayerAvatar(playerStartPosition);
-        SceneManager::avatarFollowTap = false;
+        SceneManager::instance->avatarFollowTap = false;
     }
 }
 
@@ -271,7 +271,7 @@ Routine TutorialUtilities::PopObject(Ref<BaseItemScript> item, float time) {
 }
 
 void TutorialUtilities::DeleteBuildingIfExist(int itemId) {
-    const auto item = SceneItems::FindOneItemById(itemId);
+    const auto item = SceneItems::Live().FindOneItemById(itemId);
     if (!item) return;
     DataBaseManager::RemoveItem(item->instanceId);
     SceneManager::RemoveItem(item);

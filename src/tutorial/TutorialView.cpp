@@ -98,12 +98,12 @@ void TutorialView::EndTutorial() {
     Player::SetTutorialStep(-1);
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->requiredInstanceId = -1;
     if (Scene::sceneData) Scene::sceneData->tutorialStep = -1;
-    SceneManager::setQueues = true;
+    if (SceneManager::instance) SceneManager::instance->setQueues = true;
     // What the tutorial built is saved before the base is loaded again from the server.
     DataBaseManager::SendUpdate([](bool) {
         if (!SceneManager::instance) return;
         SceneManager::ClearScene();
-        SceneItems::Init();
+        SceneItems::Live().Init();
         SceneManager::EnterNormalMode();
     });
     Close();

@@ -32,7 +32,8 @@ struct View : BaseJourney {
                             .seed = 7,
                             .items = &Items::itemsCollection,
                             .troops = &Items::troopCollection};
-        for (const Item& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
+        for (const Item& item : SceneItems::Live().itemInstances.Values())
+            setup.buildings.push_back(item->ToItemData());
         return setup;
     }
 };
@@ -171,7 +172,7 @@ TEST_F(View, HeroesFightAndTheirSpellsFallAndStrike) {
 TEST_F(View, AFigureFadesOutAndThenSaysSo) {
     Arrange(5);
     Enter();
-    const Item ko = SceneItems::AddTroop(Ko, "default", 10, 10);
+    const Item ko = SceneItems::Live().AddTroop(Ko, "default", 10, 10);
     bool faded = false;
     ko->DoFadeOut(0.5f, 1, [&] { faded = true; });
     driver.Wait(1);
@@ -200,11 +201,11 @@ TEST_F(View, NeitherABattleNorItsReplayHasObstacles) {
     for (const auto mode : {Common::GameMode::ATTACK, Common::GameMode::REPLAY}) {
         BaseCounters().gameMode = mode;
         ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
-        EXPECT_FALSE(SceneItems::AddItem(thicket, true, false));
+        EXPECT_FALSE(SceneItems::Live().AddItem(thicket, true, false));
     }
     BaseCounters().gameMode = Common::GameMode::NORMAL;
     ItemData thicket{.itemId = 46, .posX = 4, .posZ = 4};
-    EXPECT_TRUE(SceneItems::AddItem(thicket, true, false)) << "the own base keeps them";
+    EXPECT_TRUE(SceneItems::Live().AddItem(thicket, true, false)) << "the own base keeps them";
 }
 
 TEST_F(View, ATapOnTheGroundDeploysIntoTheBattleAndTheUnitThatAppearsFights) {
@@ -218,14 +219,14 @@ TEST_F(View, ATapOnTheGroundDeploysIntoTheBattleAndTheUnitThatAppearsFights) {
     controller.InitAttack(*DataBaseManager::GetSceneData());
     UIManager::ShowAttackOverlayWindow();
     driver.Wait(0.1f);
-    SceneItems::selectedUnit = TroopData{.itemId = Ko, .spineSkin = "default"};
+    SceneItems::Live().selectedUnit = TroopData{.itemId = Ko, .spineSkin = "default"};
     driver.TapCell(16, 26);
     driver.Wait(1);
     const battle::Battle& fight = *controller.Fight();
     ASSERT_EQ(fight.Units().size(), 1u);
     const Item drawn = controller.View()->UnitOf(fight.Units()[0].id);
     ASSERT_TRUE(drawn);
-    EXPECT_EQ(std::ranges::count_if(SceneItems::troopInstances.Values(),
+    EXPECT_EQ(std::ranges::count_if(SceneItems::Live().troopInstances.Values(),
                                     [](const Item& unit) { return bool(unit->GetObject().Get<AttackerScript>()); }),
               1)
         << "the view made no second unit for it";

@@ -95,7 +95,7 @@ TEST_F(Army, QueuedFigmentsHatchAsTheChildReadsAndJoinTheArmy) {
                at.z >= Pool.posZ - 1 && at.z <= Pool.posZ + 5;
     };
     EXPECT_TRUE(driver.WaitUntil([&] {
-        return std::ranges::count_if(SceneItems::troopInstances.Values(), atPool) == 2;
+        return std::ranges::count_if(SceneItems::Live().troopInstances.Values(), atPool) == 2;
     })) << "both walk to the pool";
 
     OpenHatch();

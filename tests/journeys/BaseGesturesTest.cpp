@@ -101,7 +101,7 @@ TEST_P(BaseGestures, TheViewZoomsWithinItsLimitsAndStaysOnTheLand) {
     const float first = Zoom();
     zoom(true);
     EXPECT_LT(Zoom(), first * 0.7f);
-    EXPECT_FALSE(SceneItems::selectedItem);
+    EXPECT_FALSE(SceneItems::Live().selectedItem);
     for (const auto [in, limit] : {std::pair(true, 4.f), {false, 22.f}}) {
         for (int times = 0; times < 5; ++times) zoom(in);
         driver.Wait(3);
@@ -136,7 +136,7 @@ TEST_P(BaseGestures, ANewBuildingStartsInSightAndGoesWhereItIsLeft) {
     driver.Resize(1024, 600);
     Enter();
     for (const char* button : {"#Shop", "#ShopBuildings", "#Zodev Tree"}) Choose(button);
-    const Item preview = SceneItems::previewedItem;
+    const Item preview = SceneItems::Live().previewedItem;
     ASSERT_TRUE(preview);
     ExpectInSight(*preview, "at first");
     Snapshot(GetParam() == Driver::Device::Mouse ? "placing-new" : "placing-new-touch");
@@ -163,14 +163,14 @@ TEST_P(BaseGestures, OneTapCollectsEveryMineOfItsKind) {
     Enter();
     driver.TapCell(15, 23);
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1042);
-    EXPECT_EQ(SceneItems::GetResourcesToBeCollected(Common::Resource::Elixir), 7);
+    EXPECT_EQ(SceneItems::Live().GetResourcesToBeCollected(Common::Resource::Elixir), 7);
 }
 
 TEST_P(BaseGestures, WallsAreBuiltInARowAndTurnedAsOne) {
     Arrange(3, {{.itemId = WallId, .posX = 14, .posZ = 26}});
     Enter();
     driver.TapCell(14, 26);
-    ASSERT_TRUE(SceneItems::AttemptAddItem(WallId, false));
+    ASSERT_TRUE(SceneItems::Live().AttemptAddItem(WallId, false));
     driver.Wait(1.5f);
     driver.DragCell(15, 26, 14, 25);
     for (const char* button : {"#Add", "Got it!", "#Add", "#Add"}) Choose(button);
@@ -238,7 +238,7 @@ TEST_P(BaseSights, LoadWholeAndShowNearAndFar) {
     Enter();
     SceneTimeManager::AdvanceGameClock(60);
     EXPECT_EQ(SavedBase().at("buildings").size(), stored);
-    EXPECT_EQ(SceneItems::itemInstances.Count(), stored + 2) << "two more stand beside the grid";
+    EXPECT_EQ(SceneItems::Live().itemInstances.Count(), stored + 2) << "two more stand beside the grid";
     Snapshot(name);
     for (const auto [view, size] : {std::pair("-near", 6.f), {"-far", 22.f}}) {
         CameraManager::ZoomOnPosition({22, 0, 22}, size, 0, true);

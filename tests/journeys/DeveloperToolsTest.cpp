@@ -34,7 +34,7 @@ protected:
 
     /// Selects the Vizidu Vuzi and presses "l", and tells its level afterwards.
     int UpgradeByKey() {
-        const Item hall = SceneItems::GetViziduVuzi();
+        const Item hall = SceneItems::Live().GetViziduVuzi();
         Select(hall);
         driver.Key("L");
         driver.Wait(0.5f);
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(DeveloperTools, WorkInDebugModeAndTheServerTakesADevelopersLevel) {
     PlayAs(true, true);
-    const int before = SceneItems::GetViziduVuzi()->GetLevel();
+    const int before = SceneItems::Live().GetViziduVuzi()->GetLevel();
     EXPECT_EQ(UpgradeByKey(), before + 1) << "a forced upgrade finishes at once";
     SaveLevel("1");
     Snapshots("developer-tools", 600);
@@ -87,13 +87,13 @@ TEST_F(DeveloperTools, AnOrdinaryPlayersLevelIsRefused) {
 TEST_F(DeveloperTools, AreAbsentOutsideDebugMode) {
     PlayAs(true, false);
     EXPECT_FALSE(driver.Shows("#DevToolsToggle"));
-    const int before = SceneItems::GetViziduVuzi()->GetLevel();
+    const int before = SceneItems::Live().GetViziduVuzi()->GetLevel();
     EXPECT_EQ(UpgradeByKey(), before) << "the key does nothing";
 }
 
 TEST_F(DeveloperTools, TheDefenceTesterTurnsItsDefenceOnTheFigmentAfterTwoSeconds) {
     PlayAs(true, true);
-    const std::size_t onTheBase = SceneItems::itemInstances.Values().size();
+    const std::size_t onTheBase = SceneItems::Live().itemInstances.Values().size();
     driver.Tap("#DevToolsToggle");
     driver.Tap("#TestDefence");
     driver.Wait(1.5f);
@@ -122,7 +122,7 @@ TEST_F(DeveloperTools, TheDefenceTesterTurnsItsDefenceOnTheFigmentAfterTwoSecond
     driver.Tap("#TestDefence");
     driver.Wait(0.5f);
     EXPECT_FALSE(Tester());
-    EXPECT_EQ(SceneItems::itemInstances.Values().size(), onTheBase) << "the defence goes with the test";
+    EXPECT_EQ(SceneItems::Live().itemInstances.Values().size(), onTheBase) << "the defence goes with the test";
     for (const ItemData& building : DataBaseManager::GetSceneData()->buildings)
         EXPECT_NE(building.instanceId, defence) << "the own base never held it";
 }
@@ -168,11 +168,11 @@ TEST_F(DeveloperTools, ThePathOverlayShowsWhatTheSearchLookedAtOnTheWayToTheSele
     driver.Wait(0.2f);
     EXPECT_TRUE(paths->Cards().empty()) << "nothing selected, nothing to show";
 
-    const Item hall = SceneItems::GetViziduVuzi();
+    const Item hall = SceneItems::Live().GetViziduVuzi();
     Select(hall);
     driver.Wait(0.2f);
     ASSERT_FALSE(paths->Cards().empty());
-    const Vector3 from = SceneManager::AvatarInstance->GetPosition();
+    const Vector3 from = SceneManager::instance->AvatarInstance->GetPosition();
     const auto expected =
         GroundManager::instance->GetPath({float(int(from.x)), 0, float(int(from.z))}, hall->GetPosition(), true);
     int onTheWay = 0;
@@ -198,12 +198,12 @@ TEST_F(DeveloperTools, BuildingFreelyLiftsTheLimitsUntilItIsSwitchedOff) {
     driver.Tap("#DevToolsToggle");
     driver.Tap("#LevelBuilderMode");
     driver.Tap("#DevToolsToggle");
-    EXPECT_TRUE(SceneManager::isLevelBuilder);
-    Select(SceneItems::GetViziduVuzi());
+    EXPECT_TRUE(SceneManager::instance->isLevelBuilder);
+    Select(SceneItems::Live().GetViziduVuzi());
     EXPECT_TRUE(driver.Shows("#Remove")) << "the level builder may take anything away";
     Snapshots("level-builder", 600);
 
     driver.Tap("#DevToolsToggle");
     driver.Tap("#LevelBuilderMode");
-    EXPECT_FALSE(SceneManager::isLevelBuilder);
+    EXPECT_FALSE(SceneManager::instance->isLevelBuilder);
 }

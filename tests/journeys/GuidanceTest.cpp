@@ -30,7 +30,7 @@ protected:
     }
 
     bool PointsAtAnything() {
-        return driver.Shows("#Arrow") || std::ranges::any_of(SceneItems::itemInstances.Values(),
+        return driver.Shows("#Arrow") || std::ranges::any_of(SceneItems::Live().itemInstances.Values(),
                                                              [](const Item& item) { return item->highlighted; });
     }
 

@@ -41,10 +41,10 @@ protected:
     void OpenHub() {
         driver.UntilGone("#Toast", 10);
         // The hub stands beyond the far edge of the grid.
-        const Vector3 hub = SceneItems::heroHub->GetCenterPosition();
+        const Vector3 hub = SceneItems::Live().heroHub->GetCenterPosition();
         for (int drag = 0; drag < 6 && !WellInView(hub); ++drag) driver.Drag({960, 300}, {1160, 800});
         driver.Wait(0.5f);
-        Select(SceneItems::heroHub);
+        Select(SceneItems::Live().heroHub);
         Press("#Hero");
         driver.Until("#HeroWindow", 2);
         driver.Wait(1.5f);

@@ -33,7 +33,7 @@ protected:
         driver.TapAt(driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f));
         driver.Until("#ItemOptionsWindow", 1);
         driver.Wait(0.8f);
-        ASSERT_EQ(SceneItems::selectedItem, item);
+        ASSERT_EQ(SceneItems::Live().selectedItem, item);
     }
 
     /// Points of this fortnight, stored beside the running server.

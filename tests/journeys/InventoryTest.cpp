@@ -36,7 +36,7 @@ TEST_F(Inventory, ACostumeASkinAndAWorldShowOnTheBaseAndStay) {
     Enter();
     Give({"Amara Costume", "Kenji Head", "Twirl", "Purple Vizidu Vuzi", "Rainbow Vizidu Vuzi", "Ice Zodev Tree",
           "Candy Vale", "Autumn Wood"});
-    const auto plainAvatar = TextureOf(SceneManager::AvatarInstance);
+    const auto plainAvatar = TextureOf(SceneManager::instance->AvatarInstance);
     Press("#Rewards");
     Press("Amara Costume");
     Press("#Equip");
@@ -62,13 +62,13 @@ TEST_F(Inventory, ACostumeASkinAndAWorldShowOnTheBaseAndStay) {
     Snapshots("inventory-worlds");
     Press("#RewardsMenuWindow/Close");
     Snapshot("dressed-base");
-    const auto dressedAvatar = TextureOf(SceneManager::AvatarInstance);
+    const auto dressedAvatar = TextureOf(SceneManager::instance->AvatarInstance);
     const auto dressedHall = TextureOf(Find(ViziduVuziId));
     EXPECT_NE(dressedAvatar, plainAvatar);
     EXPECT_NE(dressedHall, "");
 
     SignInAgain();
-    EXPECT_EQ(TextureOf(SceneManager::AvatarInstance), dressedAvatar);
+    EXPECT_EQ(TextureOf(SceneManager::instance->AvatarInstance), dressedAvatar);
     EXPECT_EQ(TextureOf(Find(ViziduVuziId)), dressedHall);
     EXPECT_EQ(Find(ViziduVuziId)->spineSkin, "3");
     EXPECT_EQ(DataBaseManager::GetBackgroundId(), 1);

@@ -56,11 +56,11 @@ TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
     Press("#Done");
     EXPECT_TRUE(driver.Shows("#ItemOptionsWindow"));
 
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     Select(Find(HatchId));
     EXPECT_LT(driver.Locate("#Train").y, 540) << "the bar makes way for an item that is low on the screen";
     Snapshot("options-top");
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
 
     Select(Find(GrumbolId));
     Press("#Info");
@@ -69,7 +69,7 @@ TEST_F(ItemOptions, EachItemOffersWhatFitsIt) {
     Snapshots("info");
     Press("#Close");
 
-    SceneItems::SelectBaseItem(SceneItems::petInstances.Values().at(0), true);
+    SceneItems::Live().SelectBaseItem(SceneItems::Live().petInstances.Values().at(0), true);
     driver.Wait(0.5f);
     Press("#Info");
     driver.Wait(0.5f);
@@ -98,7 +98,7 @@ TEST_F(ItemOptions, TheSelectedNameComesDownOutOfTheCountersAlongTheTop) {
         driver.Drag(from, from + Vector2{counter.x - foot.x, counter.y + 150 - foot.y});
     }
     driver.Wait(0.5f);
-    ASSERT_EQ(SceneItems::selectedItem, tree);
+    ASSERT_EQ(SceneItems::Live().selectedItem, tree);
     ASSERT_NEAR(driver.LocateCell(middle.x - 0.5f, middle.z - 0.5f).y, counter.y + 170, 40);
 
     const Ref<Camera> camera = Camera::Main();
@@ -120,7 +120,7 @@ TEST_F(ItemOptions, TheBarStandsByItsItemAndFollowsItThroughADrag) {
         const Vector2 from = foot() + Vector2{0, 40};
         driver.Drag(from, from + by);
         driver.Wait(0.5f);
-        ASSERT_EQ(SceneItems::selectedItem, tree);
+        ASSERT_EQ(SceneItems::Live().selectedItem, tree);
     };
     ASSERT_GT(foot().y, 520);
     EXPECT_LT(driver.Locate("#Upgrade").y, foot().y) << "above an item that is low on the screen";
@@ -224,7 +224,7 @@ TEST_F(ItemOptions, APriceBeyondTheStoragesLeadsToBuildingOneAndThenToUpgradingI
     EXPECT_EQ(driver.TextOf("#Message"), "Build another Zodev Storage to hold more Zodev!");
     Press("#Action");
     EXPECT_TRUE(driver.Shows("#Shop/Arrow"));
-    SceneItems::AttemptAddItem(ZodevStorageId, false);
+    SceneItems::Live().AttemptAddItem(ZodevStorageId, false);
     driver.Wait(1.2f);
     EXPECT_TRUE(driver.Shows("#Add/Arrow"));
     EXPECT_FALSE(driver.Shows("#Remove"));
@@ -269,10 +269,10 @@ TEST_F(ItemOptions, WallsAreLaidUntilTheGoldRunsOutAlsoAcrossTheFirstHint) {
     stock.erase("queues");
     Arrange(1, {}, stock);
     Enter();
-    SceneItems::AttemptAddItem(WallId, false);
+    SceneItems::Live().AttemptAddItem(WallId, false);
     driver.Wait(1.2f);
     Snapshot("placing");
-    const Vector3 free = SceneItems::previewedItem->GetPosition();
+    const Vector3 free = SceneItems::Live().previewedItem->GetPosition();
     driver.DragCell(int(free.x), int(free.z), 21, 21);
     EXPECT_FALSE(driver.IsEnabled("#Add"));
     driver.DragCell(21, 21, int(free.x), int(free.z));
@@ -280,7 +280,7 @@ TEST_F(ItemOptions, WallsAreLaidUntilTheGoldRunsOutAlsoAcrossTheFirstHint) {
     Press("#Done");
     Press("#Add");
     EXPECT_TRUE(driver.Shows("You do not have enough zodev to build another wall!"));
-    EXPECT_FALSE(SceneItems::previewedItem);
+    EXPECT_FALSE(SceneItems::Live().previewedItem);
     EXPECT_THAT(Saved(WallId), SizeIs(2));
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 10);
 }
@@ -294,7 +294,7 @@ TEST_F(ItemOptions, ARowUpgradeLeavesAWallAtItsLastLevelAlone) {
     EXPECT_TRUE(driver.Shows("#Rotate"));
     EXPECT_EQ(driver.TextOf("#Upgrade/Price"), std::to_string(price));
     Press("#Upgrade");
-    EXPECT_THAT(SceneItems::selectedWalls, IsEmpty());
+    EXPECT_THAT(SceneItems::Live().selectedWalls, IsEmpty());
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000 - price);
     std::vector<int> levels;
     for (const Json& wall : Saved(WallId)) levels.push_back(wall.at("level"));
@@ -310,7 +310,7 @@ TEST_F(ItemOptions, ARowIsRefusedForOneWallTooHighOrForItsPrice) {
     driver.Until("A wall in this row cannot be upgraded yet!", 1);
 
     BaseCounters().townHallLvl = 3;
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     Select(Find(WallId));
     Press("#SelectRow");
     Press("#Upgrade");
@@ -336,7 +336,7 @@ TEST_F(ItemOptions, TheSkinChooserListsLooksOrWorldsAndLetsGoOfARow) {
     Press("#Skins");
     Snapshot("chooser-wall");
     Press("#Close");
-    EXPECT_THAT(SceneItems::selectedWalls, IsEmpty());
+    EXPECT_THAT(SceneItems::Live().selectedWalls, IsEmpty());
 }
 
 TEST_F(ItemOptions, TeleportPetsAndSkinsOpenOnlyOnceTheThirdLevelIsFinished) {
@@ -352,7 +352,7 @@ TEST_F(ItemOptions, TeleportPetsAndSkinsOpenOnlyOnceTheThirdLevelIsFinished) {
     driver.Until("Unlock Teleport at Vizidu Vuzi Level 3!", 1);
     EXPECT_FALSE(driver.Shows("#ChooseSkinWindow"));
     Snapshot("options-gated");
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
 
     // Loaded while the third level is still being built.
     Find(ViziduVuziId)->UpgradeBuildingLevel();
@@ -365,7 +365,7 @@ TEST_F(ItemOptions, TeleportPetsAndSkinsOpenOnlyOnceTheThirdLevelIsFinished) {
     expectLocked(true);
     driver.MoveTo(driver.Locate("#Pets"));
     driver.Until("Unlock Pets at Vizidu Vuzi Level 3!", 1);
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
 
     SceneTimeManager::AdvanceGameClock(6000);
     driver.Wait(1);
@@ -385,8 +385,8 @@ TEST_F(ItemOptions, ADecorationGoesToTheInventoryAndComesBackForNothing) {
 
     for (const char* button : {"#Remove", "#Add"}) {
         EXPECT_THAT(inventory, SizeIs(owned + 1));
-        SceneItems::decorationRewardIndex = int(owned);
-        SceneItems::AttemptAddItem(FlowerBed, true);
+        SceneItems::Live().decorationRewardIndex = int(owned);
+        SceneItems::Live().AttemptAddItem(FlowerBed, true);
         driver.Wait(1.2f);
         Press(button);
     }
@@ -408,6 +408,6 @@ TEST_F(ItemOptions, EveryTappedBuildingSquashes) {
         EXPECT_EQ(item->SpineRenderer->CurrentSkeleton().CurrentAnimation(), "tap") << id;
         driver.Wait(0.5f);
         EXPECT_NE(item->SpineRenderer->CurrentSkeleton().CurrentAnimation(), "tap") << id << " springs back";
-        SceneItems::DeselectSelected();
+        SceneItems::Live().DeselectSelected();
     }
 }

@@ -16,7 +16,7 @@ namespace {
 class MainRoad : public HudJourney {
 protected:
     static Item At(Vector3 cell) {
-        for (const Item& item : SceneItems::itemInstances.Values())
+        for (const Item& item : SceneItems::Live().itemInstances.Values())
             if (item->GetPosition() == cell) return item;
         throw Driver::Failure(fmt::format("nothing stands at {}, {}", cell.x, cell.z));
     }
@@ -33,7 +33,7 @@ protected:
         Press("#ShopBuildings");
         Press("#" + building);
         driver.Wait(1);
-        const Vector3 site = SceneItems::previewedItem->GetPosition();
+        const Vector3 site = SceneItems::Live().previewedItem->GetPosition();
         Press("#Add");
         return site;
     }

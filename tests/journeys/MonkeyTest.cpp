@@ -106,7 +106,7 @@ private:
         const Json before = StoredBase();
         Reload();
         ASSERT_TRUE(ReturnToBase());
-        EXPECT_EQ(SceneItems::GetViziduVuzi()->level, halls.front().at("level"));
+        EXPECT_EQ(SceneItems::Live().GetViziduVuzi()->level, halls.front().at("level"));
         Pupil pupil(driver);
         pupil.Open();
         pupil.Answer();

@@ -9,7 +9,7 @@ namespace {
 class Pets : public RewardJourney {
 protected:
     void OpenPets() {
-        Select(SceneItems::GetViziduVuzi());
+        Select(SceneItems::Live().GetViziduVuzi());
         Press("#Pets");
         driver.Until("#PetsWindowPrefab", 3);
     }

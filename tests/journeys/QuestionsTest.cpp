@@ -122,7 +122,7 @@ TEST_F(Reading, TheDebugClockShowsTheBuildersAndLeadsToAQuestion) {
     ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
     SignIn();
     pupil.Read(2);
-    SceneItems::GetViziduVuzi()->UpgradeBuildingLevel();
+    SceneItems::Live().GetViziduVuzi()->UpgradeBuildingLevel();
     Scene::sceneData->shieldMins = 30;
     driver.Tap("#DebugClock");
     driver.Wait(1.5f);

@@ -171,7 +171,7 @@ TEST_F(RewardBoxes, TheDayBoxStaysOnTheBaseUntilItHasGivenItsReward) {
     AwaitRefusal("it is still yours");
     ASSERT_THAT(Saved(Constants::dayBoxId), testing::SizeIs(1));
 
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     Select(Find(Constants::dayBoxId));
     Press("#Open");
     driver.Until("Amara Head");

@@ -38,7 +38,7 @@ protected:
         Press(card);
         ASSERT_TRUE(driver.Shows("#HelpfulAlertWindow/Action")) << card;
         EXPECT_TRUE(driver.Shows(reason)) << driver.TextOf("#Message") << " / " << driver.TextOf("#Directions");
-        EXPECT_FALSE(SceneItems::previewedItem);
+        EXPECT_FALSE(SceneItems::Live().previewedItem);
         driver.UntilGone("#HelpfulAlertWindow");
         EXPECT_TRUE(driver.Shows("#ShopWindow"));
     }
@@ -335,7 +335,7 @@ TEST_F(Shop, TheFirstPetIsFreeAndTheNextCostsVUviro) {
     Buy("Hoot");
     EXPECT_EQ(Balance(), 0);
     EXPECT_EQ(StoredBase().at("petProgress").size(), 2u);
-    EXPECT_EQ(SceneItems::petInstances.Values().size(), 2u);
+    EXPECT_EQ(SceneItems::Live().petInstances.Values().size(), 2u);
     driver.UntilGone("Congratulations");
     Snapshots("shop-pets");
     Press("#Frost");

@@ -135,7 +135,7 @@ protected:
     }
 
     void Collect(int mineId) {
-        const auto mine = SceneItems::FindOneItemById(mineId);
+        const auto mine = SceneItems::Live().FindOneItemById(mineId);
         if (!mine) throw Driver::Failure(fmt::format("no mine {}", mineId));
         const Vector3 centre = mine->GetCenterPosition();
         // On a small screen the child first drags the mine into view, above the guide's box.
@@ -175,7 +175,7 @@ protected:
 
     /// The mine and the bubble above it stand whole on the screen, below the counters and above the guide's box.
     void ExpectInSightAboveTheBox(int mineId) {
-        const auto mine = SceneItems::FindOneItemById(mineId);
+        const auto mine = SceneItems::Live().FindOneItemById(mineId);
         ASSERT_TRUE(mine);
         const Rect drawn = DrawnRect(*mine);
         const float boxTop = ScreenRectOf("DialogBox").y;
@@ -379,7 +379,7 @@ protected:
                                                 {"ArmyTab", "Figment Pool", TutorialUtilities::FigmentPoolId},
                                                 {"DefensesTab", "Grumbol", TutorialUtilities::GrumbolId}}) {
             // A child who comes back to the step finds what was placed before.
-            const bool placedNow = !SceneItems::CountItems(id);
+            const bool placedNow = !SceneItems::Live().CountItems(id);
             if (placedNow) {
                 BuyAndPlace(tab, building, shot(building));
                 EXPECT_TRUE(driver.Shows("#Read/Arrow")) << "reading builds the " << building;
@@ -392,7 +392,7 @@ protected:
                 driver.Wait(1);
                 OpenChests();
             }
-            if (placedNow && !SceneItems::CountItems(TutorialUtilities::GrumbolId)) {
+            if (placedNow && !SceneItems::Live().CountItems(TutorialUtilities::GrumbolId)) {
                 EXPECT_FALSE(driver.Shows("#Read/Arrow")) << building;
                 EXPECT_TRUE(driver.Shows("#Shop/Arrow"))
                     << "the shop holds what is still missing after the " << building;
@@ -435,7 +435,7 @@ protected:
     /// The troop ids of the pets that walk on the base.
     static std::vector<int> PetsOnTheBase() {
         std::map<int, int> pets;
-        for (const auto* registry : {&SceneItems::troopInstances, &SceneItems::petInstances})
+        for (const auto* registry : {&SceneItems::Live().troopInstances, &SceneItems::Live().petInstances})
             for (const auto& unit : registry->Values())
                 if (unit && Items::IsHero(unit->fullTroopData->id) && unit->fullTroopData->id != Constants::avatarId)
                     pets[unit->instanceId] = unit->fullTroopData->id;
@@ -475,7 +475,7 @@ protected:
     }
 
     static Ref<BaseItemScript> PetOnTheBase(int id) {
-        for (const auto* registry : {&SceneItems::troopInstances, &SceneItems::petInstances})
+        for (const auto* registry : {&SceneItems::Live().troopInstances, &SceneItems::Live().petInstances})
             for (const auto& unit : registry->Values())
                 if (unit && unit->fullTroopData && unit->fullTroopData->id == id) return unit;
         return {};
@@ -535,10 +535,10 @@ protected:
         const auto hatchInSight = [this](const std::string& line) {
             EXPECT_FALSE(driver.Shows("#Toast")) << "a notice lies over the base at: " << line;
             if (line.find("Tap the Hatch") != std::string::npos)
-                ExpectInSight(SceneItems::FindOneItemById(TutorialUtilities::HatchId), line);
+                ExpectInSight(SceneItems::Live().FindOneItemById(TutorialUtilities::HatchId), line);
         };
         TapThroughDialogue(shot("guide"), hatchInSight);
-        const auto well = SceneItems::FindOneItemById(TutorialUtilities::RidiravurevWellId);
+        const auto well = SceneItems::Live().FindOneItemById(TutorialUtilities::RidiravurevWellId);
         const auto wellPointedAt = [&well] { return well && well->highlighted; };
         // The camera goes to the Hatch before the third talk.
         (void)driver.WaitUntil([&] { return Speaking() || GuidanceCounts() || wellPointedAt(); }, 5);
@@ -568,7 +568,7 @@ protected:
         if (!shot.empty()) Show(shot);
         EXPECT_TRUE(driver.Shows("Place Figments!"));
         std::vector<Ref<Object>> marks;
-        for (const auto& effect : SceneManager::ParticlesContainer->Children())
+        for (const auto& effect : SceneManager::instance->ParticlesContainer->Children())
             if (effect->Name() == "effects/tap") marks.push_back(effect);
         EXPECT_EQ(marks.size(), 3u) << "each of the three places is marked";
         for (const auto& mark : marks) {
@@ -709,7 +709,8 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
                 testing::AllOf(testing::HasSubstr(total), testing::EndsWith("First Harvest, Drop by Drop")));
     driver.Tap("#AchievementWindow/Close");
     EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1) << "the base is the one the tutorial built";
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 1)
+        << "the base is the one the tutorial built";
     // The season's tier that the answers of the tutorial reached is told now, and its notice and the points banner
     // take turns or stand apart.
     for (int look = 0; look < 80 && !driver.Shows("Season Tier 1 Achieved!"); ++look) {
@@ -733,7 +734,8 @@ TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItB
         AwaitBase();
         ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); })) << "a new child meets the guide";
         EXPECT_EQ(TutorialView::CurrentStep(), 1);
-        EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the default base, with no Taleweaver";
+        EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 0)
+            << "the default base, with no Taleweaver";
         TapThroughDialogue();
         ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 2; }));
         PlayStepTwo();
@@ -747,7 +749,7 @@ TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItB
         EXPECT_THAT(StepsSent(), testing::ElementsAre(2, 3, 4, 5, 6, 7, -1));
         for (const int id : {TutorialUtilities::TaleweaverId, TutorialUtilities::HatchId, TutorialUtilities::GrumbolId,
                              TutorialUtilities::FigmentPoolId})
-            EXPECT_EQ(SceneItems::CountItems(id), 1) << id << " is on the base that the tutorial built";
+            EXPECT_EQ(SceneItems::Live().CountItems(id), 1) << id << " is on the base that the tutorial built";
         const Json built = Summary().at("buildings");
         driver.Quit();
         // The server keeps that base; the decorations at the grid's edge are placed anew at each load.
@@ -776,7 +778,7 @@ TEST_F(Tutorial, TheTaleweaverGoesWhereTheChildLeavesItWhileTheViewStillGlides) 
     Collect(TutorialUtilities::RidiravurevWellId);
     TapThroughDialogue();
     for (const char* button : {"#Shop", "#ShopBuildings", "#Taleweaver"}) driver.Tap(button);
-    const Ref<BaseItemScript> preview = SceneItems::previewedItem;
+    const Ref<BaseItemScript> preview = SceneItems::Live().previewedItem;
     ASSERT_TRUE(preview);
     // The view glides in on the middle of the base while the guide speaks; the child does not wait for it.
     const Vector3 from = preview->GetPosition(), to = from + Vector3{-3, 0, 2};
@@ -787,7 +789,7 @@ TEST_F(Tutorial, TheTaleweaverGoesWhereTheChildLeavesItWhileTheViewStillGlides) 
     Show("tutorial-taleweaver-dragged");
     TapThroughDialogue();
     driver.Tap("#Add");
-    const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId);
+    const auto hut = SceneItems::Live().FindOneItemById(TutorialUtilities::TaleweaverId);
     ASSERT_TRUE(hut);
     EXPECT_EQ(hut->GetPosition(), to);
 }
@@ -852,7 +854,7 @@ TEST_F(Tutorial, AChildKilledWhileCollectingStartsTheSecondStepAgainWithEmptyMin
     ComeBackToTheTutorialAt(2);
     driver.Wait(0.5f);
     for (const int mine : {TutorialUtilities::ZodevTreeId, TutorialUtilities::RidiravurevWellId})
-        EXPECT_EQ(SceneItems::FindOneItemById(mine)->resourcesToCollect, 0) << mine;
+        EXPECT_EQ(SceneItems::Live().FindOneItemById(mine)->resourcesToCollect, 0) << mine;
     PlayStepTwo();
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 3; }));
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 3);
@@ -869,12 +871,12 @@ TEST_F(Tutorial, AChildKilledAfterPlacingTheTaleweaverPlacesItAgain) {
     }
     ComeBackToTheTutorialAt(3);
     driver.Wait(0.5f);
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 0) << "the Taleweaver is placed again";
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 0) << "the Taleweaver is placed again";
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 500);
     EXPECT_EQ(Session::Read<SceneState>().goldStorageCapacity, 2500);
     PlayStepThree();
     ASSERT_TRUE(driver.WaitUntil([] { return TutorialView::CurrentStep() == 4; }));
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 1);
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], 4);
 }
 
@@ -943,9 +945,9 @@ TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest
     PlayStepFive();
     PlayStepsSixAndSeven();
     AwaitOrdinaryBase();
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::HatchId), 1) << "the Hatch is not bought twice";
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::FigmentPoolId), 1);
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::GrumbolId), 1);
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::HatchId), 1) << "the Hatch is not bought twice";
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::FigmentPoolId), 1);
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::GrumbolId), 1);
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
 }
 
@@ -1000,7 +1002,7 @@ TEST_F(Tutorial, AChildWhoseSessionEndsLeavesNothingOfTheTutorialToTheNextNewcom
 TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
     JoinTheExperiment();
     EXPECT_TRUE(TutorialView::FinishedPartOne());
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 1);
     Show("tutorial-experimental-pet");
     ChooseTheFirstPet();
     EXPECT_THAT(StepsSent(), testing::ElementsAre(-1));
@@ -1008,7 +1010,7 @@ TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved
     ASSERT_EQ(base.at("petProgress").size(), 1u);
     EXPECT_EQ(base.at("petProgress")[0].at("id"), 12);
     EXPECT_EQ(base.at("resources").at("gold"), 500) << "the base held 1000";
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 1);
 }
 
 TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildHasTheirOwn) {
@@ -1030,10 +1032,12 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
         }
         for (const bool first : {true, false}) {
             UIManager::CloseAllMenus();
-            const Vector3 hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId)->GetCenterPosition();
+            const Vector3 hut =
+                SceneItems::Live().FindOneItemById(TutorialUtilities::TaleweaverId)->GetCenterPosition();
             driver.TapAt(ScreenOfCell(hut.x, hut.z));
             driver.Wait(0.5f);
-            ASSERT_EQ(SceneItems::selectedItem, SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId));
+            ASSERT_EQ(SceneItems::Live().selectedItem,
+                      SceneItems::Live().FindOneItemById(TutorialUtilities::TaleweaverId));
             EXPECT_EQ(driver.Shows("#IntroductoryDialogWindow"), first && inExperiment) << name;
             if (driver.Shows("#IntroductoryDialogWindow")) {
                 EXPECT_THAT(driver.TextOf("#Content"), HasSubstr("Taleweaver"));
@@ -1041,7 +1045,7 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
                 driver.Tap("Got it!");
                 EXPECT_TRUE(driver.Shows("#ItemOptionsWindow")) << "the building's options come back";
             }
-            SceneItems::DeselectSelected();
+            SceneItems::Live().DeselectSelected();
             driver.Wait(0.5f);
         }
         UIManager::CloseAllMenus();
@@ -1072,14 +1076,14 @@ TEST_F(Tutorial, AfterTheShopsIntroductionTheBaseStillTakesTapsDragsAndTheWheel)
     driver.Wait(0.5f);
     EXPECT_FALSE(UIManager::menuOpen);
 
-    const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId);
+    const auto hut = SceneItems::Live().FindOneItemById(TutorialUtilities::TaleweaverId);
     const Vector3 centre = hut->GetCenterPosition();
     driver.TapAt(ScreenOfCell(centre.x, centre.z));
     driver.Wait(0.5f);
-    EXPECT_EQ(SceneItems::selectedItem, hut) << "a tap selects a building";
+    EXPECT_EQ(SceneItems::Live().selectedItem, hut) << "a tap selects a building";
     driver.Tap("Got it!");
     driver.Wait(0.5f);
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     driver.Wait(0.5f);
 
     const Camera& camera = *Camera::Main();
@@ -1153,7 +1157,7 @@ TEST_F(TutorialBattle, AChildGrowsFigmentsWinsTheFirstChallengeAndPutsOnThePrize
     const auto expectTheTutorialsBase = [] {
         for (const int id : {TutorialUtilities::TaleweaverId, TutorialUtilities::HatchId, TutorialUtilities::GrumbolId,
                              TutorialUtilities::FigmentPoolId})
-            EXPECT_EQ(SceneItems::CountItems(id), 1) << id;
+            EXPECT_EQ(SceneItems::Live().CountItems(id), 1) << id;
     };
     if (InFirstRun()) {
         EnterAtStepSix();
@@ -1473,7 +1477,7 @@ TEST_P(TutorialMonkey, LeavesATutorialThatTheScriptedPlayerFinishes) {
         AwaitOrdinaryBase();
     }
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
-    EXPECT_EQ(SceneItems::CountItems(TutorialUtilities::TaleweaverId), 1);
+    EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachStep, TutorialMonkey, testing::Range(1, 8),

@@ -50,7 +50,7 @@ TEST_F(Economy, AGrantedAttackKeepsTheWaitForTheNext) {
 TEST_F(Economy, AnUpgradedHallUnlocksItsLevelWhenItIsFinished) {
     Enter();
     const int wallsBefore = Session::Read<SceneState>().GetMaxBuildingAllowed(WallId);
-    const Item hall = SceneItems::GetViziduVuzi();
+    const Item hall = SceneItems::Live().GetViziduVuzi();
     hall->UpgradeBuildingLevel();
     SceneTimeManager::AdvanceGameClock(hall->buildPointsRemaining - 1);
     EXPECT_EQ(Session::Read<SceneState>().featureGateTownHallLvl, 1);
@@ -126,8 +126,8 @@ TEST_F(Economy, OnlyTheFirstLimitThatIsReachedIsShownAndWallsNeedNoRoom) {
     const std::string messages[] = {"All Taleweavers are busy!", Constants::maxBuildingsMsg,
                                     Constants::maxKeyBuildingsMsg, "Answer questions now!"};
     const auto refused = [&](int itemId, const std::string& words) {
-        EXPECT_FALSE(SceneItems::AttemptAddItem(itemId, false)) << words;
-        EXPECT_FALSE(SceneItems::previewedItem) << words;
+        EXPECT_FALSE(SceneItems::Live().AttemptAddItem(itemId, false)) << words;
+        EXPECT_FALSE(SceneItems::Live().previewedItem) << words;
         driver.Until(words);
         for (const std::string& other : messages) EXPECT_EQ(driver.Shows(other), other == words) << other;
         UIManager::CloseAllWindows();
@@ -149,8 +149,8 @@ TEST_F(Economy, OnlyTheFirstLimitThatIsReachedIsShownAndWallsNeedNoRoom) {
     SceneTimeManager::AdvanceGameClock(60'000);
     for (const Resource resource : {Resource::Gold, Resource::Elixir}) SceneManager::CollectResource(resource, INT_MAX);
     ASSERT_TRUE(driver.WaitUntil([] { return bool(SceneManager::GetFreeBuilder()); }));
-    EXPECT_TRUE(SceneItems::AttemptAddItem(WallId, false));
-    SceneItems::DeselectSelected();
+    EXPECT_TRUE(SceneItems::Live().AttemptAddItem(WallId, false));
+    SceneItems::Live().DeselectSelected();
     refused(ZodevTreeId, Constants::maxBuildingsMsg);
 
     --BaseCounters().totalBuildingCount;
@@ -166,11 +166,11 @@ TEST_F(Economy, AGiftedDecorationThatIsNotPlacedMakesNothingElseFree) {
     SceneManager::CollectResource(Resource::Gold, -10'000);
     const ItemsCollection::Configuration price{.buildCost = 1};
 
-    ASSERT_TRUE(SceneItems::AttemptAddItem(FlowerBed, true));
-    SceneItems::DeselectSelected();
-    EXPECT_FALSE(SceneItems::previewedItem);
-    EXPECT_FALSE(SceneItems::HasEnoughResources(price));
+    ASSERT_TRUE(SceneItems::Live().AttemptAddItem(FlowerBed, true));
+    SceneItems::Live().DeselectSelected();
+    EXPECT_FALSE(SceneItems::Live().previewedItem);
+    EXPECT_FALSE(SceneItems::Live().HasEnoughResources(price));
 
-    ASSERT_FALSE(SceneItems::AttemptAddItem(ViziduVuziId, true));
-    EXPECT_FALSE(SceneItems::HasEnoughResources(price));
+    ASSERT_FALSE(SceneItems::Live().AttemptAddItem(ViziduVuziId, true));
+    EXPECT_FALSE(SceneItems::Live().HasEnoughResources(price));
 }

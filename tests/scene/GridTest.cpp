@@ -31,7 +31,7 @@ struct Grid : BaseJourney {
 
     /// The wall in its way as it sets out, if any.
     Item WalkAcrossTheWalls(int troopId) {
-        const Item troop = SceneItems::AddTroop(troopId, "default", 8, 10);
+        const Item troop = SceneItems::Live().AddTroop(troopId, "default", 8, 10);
         bool arrived = false;
         troop->Walker->WalkToPosition({12, 0, 10}, [&] { arrived = true; });
         const Item wall = troop->Walker->GetNearestWallOnPath();
@@ -44,7 +44,7 @@ struct Grid : BaseJourney {
 TEST_F(Grid, ItKnowsWhatStandsWhereAndWhereThereIsRoom) {
     Arrange(5, {Wall(2, 4), Wall(5, 5), Wall(6, 5)});
     Enter();
-    const Item hall = SceneItems::GetViziduVuzi();
+    const Item hall = SceneItems::Live().GetViziduVuzi();
     EXPECT_EQ(Ground().GetItemInPosition({23, 0, 20}), hall);
     EXPECT_EQ(Ground().GetItemInPosition({2.5f, 0, 3.5f}), Find(WallId)) << "halves round to even";
     EXPECT_FALSE(Ground().GetItemInPosition({43.6f, 0, 0}));
@@ -94,7 +94,7 @@ TEST_F(Grid, ATroopGoesThroughALongWallUnlessItFlies) {
 
 TEST_F(Grid, ATroopOutsideItWalksToTheEdgeFirst) {
     EnterBattleWithWalls(0);
-    const Item troop = SceneItems::AddTroop(Ko, "default", -2, 20);
+    const Item troop = SceneItems::Live().AddTroop(Ko, "default", -2, 20);
     bool entered = false;
     troop->Walker->OnEnteredMap = [&] { entered = true; };
     troop->Walker->WalkToPosition({15, 0, 15});

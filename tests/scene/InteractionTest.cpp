@@ -28,11 +28,11 @@ TEST_F(Interaction, InAnAttackATapDeploysButNotBesideABuildingAndAPanDoesNot) {
     UIManager::ShowAttackOverlayWindow();
     driver.Wait(0.1f);
     GroundManager::instance->UpdateAllNodes();
-    SceneItems::selectedUnit = TroopData{.itemId = 1, .spineSkin = "default"};
+    SceneItems::Live().selectedUnit = TroopData{.itemId = 1, .spineSkin = "default"};
     const auto& deployed = AttackManager::instance->Record().troopPlacements;
 
     driver.TapCell(21, 21);
-    EXPECT_FALSE(SceneItems::selectedItem);
+    EXPECT_FALSE(SceneItems::Live().selectedItem);
     driver.TapCell(22, 19);
     driver.DragCell(26, 14, 28, 18);
     driver.Wait(0.2f);
@@ -69,7 +69,7 @@ TEST_F(Interaction, TheAvatarWalksToATap) {
     Enter();
     driver.TapCell(16, 26);
     driver.Wait(3);
-    EXPECT_LT(Distance(SceneManager::AvatarInstance->GetPosition(), {16.5f, 0, 26.5f}), 0.2f);
+    EXPECT_LT(Distance(SceneManager::instance->AvatarInstance->GetPosition(), {16.5f, 0, 26.5f}), 0.2f);
 }
 
 TEST_F(Interaction, TheWorldAskedForLastStaysAndIsStoredOnlyOnRequest) {
@@ -92,8 +92,8 @@ TEST_F(Interaction, TheWorldAskedForLastStaysAndIsStoredOnlyOnRequest) {
 TEST_F(Interaction, LoggingOutWhilePlacingSavesAndLeavesNothingForTheNextSignIn) {
     Enter();
     SceneManager::CollectResource(Common::Resource::Gold, 234);
-    const int items = SceneItems::itemInstances.Count();
-    ASSERT_TRUE(SceneItems::AttemptAddItem(3001, true));
+    const int items = SceneItems::Live().itemInstances.Count();
+    ASSERT_TRUE(SceneItems::Live().AttemptAddItem(3001, true));
     SceneManager::Logout(true);
     ASSERT_TRUE(driver.WaitUntil([] { return !SceneManager::instance; }));
     driver.Wait(1);
@@ -101,6 +101,6 @@ TEST_F(Interaction, LoggingOutWhilePlacingSavesAndLeavesNothingForTheNextSignIn)
     SceneItems::boxesNotPlaced = false;
     SignIn();
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1234);
-    EXPECT_EQ(SceneItems::itemInstances.Count(), items);
-    EXPECT_FALSE(SceneItems::decorationReward);
+    EXPECT_EQ(SceneItems::Live().itemInstances.Count(), items);
+    EXPECT_FALSE(SceneItems::Live().decorationReward);
 }

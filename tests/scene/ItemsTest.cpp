@@ -39,7 +39,7 @@ struct BaseItems : BaseJourney {
 
     /// Picks the item up and lets go with its corner on that cell.
     static void Carry(const Item& item, Vector3 to) {
-        if (!item->IsSelected()) SceneItems::SelectBaseItem(item, true);
+        if (!item->IsSelected()) SceneItems::Live().SelectBaseItem(item, true);
         item->OnItemDragStart(item->GetPosition());
         item->OnItemDrag(to);
         item->OnItemDragStop();
@@ -78,7 +78,7 @@ TEST_F(BaseItems, ATapOnTheBubbleCollectsAtAnyZoom) {
         EXPECT_EQ(tree->resourcesToCollect, 0);
         EXPECT_THAT(Labels(tree), IsSupersetOf({"+1,200", "Zodev Tree", "Level 1"}));
         UIManager::CloseAllMenus();
-        SceneItems::DeselectSelected();
+        SceneItems::Live().DeselectSelected();
         driver.Wait(4);
         EXPECT_THAT(Labels(tree), IsEmpty());
     }
@@ -93,7 +93,7 @@ TEST_F(BaseItems, AnUpgradeIsPaidOnceCountsDownInHoursAndEarnsTheOldLevelsExperi
     tree->UpgradeBuildingLevel();
     EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, elixir - tree->fullItemData->GetLevel(2).buildCost);
     EXPECT_EQ(tree->GetLevel(), 1);
-    EXPECT_FALSE(SceneItems::GetViziduVuzi()->CanUpgradeBuilding()) << "the only builder is busy";
+    EXPECT_FALSE(SceneItems::Live().GetViziduVuzi()->CanUpgradeBuilding()) << "the only builder is busy";
 
     tree->DecreaseBuildPoints(tree->buildPointsRemaining - 61);
     EXPECT_THAT(Labels(tree), ElementsAre("2"));
@@ -134,11 +134,11 @@ TEST_F(BaseItems, TheBuilderHammersRestsUntilTheClockMovesAndGoesHome) {
 TEST_F(BaseItems, NothingSavesTheBlockedCellThatABuildingHoversOver) {
     Arrange(2, {Tree});
     Enter();
-    const Item tree = Find(ZodevTreeId), hall = SceneItems::GetViziduVuzi();
+    const Item tree = Find(ZodevTreeId), hall = SceneItems::Live().GetViziduVuzi();
     Carry(tree, {21, 0, 21});
     ASSERT_EQ(tree->GetPositionX(), 21);
     SceneTimeManager::AdvanceGameClock(60);
-    SceneItems::CollectAllResources(Common::Resource::Gold);
+    SceneItems::Live().CollectAllResources(Common::Resource::Gold);
     tree->UpgradeBuildingLevel();
     GroundManager::instance->UpdateAllNodes();
     EXPECT_THAT(SavedCells(ZodevTreeId), ElementsAre(std::pair(15, 20)));
@@ -146,8 +146,8 @@ TEST_F(BaseItems, NothingSavesTheBlockedCellThatABuildingHoversOver) {
 
     // Something else takes its old place in the meantime.
     ItemData thicket{.itemId = smallObstacleId, .posX = 15, .posZ = 20};
-    SceneItems::AddItem(thicket, true, true);
-    SceneItems::DeselectSelected();
+    SceneItems::Live().AddItem(thicket, true, true);
+    SceneItems::Live().DeselectSelected();
     EXPECT_TRUE(tree->IsInPlaceablePosition());
     EXPECT_THAT(SavedCells(ZodevTreeId), ElementsAre(std::pair(tree->GetPositionX(), tree->GetPositionZ())));
 }
@@ -161,8 +161,8 @@ TEST_F(BaseItems, ARowOfWallsMovesAndComesBackAsOneAndStaysJoined) {
     const auto rowFrom = [](int x) {
         return ElementsAre(std::pair(x, 21), std::pair(x + 1, 21), std::pair(x + 2, 21));
     };
-    SceneItems::SelectBaseItem(first, true);
-    SceneItems::SelectRowOfWalls(first);
+    SceneItems::Live().SelectBaseItem(first, true);
+    SceneItems::Live().SelectRowOfWalls(first);
 
     Carry(first, {11, 0, 21});
     EXPECT_THAT(SavedCells(WallId), rowFrom(11)) << "onto its own cells";
@@ -172,7 +172,7 @@ TEST_F(BaseItems, ARowOfWallsMovesAndComesBackAsOneAndStaysJoined) {
     first->UpgradeBuildingLevel(true);
     EXPECT_THAT(SavedCells(WallId), rowFrom(11)) << "the last wall is on the hall";
 
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     driver.Wait(1);
     std::vector<std::string> frames;
     for (const int x : {11, 12, 13})
@@ -203,7 +203,7 @@ TEST_F(BaseItems, ClearingAnObstacleIsPaidOnceAndOnlyByThoseWhoCan) {
 TEST_F(BaseItems, CreaturesTurnTheWayTheyWalkAndStopAfterTheirLastWalk) {
     Arrange(2);
     Enter();
-    const Item ko = SceneItems::AddTroop(Ko, "default", 10, 10);
+    const Item ko = SceneItems::Live().AddTroop(Ko, "default", 10, 10);
     driver.Wait(1);
     const Skeleton* front = &ko->SpineRenderer->CurrentSkeleton();
     const auto look = [&](Vector3 way) {
@@ -227,7 +227,7 @@ TEST_F(BaseItems, CreaturesTurnTheWayTheyWalkAndStopAfterTheirLastWalk) {
 TEST_F(BaseItems, TheAvatarDancesWhenStillAndWearsTheLastThingItWasGiven) {
     Arrange(2);
     Enter();
-    const auto avatar = SceneManager::AvatarInstance->AvatarRenderer;
+    const auto avatar = SceneManager::instance->AvatarInstance->AvatarRenderer;
     const Skeleton& body = avatar->GetAllRenderers()[0]->skeleton;
     const Skeleton& head = avatar->GetAllRenderers()[1]->skeleton;
     EXPECT_TRUE(driver.WaitUntil([&] { return body.CurrentAnimation() == "dance 4"; }, 5));

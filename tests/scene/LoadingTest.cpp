@@ -16,12 +16,12 @@ TEST_F(Loading, TheStarterBaseStandsMovesWithTheClockAndIsSaved) {
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1000);
     EXPECT_EQ(Session::Read<SceneState>().goldStorageCapacity, 2500);
     EXPECT_EQ(Session::Read<SceneState>().totalTroopQuantity, 5);
-    EXPECT_TRUE(SceneManager::AvatarInstance);
+    EXPECT_TRUE(SceneManager::instance->AvatarInstance);
     EXPECT_TRUE(SceneManager::GetFreeBuilder());
-    EXPECT_EQ(SceneItems::petInstances.Count(), 1);
+    EXPECT_EQ(SceneItems::Live().petInstances.Count(), 1);
 
     SceneTimeManager::AdvanceGameClock(60);
-    const int waiting = SceneItems::GetResourcesToBeCollected(Common::Resource::Gold);
+    const int waiting = SceneItems::Live().GetResourcesToBeCollected(Common::Resource::Gold);
     EXPECT_GT(waiting, 0);
     EXPECT_EQ(SavedBase().at("gameClock"), 60);
     EXPECT_EQ(Saved(ZodevTreeId).at(0).at("resourcesToCollect"), waiting);
@@ -49,7 +49,7 @@ TEST_F(Loading, TheLeastMissedOfTooManyMinesGoesForGood) {
     SceneTimeManager::AdvanceGameClock(60);
     EXPECT_THAT(SavedCells(ZodevTreeId), ElementsAre(Pair(2, 2), Pair(6, 2)));
     EXPECT_EQ(Session::Read<SceneState>().GetCurrentBuildingAmount(ZodevTreeId), 2);
-    EXPECT_THAT(SceneItems::productionInstances, SizeIs(2));
+    EXPECT_THAT(SceneItems::Live().productionInstances, SizeIs(2));
 }
 
 TEST_F(Loading, TheFirstOfFiveHutsBecomesTheEldersOnce) {
@@ -93,7 +93,7 @@ TEST_F(Loading, ABaseWithoutAQueueOrAttacksStandsWithTheirDefaults) {
     base["attackData"] = nullptr;
     network.Once("GET /scene/default", {.body = ToText(base)});
     Enter();
-    EXPECT_TRUE(SceneItems::GetViziduVuzi());
+    EXPECT_TRUE(SceneItems::Live().GetViziduVuzi());
     EXPECT_THAT(DataBaseManager::GetTroopQueue(), SizeIs(0));
     EXPECT_EQ(Session::Read<SceneState>().totalTroopQueued, 0);
     SceneTimeManager::AdvanceGameClock(60);
@@ -122,7 +122,7 @@ TEST_P(FailedLoading, ReturnsToTheSignInAndSavesNothing) {
     EXPECT_EQ(SavedBase(), before);
 
     SignIn();
-    EXPECT_TRUE(SceneItems::GetViziduVuzi());
+    EXPECT_TRUE(SceneItems::Live().GetViziduVuzi());
 }
 
 INSTANTIATE_TEST_SUITE_P(

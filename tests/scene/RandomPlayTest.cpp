@@ -28,7 +28,7 @@ testing::AssertionResult IsSound() {
             }
         }
     }
-    for (const auto& item : SceneItems::itemInstances.Values())
+    for (const auto& item : SceneItems::Live().itemInstances.Values())
         if (!item->IsSelected() && !item->nonMoveable && !item->IsInPlaceablePosition())
             return testing::AssertionFailure() << item->fullItemData->name << " was left on a blocked cell";
     for (const auto [stock, capacity] :
@@ -50,7 +50,7 @@ protected:
     }
 
     void DragSelected() {
-        const Item item = SceneItems::selectedItem;
+        const Item item = SceneItems::Live().selectedItem;
         if (!item) return;
         item->OnItemDragStart(item->GetPosition());
         item->OnItemDrag(AnyCell());
@@ -59,22 +59,23 @@ protected:
     }
 
     void Build(int itemId) {
-        if (!SceneItems::AttemptAddItem(itemId, false)) return;
+        if (!SceneItems::Live().AttemptAddItem(itemId, false)) return;
         if (Roll(3) == 0) DragSelected();
-        const Item item = SceneItems::AddItem(itemId, false, true);
-        if (!item) return SceneItems::DeselectSelected();
+        const Item item = SceneItems::Live().AddItem(itemId, false, true);
+        if (!item) return SceneItems::Live().DeselectSelected();
         SceneManager::ConsumeResource(item->itemData->costResource, item->itemData->buildCost, {}, {});
         item->Save();
         ++done["built"];
     }
 
     void TurnWalls() {
-        const Item wall = Any(SceneItems::GetAllBuildingsOfType(KeyBuildingType::Wall));
+        const Item wall = Any(SceneItems::Live().GetAllBuildingsOfType(KeyBuildingType::Wall));
         if (!wall) return;
-        SceneItems::SelectBaseItem(wall, true);
-        SceneItems::SelectRowOfWalls(wall);
-        if (SceneItems::selectedWalls.size() < 2) return;
-        for (int turns = 1 + Roll(2); turns > 0; --turns) SceneItems::RotateRowOfWalls(SceneItems::selectedWalls);
+        SceneItems::Live().SelectBaseItem(wall, true);
+        SceneItems::Live().SelectRowOfWalls(wall);
+        if (SceneItems::Live().selectedWalls.size() < 2) return;
+        for (int turns = 1 + Roll(2); turns > 0; --turns)
+            SceneItems::Live().RotateRowOfWalls(SceneItems::Live().selectedWalls);
         ++done["turned"];
     }
 
@@ -82,7 +83,7 @@ protected:
         if (!item || item->isTroop) return;
         if (item->Is(KeyBuildingType::Obstacle)) return item->ObstacleControl->TryRemoveObstacle();
         const auto& next = item->fullItemData->GetLevel(item->level + 1);
-        if (!item->CanUpgradeBuilding() || !SceneItems::HasEnoughResources(next)) return;
+        if (!item->CanUpgradeBuilding() || !SceneItems::Live().HasEnoughResources(next)) return;
         item->UpgradeBuildingLevel();
         ++done["upgraded"];
     }
@@ -93,22 +94,22 @@ protected:
                                         TaleWeaverId,   FigmentPoolId,
                                         HatchId,        TempleId,
                                         BulbId,         3001};
-        const Item someItem = Any(SceneItems::itemInstances.Values());
+        const Item someItem = Any(SceneItems::Live().itemInstances.Values());
         switch (Roll(12)) {
         case 0: return Build(Wares[Roll(std::size(Wares))]);
         case 1:
             for (int walls = Roll(4); walls > 0; --walls) Build(WallId);
             return;
-        case 2: SceneItems::SelectBaseItem(someItem, true); return DragSelected();
+        case 2: SceneItems::Live().SelectBaseItem(someItem, true); return DragSelected();
         case 3: return DragSelected();
         case 4: return TurnWalls();
-        case 5: SceneItems::SelectBaseItem(someItem, true); return WorkOn(someItem);
-        case 6: return WorkOn(SceneItems::selectedItem);
-        case 7: return SceneItems::CollectAllResources(Roll(2) ? Resource::Gold : Resource::Elixir);
+        case 5: SceneItems::Live().SelectBaseItem(someItem, true); return WorkOn(someItem);
+        case 6: return WorkOn(SceneItems::Live().selectedItem);
+        case 7: return SceneItems::Live().CollectAllResources(Roll(2) ? Resource::Gold : Resource::Elixir);
         case 8: return SceneTimeManager::AdvanceGameClock(60 * Roll(11));
         case 9: SceneManager::AddRewardResourcePercent(50); return;
         case 10: TrainingScript::Train(1 + Roll(4), "default"); return;
-        default: return SceneItems::DeselectSelected();
+        default: return SceneItems::Live().DeselectSelected();
         }
     }
 

@@ -56,10 +56,10 @@ protected:
     /// Saves, and builds the base anew from what the server has.
     void Reload() {
         SceneManager::EnterNormalMode();
-        ASSERT_TRUE(driver.WaitUntil([] { return bool(SceneItems::GetViziduVuzi()); }));
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(SceneItems::Live().GetViziduVuzi()); }));
     }
 
-    static Item Find(int itemId) { return SceneItems::FindOneItemById(itemId); }
+    static Item Find(int itemId) { return SceneItems::Live().FindOneItemById(itemId); }
 
     /// Where an item is drawn on the screen, from the ground at its front up to the top of its art.
     static Rect DrawnRect(const BaseItemScript& item) {
@@ -79,7 +79,8 @@ protected:
     /// Everything that a reload must give back. Instance ids are left out: an unfinished building gets a new one.
     static Json Summary() {
         std::multiset<std::string> buildings;
-        for (const auto& item : SceneItems::itemInstances.Values()) buildings.insert(Describe(item->ToItemData()));
+        for (const auto& item : SceneItems::Live().itemInstances.Values())
+            buildings.insert(Describe(item->ToItemData()));
         const SceneState& counters = Session::Read<SceneState>();
         auto amounts = counters.buildingAmounts;
         std::erase_if(amounts, [](const auto& entry) { return entry.second == 0; });

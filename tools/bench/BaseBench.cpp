@@ -24,7 +24,7 @@ std::vector<double> TimeFrames(Driver& driver) {
     // Left alone, a figment rests most of the time.
     stopwatch.Repeat(0, 2, [far = false]() mutable {
         far = !far;
-        for (const auto& unit : SceneItems::troopInstances.Values())
+        for (const auto& unit : SceneItems::Live().troopInstances.Values())
             unit->Walker->WalkToPosition(far ? Vector3{90, 0, 22} : Vector3{-46, 0, 22});
     });
     driver.Wait(10);
@@ -35,9 +35,9 @@ std::vector<double> TimeFrames(Driver& driver) {
 std::vector<double> TimeClockSteps(Driver& driver) {
     std::vector<double> steps;
     for (int step = 0; step < 15; ++step) {
-        SceneItems::CollectAllResources(Common::Resource::Gold);
-        SceneItems::CollectAllResources(Common::Resource::Elixir);
-        SceneItems::GetViziduVuzi()->buildPointsRemaining = 60;
+        SceneItems::Live().CollectAllResources(Common::Resource::Gold);
+        SceneItems::Live().CollectAllResources(Common::Resource::Elixir);
+        SceneItems::Live().GetViziduVuzi()->buildPointsRemaining = 60;
         const auto start = Clock::now();
         SceneTimeManager::AdvanceGameClock(600);
         steps.push_back(MillisecondsSince(start));
@@ -57,9 +57,10 @@ std::shared_ptr<SceneData> Multiplied(const SceneData& base, int times) {
 
 void Measure(benchmark::State& state, Driver& driver, const std::string& name) {
     const auto frames = TimeFrames(driver);
-    state.counters[name + "_items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
+    state.counters[name + "_items"] =
+        SceneItems::Live().itemInstances.Count() + SceneItems::Live().troopInstances.Count();
     state.counters[name + "_walking"] = double(std::ranges::count(
-        SceneItems::troopInstances.Values(), Common::State::WALK, [](const auto& unit) { return unit->state; }));
+        SceneItems::Live().troopInstances.Values(), Common::State::WALK, [](const auto& unit) { return unit->state; }));
     state.counters[name + "_frame_ms"] = Percentile(frames, 50);
     state.counters[name + "_frame_p99_ms"] = Percentile(frames, 99);
     state.counters[name + "_clock_ms"] = Percentile(TimeClockSteps(driver), 50);
@@ -73,7 +74,7 @@ void FullBase(benchmark::State& state) {
 
         // These are not the player's own record, so their steps do not save.
         const SceneData base = *Scene::sceneData;
-        SceneManager::isLevelBuilder = true;
+        SceneManager::instance->isLevelBuilder = true;
         for (const int times : {1, 2, 4}) {
             SceneManager::LoadFromSceneData(Multiplied(base, times));
             Measure(state, driver, fmt::format("x{}", times));

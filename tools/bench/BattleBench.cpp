@@ -93,7 +93,7 @@ void Battle(benchmark::State& state) {
         driver.Wait(60);
         state.counters["frame_ms"] = Percentile(frames, 50);
         state.counters["frame_p99_ms"] = Percentile(frames, 99);
-        state.counters["drawn_units"] = double(SceneItems::troopInstances.Count());
+        state.counters["drawn_units"] = double(SceneItems::Live().troopInstances.Count());
         state.counters["drawn_defences_firing"] = double(drawnFiring.defences.size());
     }
 }
@@ -121,7 +121,8 @@ void BattleGrowth(benchmark::State& state) {
             driver.Wait(20);
             battle.End();
             SceneManager::EnterNormalMode();
-            if (!driver.WaitUntil([] { return bool(SceneItems::GetViziduVuzi()); })) state.SkipWithError("no way home");
+            if (!driver.WaitUntil([] { return bool(SceneItems::Live().GetViziduVuzi()); }))
+                state.SkipWithError("no way home");
             driver.Wait(2);
         };
         // The first fills caches that are meant to stay.
@@ -130,7 +131,7 @@ void BattleGrowth(benchmark::State& state) {
         for (int battle = 0; battle < 20; ++battle) fight();
         state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
         state.counters["heap_growth_mb"] = HeapMegabytes() - heap;
-        state.counters["units_left"] = double(SceneItems::troopInstances.Count());
+        state.counters["units_left"] = double(SceneItems::Live().troopInstances.Count());
     }
 }
 

@@ -138,8 +138,8 @@ inline void ShowAsEnemy(const SceneData& base) {
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::ATTACK;
     SceneManager::ClearScene();
     SceneManager::ChangeWorld(base.backgroundId, false);
-    for (ItemData item : base.buildings) SceneItems::AddItem(item, true, false);
-    SceneItems::UpdateWalls();
+    for (ItemData item : base.buildings) SceneItems::Live().AddItem(item, true, false);
+    SceneItems::Live().UpdateWalls();
 }
 
 /// The defences of the battle that have begun a fight, apart from the traps that went off; counted from its events
@@ -160,7 +160,7 @@ inline battle::Setup AgainstTheBaseOnScreen() {
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = Common::GameMode::ATTACK;
     GroundManager::instance->UpdateAllNodes();
     battle::Setup setup = battle::ForBase(SceneData{}, Army(), 11);
-    for (const auto& item : SceneItems::itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) setup.buildings.push_back(item->ToItemData());
     return setup;
 }
 

@@ -351,7 +351,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         Owner walking;
         walking.Repeat(0, 2, [far = false]() mutable {
             far = !far;
-            for (const auto& unit : SceneItems::troopInstances.Values())
+            for (const auto& unit : SceneItems::Live().troopInstances.Values())
                 unit->Walker->WalkToPosition(far ? Vector3{90, 0, 22} : Vector3{-46, 0, 22});
         });
         // Every step may draw, as while a player drags the base: a resting window would show the walk at a lower rate.
@@ -361,7 +361,7 @@ void Window(benchmark::State& state, server::BaseKind base) {
         constexpr double Seconds = 10;
         pace.For(Seconds);
         pace.stirring = false;
-        state.counters["items"] = SceneItems::itemInstances.Count() + SceneItems::troopInstances.Count();
+        state.counters["items"] = SceneItems::Live().itemInstances.Count() + SceneItems::Live().troopInstances.Count();
         CountFrames(state, pace, Seconds);
         pace.CountPixels(state);
 

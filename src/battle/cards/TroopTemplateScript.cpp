@@ -195,17 +195,17 @@ void TroopTemplateScript::OnClick() {
 void TroopTemplateScript::SelectTroop(bool /*showWarnings*/) {
     Log::Info("Selecting Troop: {} skin: {}", TroopId, skinName);
     QHEventManger::SelectPlaceTroop();
-    SceneItems::selectedSpell = false;
+    SceneItems::Live().selectedSpell = false;
     HighlightTroop(false);
     if (const Ref<Object> list = GetObject().Parent())
         for (const Ref<Object>& sibling : list->Children())
             if (const auto card = sibling->Get<TroopTemplateScript>(); card && card != this) card->DeselectTroop();
     OnClickButton->SetSelected(true);
     selected = true;
-    SceneItems::selectedUnit =
+    SceneItems::Live().selectedUnit =
         isHero && heroTroopData ? *heroTroopData : TroopData{.quantity = 1, .itemId = TroopId, .spineSkin = skinName};
     LoopAnimation("attack");
-    if (quantity <= 0 && spellQuant > 0) SceneItems::selectedSpell = true;
+    if (quantity <= 0 && spellQuant > 0) SceneItems::Live().selectedSpell = true;
 }
 
 void TroopTemplateScript::DeselectTroop() {
@@ -235,7 +235,7 @@ void TroopTemplateScript::UpdateButton() {
     if (isHero && spellQuant > 0) {
         if (HeroContent) HeroContent->SetActive(false);
         if (HeroSpellContent) HeroSpellContent->SetActive(true);
-        SceneItems::selectedSpell = true;
+        SceneItems::Live().selectedSpell = true;
         return;
     }
     if (isHero) {

@@ -19,7 +19,7 @@
 using Kind = battle::Event::Kind;
 
 FightView::FightView(const battle::Battle& battle) : battle(battle) {
-    const auto all = SceneItems::itemInstances.Values();
+    const auto all = SceneItems::Live().itemInstances.Values();
     for (int index = 0; index < int(battle.Structures().size()); ++index) {
         const battle::Structure& structure = battle.Structures()[index];
         const auto match = std::ranges::find_if(all, [&](const Ref<BaseItemScript>& item) {
@@ -158,7 +158,7 @@ void FightView::Deployed(const battle::Event& event) {
         // A hero is drawn as the hero troop wearing its id; a pet as itself, at its stage.
         const bool isHero = unit->heroId >= 0 && !HeroManager::isPetId(unit->heroId);
         const int troopId = isHero ? Constants::baseHeroId : unit->troop->id;
-        item = SceneItems::AddTroop(troopId, unit->skin, 0, 0, unit->level->level);
+        item = SceneItems::Live().AddTroop(troopId, unit->skin, 0, 0, unit->level->level);
         if (!item) return;
         item->SetPosition(unit->position);
         if (unit->heroId >= 0) CameraManager::ShowHeroPlace(unit->position);

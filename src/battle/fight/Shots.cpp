@@ -70,7 +70,7 @@ void SpellController::StartEffect() {
 
 int SpellManager::DropSpell(battle::Battle& fight, SpellType spellType, Vector3 point,
                             const TroopCollection::ItemData& fullTroopData) {
-    SceneItems::selectedSpell = false;
+    SceneItems::Live().selectedSpell = false;
     // What falls is the hero's own spell, at the hero's level in the army.
     return spellType == SpellType::None ? -1 : fight.CastSpell(fullTroopData.id, point, fight.Tick());
 }

@@ -100,7 +100,7 @@ void HeroStatsUI::SetLvlInfo(bool justLvledUp) {
     if (!currentLvl || !currentLvl->isComplete()) return;
     SetUpgradeButtonsEnabled(Level() < currentStats->maxLvl && !levellingUp);
     if (justLvledUp && currentStats->IsPet() && currentStats->JustEvolved(Level())) {
-        SceneItems::ReloadPetUnit(currentLvl->heroId);
+        SceneItems::Live().ReloadPetUnit(currentLvl->heroId);
         HeroWindowScript::UpdateLockForGridItem(currentLvl->heroId);
     }
     SetStats();

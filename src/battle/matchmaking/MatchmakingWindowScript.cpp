@@ -75,7 +75,7 @@ void MatchmakingWindowScript::Start() {
         ShowSinglePage();
     else
         ShowMultiPage();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (auto* world = World::Edit(); world && std::exchange(world->showRewards, false)) UIManager::Open("RewardPopup");
     UpdateAttackBadge();
     if (Player::IsInTutorial()) {

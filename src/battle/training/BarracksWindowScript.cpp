@@ -52,7 +52,7 @@ void BarracksWindowScript::Awake() {
     });
     QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(this, [this] { RenderTrainingQueue(-1); });
     Reward::OnTroopSkinEquipped.Add(this, &BarracksWindowScript::UseSkin);
-    SceneManager::OnResourcesShown.Add(this, [this] {
+    SceneManager::instance->OnResourcesShown.Add(this, [this] {
         UpdateResourcePanel();
         if (FigmentsContainer->IsActive()) figments->Refresh();
     });

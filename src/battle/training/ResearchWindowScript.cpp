@@ -24,7 +24,7 @@ void ResearchWindowScript::Awake() {
     ResearchButtons->isLab = true;
     ResearchButtons->heroTemplate.clear();
     ConfirmUpgradeContainer->SetActive(false);
-    SceneManager::OnResourcesShown.Add(this, &ResearchWindowScript::UpdateResourcePanel);
+    SceneManager::instance->OnResourcesShown.Add(this, &ResearchWindowScript::UpdateResourcePanel);
     if (SceneManager::instance) UpdateResourcePanel();
 }
 

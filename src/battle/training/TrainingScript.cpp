@@ -93,11 +93,11 @@ void TrainingScript::TrainTroop(int troopId, const std::string& skin) {
     QHEventManger::TrainTroop(troopId);
     CountQueuedHousing();
     QHEventManger::Raise<&GameEvents::OnQueueChanged>();
-    const auto door = SceneItems::lastBarracksSelected
-                          ? SceneItems::lastBarracksSelected
-                          : SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Camp);
+    const auto door = SceneItems::Live().lastBarracksSelected
+                          ? SceneItems::Live().lastBarracksSelected
+                          : SceneItems::Live().FindOneItemByKeyType(Common::KeyBuildingType::Camp);
     if (!door) return;
     const Vector3 cell = door->GetRandomFrontCellPosition();
-    if (const auto unit = SceneItems::AddTroop(troopId, skin, int(cell.x), int(cell.z)))
+    if (const auto unit = SceneItems::Live().AddTroop(troopId, skin, int(cell.x), int(cell.z)))
         unit->StartRoutine(WalkToCamp(unit, SceneManager::GetNearestArmyCamp(unit->GetPosition())));
 }

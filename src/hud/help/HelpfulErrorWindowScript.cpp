@@ -36,7 +36,7 @@ Advice MoreStorage(Common::Resource resource) {
     const std::string name = SceneState::GetResourceString(resource);
     const int storageId = SceneState::GetStorageId(resource);
     const auto* storage = Items::GetItem(storageId);
-    const bool mayBuild = storage && SceneItems::IsAllowedToBuildMore(*storage, false);
+    const bool mayBuild = storage && SceneItems::Live().IsAllowedToBuildMore(*storage, false);
     return {.title = fmt::format("NEED {} STORAGE!", ToUpper(name)),
             .message = fmt::format("{}{} to hold more {}!", mayBuild ? "Build another " : "Upgrade your ",
                                    SceneState::GetStorageName(resource), name),
@@ -146,8 +146,8 @@ void HelpfulErrorWindowScript::ShowResourceHelp(Common::Resource resource) {
 }
 
 void HelpfulErrorWindowScript::ShowHelpForSelectedBuilding() {
-    if (!SceneItems::selectedItem) return;
-    const Common::StepSets set = SceneItems::selectedItem->fullItemData->helpSet;
+    if (!SceneItems::Live().selectedItem) return;
+    const Common::StepSets set = SceneItems::Live().selectedItem->fullItemData->helpSet;
     if (!FindStepSet(set)) return UIManager::ShowInfoWindow();
     if (const auto dialog = OpenDialog()) {
         dialog->shouldReopenItemOptions = true;
@@ -220,7 +220,7 @@ void HelpfulErrorWindowScript::OnClickAction(Action action, int itemId) {
 void HelpfulErrorWindowScript::Close() {
     if (!IsAlive()) return;
     // Without its bar, an item that is being placed could be neither built nor put back.
-    if (const auto item = SceneItems::selectedItem; item && (shouldReopenItemOptions || item->isPreview)) {
+    if (const auto item = SceneItems::Live().selectedItem; item && (shouldReopenItemOptions || item->isPreview)) {
         UIManager::HideItemOptions();
         UIManager::ShowItemOptions();
     }

@@ -74,7 +74,7 @@ void AddTroopStats(StatsPanel& stats, InfoPanel& facts, const Troop& troop, cons
 }
 
 void UpgradeBuilding(BaseItemScript& building) {
-    if (!SceneItems::HasEnoughResources(building.fullItemData->GetLevel(building.level + 1))) return;
+    if (!SceneItems::Live().HasEnoughResources(building.fullItemData->GetLevel(building.level + 1))) return;
     if (!building.CanUpgradeBuildingWithBuilders()) return;
     if (!building.CanUpgradeBuilding()) return SceneManager::ShowCorrectBuilderBusyMessage();
     building.UpgradeBuildingLevel();
@@ -91,7 +91,7 @@ void InfoWindowScript::Awake() {
     upgradeButton->OnClick.Add(this, &InfoWindowScript::UpgradeConfirm);
     if (const Troop* troop = Session::Read<SceneState>().troopInfoScreen)
         return RenderTroop(*troop, Session::Read<SceneState>().upgradingTroop);
-    baseItem = SceneItems::selectedItem;
+    baseItem = SceneItems::Live().selectedItem;
     if (const Troop* pet =
             HeroWindowScript::instance ? Items::GetTroop(Session::Read<SceneState>().selectedPetId) : nullptr)
         RenderPet(*pet);
@@ -100,7 +100,7 @@ void InfoWindowScript::Awake() {
 }
 
 void InfoWindowScript::RenderShopInfo(const Building& building) {
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     baseItem = {};
     RenderTexts(building.name, building.description);
     AddBuildingStats(*stats, *facts, building, building.GetLevel(1), {}, false);
@@ -122,7 +122,8 @@ void InfoWindowScript::RenderItem(BaseItemScript& item) {
     const bool isObstacle = item.Is(Common::KeyBuildingType::Obstacle);
     thumbnail->SetBuildingSkin(building, "default", isObstacle ? item.spineSkin : "default", item.level + upgrade);
     // A stock that is short also opens its guided dialog, over this window.
-    if (upgrade) RenderCost(next.buildPoints, next.buildCost, next.costResource, SceneItems::HasEnoughResources(next));
+    if (upgrade)
+        RenderCost(next.buildPoints, next.buildCost, next.costResource, SceneItems::Live().HasEnoughResources(next));
 }
 
 void InfoWindowScript::RenderTroop(const Troop& troop, bool upgrade) {
@@ -164,7 +165,7 @@ void InfoWindowScript::RenderCost(int minutes, int cost, Resource resource, bool
 void InfoWindowScript::UpgradeConfirm() {
     if (const Troop* troop = Session::Read<SceneState>().troopInfoScreen)
         ResearchTroop(*troop);
-    else if (baseItem && SceneManager::isLevelBuilder)
+    else if (baseItem && SceneManager::instance->isLevelBuilder)
         baseItem->UpgradeBuildingLevel(true);
     else if (baseItem && !baseItem->HighenoughVCToUpgrade())
         return HelpfulErrorWindowScript::ShowNeedViziduVuziLevel(baseItem->GetNextVCRrequired());

@@ -28,7 +28,7 @@ std::vector<RewardPtr> OwnedAndRareFirst(const std::vector<RewardPtr>& rewards) 
 
 bool SomeBuildingLacks(const Reward& skin) {
     return skin.category == Category::Building &&
-           std::ranges::any_of(SceneItems::itemInstances.Values(), [&](const Ref<BaseItemScript>& item) {
+           std::ranges::any_of(SceneItems::Live().itemInstances.Values(), [&](const Ref<BaseItemScript>& item) {
                return item->fullItemData->id == skin.GetRewardId() && item->spineSkin != skin.GetSkinId();
            });
 }
@@ -45,8 +45,8 @@ void RewardListWindowScript::OnAttach() {
 }
 
 void RewardListWindowScript::ShowSkins(const std::string& category, const std::string& id) {
-    chosenBuildings = SceneItems::selectedWalls;
-    if (chosenBuildings.size() < 2) chosenBuildings = {SceneItems::selectedItem};
+    chosenBuildings = SceneItems::Live().selectedWalls;
+    if (chosenBuildings.size() < 2) chosenBuildings = {SceneItems::Live().selectedItem};
     loadingList->SetActive(true);
     loadedList->SetActive(false);
     AssetController::GetFullRewards(category, "", "", id, WhileAlive([this](const auto& rewards) {
@@ -100,7 +100,7 @@ bool RewardListWindowScript::IsInUse(const Reward& reward) const {
     case Category::Troop: return DataBaseManager::GetTroopSkin(reward.id) == reward.GetSkinId();
     case Category::World: return DataBaseManager::GetBackgroundId() == reward.id;
     case Category::Building:
-        return chosenBuildings.empty() ? std::ranges::any_of(SceneItems::itemInstances.Values(), wearsIt)
+        return chosenBuildings.empty() ? std::ranges::any_of(SceneItems::Live().itemInstances.Values(), wearsIt)
                                        : wearsIt(chosenBuildings.front());
     default: return false;
     }
@@ -165,13 +165,13 @@ void RewardListWindowScript::EquipChosenBuildings() {
         building->RefreshSkin(skin);
         DataBaseManager::UpdateItemSkin(building->instanceId, building->currentSkinId, skin);
     }
-    if (chosenBuildings.size() == 1) SceneItems::DeselectSelected();
+    if (chosenBuildings.size() == 1) SceneItems::Live().DeselectSelected();
     AnalyticsController::EquipItem(AssetIdOf(*selectedReward), "Building", chosenBuildings.size() > 1);
 }
 
 void RewardListWindowScript::EquipToAll() {
     TrackEvent("ClickBtn:EquipAll");
-    if (selectedReward->category == Category::Building && SceneItems::CountItems(selectedReward->id) == 0)
+    if (selectedReward->category == Category::Building && SceneItems::Live().CountItems(selectedReward->id) == 0)
         return UIManager::ShowAlert("Build one of these first!", 3);
     selectedReward->Equip();
     ShowEquipped();

@@ -47,7 +47,7 @@ void RewardsMenuWindowScript::UseSelectItem() {
     // A decoration is used up when it has been placed, and a box when its reward has been drawn.
     if (reward->type == Type::DecorationConsumable) {
         const auto& consumables = DataBaseManager::GetRewards().consumable;
-        SceneItems::decorationRewardIndex = int(std::ranges::find(consumables, reward) - consumables.begin());
+        SceneItems::Live().decorationRewardIndex = int(std::ranges::find(consumables, reward) - consumables.begin());
         Close();
     } else if (reward->type != Type::LootBox) {
         Remove(reward);

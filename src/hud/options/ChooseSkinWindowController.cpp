@@ -13,7 +13,7 @@ void ChooseSkinWindowController::Awake() {
         title->SetText(heading);
         rewardList->ShowSkins(std::to_string(int(category)), id);
     };
-    if (const auto building = SceneItems::selectedItem;
+    if (const auto building = SceneItems::Live().selectedItem;
         building && UIManager::OpenWindow == Common::GameWindow::BuildingSkin)
         show("Change Building Skins", Category::Building, std::to_string(building->fullItemData->id));
     else if (UIManager::OpenWindow == Common::GameWindow::TroopSkin)
@@ -23,9 +23,9 @@ void ChooseSkinWindowController::Awake() {
 }
 
 void ChooseSkinWindowController::Close() {
-    if (SceneItems::selectedWalls.size() > 1) {
-        for (const auto& wall : SceneItems::selectedWalls) wall->SetSpineData();
-        SceneItems::DeselectSelected();
+    if (SceneItems::Live().selectedWalls.size() > 1) {
+        for (const auto& wall : SceneItems::Live().selectedWalls) wall->SetSpineData();
+        SceneItems::Live().DeselectSelected();
     }
     WindowScript::Close();
 }

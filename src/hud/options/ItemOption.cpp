@@ -35,8 +35,8 @@ Options OptionsOfKind(BaseItemScript& item) {
     case Kind::Barracks:
     case Kind::Camp: return built && Session::Read<SceneState>().hasBarracks ? Options{Train} : Options{};
     case Kind::Wall:
-        if (SceneItems::GetWallRow(&item).size() < 2) return {};
-        return {SceneItems::selectedWalls.size() > 1 ? Rotate : SelectRow};
+        if (SceneItems::Live().GetWallRow(&item).size() < 2) return {};
+        return {SceneItems::Live().selectedWalls.size() > 1 ? Rotate : SelectRow};
     case Kind::TownHall: return Player::IsInTutorial() ? Options{} : Options{Teleport, Pets};
     case Kind::Mine:
     case Kind::Storage: return {Question};
@@ -81,7 +81,7 @@ bool LeadsNowhere(ItemOption option) {
 
 std::vector<ItemOption> OptionsFor(BaseItemScript& item) {
     Options options = item.isPreview ? PreviewOptions(item) : StandingOptions(item);
-    if (SceneManager::isLevelBuilder) options.insert(Remove);
+    if (SceneManager::instance->isLevelBuilder) options.insert(Remove);
     std::erase_if(options, LeadsNowhere);
     return {options.begin(), options.end()};
 }

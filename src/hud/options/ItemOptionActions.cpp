@@ -34,14 +34,15 @@ void PlaceNextWall(const ItemsCollection::ItemData& wall) {
     const bool hasRoom = Session::Read<SceneState>().GetCurrentBuildingAmount(wall.id) <
                          Session::Read<SceneState>().GetMaxBuildingAllowed(wall.id);
     const bool hasGold = Session::Read<SceneState>().numberOfGoldInStorage >= wall.GetLevel(1).buildCost;
-    if ((hasRoom && hasGold) || SceneManager::isLevelBuilder) return void(SceneItems::AttemptAddItem(wall.id, false));
+    if ((hasRoom && hasGold) || SceneManager::instance->isLevelBuilder)
+        return void(SceneItems::Live().AttemptAddItem(wall.id, false));
     UIManager::ShowAlert(hasRoom ? "You do not have enough zodev to build another wall!"
                                  : "You have already built the maximum number of walls!",
                          3);
 }
 
 void TakeOffBase(const Ref<BaseItemScript>& item) {
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     DataBaseManager::RemoveItem(item->instanceId);
     SceneManager::RemoveItem(item);
 }
@@ -70,7 +71,7 @@ void ItemOptionsWindowScript::Click(ItemOption option) {
     case ItemOption::ClearObstacle: item->ObstacleControl->TryRemoveObstacle(); break;
     case ItemOption::Question:
         GameOverlayWindowScript::OnClickQuestionButton();
-        SceneItems::DeselectSelected();
+        SceneItems::Live().DeselectSelected();
         break;
     }
     HideOptions();
@@ -86,7 +87,7 @@ void ItemOptionsWindowScript::OnClickInfoButton() {
 }
 
 void ItemOptionsWindowScript::OnClickUpgradeButton() {
-    if (SceneItems::selectedWalls.size() > 1) return UpgradeWalls();
+    if (SceneItems::Live().selectedWalls.size() > 1) return UpgradeWalls();
     item->upgradePrompt = true;
     UIManager::ShowInfoWindow();
 }
@@ -98,11 +99,11 @@ void ItemOptionsWindowScript::OnClickLockedUpgrade() {
 }
 
 void ItemOptionsWindowScript::UpgradeWalls() {
-    if (Session::Read<SceneState>().numberOfGoldInStorage < CalculateTotalUpgradeCost(SceneItems::selectedWalls))
+    if (Session::Read<SceneState>().numberOfGoldInStorage < CalculateTotalUpgradeCost(SceneItems::Live().selectedWalls))
         return UIManager::ShowAlert("You don't have enough resources!", 3);
-    for (const auto row = SceneItems::selectedWalls; const auto& wall : row)
+    for (const auto row = SceneItems::Live().selectedWalls; const auto& wall : row)
         if (wall->CanUpgradeBuildingWithBuilders()) wall->UpgradeBuildingLevel();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
 }
 
 void ItemOptionsWindowScript::OnClickPetsWindow() {
@@ -111,12 +112,12 @@ void ItemOptionsWindowScript::OnClickPetsWindow() {
 }
 
 void ItemOptionsWindowScript::OnClickSelectRow() {
-    SceneItems::SelectRowOfWalls(item);
+    SceneItems::Live().SelectRowOfWalls(item);
     ShowOptions();
 }
 
 void ItemOptionsWindowScript::OnClickRotateWalls() {
-    SceneItems::RotateRowOfWalls(SceneItems::selectedWalls);
+    SceneItems::Live().RotateRowOfWalls(SceneItems::Live().selectedWalls);
     if (IsAlive()) ShowOptions();
 }
 
@@ -125,19 +126,19 @@ void ItemOptionsWindowScript::OnClickAddButton() {
     const ItemsCollection::ItemData& entry = *item->fullItemData;
     const ItemsCollection::Configuration& price = entry.GetLevel(1);
     // The stock may have been spent on something else since the placing began.
-    if (!SceneManager::isLevelBuilder && !SceneItems::HasEnoughResources(price)) return;
-    const bool isFree = SceneItems::decorationReward || SceneManager::isLevelBuilder;
-    const auto added = SceneItems::AddItem(entry.id, false, true);
+    if (!SceneManager::instance->isLevelBuilder && !SceneItems::Live().HasEnoughResources(price)) return;
+    const bool isFree = SceneItems::Live().decorationReward || SceneManager::instance->isLevelBuilder;
+    const auto added = SceneItems::Live().AddItem(entry.id, false, true);
     if (!added) return;
     canAdd = false;
     HideOptions();
 
     if (entry.keyBuildingType == Kind::Decoration) {
         AnalyticsController::AcquireBuilding(entry.name, std::to_string(entry.id), EnumName(entry.buildingType));
-        SceneItems::RemoveDecorationRewardIfNeeded();
+        SceneItems::Live().RemoveDecorationRewardIfNeeded();
     }
-    if (SceneItems::selectedItem == item) SceneItems::DeselectSelected();
-    SceneItems::DestroyPreviewedItemIfNeeded();
+    if (SceneItems::Live().selectedItem == item) SceneItems::Live().DeselectSelected();
+    SceneItems::Live().DestroyPreviewedItemIfNeeded();
     if (!isFree)
         SceneManager::ConsumeResource(price.costResource, price.buildCost,
                                       AnalyticsController::ResourceSourceTypes::Gameplay,
@@ -152,13 +153,13 @@ void ItemOptionsWindowScript::OnClickAddButton() {
 void ItemOptionsWindowScript::OnClickRemoveButton() {
     const ItemsCollection::ItemData& entry = *item->fullItemData;
     if (item->isPreview) {
-        SceneItems::DeselectSelected();
-        SceneItems::DestroyPreviewedItemIfNeeded();
+        SceneItems::Live().DeselectSelected();
+        SceneItems::Live().DestroyPreviewedItemIfNeeded();
         ReportToStore(entry, false);
     } else if (entry.keyBuildingType == Kind::Decoration) {
         DataBaseManager::AddRewards(Reward::GetDecorationConsumable(entry.id, entry.name)->GetSceneRewardData(), false);
         TakeOffBase(item);
-    } else if (SceneManager::isLevelBuilder) {
+    } else if (SceneManager::instance->isLevelBuilder) {
         TakeOffBase(item);
     }
     // A run of walls is saved when it ends.

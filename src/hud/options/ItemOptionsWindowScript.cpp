@@ -52,7 +52,7 @@ void ItemOptionsWindowScript::Awake() {
         ButtonOf(option).OnClick.Add(this, [this, option] { Click(option); });
     ButtonOf(ItemOption::Upgrade).OnDisabledClick.Add(this, &ItemOptionsWindowScript::OnClickLockedUpgrade);
     Button& add = ButtonOf(ItemOption::Add);
-    BaseItemScript::OnPreviewMoved.Add(&add, &Button::SetInteractable);
+    SceneItems::Live().OnPreviewMoved.Add(&add, &Button::SetInteractable);
     CameraManager::instance->OnItemDragStop.Add(this, &ItemOptionsWindowScript::KeepClearOfItem);
     add.OnDisabledClick.Add(this, [] { UIManager::ShowAlert("Drag it to an empty spot first!", 3); });
     ShowOptions();
@@ -69,7 +69,7 @@ Button& ItemOptionsWindowScript::ButtonOf(ItemOption option) const {
 
 void ItemOptionsWindowScript::ShowOptions() {
     showRoutine.Stop();
-    item = SceneItems::selectedItem;
+    item = SceneItems::Live().selectedItem;
     if (!item) return HideOptions();
     selectedItemText->SetText(OptionsTitle(*item));
     const std::vector<ItemOption> options = OptionsFor(*item);
@@ -152,8 +152,8 @@ void ItemOptionsWindowScript::Dress(ItemOption option) {
 }
 
 void ItemOptionsWindowScript::DressUpgrade() {
-    if (SceneItems::selectedWalls.size() > 1) {
-        const int total = CalculateTotalUpgradeCost(SceneItems::selectedWalls);
+    if (SceneItems::Live().selectedWalls.size() > 1) {
+        const int total = CalculateTotalUpgradeCost(SceneItems::Live().selectedWalls);
         ShowPrice(ItemOption::Upgrade, std::to_string(total), total, Common::Resource::Gold);
     } else {
         const auto& next = item->fullItemData->GetLevel(item->level + 1);
@@ -165,7 +165,7 @@ void ItemOptionsWindowScript::DressUpgrade() {
 
 void ItemOptionsWindowScript::SettleUpgradeLock() {
     const auto lock = ButtonOf(ItemOption::Upgrade).GetObject().GetOrAdd<FeatureGateButton>();
-    const auto& row = SceneItems::selectedWalls;
+    const auto& row = SceneItems::Live().selectedWalls;
     if (!item->HighenoughVCToUpgrade())
         lock->SetVCLvl(item->GetNextVCRrequired(), true);
     else if (row.size() > 1 && !std::ranges::all_of(row, MayUpgradeInRow))

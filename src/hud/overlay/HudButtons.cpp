@@ -125,7 +125,7 @@ void GameOverlayWindowScript::OnClickArmyButton() {
 void GameOverlayWindowScript::OnClickRewardsMenuButton() {
     Track("ClickBtn:Inventory");
     AnalyticsController::InventoryOpened();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     UIManager::ShowRewardsMenuWindow();
     if (RewardsMenuWindowScript::instance) QHEventManger::Raise<&GameEvents::OnRewardsMenuWindowOpened>();
 }

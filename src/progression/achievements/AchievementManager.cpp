@@ -72,10 +72,10 @@ int NumCorrect() {
 }
 
 int ReadyBuildings(int itemId) {
-    const auto unfinished = SceneItems::GetUnfinishedBuildings();
+    const auto unfinished = SceneItems::Live().GetUnfinishedBuildings();
     const auto building =
         std::ranges::count_if(unfinished, [&](const auto& item) { return item->fullItemData->id == itemId; });
-    return SceneItems::CountItems(itemId) - static_cast<int>(building);
+    return SceneItems::Live().CountItems(itemId) - static_cast<int>(building);
 }
 
 } // namespace
@@ -406,12 +406,12 @@ void AchievementManager::Achievement::Complete(bool /*refresh*/) {
 
 bool AchievementManager::Achievement::IsAlreadyComplete() const {
     switch (action) {
-    case Action::UPGRADEBUILDING: return SceneItems::GetHighBuildingLevel(itemId) >= countRequired;
+    case Action::UPGRADEBUILDING: return SceneItems::Live().GetHighBuildingLevel(itemId) >= countRequired;
     case Action::EARNSHARDS: return Player::GetShards() >= countRequired;
-    case Action::BUILDBUILDING: return SceneItems::CountItems(itemId) >= countRequired;
+    case Action::BUILDBUILDING: return SceneItems::Live().CountItems(itemId) >= countRequired;
     case Action::QUEUETROOP: {
         const auto* troop = Items::GetTroop(itemId);
-        return troop && troop->barracksLevelReq <= SceneItems::GetHighBuildingLevel(Constants::HatchId) - 1;
+        return troop && troop->barracksLevelReq <= SceneItems::Live().GetHighBuildingLevel(Constants::HatchId) - 1;
     }
     case Action::ANSWERQUESTION: return NumCorrect() >= countRequired;
     case Action::COLLECTRESOURCE:
@@ -423,9 +423,9 @@ bool AchievementManager::Achievement::IsAlreadyComplete() const {
 int AchievementManager::Achievement::GetCurrentProgress() const {
     if (Player::IsInTutorial()) return 0;
     switch (action) {
-    case Action::UPGRADEBUILDING: return SceneItems::GetHighBuildingLevel(itemId);
+    case Action::UPGRADEBUILDING: return SceneItems::Live().GetHighBuildingLevel(itemId);
     case Action::EARNSHARDS: return Player::GetShards();
-    case Action::BUILDBUILDING: return SceneItems::CountItems(itemId);
+    case Action::BUILDBUILDING: return SceneItems::Live().CountItems(itemId);
     case Action::ANSWERQUESTION: return NumCorrect();
     default: return 0;
     }

@@ -106,7 +106,7 @@ Routine AchievementOverlay::FlashAchievements() {
     if (isOpen) co_return;
     OnClickCarrot();
     co_await WaitSeconds(OpenSeconds);
-    const auto hall = SceneItems::GetViziduVuzi();
+    const auto hall = SceneItems::Live().GetViziduVuzi();
     const int level = hall ? hall->GetLevel() : 1;
     if (!Player::IsInTutorial() && isOpen &&
         !(AchievementManager::instance && AchievementManager::instance->checkInProgress) && level >= LevelThatFolds)

@@ -23,7 +23,7 @@ void ConfirmNewPet(const Pet& pet, const Ref<NewPetPanel>& panel) {
         DataBaseManager::UpdatePetProgressNow();
         HeroManager::SetHeroLevel(HeroManager::GetPetId(pet.id), 1, true);
     }
-    SceneItems::LoadPets();
+    SceneItems::Live().LoadPets();
     UIManager::ShowAlert(fmt::format("Congratulations! You've unlocked  {}!", pet.name), 3);
 }
 

@@ -84,7 +84,7 @@ void BuildingCard::ClickBuilding() {
     if (gate) return HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(gate);
     if (const auto news = UIManager::Find("NotificationWindow")) news->Close();
 
-    if (!SceneItems::AttemptAddItem(fullItemData->id, false)) {
+    if (!SceneItems::Live().AttemptAddItem(fullItemData->id, false)) {
         Log::Info("Can't add Item");
         const auto& level = fullItemData->GetLevel(1);
         return ShopWindowScript::ReportItem(std::to_string(fullItemData->id), "Building", false, level.buildCost,
@@ -96,6 +96,6 @@ void BuildingCard::ClickBuilding() {
 }
 
 void BuildingCard::ClickInfo() {
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (const auto info = UIManager::Open<InfoWindowScript>("InfoWindow")) info->RenderShopInfo(*fullItemData);
 }

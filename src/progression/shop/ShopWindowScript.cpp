@@ -77,7 +77,7 @@ void ShopWindowScript::Awake() {
     }
     instance = this;
     QHEventManger::Raise<&GameEvents::OnShopOpen>();
-    if (SceneItems::selectedItem) SceneItems::DeselectSelected();
+    if (SceneItems::Live().selectedItem) SceneItems::Live().DeselectSelected();
 }
 
 void ShopWindowScript::WireButtons() {
@@ -159,7 +159,7 @@ void ShopWindowScript::RenderSubCategories(ShopCategory category) {
 
     ClearItemsList();
     for (const auto* building : Items::GetBuildingsOfType(type)) {
-        if (building->ShouldShowInShop() || SceneManager::isLevelBuilder)
+        if (building->ShouldShowInShop() || SceneManager::instance->isLevelBuilder)
             Templates::Create<BuildingCard>("ShopCard", &buildingsList->GetObject())->SetSubCategory(*building);
     }
 }

@@ -47,9 +47,9 @@ void TimeMovementWindow::Awake() {
 
 void TimeMovementWindow::Start() {
     troopCountBefore = Session::Read<SceneState>().totalTroopCount;
-    unfinished = SceneItems::GetUnfinishedBuildings();
-    goldBefore = SceneItems::GetResourcesToBeCollected(Resource::Gold);
-    elixirBefore = SceneItems::GetResourcesToBeCollected(Resource::Elixir);
+    unfinished = SceneItems::Live().GetUnfinishedBuildings();
+    goldBefore = SceneItems::Live().GetResourcesToBeCollected(Resource::Gold);
+    elixirBefore = SceneItems::Live().GetResourcesToBeCollected(Resource::Elixir);
     SceneTimeManager::AdvanceGameClock(QuestionSession::TakeAdvanceOnClose());
     UpdateValues();
 }
@@ -82,11 +82,11 @@ void TimeMovementWindow::UpdateValues() {
     ShowAttacks();
     for (const auto& [row, resource, before] :
          {std::tuple{"Zodev", Resource::Gold, goldBefore}, {"Ridiravurev", Resource::Elixir, elixirBefore}}) {
-        const int now = SceneItems::GetResourcesToBeCollected(resource);
-        ShowGrowth(row, SceneItems::GetCollectionTotalCapacity(resource), before, now, now - before);
+        const int now = SceneItems::Live().GetResourcesToBeCollected(resource);
+        ShowGrowth(row, SceneItems::Live().GetCollectionTotalCapacity(resource), before, now, now - before);
     }
     ShowGrowth("Army", Session::Read<SceneState>().troopCapacity, troopCountBefore,
-               Session::Read<SceneState>().totalTroopCount, std::exchange(SceneTimeManager::WeightIncrease, 0));
+               Session::Read<SceneState>().totalTroopCount, SceneTimeManager::TakeWeightIncrease());
 }
 
 void TimeMovementWindow::ShowClock() {

@@ -149,7 +149,7 @@ void QuestionWindowScript::Init() {
     ShowPassage();
     advanceOnClose = 0;
     streakController->SetStreak(DataBaseManager::GetQStreak());
-    if (const auto& selected = SceneItems::selectedItem) selected->SetSelected(false, true);
+    if (const auto& selected = SceneItems::Live().selectedItem) selected->SetSelected(false, true);
 }
 
 void QuestionWindowScript::RenderInfo() {

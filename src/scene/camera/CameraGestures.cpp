@@ -38,13 +38,13 @@ Ref<BaseItemScript> ItemAt(Vector2 pixel) {
     Ref<BaseItemScript> found;
     for (const auto& collider : Collider::At(pixel, BaseItemScript::ColliderLayer)) {
         const auto item = collider->GetObject().GetInParents<BaseItemScript>();
-        if (!found || (item && item == SceneItems::previewedItem)) found = item;
+        if (!found || (item && item == SceneItems::Live().previewedItem)) found = item;
     }
     return found;
 }
 
 bool CanDrag(const Ref<BaseItemScript>& item) {
-    return item && item->IsSelected() && !item->nonMoveable && SceneItems::selectedItem;
+    return item && item->IsSelected() && !item->nonMoveable && SceneItems::Live().selectedItem;
 }
 
 /// The fingers that are down; a held mouse button counts as one.
@@ -81,7 +81,8 @@ void CameraManager::BeginPress() {
     const Vector2 pixel = Input::PointerPosition();
     press = Press{.time = Time::Now(), .pixel = pixel, .item = ItemAt(pixel), .dragFrom = GroundAt(pixel)};
     // Measured from its corner, the preview is picked up at once.
-    if (press->item && press->item == SceneItems::previewedItem) press->dragFrom = press->item->GetPosition(false);
+    if (press->item && press->item == SceneItems::Live().previewedItem)
+        press->dragFrom = press->item->GetPosition(false);
 }
 
 void CameraManager::EndPress(const Press& ended) {
@@ -98,7 +99,7 @@ void CameraManager::EndPress(const Press& ended) {
     const auto item = ItemAt(pixel);
     if (item) OnItemTap.Raise({.baseItem = item});
     // A spell may be cast on a building.
-    if (isMovable && (!item || SceneItems::selectedSpell)) OnTapGround.Raise({.point = *point});
+    if (isMovable && (!item || SceneItems::Live().selectedSpell)) OnTapGround.Raise({.point = *point});
 }
 
 void CameraManager::UpdateBaseItemMove() {
@@ -112,9 +113,9 @@ void CameraManager::UpdateBaseItemMove() {
         // A view still gliding would carry the item away from under the finger, or hide it once let go.
         moving.Stop();
         // The item is held where it was pressed, however far the pointer has jumped since.
-        OnItemDragStart.Raise({MainCamera->ScreenToGround(press->pixel), SceneItems::selectedItem});
+        OnItemDragStart.Raise({MainCamera->ScreenToGround(press->pixel), SceneItems::Live().selectedItem});
     }
-    OnItemDrag.Raise({*point, SceneItems::selectedItem});
+    OnItemDrag.Raise({*point, SceneItems::Live().selectedItem});
 }
 
 void CameraManager::UpdateScenePan() {

@@ -38,7 +38,7 @@ class Bobbing : public Component {
 };
 
 Ref<Object> CreateEffect(const char* art, Vector3 position, bool loop) {
-    const auto effect = Object::Create(art, SceneManager::ParticlesContainer);
+    const auto effect = Object::Create(art, SceneManager::instance->ParticlesContainer);
     effect->position = position;
     const auto renderer = effect->Add<SkeletonRenderer>(Art::Skeleton(art));
     renderer->layer = WorldLayer::Marks;

@@ -19,7 +19,7 @@ public:
 
     static inline Ref<CameraManager> instance;
     /// A short tap anywhere, with its ground point.
-    static inline Event<Vector3> OnBaseTap;
+    Event<Vector3> OnBaseTap;
 
     Ref<Camera> MainCamera;
     Event<const CameraEvent&> OnItemTap;

@@ -44,8 +44,7 @@ void CheckSeasonClick(Vector3 point) {
 }
 
 /// The tutorial's battle is not meant to be lost.
-void MakeUnbeatable(BaseItemScript& unit) {
-    static std::map<int, TroopCollection::Configuration> tutorialLevels;
+void MakeUnbeatable(BaseItemScript& unit, std::map<int, TroopCollection::Configuration>& tutorialLevels) {
     auto& level = tutorialLevels[unit.fullTroopData->id] = *unit.troopData;
     level.damagePerAttack = 25;
     level.hitPoints = 90;
@@ -53,18 +52,18 @@ void MakeUnbeatable(BaseItemScript& unit) {
     unit.healthPoints = level.hitPoints;
 }
 
-void Deploy(TroopData troop, Vector3 point) {
+void Deploy(TroopData troop, Vector3 point, std::map<int, TroopCollection::Configuration>& tutorialLevels) {
     point = {std::clamp(point.x, -5.f, 49.f), point.y, std::clamp(point.z, -5.f, 49.f)};
-    if (!GroundManager::instance->IsTroopPlaceable(point, 1, 1) && !SceneItems::selectedSpell) {
+    if (!GroundManager::instance->IsTroopPlaceable(point, 1, 1) && !SceneItems::Live().selectedSpell) {
         Log::Info("Troop Non Placeable:({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
         return GroundManager::instance->PlaceNonPlaceableTiles();
     }
     GroundManager::instance->RemoveNonPlaceableTiles();
     if (!AttackManager::instance || !AttackManager::instance->PlaceTroop(troop, point)) return;
 
-    const auto unit = SceneItems::AddTroop(troop.itemId, troop.spineSkin);
+    const auto unit = SceneItems::Live().AddTroop(troop.itemId, troop.spineSkin);
     if (!unit) return;
-    if (Player::IsInTutorial()) MakeUnbeatable(*unit);
+    if (Player::IsInTutorial()) MakeUnbeatable(*unit, tutorialLevels);
     unit->SetPosition(point);
     AttackManager::instance->SendIntoBattle(unit);
     if (unit->fullTroopData->IsHero()) CameraManager::ShowHeroPlace(point);
@@ -83,8 +82,8 @@ void SceneInteractionManager::Start() {
 }
 
 void SceneInteractionManager::OnItemTap(const CameraEvent& event) {
-    if (IsAtHome() && !UIManager::menuOpen && !SceneItems::previewedItem)
-        SceneItems::SelectBaseItem(event.baseItem, true);
+    if (IsAtHome() && !UIManager::menuOpen && !SceneItems::Live().previewedItem)
+        SceneItems::Live().SelectBaseItem(event.baseItem, true);
 }
 
 void SceneInteractionManager::OnItemDragStart(const CameraEvent& event) {
@@ -102,9 +101,9 @@ void SceneInteractionManager::OnItemDragStop() {
     if (!IsAtHome() || !item) return;
     item->OnItemDragStop();
     if (!item->Is(KeyBuildingType::Wall)) return;
-    SceneItems::UpdateWalls();
-    SceneItems::wallBuildDirection = findWallBuildDirection(*item);
-    SceneItems::previousWallPos = item->GetPosition();
+    SceneItems::Live().UpdateWalls();
+    SceneItems::Live().wallBuildDirection = findWallBuildDirection(*item);
+    SceneItems::Live().previousWallPos = item->GetPosition();
 }
 
 Vector3 SceneInteractionManager::findWallBuildDirection(const BaseItemScript& wall) {
@@ -120,14 +119,14 @@ void SceneInteractionManager::OnTapGround(const CameraEvent& event) {
     if (UIManager::menuOpen) return;
     if (IsAtHome()) {
         CheckSeasonClick(event.point);
-        if (!SceneItems::previewedItem) SceneItems::DeselectSelected();
-    } else if (Session::Read<SceneState>().gameMode == GameMode::ATTACK && SceneItems::selectedUnit) {
-        Deploy(*SceneItems::selectedUnit, event.point);
+        if (!SceneItems::Live().previewedItem) SceneItems::Live().DeselectSelected();
+    } else if (Session::Read<SceneState>().gameMode == GameMode::ATTACK && SceneItems::Live().selectedUnit) {
+        Deploy(*SceneItems::Live().selectedUnit, event.point, tutorialLevels);
     }
 }
 
 void SceneInteractionManager::ShowGrid() {
-    SceneManager::Grid->SetActive(true);
+    SceneManager::instance->Grid->SetActive(true);
     hideGrid.Stop();
-    hideGrid = After(3, [] { SceneManager::Grid->SetActive(false); });
+    hideGrid = After(3, [] { SceneManager::instance->Grid->SetActive(false); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
+#include "records/TroopCollection.h"
 #include "scene/camera/CameraEvent.h"
+
+#include <map>
 
 /// Gives the camera's taps and drags their meaning. At home they select, move and deselect, and the season's gate opens
 /// its window; in an attack a tap on the ground deploys what the player has chosen.
@@ -23,5 +26,7 @@ private:
     void OnTapGround(const CameraEvent& event);
 
     Ref<BaseItemScript> dragItem;
+    /// The levels that the tutorial's units fight at, which they point to.
+    std::map<int, TroopCollection::Configuration> tutorialLevels;
     RoutineHandle hideGrid;
 };

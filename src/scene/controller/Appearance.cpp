@@ -41,21 +41,21 @@ const AvatarSlot* SlotFor(RewardType type) {
 } // namespace
 
 void SceneManager::AddPlayerAvatar() {
-    AvatarInstance = SceneItems::AddTroop(Constants::avatarId, "default");
-    if (!AvatarInstance) return;
-    AvatarInstance->Walker->OverrideSpeed(AvatarSpeed);
+    instance->AvatarInstance = SceneItems::Live().AddTroop(Constants::avatarId, "default");
+    if (!instance->AvatarInstance) return;
+    instance->AvatarInstance->Walker->OverrideSpeed(AvatarSpeed);
     // The hall's back cells are those nearer to the camera, where it does not hide the avatar.
-    if (const auto hall = SceneItems::GetViziduVuzi())
-        AvatarInstance->SetPosition(hall->GetRandomFrontCellPosition(true));
-    avatarFollowTap = true;
+    if (const auto hall = SceneItems::Live().GetViziduVuzi())
+        instance->AvatarInstance->SetPosition(hall->GetRandomFrontCellPosition(true));
+    instance->avatarFollowTap = true;
 }
 
 void SceneManager::PositionTapped(Vector3 position) {
-    if (!AvatarInstance || !avatarFollowTap || isLevelBuilder) return;
+    if (!instance || !instance->AvatarInstance || !instance->avatarFollowTap || instance->isLevelBuilder) return;
     if (const auto item = GroundManager::instance->GetItemInPosition(position))
-        AvatarInstance->Walker->WalkToPosition(item->GetRandomFrontCellPosition());
+        instance->AvatarInstance->Walker->WalkToPosition(item->GetRandomFrontCellPosition());
     else if (GroundManager::IsInGrid(position, 1, 1))
-        AvatarInstance->Walker->WalkToPosition(position);
+        instance->AvatarInstance->Walker->WalkToPosition(position);
 }
 
 void SceneManager::EquipAvatarItem(const Reward& item) {
@@ -64,10 +64,11 @@ void SceneManager::EquipAvatarItem(const Reward& item) {
     AnalyticsController::EquipItem(item.GetAnalyticsId(), item.GetAnalyticsType(), false);
     ChangeAvatarData(item);
 
-    if (!AvatarInstance) AvatarInstance = SceneItems::FindOneTroopById(Constants::avatarId);
-    if (!AvatarInstance) return;
-    if (AvatarInstance->AvatarRenderer)
-        AvatarInstance->AvatarRenderer->UpdateFromReward(item);
+    if (!instance) return;
+    if (!instance->AvatarInstance) instance->AvatarInstance = SceneItems::Live().FindOneTroopById(Constants::avatarId);
+    if (!instance->AvatarInstance) return;
+    if (instance->AvatarInstance->AvatarRenderer)
+        instance->AvatarInstance->AvatarRenderer->UpdateFromReward(item);
     else
         Log::Info("no avatar base item renderer");
 }
@@ -99,7 +100,7 @@ void SceneManager::AddDefaultRewards() {
 }
 
 bool SceneManager::HasAvatarHub() {
-    return bool(SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Hub));
+    return bool(SceneItems::Live().FindOneItemByKeyType(Common::KeyBuildingType::Hub));
 }
 
 PetProgress* SceneManager::GetPetProgressById(int id) {
@@ -116,7 +117,7 @@ void SceneManager::UpdateWaterfalls(int waterfallId) {
 }
 
 Ref<Object> SceneManager::ShowParticle(const std::string& templateName, Vector3 position) {
-    const auto particle = Templates::Create(templateName, ParticlesContainer);
+    const auto particle = Templates::Create(templateName, instance->ParticlesContainer);
     particle->position = position;
     return particle;
 }

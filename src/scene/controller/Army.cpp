@@ -30,7 +30,7 @@ int SceneManager::GetNumAttacks() {
 }
 
 Ref<BaseItemScript> SceneManager::GetNearestArmyCamp(Vector3 from) {
-    const auto camps = SceneItems::GetAllBuildingsOfType(Common::KeyBuildingType::Camp);
+    const auto camps = SceneItems::Live().GetAllBuildingsOfType(Common::KeyBuildingType::Camp);
     if (camps.empty()) return {};
     return std::ranges::min(camps, {}, [from](const auto& camp) { return Distance(camp->GetPosition(), from); });
 }

@@ -13,14 +13,14 @@
 void BasePorts::Awake() {
     BaseView::instance = this;
     RewardTarget::instance = this;
-    SceneManager::OnPlayerInitEvent.Add(this, [this] {
+    SceneManager::instance->OnPlayerInitEvent.Add(this, [this] {
         DataBaseManager::HandleOnPlayerInitEvent();
         // The saving that this arms stops when the sign-in expires; the listener ends with the signed-in game.
         QHEventManger::Listen<&GameEvents::OnSignInExpired>(this, &DataBaseManager::StopInvokeRepeatingMethods);
     });
     ExpiredSessionHandler::OnLogoutRequested.Add(this, [] { SceneManager::Logout(true); });
     UIManager::OnMenuClosed.Add(this, &SceneManager::CloseQueue);
-    HeroManager::OnHeroNotifs.Add(this, [](int unseen) { SceneItems::SetHeroHubGlow(unseen > 0); });
+    HeroManager::OnHeroNotifs.Add(this, [](int unseen) { SceneItems::Live().SetHeroHubGlow(unseen > 0); });
 }
 
 void BasePorts::EnterNormalMode() {
@@ -44,11 +44,11 @@ void BasePorts::TrainTroop(int itemId, const std::string& spineSkin) {
 }
 
 void BasePorts::LoadPets() {
-    SceneItems::LoadPets();
+    SceneItems::Live().LoadPets();
 }
 
 void BasePorts::ShowCorrectIndicators() {
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (item->Is(Common::KeyBuildingType::Barracks)) item->SetCorrectTrainIndicator();
         if (item->Is(Common::KeyBuildingType::Lab)) item->SetCorrectResearchIndicator();
     }
@@ -77,7 +77,7 @@ bool BasePorts::AddRewardResourcePercent(int percent) {
 }
 
 bool BasePorts::PlaceDecoration(int itemId) {
-    return SceneItems::AttemptAddItem(itemId, true);
+    return SceneItems::Live().AttemptAddItem(itemId, true);
 }
 
 void BasePorts::EquipAvatarItem(const Reward& reward) {
@@ -86,7 +86,7 @@ void BasePorts::EquipAvatarItem(const Reward& reward) {
 
 int BasePorts::ApplyBuildingSkin(int itemId, const std::string& skin) {
     int count = 0;
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (item->fullItemData->id != itemId) continue;
         item->RefreshSkin(skin);
         DataBaseManager::UpdateItemSkin(item->instanceId, item->currentSkinId, skin);

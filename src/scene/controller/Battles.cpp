@@ -52,10 +52,10 @@ void SaveThen(std::function<void()> next) {
 /// The enemy's buildings, for the battle to fight on. An item that the catalogue lacks is left out.
 void AddEnemyBuildings(std::vector<ItemData> buildings) {
     for (ItemData& record : buildings) {
-        SceneItems::AddItem(record, true, false);
+        SceneItems::Live().AddItem(record, true, false);
     }
     GroundManager::instance->UpdateAllNodes();
-    SceneItems::UpdateWalls();
+    SceneItems::Live().UpdateWalls();
 }
 
 void SetTotals() {
@@ -115,7 +115,7 @@ void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
 void SceneManager::StartAttackWithLoadedScene() {
     auto sceneData = Attack::Read().enemySceneData;
     if (!sceneData || !AttackManager::instance) return EnterNormalMode();
-    SceneItems::selectedUnit.reset();
+    SceneItems::Live().selectedUnit.reset();
     CameraManager::ZoomOnPosition({20, 0, 20}, 7, 10, true);
     ChangeWorld(sceneData->backgroundId, false);
     UIManager::HideSceneEnteringWindow();
@@ -202,7 +202,7 @@ void SceneManager::StartReplay() {
     if (!replay || !AttackManager::instance) return EnterNormalMode();
     const AttackRecord& record = *replay;
     AnalyticsController::EnterReplay(record._id, record);
-    SceneItems::selectedUnit.reset();
+    SceneItems::Live().selectedUnit.reset();
     UIManager::HideSceneEnteringWindow();
     ChangeWorld(record.backgroundId, false);
     AddEnemyBuildings(record.buildings);
@@ -214,14 +214,14 @@ void SceneManager::StartReplay() {
 
 float SceneManager::GetTotalHitpoints() {
     float total = 0;
-    for (const auto& item : SceneItems::itemInstances.Values())
+    for (const auto& item : SceneItems::Live().itemInstances.Values())
         if (item && battle::CountsInTotal(item->fullItemData->keyBuildingType)) total += item->healthPoints;
     return total;
 }
 
 float SceneManager::GetResourceHitpoints(Common::Resource resource) {
     float total = 0;
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (!item) continue;
         const bool store = item->Is(KeyBuildingType::Mine) || item->Is(KeyBuildingType::Storage);
         if (item->Is(KeyBuildingType::TownHall) || (store && item->fullItemData->resource == resource))
@@ -231,7 +231,7 @@ float SceneManager::GetResourceHitpoints(Common::Resource resource) {
 }
 
 bool SceneManager::IsEverythingDestroyed() {
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (!item || item->isTroop || !battle::CountsInTotal(item->fullItemData->keyBuildingType)) continue;
         if (!item->isDestroyed) return false;
     }

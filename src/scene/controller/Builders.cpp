@@ -20,7 +20,7 @@ Ref<BaseItemScript> FindBuilder(Test test) {
 } // namespace
 
 std::vector<Ref<BaseItemScript>> SceneManager::GetBuilderHuts() {
-    auto huts = SceneItems::GetAllBuildingsOfType(Common::KeyBuildingType::BuildingHut);
+    auto huts = SceneItems::Live().GetAllBuildingsOfType(Common::KeyBuildingType::BuildingHut);
     std::erase_if(huts, [](const auto& hut) { return hut->buildPointsRemaining > 0; });
     return huts;
 }
@@ -30,7 +30,7 @@ Ref<BaseItemScript> SceneManager::GetFreeBuilder() {
 }
 
 int SceneManager::CountBusyBuilders() {
-    return int(std::ranges::count_if(SceneItems::itemInstances.Values(), [](const auto& item) {
+    return int(std::ranges::count_if(SceneItems::Live().itemInstances.Values(), [](const auto& item) {
         return item->buildPointsRemaining > 0 && !item->Is(Common::KeyBuildingType::Wall);
     }));
 }

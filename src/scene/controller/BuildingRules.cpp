@@ -71,14 +71,14 @@ Ref<BaseItemScript> FindLowestLevelItem(int itemId) {
         return std::pair(item.Is(KeyBuildingType::BuildingHut) ? 0 : item.level, -item.buildPointsRemaining);
     };
     Ref<BaseItemScript> lowest;
-    for (const auto& item : SceneItems::itemInstances.Values())
+    for (const auto& item : SceneItems::Live().itemInstances.Values())
         if (item->fullItemData->id == itemId && (!lowest || worth(*item) <= worth(*lowest))) lowest = item;
     return lowest;
 }
 
 void AnnounceCompletion(const BaseItemScript& building) {
     const auto& entry = *building.fullItemData;
-    SceneManager::OnBuildingComplete.Raise(entry.id);
+    SceneManager::instance->OnBuildingComplete.Raise(entry.id);
     AnalyticsDispatcher::SendEvent(fmt::format("Build:{}:{}", entry.name, building.level));
     if (!building.Is(KeyBuildingType::Wall)) {
         const Vector2 pixel = Camera::Main()->WorldToScreen(building.GetPosition());
@@ -94,7 +94,7 @@ void AnnounceCompletion(const BaseItemScript& building) {
 void BuildingRules::Uncount(const BaseItemScript& item) {
     auto* counters = Session::CurrentPart<SceneState>();
     if (item.isTroop) {
-        if (!counters || !SceneItems::ShouldCountTroop(item.fullTroopData->id)) return;
+        if (!counters || !SceneItems::Live().ShouldCountTroop(item.fullTroopData->id)) return;
         counters->totalTroopCount -= item.fullTroopData->housingSpace;
         --counters->totalTroopQuantity;
         return;
@@ -135,8 +135,8 @@ void SceneManager::SetBuildingMaxes() {
 }
 
 void SceneManager::RemoveItemsOverMax() {
-    if (isLevelBuilder || TutorialView::Instance) return;
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    if (instance->isLevelBuilder || TutorialView::Instance) return;
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (!item) continue;
         const int id = item->fullItemData->id;
         if (!Session::Read<SceneState>().buildingMaxes.contains(id)) {
@@ -163,7 +163,7 @@ void SceneManager::BuildingComplete(Ref<BaseItemScript> building) {
     if (building->Is(KeyBuildingType::Camp))
         DataBaseManager::AddNumOfComplete(Session::Read<SceneState>().troopCapacity -
                                           Session::Read<SceneState>().totalTroopCount);
-    if (building->Is(KeyBuildingType::Obstacle)) SceneItems::removeInstances.push_back(building);
+    if (building->Is(KeyBuildingType::Obstacle)) SceneItems::Live().removeInstances.push_back(building);
     ResourceOverlay::UpdateResources();
     AnnounceCompletion(*building);
 }

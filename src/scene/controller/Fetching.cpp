@@ -55,7 +55,7 @@ void PlayLoadingMusic() {
 
 void GrantDailyGifts() {
     if (Player::IsInTutorial() && Player::GetTutorialStep() <= 4) return;
-    SceneItems::PlaceDailyRewardBoxes();
+    SceneItems::Live().PlaceDailyRewardBoxes();
     if (auto* player = Player::Edit(); player && std::exchange(player->firstGetMeOfSession, false))
         LoginChallenge::EarnTodaysReward(true);
 }
@@ -147,7 +147,7 @@ void HandlePlayerLoad(bool success, int status, bool alreadyLoggedIn) {
     ABTesterController::LoadTutorialTag();
     RemoteLogSetup::SetPlayerData(Player::Read().playerID, std::to_string(Player::GetEducationUserId()));
     Player::UpdateLearnerData();
-    SceneManager::OnPlayerInitEvent.Raise();
+    SceneManager::instance->OnPlayerInitEvent.Raise();
 }
 
 } // namespace

@@ -28,48 +28,50 @@ void DestroyAll(const SceneItems::ItemList& items) {
 
 } // namespace
 
+SceneItems& SceneItems::Live() {
+    if (!SceneManager::instance) throw std::logic_error("There is no base on screen");
+    return SceneManager::instance->items;
+}
+
 void SceneManager::Awake() {
     instance = this;
     ItemsContainer = &GetObject().Require("ItemsContainer");
     ParticlesContainer = &GetObject().Require("ParticlesContainer");
     Grid = &GetObject().Require("Grid");
-    setQueues = avatarFollowTap = true;
-    SceneItems::Init();
     GroundManager::instance->UpdateAllNodes();
 }
 
 void SceneManager::OnDestroy() {
-    SceneItems::Init();
-    SceneItems::heroGlow = false;
+    items.Init();
     onCloseQueue.clear();
 }
 
 void SceneManager::ClearScene() {
     if (AttackManager::instance) AttackManager::instance->ClearBattle();
-    SceneItems::DestroyPreviewedItemIfNeeded();
-    const auto items = SceneItems::itemInstances.Values();
-    const auto troops = SceneItems::troopInstances.Values();
+    SceneItems::Live().DestroyPreviewedItemIfNeeded();
+    const auto items = SceneItems::Live().itemInstances.Values();
+    const auto troops = SceneItems::Live().troopInstances.Values();
     // Forgotten first, so that an item which takes its companions with it touches neither the counters nor the grid.
-    SceneItems::Init();
+    SceneItems::Live().Init();
     DestroyAll(items);
     DestroyAll(troops);
     GroundManager::instance->UpdateAllNodes();
     GroundManager::instance->WipePaths();
     // Shots in flight and falling spells of a battle go with it, and land on nothing else.
     if (SpellManager::instance) SpellManager::instance->Clear();
-    onCloseQueue.clear();
+    instance->onCloseQueue.clear();
     UIManager::menusOpen = 0;
 }
 
 void SceneManager::DestroyAllTroops() {
-    const auto troops = SceneItems::troopInstances.Values();
-    SceneItems::troopInstances.Clear();
+    const auto troops = SceneItems::Live().troopInstances.Values();
+    SceneItems::Live().troopInstances.Clear();
     DestroyAll(troops);
 }
 
 void SceneManager::RemoveItem(Ref<BaseItemScript> item) {
     if (!item) return;
-    const bool wasRegistered = SceneItems::Unregister(item);
+    const bool wasRegistered = SceneItems::Live().Unregister(item);
     if (wasRegistered && Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL)
         BuildingRules::Uncount(*item);
     item->Destroy();

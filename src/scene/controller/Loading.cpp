@@ -50,7 +50,7 @@ void LoadCounters(const SceneData& base) {
         counters->usedTimeBoost = base.timeBoostData.usedToday;
         Log::Info("TIME BOOST LEFT: {}", counters->timeBoostLeft);
     }
-    SceneItems::CleanTroopQueue();
+    SceneItems::Live().CleanTroopQueue();
     TrainingScript::CountQueuedHousing();
 }
 
@@ -74,7 +74,7 @@ void LoadBuildings(SceneData& base) {
             if ((type == KeyBuildingType::BuildingHut) != huts) continue;
             if (type == KeyBuildingType::TownHall)
                 Log::Info("vizidu vuzi level: {} {}", record.level, record.buildPointsRemaining);
-            SceneItems::AddItem(record, record.buildPointsRemaining <= 0, true);
+            SceneItems::Live().AddItem(record, record.buildPointsRemaining <= 0, true);
         }
     }
 }
@@ -93,14 +93,14 @@ void ReplaceOverflowedStocks() {
 }
 
 void LoadTroops(const std::vector<TroopData>& troops) {
-    const auto camps = SceneItems::GetAllBuildingsOfType(KeyBuildingType::Camp);
+    const auto camps = SceneItems::Live().GetAllBuildingsOfType(KeyBuildingType::Camp);
     if (camps.empty()) return;
     for (const TroopData& troop : troops) {
         for (int placed = 0; placed < troop.quantity; ++placed) {
             const auto& camp = Random::Pick(camps);
             const Vector3 spot =
                 Utilities::GetRandomPos(camp->GetPositionX(), camp->GetPositionZ(), camp->GridSize(), camp->GridSize());
-            const auto unit = SceneItems::AddTroop(troop.itemId, troop.spineSkin, int(spot.x), int(spot.z));
+            const auto unit = SceneItems::Live().AddTroop(troop.itemId, troop.spineSkin, int(spot.x), int(spot.z));
             if (!unit) break;
             unit->WalkRandom(camp);
         }
@@ -121,7 +121,7 @@ void ShowHud() {
 }
 
 void WelcomeBack() {
-    if (const auto hall = SceneItems::GetViziduVuzi())
+    if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPosition(hall->GetPosition() + Vector3{1, 0, 1}, FirstViewSize, 13, true);
     if (!Items::notifications.empty() && std::exchange(Items::showNotifications, false))
         UIManager::ShowNotificationPrompt(Items::notifications.front());
@@ -149,10 +149,10 @@ void SceneManager::LoadFromSceneData(std::shared_ptr<SceneData> sceneData) {
     LoadBuildings(*sceneData);
     RemoveItemsOverMax();
     ReplaceOverflowedStocks();
-    if (!AvatarInstance && !Player::IsInTutorial()) AddPlayerAvatar();
+    if (!instance->AvatarInstance && !Player::IsInTutorial()) AddPlayerAvatar();
     LoadTroops(sceneData->troops);
     GroundManager::instance->UpdateAllNodes();
-    SceneItems::UpdateWalls();
+    SceneItems::Live().UpdateWalls();
     SceneState::ShowCorrectIndicators();
 
     ShowHud();
@@ -161,7 +161,7 @@ void SceneManager::LoadFromSceneData(std::shared_ptr<SceneData> sceneData) {
     SoundManager::PlayBaseMusic();
     if (Session::Read<SceneState>().isSinglePlayer) UIManager::ShowMatchmakingWindow();
 
-    SceneItems::LoadPets();
+    SceneItems::Live().LoadPets();
     HeroManager::SelectHeroesToStart();
     if (!Player::IsInTutorial()) WelcomeBack();
     UIManager::HideSceneEnteringWindow();

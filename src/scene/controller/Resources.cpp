@@ -99,7 +99,7 @@ void SceneManager::RefreshResourceUIs(Resource resourceType) {
     for (const Resource bar : {Resource::Gold, Resource::Elixir})
         if (resourceType == bar || resourceType == Resource::GoldAndElixir)
             ResourceOverlay::SetResource(bar, *StockOf(Session::Read<SceneState>(), bar));
-    OnResourcesShown.Raise();
+    if (instance) instance->OnResourcesShown.Raise();
 }
 
 void SceneManager::SetResourcePercents() {

@@ -27,8 +27,8 @@ bool IsAtHome() {
 }
 
 Ref<BaseItemScript> PlaceBeyondTheGrid(int itemId, int posX) {
-    ItemData record{.instanceId = SceneItems::GetUnusedInstanceId(), .itemId = itemId, .posX = posX, .posZ = 45};
-    return SceneItems::AddItem(record, true, true, true);
+    ItemData record{.instanceId = SceneItems::Live().GetUnusedInstanceId(), .itemId = itemId, .posX = posX, .posZ = 45};
+    return SceneItems::Live().AddItem(record, true, true, true);
 }
 
 void OnSeasonLoadedSuccessfully() {
@@ -43,7 +43,7 @@ void OnSeasonLoadFailed() {
 }
 
 void OnSeasonLoadEnds() {
-    if (std::exchange(SceneManager::setQueues, false)) QueuesController::SetQueues();
+    if (std::exchange(SceneManager::instance->setQueues, false)) QueuesController::SetQueues();
 }
 
 } // namespace
@@ -52,12 +52,12 @@ void SceneManager::PlaceOffMapBuildings() {
     if (Player::IsInTutorial() && !TutorialView::FinishedPartOne()) return;
     RemoveOffMapBuildings();
     PlaceBeyondTheGrid(StoryShipId, 13);
-    SceneItems::heroHub = PlaceBeyondTheGrid(HeroHubId, 27);
-    SceneItems::RefreshHeroHubGlow();
+    SceneItems::Live().heroHub = PlaceBeyondTheGrid(HeroHubId, 27);
+    SceneItems::Live().RefreshHeroHubGlow();
 }
 
 void SceneManager::RemoveOffMapBuildings() {
-    for (const auto& item : SceneItems::itemInstances.Values()) {
+    for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (item->fullItemData->id != StoryShipId && item->fullItemData->id != HeroHubId) continue;
         DataBaseManager::RemoveItem(item->instanceId);
         RemoveItem(item);
@@ -108,5 +108,6 @@ void SceneManager::SetTimeBoostUI() {
 }
 
 void SceneManager::CloseQueue() {
-    for (const auto& action : std::exchange(onCloseQueue, {})) action();
+    if (!instance) return;
+    for (const auto& action : std::exchange(instance->onCloseQueue, {})) action();
 }

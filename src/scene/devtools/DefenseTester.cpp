@@ -39,7 +39,7 @@ void DefenseTester::SetUp() {
     built.posZ = int(place.z);
     built.buildPointsRemaining = 0;
     built.spineSkin = "default";
-    defenseItem = SceneItems::AddItem(built, true, false);
+    defenseItem = SceneItems::Live().AddItem(built, true, false);
     if (!defenseItem) {
         status = "The defence could not be put down.";
         return;

@@ -27,11 +27,11 @@ void BuildingLevelController::Awake() {
 }
 
 void BuildingLevelController::OnEndEditLevel() {
-    if (const auto level = ParseInt(levelAdminTool->Text())) SceneManager::adminLevel = *level;
+    if (const auto level = ParseInt(levelAdminTool->Text())) SceneManager::instance->adminLevel = *level;
 }
 
 void BuildingLevelController::SetSelectedBuildingLvl() {
-    const auto& selected = SceneItems::selectedItem;
+    const auto& selected = SceneItems::Live().selectedItem;
     if (!selected) return Log::Info("No Building Selected");
     selected->UpgradeBuildingLevel(true);
 }
@@ -57,13 +57,13 @@ void LoadLevelController::OnClickSaveLevel() {
 }
 
 void LevelBuilder::Awake() {
-    mode->SetOnWithoutNotify(SceneManager::isLevelBuilder);
-    mode->OnValueChanged.Add(this, [](bool on) { SceneManager::isLevelBuilder = on; });
+    mode->SetOnWithoutNotify(SceneManager::instance->isLevelBuilder);
+    mode->OnValueChanged.Add(this, [](bool on) { SceneManager::instance->isLevelBuilder = on; });
 }
 
 void LevelBuilder::OnDestroy() {
     // The mode goes with the panel, so that no later sign-in builds for free.
-    SceneManager::isLevelBuilder = false;
+    if (SceneManager::instance) SceneManager::instance->isLevelBuilder = false;
 }
 
 void FindUserScript::Awake() {

@@ -49,7 +49,7 @@ void NodeDebugInfo::SetColor(Color color) {
 }
 
 Ref<NodeDebugInfo> PathfindingDebugger::CreateNodeDebugInfo(const Node& node) {
-    if (!layer) layer = Object::Create("PathfindingNodes", SceneManager::ItemsContainer);
+    if (!layer) layer = Object::Create("PathfindingNodes", SceneManager::instance->ItemsContainer);
     const auto card = Templates::Create<NodeDebugInfo>("NodeDebugInfo", layer);
     card->Init(node);
     return card;
@@ -62,8 +62,10 @@ void PathfindingDebugger::SetShowing(bool now) {
 
 void PathfindingDebugger::Update() {
     if (!showing || !GroundManager::instance) return;
-    const Ref<BaseItemScript>& to = SceneItems::selectedItem;
-    const Vector3 from = SceneManager::AvatarInstance ? CellOf(SceneManager::AvatarInstance->GetPosition()) : Vector3{};
+    const Ref<BaseItemScript>& to = SceneItems::Live().selectedItem;
+    const Vector3 from = SceneManager::instance->AvatarInstance
+                             ? CellOf(SceneManager::instance->AvatarInstance->GetPosition())
+                             : Vector3{};
     if (to != shownTo || from != shownFrom) Show(from, to);
 }
 

@@ -240,7 +240,7 @@ std::string SpineRendererScript::GetCurrentAnimationString() const {
         return ItemRules::StorageFill(isElixir ? Session::Read<SceneState>().elixirPercent
                                                : Session::Read<SceneState>().goldPercent);
     }
-    return item.Is(KeyBuildingType::HeroHub) && SceneItems::heroGlow ? "noti idle" : "idle";
+    return item.Is(KeyBuildingType::HeroHub) && SceneItems::Live().heroGlow ? "noti idle" : "idle";
 }
 
 void SpineRendererScript::ShowDestroyed() {

@@ -70,7 +70,7 @@ void GroundManager::OnDestroy() {
 }
 
 void GroundManager::UpdateAllNodes() {
-    auto items = SceneItems::itemInstances.Values();
+    auto items = SceneItems::Live().itemInstances.Values();
     std::erase_if(items, [](const auto& item) { return !item || !TakesCells(*item) || item->IsOffGrid(); });
 
     instanceNodes = CellMap<int>(Free);
@@ -115,7 +115,7 @@ void GroundManager::UpdateBaseItemNodes(Ref<BaseItemScript> item, Action action)
 
 void GroundManager::UpdateNonplaceableNodes() {
     for (const Cell cell : Footprint({}, Side, Side)) {
-        if (instanceNodes[cell] == Free || SceneItems::IsPlaceableNode(instanceNodes[cell])) continue;
+        if (instanceNodes[cell] == Free || SceneItems::Live().IsPlaceableNode(instanceNodes[cell])) continue;
         for (const Cell beside : Footprint({cell.x - 1, cell.z - 1}, 3, 3))
             if (instanceNodes[beside] == Free) nonplaceableNodes[beside] = true;
     }
@@ -138,7 +138,7 @@ void GroundManager::RemoveNonPlaceableTiles() {
 Ref<BaseItemScript> GroundManager::GetItemInPosition(Vector3 position) const {
     const Cell cell = Rounded(position);
     if (!instanceNodes.Contains(cell) || instanceNodes[cell] == Free) return {};
-    return SceneItems::itemInstances.Get(instanceNodes[cell]);
+    return SceneItems::Live().itemInstances.Get(instanceNodes[cell]);
 }
 
 bool GroundManager::IsPositionplaceable(Vector3 position, int sizeX, int sizeZ, int instanceId) const {

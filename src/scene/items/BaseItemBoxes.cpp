@@ -37,7 +37,7 @@ Routine BaseItemScript::OpenBox(int rewardBoxId, bool day) {
         SpineRenderer->SetAnimation("idle", true);
     });
     const auto settle = [day, shutAgain](bool opened) mutable {
-        opened ? SceneItems::RemoveRewardBoxes(!day, day) : shutAgain();
+        opened ? SceneItems::Live().RemoveRewardBoxes(!day, day) : shutAgain();
     };
     if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow"))
         window->OpenRewardBoxById(rewardBoxId, settle);

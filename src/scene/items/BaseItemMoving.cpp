@@ -24,20 +24,20 @@ bool BaseItemScript::AreAllWallsPlaceable(const std::vector<Ref<BaseItemScript>>
 }
 
 bool BaseItemScript::IsInSelectedRow() const {
-    const auto& row = SceneItems::selectedWalls;
+    const auto& row = SceneItems::Live().selectedWalls;
     return row.size() >= 2 && std::ranges::any_of(row, [this](const auto& wall) { return wall == this; });
 }
 
 std::vector<Ref<BaseItemScript>> BaseItemScript::MovingTogether() {
     if (!IsInSelectedRow()) return {this};
-    auto row = SceneItems::selectedWalls;
+    auto row = SceneItems::Live().selectedWalls;
     std::erase(row, nullptr);
     return row;
 }
 
 bool BaseItemScript::IsMisplaced() const {
     if (!isSelected || nonMoveable) return false;
-    return IsInSelectedRow() ? !AreAllWallsPlaceable(SceneItems::selectedWalls) : !IsInPlaceablePosition();
+    return IsInSelectedRow() ? !AreAllWallsPlaceable(SceneItems::Live().selectedWalls) : !IsInPlaceablePosition();
 }
 
 bool BaseItemScript::IsOffGrid() const {
@@ -59,12 +59,12 @@ void BaseItemScript::OnItemDragStart(std::optional<Vector3> point) {
         GroundManager::instance->UpdateBaseItemNodes(item, GroundManager::Action::REMOVE);
         item->isLifted = true;
     }
-    if (Is(Common::KeyBuildingType::Wall)) SceneItems::UpdateWalls();
+    if (Is(Common::KeyBuildingType::Wall)) SceneItems::Live().UpdateWalls();
 }
 
 void BaseItemScript::OnItemDrag(Vector3 point) {
     if (nonMoveable || !isSelected) return;
-    if (!UI->selectionUIInstance) SceneItems::SelectBaseItem(this, true);
+    if (!UI->selectionUIInstance) SceneItems::Live().SelectBaseItem(this, true);
     ShowGrid(*this, true);
 
     const Vector3 target{std::floor(point.x + deltaDistance.x), 0, std::floor(point.z + deltaDistance.z)};
@@ -80,7 +80,7 @@ void BaseItemScript::OnItemDrag(Vector3 point) {
         item->UpdateConnectedItems();
     }
     ShowPlaceValidity();
-    if (isPreview) OnPreviewMoved.Raise(IsInPlaceablePosition());
+    if (isPreview) SceneItems::Live().OnPreviewMoved.Raise(IsInPlaceablePosition());
     SoundManager::PlaySFX(SoundCollection::Tap1, false, 0.1f);
 }
 
@@ -96,7 +96,7 @@ void BaseItemScript::OnItemDragStop() {
     SpineRenderer->Squash();
     if (isPreview) return;
     for (const auto& item : MovingTogether()) item->Settle();
-    if (Is(Common::KeyBuildingType::Wall)) SceneItems::UpdateWalls();
+    if (Is(Common::KeyBuildingType::Wall)) SceneItems::Live().UpdateWalls();
 }
 
 void BaseItemScript::Settle() {
@@ -113,7 +113,7 @@ void BaseItemScript::SnapBack() {
     if (!isBlocked && !isLifted) return UpdateConnectedItems();
 
     GroundManager& ground = *GroundManager::instance;
-    if (isBlocked && isRow) SceneItems::selectedWalls.clear();
+    if (isBlocked && isRow) SceneItems::Live().selectedWalls.clear();
     for (const auto& item : items) ground.UpdateBaseItemNodes(item, GroundManager::Action::REMOVE);
     for (const auto& item : items) {
         if (isBlocked) item->SetPosition(item->oldPosition);
@@ -124,5 +124,5 @@ void BaseItemScript::SnapBack() {
     }
     if (isBlocked && isRow)
         for (const auto& wall : items) wall->SetSelected(false);
-    if (Is(Common::KeyBuildingType::Wall)) SceneItems::UpdateWalls();
+    if (Is(Common::KeyBuildingType::Wall)) SceneItems::Live().UpdateWalls();
 }

@@ -169,7 +169,7 @@ void BaseItemScript::Save() const {
 
 void BaseItemScript::SetPosition(Vector3 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return;
-    const bool mayLeaveGrid = isTroop || (nonMoveable && SceneItems::selectedWalls.size() < 2);
+    const bool mayLeaveGrid = isTroop || (nonMoveable && SceneItems::Live().selectedWalls.size() < 2);
     if (mayLeaveGrid || GroundManager::IsInGrid(position, GridSize(), GridSize())) GetObject().position = position;
 }
 

@@ -96,8 +96,6 @@ public:
     /// A hut and its builder hold each other here, and so do the avatar and its lodge.
     std::vector<Ref<BaseItemScript>> connectedItems;
 
-    /// The preview has been dragged to another cell; tells whether it may be built there.
-    static inline Event<bool> OnPreviewMoved;
     /// The item has fallen in a battle.
     Event<Ref<BaseItemScript>> OnItemDestroy;
 

@@ -75,7 +75,7 @@ void BaseItemScript::SetSelected(bool isTrue, bool showOptions) {
     if (!isTroop || isPet || isAvatar) UI->ShowSelectionUI(isTrue, ShouldShowLevelOnSelection(), nonMoveable);
     if (isTrue) return AnswerSelection(showOptions);
 
-    if (SceneItems::previewedItem == this) SceneItems::DestroyPreviewedItemIfNeeded();
+    if (SceneItems::Live().previewedItem == this) SceneItems::Live().DestroyPreviewedItemIfNeeded();
     UIManager::HideItemOptions();
     if (isTroop) return;
     if (wasSelected && !isPreview && IsAlive()) SnapBack();
@@ -114,7 +114,7 @@ void BaseItemScript::UpdateConnectedItems() {
 
 void BaseItemScript::KeepBuilder() {
     if (connectedItems.empty()) {
-        const auto builder = isDestroyed ? nullptr : SceneItems::AddTroop(Constants::builderId, "default");
+        const auto builder = isDestroyed ? nullptr : SceneItems::Live().AddTroop(Constants::builderId, "default");
         if (!builder) return;
         builder->SetPosition(GetRandomFrontCellPosition());
         Link(*this, *builder);
@@ -124,12 +124,12 @@ void BaseItemScript::KeepBuilder() {
 
 void BaseItemScript::KeepAvatar() {
     constexpr float AvatarSpeed = 8;
-    Ref<BaseItemScript>& avatar = SceneManager::AvatarInstance;
+    Ref<BaseItemScript>& avatar = SceneManager::instance->AvatarInstance;
     if (!connectedItems.empty()) avatar = connectedItems.front();
     if (Player::IsInTutorial()) return;
     if (!avatar) {
         Log::Debug("Adding avatar :)");
-        avatar = SceneItems::AddTroop(Constants::avatarId, "default");
+        avatar = SceneItems::Live().AddTroop(Constants::avatarId, "default");
         if (!avatar) return;
         avatar->Walker->OverrideSpeed(AvatarSpeed);
         avatar->SetPosition(GetRandomFrontCellPosition());

@@ -97,7 +97,7 @@ bool BaseItemScript::IsInProgress() const {
 }
 
 void BaseItemScript::AddBuilderIfPossible() {
-    if (const auto builder = SceneItems::GetBuilderIfRequired(*fullItemData)) builder->BuilderAction(this);
+    if (const auto builder = SceneItems::Live().GetBuilderIfRequired(*fullItemData)) builder->BuilderAction(this);
 }
 
 void BaseItemScript::BuilderAction(Ref<BaseItemScript> building) {

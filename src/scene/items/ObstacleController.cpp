@@ -23,7 +23,7 @@ void ObstacleController::TryRemoveObstacle() {
     else if (RemoveObstacle())
         SoundManager::PlaySFX(baseItem->fullItemData->buildingSounds.ConstructionBegin, false, 0.1f);
     ResourceOverlay::UpdateResources();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
 }
 
 bool ObstacleController::RemoveObstacle() {

@@ -56,7 +56,7 @@ float BaseItemSelectionUIScript::PanelHeight() const {
 }
 
 bool BaseItemSelectionUIScript::SpeaksForItsRow() const {
-    return SceneItems::selectedWalls.size() < 2 || SceneItems::selectedItem == baseItem;
+    return SceneItems::Live().selectedWalls.size() < 2 || SceneItems::Live().selectedItem == baseItem;
 }
 
 void BaseItemSelectionUIScript::Update() {

@@ -18,12 +18,12 @@ namespace {
 constexpr int ObstacleRoom = 4;
 
 void AddAndSave(int itemId, Vector3 cell, std::string skin = "default") {
-    ItemData record{.instanceId = SceneItems::GetUnusedInstanceId(),
+    ItemData record{.instanceId = SceneItems::Live().GetUnusedInstanceId(),
                     .itemId = itemId,
                     .spineSkin = std::move(skin),
                     .posX = int(cell.x),
                     .posZ = int(cell.z)};
-    if (SceneItems::AddItem(record, true, true)) DataBaseManager::UpdateItemData(record);
+    if (SceneItems::Live().AddItem(record, true, true)) DataBaseManager::UpdateItemData(record);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void SceneItems::RemoveRewardBoxes(bool night, bool day) {
         if (night && day)
             SceneManager::RemoveItem(box);
         else
-            SceneManager::onCloseQueue.push_back(box->WhileAlive([box] { box->RemoveBox(); }));
+            SceneManager::instance->onCloseQueue.push_back(box->WhileAlive([box] { box->RemoveBox(); }));
     }
 }
 

@@ -12,14 +12,14 @@
 namespace {
 
 void AddPet(int heroId, const std::string& skin) {
-    SceneItems::DestroyPetUnit(heroId);
+    SceneItems::Live().DestroyPetUnit(heroId);
     const int troopId = HeroManager::DecodePetId(heroId);
-    const auto pet = SceneItems::AddTroop(troopId, skin);
+    const auto pet = SceneItems::Live().AddTroop(troopId, skin);
     if (!pet) return;
     // It sets out from the hall, where the player is looking, and not from the far corner of the grid.
-    if (const auto hall = SceneItems::GetViziduVuzi()) pet->SetPosition(hall->GetRandomFrontCellPosition());
+    if (const auto hall = SceneItems::Live().GetViziduVuzi()) pet->SetPosition(hall->GetRandomFrontCellPosition());
     pet->WalkRandom();
-    SceneItems::petInstances.Set(troopId, pet);
+    SceneItems::Live().petInstances.Set(troopId, pet);
 }
 
 } // namespace

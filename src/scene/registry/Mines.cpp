@@ -7,7 +7,7 @@
 namespace {
 
 std::vector<Ref<ProductionScript>> MinesOf(Common::Resource resource) {
-    auto mines = SceneItems::productionInstances;
+    auto mines = SceneItems::Live().productionInstances;
     std::erase_if(mines, [=](const auto& mine) { return !mine || mine->ProductType() != resource; });
     return mines;
 }

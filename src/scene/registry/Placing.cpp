@@ -28,13 +28,14 @@ bool IsWall(const ItemsCollection::ItemData& entry) {
 
 bool MayBuild(const ItemsCollection::ItemData& entry) {
     const auto& firstLevel = entry.GetLevel(1);
-    return SceneItems::HasRequiredBuilders(entry.id) && SceneItems::HasRoomForBuilding(entry) &&
-           SceneItems::HasCorrectTownHallLvl(firstLevel) && SceneItems::IsAllowedToBuildMore(entry, true) &&
-           SceneItems::HasEnoughResources(firstLevel);
+    return SceneItems::Live().HasRequiredBuilders(entry.id) && SceneItems::Live().HasRoomForBuilding(entry) &&
+           SceneItems::Live().HasCorrectTownHallLvl(firstLevel) &&
+           SceneItems::Live().IsAllowedToBuildMore(entry, true) && SceneItems::Live().HasEnoughResources(firstLevel);
 }
 
 Vector3 NextWallPosition() {
-    return GroundManager::instance->GetFreePositionForWall(SceneItems::previousWallPos, SceneItems::wallBuildDirection);
+    return GroundManager::instance->GetFreePositionForWall(SceneItems::Live().previousWallPos,
+                                                           SceneItems::Live().wallBuildDirection);
 }
 
 Vector3 PreviewPosition(const ItemsCollection::ItemData& entry) {
@@ -45,13 +46,13 @@ Vector3 PreviewPosition(const ItemsCollection::ItemData& entry) {
 }
 
 Vector3 GetCorrectFreePosition(const ItemsCollection::ItemData& entry) {
-    if (SceneItems::previewedItem) return SceneItems::previewedItem->GetPosition();
-    return IsWall(entry) ? SceneItems::previousWallPos = NextWallPosition() : Constants::centerOfGrid;
+    if (SceneItems::Live().previewedItem) return SceneItems::Live().previewedItem->GetPosition();
+    return IsWall(entry) ? SceneItems::Live().previousWallPos = NextWallPosition() : Constants::centerOfGrid;
 }
 
 void ForgetDecorationReward() {
-    SceneItems::decorationReward = false;
-    SceneItems::decorationRewardIndex = -1;
+    SceneItems::Live().decorationReward = false;
+    SceneItems::Live().decorationRewardIndex = -1;
 }
 
 } // namespace
@@ -65,7 +66,7 @@ bool SceneItems::AttemptAddItem(int itemId, bool isDecorationReward) {
     decorationRewardIndex = isDecorationReward ? rewardIndex : -1;
 
     const auto* entry = Items::GetItem(itemId);
-    if (!entry || (!SceneManager::isLevelBuilder && !MayBuild(*entry))) {
+    if (!entry || (!SceneManager::instance->isLevelBuilder && !MayBuild(*entry))) {
         ForgetDecorationReward();
         return false;
     }
@@ -120,7 +121,7 @@ SceneItems::Item SceneItems::PreviewItem(int itemId) {
     const auto* entry = Items::GetItem(itemId);
     if (!entry) return {};
     const Vector3 place = PreviewPosition(*entry);
-    previewedItem = BaseItemScript::Create(SceneManager::ItemsContainer);
+    previewedItem = BaseItemScript::Create(SceneManager::instance->ItemsContainer);
     previewedItem->instanceId = GetUnusedInstanceId();
     previewedItem->SetItemData(itemId, int(place.x), int(place.z), 1, -1, true, "default", false);
 

@@ -43,16 +43,16 @@ void JoinWall(const BaseItemScript& wall) {
 
 void EnlistByKind(const Ref<BaseItemScript>& item) {
     switch (item->GetKeyBuildingType()) {
-    case KeyBuildingType::Mine: SceneItems::productionInstances.push_back(item->Production); break;
-    case KeyBuildingType::Trap: SceneItems::trapInstances.insert(item->instanceId); break;
+    case KeyBuildingType::Mine: SceneItems::Live().productionInstances.push_back(item->Production); break;
+    case KeyBuildingType::Trap: SceneItems::Live().trapInstances.insert(item->instanceId); break;
     case KeyBuildingType::Lab: item->SetCorrectResearchIndicator(); break;
     case KeyBuildingType::Wall:
-        SceneItems::wallInstances.insert(item->instanceId);
+        SceneItems::Live().wallInstances.insert(item->instanceId);
         JoinWall(*item);
         break;
     case KeyBuildingType::Barracks:
         if (auto* counters = Session::CurrentPart<SceneState>()) counters->hasBarracks = true;
-        SceneItems::lastBarracksSelected = item;
+        SceneItems::Live().lastBarracksSelected = item;
         item->SetCorrectTrainIndicator();
         break;
     default: break;
@@ -95,7 +95,7 @@ SceneItems::Item SceneItems::AddTroop(int itemId, const std::string& spineSkin, 
         counters->totalTroopCount += troop->housingSpace;
         ++counters->totalTroopQuantity;
     }
-    const Item unit = BaseItemScript::Create(SceneManager::ItemsContainer);
+    const Item unit = BaseItemScript::Create(SceneManager::instance->ItemsContainer);
     unit->instanceId = GetUnusedInstanceId();
     troopInstances.Set(unit->instanceId, unit);
     unit->nonMoveable = true;
@@ -121,7 +121,7 @@ SceneItems::Item SceneItems::AddItem(ItemData& itemData, bool immediate, bool ow
         itemInstances.Contains(itemData.instanceId))
         itemData.instanceId = GetUnusedInstanceId();
 
-    const Item item = BaseItemScript::Create(SceneManager::ItemsContainer);
+    const Item item = BaseItemScript::Create(SceneManager::instance->ItemsContainer);
     item->instanceId = itemData.instanceId;
     item->ownedItem = ownedItem;
     itemInstances.Set(item->instanceId, item);

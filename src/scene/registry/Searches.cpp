@@ -16,7 +16,7 @@ SceneItems::ItemList Where(const Registry<int, SceneItems::Item>& registry, Test
 }
 
 SceneItems::ItemList WithId(int itemId) {
-    return Where(SceneItems::itemInstances, [=](const auto& item) { return item.fullItemData->id == itemId; });
+    return Where(SceneItems::Live().itemInstances, [=](const auto& item) { return item.fullItemData->id == itemId; });
 }
 
 SceneItems::Item First(const SceneItems::ItemList& items) {

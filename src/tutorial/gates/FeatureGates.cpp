@@ -40,5 +40,5 @@ void FeatureGate::SetHeroShopNotifIfNeeded(bool achieved) {
 
 void FeatureGate::SetHeroNotifs(int number) {
     if (TutorialState* tutorial = Session::CurrentPart<TutorialState>()) tutorial->heroNotifs = number;
-    SceneItems::SetHeroHubGlow(number > 0);
+    SceneItems::Live().SetHeroHubGlow(number > 0);
 }

@@ -71,6 +71,6 @@ void IntroductoryDialogWindow::IntroduceTo(ExplainableFeature feature, bool shou
 }
 
 void IntroductoryDialogWindow::Close() {
-    if (SceneItems::selectedItem && std::exchange(_shouldReopenOptions, false)) UIManager::ShowItemOptions();
+    if (SceneItems::Live().selectedItem && std::exchange(_shouldReopenOptions, false)) UIManager::ShowItemOptions();
     WindowScript::Close();
 }

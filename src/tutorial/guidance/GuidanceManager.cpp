@@ -54,7 +54,7 @@ bool Highlight(Guidance& guidance, const Ref<BaseItemScript>& item) {
 }
 
 void PointAtMine(Guidance& guidance, int mineId) {
-    const auto mine = SceneItems::FindOneItemById(mineId);
+    const auto mine = SceneItems::Live().FindOneItemById(mineId);
     // An hour's yield, so that there is something to collect.
     if (Highlight(guidance, mine)) mine->Production->UpdateProduction(60);
     QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, [](Common::Resource resource) {
@@ -96,7 +96,7 @@ void GuidanceManager::GuideToCollectResource() {
     Guidance& guidance = Begin();
     QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, UnhighlightItem);
     PointAtMine(guidance, Constants::ZodevTreeId);
-    if (const auto hall = SceneItems::GetViziduVuzi())
+    if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetPosition(), 5.5f, 2, false);
     guidance.After(2, CameraManager::AllowMoving);
     guidance.onEnd.push_back(CameraManager::AllowMoving);
@@ -110,7 +110,7 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
     Log::Debug("Showing Train Troop Guidance");
     Guidance& guidance = Begin();
     guidance.outlastsAchievements = true;
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (GuidanceState* requests = Requests()) {
         requests->currentTroopCount = 0;
         requests->requiredAmountOfTroops = amountToTrain;
@@ -118,7 +118,7 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
         requests->itemOptionToHighlight = Common::ItemOptions::Train;
         requests->waitForMenuOpen = Common::Menu::TrainTroops;
     }
-    if (const auto hatch = SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Barracks);
+    if (const auto hatch = SceneItems::Live().FindOneItemByKeyType(Common::KeyBuildingType::Barracks);
         Highlight(guidance, hatch)) {
         if (GuidanceState* requests = Requests()) requests->waitForId = hatch->fullItemData->id;
         CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), 6, 2, true);
@@ -139,7 +139,7 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
 
 void GuidanceManager::GuideToBuildBuilding(int itemId) {
     Guidance& guidance = Begin();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (HudState* hud = Session::CurrentPart<HudState>()) {
         hud->restrictedItem = itemId;
         hud->showAddArrow = true;
@@ -156,8 +156,8 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
         if (builtId == Asked().waitForId) EndCurrentGuidance();
     });
     guidance.onEnd.push_back([] {
-        if (SceneItems::previewedItem) SceneItems::DeselectSelected();
-        SceneItems::DestroyPreviewedItemIfNeeded();
+        if (SceneItems::Live().previewedItem) SceneItems::Live().DeselectSelected();
+        SceneItems::Live().DestroyPreviewedItemIfNeeded();
         if (ShopState* shop = Session::CurrentPart<ShopState>())
             shop->HighlightShopCategory = Common::ShopCategory::None;
         if (HudState* hud = Session::CurrentPart<HudState>()) {
@@ -170,9 +170,9 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
 
 void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
     Guidance& guidance = Begin();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (GuidanceState* requests = Requests()) requests->itemOptionToHighlight = Common::ItemOptions::Upgrade;
-    if (const auto building = SceneItems::FindOneItemById(itemId); Highlight(guidance, building)) {
+    if (const auto building = SceneItems::Live().FindOneItemById(itemId); Highlight(guidance, building)) {
         if (GuidanceState* requests = Requests()) requests->waitForId = itemId;
         CameraManager::ZoomOnPosition(building->GetPosition(), 7, 40, true);
     }
@@ -181,7 +181,7 @@ void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
 
 void GuidanceManager::GuideToAnswerQuestion() {
     Guidance& guidance = Begin();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (HudState* hud = Session::CurrentPart<HudState>()) hud->showQuestionArrow = true;
     Hud::ShowQuestionButton(true);
     guidance.onEnd.push_back(Hud::HideQuestionArrow);
@@ -191,7 +191,7 @@ void GuidanceManager::GuideToAttack() {
     Guidance& guidance = Begin();
     // The figments that the answer hatched complete achievements of their own.
     guidance.outlastsAchievements = Player::IsInTutorial();
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     Hud::ShowAttackButton(true, true);
     if (const auto hud = Hud::instance)
         hud->attackButton->OnClick.Add(&guidance, [button = Ref<Button>(hud->attackButton), owner = &guidance] {

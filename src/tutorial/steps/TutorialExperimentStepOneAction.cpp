@@ -29,11 +29,11 @@ Routine TutorialExperimentStepOneAction::Execute() {
     GameOverlayWindowScript::SetAllButtons(true);
     // A pet chosen in a run that was never finished is chosen again.
     if (auto& pets = SceneState::petProgress(); !pets.empty()) {
-        SceneItems::DestroyPets();
+        SceneItems::Live().DestroyPets();
         DataBaseManager::RemovePet(pets.front().id);
     }
-    if (!SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId)) {
-        if (const auto hut = SceneItems::AddItem(TutorialUtilities::TaleweaverId, true, true)) {
+    if (!SceneItems::Live().FindOneItemById(TutorialUtilities::TaleweaverId)) {
+        if (const auto hut = SceneItems::Live().AddItem(TutorialUtilities::TaleweaverId, true, true)) {
             hut->SetPosition(TaleweaverPosition);
             DataBaseManager::UpdateItemData(hut->ToItemData());
         }
@@ -49,7 +49,7 @@ Routine TutorialExperimentStepOneAction::Execute() {
 }
 
 void TutorialExperimentStepOneAction::PickPet(int petId) {
-    const auto pet = SceneItems::AddTroop(petId, "1", PetCell, PetCell, 0);
+    const auto pet = SceneItems::Live().AddTroop(petId, "1", PetCell, PetCell, 0);
     SceneState::petProgress().push_back({.id = petId});
     DataBaseManager::ClaimPet(petId);
     if (pet) pet->WalkRandom();

@@ -41,7 +41,7 @@ std::string NameOf(int id) {
 } // namespace
 
 bool TutorialStepFiveAction::IsBuilt(int buildingId) {
-    return std::ranges::any_of(SceneItems::itemInstances.Values(), [buildingId](const SceneItems::Item& item) {
+    return std::ranges::any_of(SceneItems::Live().itemInstances.Values(), [buildingId](const SceneItems::Item& item) {
         return item && item->fullItemData->id == buildingId && item->buildPointsRemaining <= 0 &&
                item->state == Common::State::IDLE;
     });
@@ -79,7 +79,7 @@ void TutorialStepFiveAction::OnResume() {
 }
 
 Routine TutorialStepFiveAction::Execute() {
-    SceneManager::OnBuildingComplete.Add(this, &TutorialStepFiveAction::OnBuildingCompleted);
+    SceneManager::instance->OnBuildingComplete.Add(this, &TutorialStepFiveAction::OnBuildingCompleted);
     TutorialUtilities::EnableTutorialHudByStep(5);
     co_await WaitUntil([] { return Player::Read().achievementsRetrieved; });
     if (const auto manager = AchievementManager::instance) manager->GetPlayerAchievementProgress();
@@ -109,7 +109,7 @@ Routine TutorialStepFiveAction::Execute() {
         DataBaseManager::SendUpdate();
     }
 
-    SceneManager::OnBuildingComplete.Remove(this);
+    if (SceneManager::instance) SceneManager::instance->OnBuildingComplete.Remove(this);
     QHEventManger::StopListening<&GameEvents::OnBuildBuilding>(this);
     QHEventManger::StopListening<&GameEvents::OnShopOpen>(this);
     if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->HighlightShopCategory = Common::ShopCategory::None;
@@ -124,7 +124,7 @@ void TutorialStepFiveAction::PointAtWhatIsMissing() {
     // The shop opens on the army at this step, so the two of the army come first.
     constexpr int ShopOrder[] = {TutorialUtilities::HatchId, TutorialUtilities::FigmentPoolId,
                                  TutorialUtilities::GrumbolId};
-    const auto missing = std::ranges::find_if(ShopOrder, [](int id) { return !SceneItems::CountItems(id); });
+    const auto missing = std::ranges::find_if(ShopOrder, [](int id) { return !SceneItems::Live().CountItems(id); });
     if (missing == std::end(ShopOrder)) return;
     Hud::ShowShopButton(true, false);
     // The front page's arrow leads to the buildings, and a tab's to the one of the next building to place.
@@ -153,6 +153,6 @@ void TutorialStepFiveAction::OnBuildingCompleted(int buildingId) {
     Progress(ProgressionEventType::Completed, "Build_" + name);
     Hud::HideQuestionArrow();
     // Back to the shop for what is still missing.
-    if (std::ranges::any_of(_requiredBuildingsIds, [](int id) { return !SceneItems::CountItems(id); }))
+    if (std::ranges::any_of(_requiredBuildingsIds, [](int id) { return !SceneItems::Live().CountItems(id); }))
         Hud::ShowShopButton(true, true);
 }

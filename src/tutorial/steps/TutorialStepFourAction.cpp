@@ -76,11 +76,11 @@ std::string PetName(int petId) {
 void TutorialStepFourAction::OnResume() {
     TutorialStepAction::OnResume();
     TutorialView::SetTutorialQuestion(QuestionOfThisStep);
-    if (const auto hall = SceneItems::GetViziduVuzi())
+    if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetCenterPosition(), 6, 0, false);
     TutorialUtilities::AddCharacters(_vuzadStartPosition, _playerStartPosition, {});
     if (const auto& pets = SceneState::petProgress(); !pets.empty()) {
-        SceneItems::DestroyPets();
+        SceneItems::Live().DestroyPets();
         DataBaseManager::RemovePet(pets.front().id);
     }
     TutorialUtilities::ShowProvidedResources({Panel::Zodev, Panel::Ridiravurev, Panel::VUviro});
@@ -88,7 +88,7 @@ void TutorialStepFourAction::OnResume() {
 
 Routine TutorialStepFourAction::Execute() {
     Progress(ProgressionEventType::Start, "Select_Pet");
-    SceneItems::DeselectSelected();
+    SceneItems::Live().DeselectSelected();
     if (const auto strip = AchievementOverlay::instance) strip->SetAchievementButtonActive(false);
     if (WasResumed) co_await WaitUntil([] { return Player::Read().achievementsRetrieved; });
     if (const auto manager = AchievementManager::instance) manager->ShowAchievementByIds({}, false);
@@ -101,7 +101,7 @@ Routine TutorialStepFourAction::Execute() {
 
 void TutorialStepFourAction::PickPet(int petId) {
     const auto [x, z] = CellInPlainSight({PetCell, PetCell});
-    const auto pet = SceneItems::AddTroop(petId, "1", x, z, 0);
+    const auto pet = SceneItems::Live().AddTroop(petId, "1", x, z, 0);
     SceneState::petProgress().push_back({.id = petId});
     // The avatar and the new pet go into battle together.
     HeroManager::SelectHero(1, HeroManager::GetAvatarId());
@@ -134,7 +134,7 @@ Routine TutorialStepFourAction::PetRoutine(Ref<BaseItemScript> pet) {
     if (pet) pet->TrySetAnimation("attack", false);
     co_await WaitSeconds(1);
     if (_playersPet && _playersPet->Walker) _playersPet->Walker->OverrideSpeed(PetSpeed);
-    SceneManager::avatarFollowTap = true;
+    SceneManager::instance->avatarFollowTap = true;
     Progress(ProgressionEventType::Completed, "Select_Pet");
     Progress(ProgressionEventType::Start, "Open_Achievement_Log");
 }
@@ -169,7 +169,7 @@ void TutorialStepFourAction::OnCloseAchievements() {
 
 void TutorialStepFourAction::OnPetChosenDialogEnd() {
     CameraManager::ZoomOnPositionSmoothed(BaseMiddle, 16, 3, false);
-    SceneManager::avatarFollowTap = false;
+    SceneManager::instance->avatarFollowTap = false;
     const auto guide = TutorialUtilities::Vuzad();
     if (!guide) return OnVuzadDisappear();
     if (guide->Walker) {
@@ -183,12 +183,12 @@ void TutorialStepFourAction::OnPetChosenDialogEnd() {
 }
 
 void TutorialStepFourAction::OnVuzadDisappear() {
-    if (const auto hall = SceneItems::GetViziduVuzi()) {
+    if (const auto hall = SceneItems::Live().GetViziduVuzi()) {
         if (const auto avatar = TutorialUtilities::PlayerAvatar(); avatar && avatar->Walker)
             avatar->Walker->WalkToPosition(hall->GetRandomFrontCellPosition(false),
-                                           [] { SceneManager::avatarFollowTap = true; });
+                                           [] { SceneManager::instance->avatarFollowTap = true; });
         else
-            SceneManager::avatarFollowTap = true;
+            SceneManager::instance->avatarFollowTap = true;
         CameraManager::ZoomOnPositionSmoothed(hall->GetCenterPosition(), 10, 4, true);
     }
     Hud::ShowQuestionButton(true);

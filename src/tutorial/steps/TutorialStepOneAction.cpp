@@ -14,7 +14,7 @@ constexpr float GuideSpeed = 10;
 constexpr float AvatarSpeed = 7;
 
 Vector3 ViziduVuziPosition() {
-    const auto hall = SceneItems::GetViziduVuzi();
+    const auto hall = SceneItems::Live().GetViziduVuzi();
     return hall ? hall->GetCenterPosition() : Vector3{22, 0, 22};
 }
 

@@ -64,7 +64,7 @@ void TutorialStepSixAction::OnResume() {
     TutorialStepAction::OnResume();
     TutorialView::SetTutorialQuestion(TutorialQuestion);
     // The figments of an earlier try are grown again.
-    SceneItems::ClearTroops();
+    SceneItems::Live().ClearTroops();
     DataBaseManager::GetTroopQueue().clear();
     DataBaseManager::UpdateTroopQueue();
     DataBaseManager::SendUpdate();
@@ -92,7 +92,7 @@ Routine TutorialStepSixAction::Execute() {
     co_await DialogUtilities::PlayRoutine(fields.secondDialog, {}, AnimationOf(TutorialUtilities::Vuzad()));
     co_await CollectUntilThereIsEnough();
     // The guide is about to name the Hatch: the child sees it first.
-    if (const auto hatch = SceneItems::FindOneItemByKeyType(Common::KeyBuildingType::Barracks)) {
+    if (const auto hatch = SceneItems::Live().FindOneItemByKeyType(Common::KeyBuildingType::Barracks)) {
         CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), NearTheHatch, WayToTheHatch, false);
         co_await WaitSeconds(WayToTheHatch);
     }
@@ -115,12 +115,12 @@ Routine TutorialStepSixAction::Execute() {
 
 Routine TutorialStepSixAction::ConversationWalk() {
     const auto guide = TutorialUtilities::Vuzad();
-    const auto avatar = SceneManager::AvatarInstance;
+    const auto avatar = SceneManager::instance->AvatarInstance;
     if (!guide || !avatar) co_return;
     guide->SetDirection(Common::Direction::LEFT);
     CameraManager::ZoomOnPositionSmoothed(Vector3{44, 0, 6}, 12, 2, false);
     const Vector3 meeting = TutorialUtilities::GetAvatarConvoPosition(avatar->GetPosition(false));
-    SceneManager::avatarFollowTap = false;
+    SceneManager::instance->avatarFollowTap = false;
     if (avatar->Walker) avatar->Walker->CancelWalk();
     if (guide->Walker) guide->Walker->WalkToPosition(meeting);
 
@@ -146,7 +146,7 @@ Routine TutorialStepSixAction::CollectUntilThereIsEnough() {
     // One collection may not be enough: the child collects until the figments are paid for. A base without a well
     // has nothing to collect from, and goes on.
     while (!SceneManager::EnoughResources(RidiravurevForTheFigments, Common::Resource::Elixir) &&
-           SceneItems::FindOneItemById(TutorialUtilities::RidiravurevWellId)) {
+           SceneItems::Live().FindOneItemById(TutorialUtilities::RidiravurevWellId)) {
         HidePlayerInfoArrow();
         DialogUtilities::Play(fields.mustCollectResources, {}, AnimationOf(TutorialUtilities::Vuzad()));
         GuidanceManager::GuideToCollectRidiravurev();
@@ -160,7 +160,7 @@ Routine TutorialStepSixAction::CollectUntilThereIsEnough() {
             if (resource != Common::Resource::Elixir) return;
             _hasEnoughResources = true;
             GuidanceManager::EndCurrentGuidance();
-            SceneItems::DeselectSelected();
+            SceneItems::Live().DeselectSelected();
         });
         co_await WaitUntil([this] { return _hasEnoughResources; });
     }

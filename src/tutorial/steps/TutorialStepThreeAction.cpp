@@ -34,11 +34,11 @@ void Progress(ProgressionEventType type, const std::string& name) {
 }
 
 Ref<BaseItemScript> ZodevMine() {
-    return SceneItems::FindOneItemById(TutorialUtilities::ZodevTreeId);
+    return SceneItems::Live().FindOneItemById(TutorialUtilities::ZodevTreeId);
 }
 
 Ref<BaseItemScript> RidiravurevMine() {
-    return SceneItems::FindOneItemById(TutorialUtilities::RidiravurevWellId);
+    return SceneItems::Live().FindOneItemById(TutorialUtilities::RidiravurevWellId);
 }
 
 /// A base without the mine has nothing to wait for.
@@ -62,7 +62,7 @@ void TutorialStepThreeAction::OnResume() {
         if (mine && mine->Production && mine->resourcesToCollect == 0)
             mine->Production->SetResourcesToCollect(RefillOfAnEmptyMine);
     TutorialUtilities::SetInitialResources(500, 500, 2500, 2500);
-    if (const auto hall = SceneItems::GetViziduVuzi())
+    if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetCenterPosition(), 6, 0, false);
     TutorialUtilities::AddCharacters(VuzadStartPosition, PlayerAvatarStartPosition, {});
 }
@@ -78,8 +78,8 @@ Routine TutorialStepThreeAction::Execute() {
     for (const auto& mine : {ZodevMine(), RidiravurevMine()})
         if (mine) mine->Highlight(true);
     // The full mines and their bubbles come into view, clear of the counters and of the guide's box.
-    CameraManager::ShowWholeSmoothed({SceneItems::GetViziduVuzi(), ZodevMine(), RidiravurevMine()}, 6, 1.5f, false,
-                                     TutorialUtilities::CountersShare, TutorialUtilities::DialogueShare);
+    CameraManager::ShowWholeSmoothed({SceneItems::Live().GetViziduVuzi(), ZodevMine(), RidiravurevMine()}, 6, 1.5f,
+                                     false, TutorialUtilities::CountersShare, TutorialUtilities::DialogueShare);
     Progress(ProgressionEventType::Start, "Collect_Zodev");
     Progress(ProgressionEventType::Start, "Collect_Ridiravurev");
     collecting = std::make_unique<Owner>();
@@ -118,7 +118,7 @@ void TutorialStepThreeAction::OnPlayerSelectItemToBuild(int itemId) {
     DialogUtilities::Play(
         fields.placeWhereYouWantDialog,
         [] {
-            if (SceneItems::previewedItem) UIManager::ShowItemOptions();
+            if (SceneItems::Live().previewedItem) UIManager::ShowItemOptions();
         },
         AnimationOf(TutorialUtilities::Vuzad()));
     if (const auto options = ItemOptionsWindowScript::instance) options->HideOptions();
@@ -127,7 +127,7 @@ void TutorialStepThreeAction::OnPlayerSelectItemToBuild(int itemId) {
 
 void TutorialStepThreeAction::OnPlayerBuilt(int itemId) {
     if (itemId != TutorialUtilities::TaleweaverId) return Log::Error("Item built is not Taleweaver");
-    if (const auto hut = SceneItems::FindOneItemById(TutorialUtilities::TaleweaverId))
+    if (const auto hut = SceneItems::Live().FindOneItemById(TutorialUtilities::TaleweaverId))
         CameraManager::ZoomOnPositionSmoothed(hut->GetCenterPosition(), 5, 1, false);
     DialogUtilities::Play(fields.itTakesTimeDialog, GuidanceManager::GuideToAnswerQuestion,
                           AnimationOf(TutorialUtilities::Vuzad()));

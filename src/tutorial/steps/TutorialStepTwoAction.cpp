@@ -49,7 +49,7 @@ void DebugLine(std::string_view text) {
 Routine Reveal() {
     co_await WaitSeconds(1);
     // The guide talks about the mines, so they come into view whole, above the box, whatever the screen.
-    CameraManager::ShowWholeSmoothed({SceneItems::GetViziduVuzi(), TutorialUtilities::RidiravurevWellBuilding(),
+    CameraManager::ShowWholeSmoothed({SceneItems::Live().GetViziduVuzi(), TutorialUtilities::RidiravurevWellBuilding(),
                                       TutorialUtilities::ZodevTreeBuilding()},
                                      6, 1.5f, false, TutorialUtilities::CountersShare,
                                      TutorialUtilities::DialogueShare);
@@ -69,7 +69,7 @@ Routine Reveal() {
 void TutorialStepTwoAction::OnResume() {
     TutorialStepAction::OnResume();
     UIManager::ShowResourceOverlay(false);
-    for (const auto& production : SceneItems::productionInstances) {
+    for (const auto& production : SceneItems::Live().productionInstances) {
         if (!production) continue;
         const auto item = production->BaseItem();
         if (item && item->UI) item->UI->ShowCollectNotificationUI(false, production->ProductType());
@@ -78,7 +78,7 @@ void TutorialStepTwoAction::OnResume() {
         if (item) DataBaseManager::UpdateItemData(item->ToItemData());
     }
     TutorialUtilities::AddCharacters(VuzadStartPosition, PlayerStartPosition, {});
-    if (const auto hall = SceneItems::GetViziduVuzi())
+    if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetCenterPosition(), 6, 0, false);
 }
 

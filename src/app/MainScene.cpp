@@ -1,0 +1,66 @@
+#include "app/MainScene.h"
+
+#include "battle/AttackManager.h"
+#include "battle/fight/Shots.h"
+#include "core/Session.h"
+#include "core/boot/Main.h"
+#include "core/windows/UIManager.h"
+#include "engine/runtime/Templates.h"
+#include "engine/ui/RestingPace.h"
+#include "progression/RegisterProgression.h"
+#include "progression/achievements/AchievementManager.h"
+#include "questions/QuestionManager.h"
+#include "questions/QuestionSession.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraBoundScript.h"
+#include "scene/camera/CameraManager.h"
+#include "scene/camera/SceneInteractionManager.h"
+#include "scene/controller/BasePorts.h"
+#include "scene/controller/Scenery.h"
+#include "scene/grid/GroundManager.h"
+#include "state/SceneState.h"
+#include "telemetry/survey/FeedbackSurvey.h"
+
+namespace {
+
+class ReadingForSurvey final : public SurveyReading {
+    bool IsShowingQuestionWindow() const override { return QuestionSession::IsShowingQuestionWindow(); }
+    bool TTSEnabled() const override { return QuestionSession::TTSEnabled(); }
+};
+
+void BuildMainScene(Object& scene) {
+    const auto part = [&](const char* name) { return Object::Create(name, &scene); };
+
+    part("Scenery")->Add<Scenery>();
+    part("Ground")->Add<GroundManager>();
+    part("ItemsContainer");
+    part("ParticlesContainer");
+    part("Spells")->Add<SpellManager>();
+
+    const auto bounds = part("CameraBounds");
+    bounds->position = Scenery::Middle;
+    bounds->Add<CameraBoundScript>(Scenery::VisibleSize);
+    part("CameraRig")->Add<CameraManager>();
+
+    part("UIManager")->Add<UIManager>();
+    part("QuestionSession")->Add<QuestionSession>();
+    part("QuestionManager")->Add<QuestionManager>();
+    part("AchievementManager")->Add<AchievementManager>();
+    static const ReadingForSurvey reading;
+    part("FeedbackSurvey")
+        ->Add<FeedbackSurvey>(reading, FeedbackSurvey::TemplateDisplayTime, FeedbackSurveyQuestions());
+
+    ConnectProgressionToBase(*scene.Add<SceneManager>());
+    scene.Add<BasePorts>();
+    scene.Add<SceneInteractionManager>();
+    scene.Add<AttackManager>();
+    scene.Add<Main>();
+    // A battle is watched without a touch, and moves too much to be shown at less than the full rate.
+    scene.Add<RestingPace>([] { return Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL; });
+}
+
+} // namespace
+
+void RegisterMainScene() {
+    Templates::Register("MainScene", "", BuildMainScene);
+}
