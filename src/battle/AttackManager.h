@@ -25,8 +25,9 @@ public:
     using AttackData = AttackRecord;
 
     static inline Ref<AttackManager> instance;
-    static inline Event<> OnChallengeStarted;
-    static inline Event<> OnChallengeEnded;
+    /// The manager's own, so that their listeners end with the scene that it belongs to.
+    Event<> OnChallengeStarted;
+    Event<> OnChallengeEnded;
 
     AttackManager();
     ~AttackManager() override;

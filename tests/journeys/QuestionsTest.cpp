@@ -15,7 +15,6 @@
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "support/BaseCounters.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 
 using testing::ElementsAre;

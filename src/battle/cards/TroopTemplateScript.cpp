@@ -1,6 +1,7 @@
 #include "battle/cards/TroopTemplateScript.h"
 
 #include "api/Player.h"
+#include "battle/training/BarracksState.h"
 #include "battle/training/BarracksWindowScript.h"
 #include "battle/training/ResearchWindowScript.h"
 #include "core/QHEventManger.h"
@@ -272,7 +273,7 @@ void TroopTemplateScript::ShowTroopInfo() {
 }
 
 void TroopTemplateScript::OpenSkinWindow() {
-    BarracksWindowScript::SelectedTroopID = TroopId;
+    if (BarracksState* barracks = Session::CurrentPart<BarracksState>()) barracks->SelectedTroopID = TroopId;
     UIManager::ShowChooseSkinWindow(Common::GameWindow::TroopSkin);
 }
 

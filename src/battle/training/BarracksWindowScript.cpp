@@ -1,6 +1,7 @@
 #include "battle/training/BarracksWindowScript.h"
 
 #include "api/Player.h"
+#include "battle/training/BarracksState.h"
 #include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
@@ -231,8 +232,9 @@ void BarracksWindowScript::SetSkinsInASecond() {
 }
 
 void BarracksWindowScript::UseSkin(const std::string& skinId) {
-    Log::Info("Setting {} for {}", skinId, SelectedTroopID);
-    trainTroopList->UpdateButtonSkin(SelectedTroopID, skinId);
+    const int troopId = Session::Read<BarracksState>().SelectedTroopID;
+    Log::Info("Setting {} for {}", skinId, troopId);
+    trainTroopList->UpdateButtonSkin(troopId, skinId);
 }
 
 void BarracksWindowScript::ClickQuestion() {

@@ -12,8 +12,6 @@
 class BarracksWindowScript : public WindowScript {
 public:
     static inline Ref<BarracksWindowScript> instance;
-    /// The figment whose skin is being chosen.
-    static inline int SelectedTroopID = 0;
 
     void Init();
     void UpdateResourcePanel();

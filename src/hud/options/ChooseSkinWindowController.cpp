@@ -1,6 +1,7 @@
 #include "hud/options/ChooseSkinWindowController.h"
 
-#include "battle/training/BarracksWindowScript.h"
+#include "battle/training/BarracksState.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
@@ -16,7 +17,7 @@ void ChooseSkinWindowController::Awake() {
         building && UIManager::OpenWindow == Common::GameWindow::BuildingSkin)
         show("Change Building Skins", Category::Building, std::to_string(building->fullItemData->id));
     else if (UIManager::OpenWindow == Common::GameWindow::TroopSkin)
-        show("Change Figment Skins", Category::Troop, std::to_string(BarracksWindowScript::SelectedTroopID));
+        show("Change Figment Skins", Category::Troop, std::to_string(Session::Read<BarracksState>().SelectedTroopID));
     else
         show("Teleport", Category::World, "");
 }

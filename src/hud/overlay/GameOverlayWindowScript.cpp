@@ -18,7 +18,6 @@
 #include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
-#include "social/mailbox/MailboxManager.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
 

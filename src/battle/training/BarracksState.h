@@ -1,0 +1,7 @@
+#pragma once
+
+/// What the barracks keeps for the signed-in game, as a part of its Session.
+struct BarracksState {
+    /// The figment whose skin is being chosen.
+    int SelectedTroopID = 0;
+};
