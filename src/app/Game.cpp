@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "account/RegisterAccount.h"
+#include "api/ServerBoot.h"
 #include "app/MainScene.h"
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
@@ -63,7 +64,7 @@ void ConnectReadingToTheSeason() {
 }
 
 void RegisterTemplates() {
-    RegisterCore();
+    RegisterCore(ServerBoot());
     RegisterAccount();
     RegisterScene();
     RegisterMainScene();

@@ -18,13 +18,13 @@
 #include "core/notices/NotificationPromptController.h"
 #include "core/windows/SceneEnteringWindowScript.h"
 
-void RegisterCore() {
+void RegisterCore(const BootServices& services) {
     using Templates::Register;
 
     Register<FadeScreen>("Splash", "core/boot/Splash.qml");
-    Register("UIController", "core/boot/BootScene.qml", [](Object& scene) {
+    Register("UIController", "core/boot/BootScene.qml", [&services](Object& scene) {
         scene.Require("LoadingScreen").Add<LoadingScreen>();
-        scene.Add<UIController>();
+        scene.Add<UIController>(services);
         scene.Add<UIRouteController>();
     });
 

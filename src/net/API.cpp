@@ -1,11 +1,11 @@
 #include "net/API.h"
 
+#include "core/util/JwtDecoder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Strings.h"
 #include "net/APIUtils.h"
 #include "net/ExpiredSessionHandler.h"
-#include "net/JwtDecoder.h"
 #include "net/Masking.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"

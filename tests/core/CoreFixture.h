@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Player.h"
+#include "api/ServerBoot.h"
 #include "core/RegisterCore.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -12,7 +13,7 @@
 struct CoreFixture : testing::Test {
     CoreFixture() {
         DataFolder::Open(folder / "game");
-        RegisterCore();
+        RegisterCore(ServerBoot());
     }
 
     /// What the base is to the window manager: a scene that holds it, and somebody signed in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/ServerBoot.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
 #include "core/windows/UIManager.h"
@@ -38,7 +39,7 @@ struct NetTest : testing::Test {
         driver.Watch(peer);
         Config::Load(ToText({{"api", peer.Url()}, {"log", peer.Url()}, {"education_key", "school-key"}}));
         AnalyticsDispatcher::AddProvider(std::make_unique<Recorder>(analytics));
-        RegisterCore();
+        RegisterCore(ServerBoot());
     }
 
     static void EnterBase() { Object::Create("Base", &Object::Root())->Add<UIManager>(); }

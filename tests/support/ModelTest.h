@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "api/Scene.h"
+#include "api/ServerBoot.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
 #include "core/windows/UIManager.h"
@@ -41,7 +42,7 @@ protected:
     explicit ModelTest(std::optional<int> serverPort = std::nullopt) : peer(serverPort) {
         driver.Watch(peer);
         Config::Load(ToText({{"api", peer.Url()}, {"platform", peer.Url()}, {"education", peer.Url()}}));
-        RegisterCore();
+        RegisterCore(ServerBoot());
         Object::Create("Base")->Add<UIManager>();
         Items::Initialize();
     }

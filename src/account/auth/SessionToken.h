@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/util/JwtDecoder.h"
 #include "engine/json/Json.h"
-#include "net/JwtDecoder.h"
 
 /// The token itself, once its payload has proved to be a record. Throws InvalidTokenException otherwise, so that a bad
 /// token fails the sign-in while the form can still say so.

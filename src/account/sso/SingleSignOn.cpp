@@ -2,11 +2,11 @@
 
 #include "account/auth/SessionToken.h"
 #include "account/sso/AppleSSOAPI.h"
+#include "core/util/JwtDecoder.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Url.h"
-#include "net/JwtDecoder.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "core/boot/LoadingScreen.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
+#include "core/util/JwtDecoder.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Time.h"
-#include "net/APIUtils.h"
-#include "net/JwtDecoder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void OnFocusRegained(PlayLogs::Run& run) {
 constexpr float MusicAfterFormSeconds = 0.25f;
 
 bool RefuseToken() {
-    APIUtils::setSignInMethod("");
+    if (const auto* services = UIController::Services()) services->ForgetSignInMethod();
     Log::Info("Not valid token");
     return false;
 }
@@ -64,8 +64,7 @@ void UIController::Start() {
 void UIController::Login(const std::string& token) {
     if (auto* run = PlayRun()) run->LoginTime = Time::RealSinceStartup();
     const Json payload = ParseObject(JwtDecoder::DecodeJwt(token));
-    APIUtils::setCurrentAuthToken(token);
-    APIUtils::setCurrentEducationUserId(IntField(payload, "educationUserId"));
+    if (const auto* services = Services()) services->KeepSignIn(token, IntField(payload, "educationUserId"));
     UIRouteController::GoTo_MainScene();
 }
 
@@ -74,7 +73,7 @@ bool UIController::LoginWithBase64(const std::string& base64) {
     if (!text) return RefuseToken();
     const Json message = ParseObject(*text);
     if (!HasField(message, "token")) {
-        APIUtils::setSignInMethod("");
+        if (const auto* services = Services()) services->ForgetSignInMethod();
         return false;
     }
     try {
@@ -88,6 +87,11 @@ bool UIController::LoginWithBase64(const std::string& base64) {
 PlayLogs::Run* UIController::PlayRun() {
     const auto self = getInstance();
     return self ? &self->run : nullptr;
+}
+
+const BootServices* UIController::Services() {
+    const auto self = getInstance();
+    return self ? &self->services : nullptr;
 }
 
 void UIController::switchView(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/BootServices.h"
 #include "core/boot/PlayLogs.h"
 #include "core/util/ClassSingleton.h"
 #include "engine/runtime/Routine.h"
@@ -14,6 +15,8 @@ namespace Marrowbright::UI::Controller {
 class UIController : public ClassSingleton<UIController> {
 public:
     static inline Common::TimeOfDay timeOfDay = Common::TimeOfDay::None;
+
+    explicit UIController(const BootServices& services) : services(services) {}
 
     /// Stores the session and opens the base. Throws, and stores nothing, when the token cannot be decoded.
     static void Login(const std::string& token);
@@ -34,11 +37,14 @@ public:
     static void StartMusic();
     /// This run's moments, for its session log; empty before the boot scene is there.
     static PlayLogs::Run* PlayRun();
+    /// What the boot scene asks of the server; empty before the boot scene is there.
+    static const BootServices* Services();
 
 private:
     void Start() override;
     Routine LoadView(std::string name);
 
+    const BootServices& services;
     PlayLogs::Run run;
     std::string currentView;
     bool isLoadingView = false;

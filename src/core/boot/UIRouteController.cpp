@@ -1,19 +1,21 @@
 #include "core/boot/UIRouteController.h"
 
-#include "api/LoginChallenge.h"
-#include "api/PlayerMetrics.h"
 #include "core/boot/LoadingScreen.h"
 #include "core/boot/UIController.h"
 #include "core/util/Logging.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Time.h"
-#include "net/Version.h"
 
 namespace {
 
 constexpr float ErrorSeconds = 5;
 
 std::string errorMessage;
+
+std::string StoreLink() {
+    const auto* services = UIController::Services();
+    return services ? services->StoreLink() : "";
+}
 
 void ShowLoadingScreen(const std::string& text, LoadingScreen::Offer offer = LoadingScreen::Offer::Wheel) {
     if (LoadingScreen::instance)
@@ -26,26 +28,23 @@ void ShowLoadingScreen(const std::string& text, LoadingScreen::Offer offer = Loa
 
 void UIRouteController::GoTo_MainMenu() {
     if (!errorMessage.empty()) ShowAlert(std::exchange(errorMessage, {}), ErrorSeconds);
-    PlayerMetrics::InitSession();
-    PlayerMetrics::InitQuestion();
     ShowLoadingScreen("Checking for Updates...");
-    Version::GetVersions(OnVersionAnswer);
-    LoginChallenge::FetchLoginRewards();
+    if (const auto* services = UIController::Services()) services->RefreshForMenu(OnVersionAnswer);
 }
 
-void UIRouteController::OnVersionAnswer(bool ok) {
-    if (!ok) {
+void UIRouteController::OnVersionAnswer(const BootServices::VersionCheck& check) {
+    using Outcome = BootServices::VersionCheck::Outcome;
+    if (check.outcome == Outcome::Unreachable) {
         UIController::StartMusic();
         return ShowLoadingScreen("Can't reach the server! Check your internet connection and click retry!",
                                  LoadingScreen::Offer::Retry);
     }
-    if (!Version::HasMinimumVersion()) {
+    if (check.outcome == Outcome::TooOld) {
         UIController::StartMusic();
         // Without the store's address there is nowhere for the button to go.
-        return ShowLoadingScreen(fmt::format("Please update the game to play. Your current version is {}.",
-                                             Version::currentVersion.GetString()),
-                                 Version::data.playStoreLink.empty() ? LoadingScreen::Offer::Nothing
-                                                                     : LoadingScreen::Offer::Download);
+        return ShowLoadingScreen(
+            fmt::format("Please update the game to play. Your current version is {}.", check.current),
+            StoreLink().empty() ? LoadingScreen::Offer::Nothing : LoadingScreen::Offer::Download);
     }
     UIController::SetLoadingText("Loading Main Menu..");
     if (auto* run = UIController::PlayRun()) {
@@ -66,7 +65,7 @@ void UIRouteController::RetryVersion() {
 }
 
 void UIRouteController::OpenAppStore() {
-    Platform::OpenUrl(Version::data.playStoreLink);
+    Platform::OpenUrl(StoreLink());
 }
 
 void UIRouteController::SetErrorMessage(std::string error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/BootServices.h"
 #include "core/dialogs/AlertController.h"
 #include "core/util/ClassSingleton.h"
 
@@ -25,7 +26,7 @@ public:
     static void ShowAlert(const std::string& alertText, float secs);
 
 private:
-    static void OnVersionAnswer(bool ok);
+    static void OnVersionAnswer(const BootServices::VersionCheck& check);
 
     Child<AlertController> alertWindow{this, "BootAlert"};
 };

@@ -3,11 +3,11 @@
 #include "api/Player.h"
 #include "core/Constants.h"
 #include "core/Session.h"
+#include "core/util/JwtDecoder.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "net/APIUtils.h"
-#include "net/JwtDecoder.h"
 #include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 

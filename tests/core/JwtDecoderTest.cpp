@@ -1,4 +1,4 @@
-#include "net/JwtDecoder.h"
+#include "core/util/JwtDecoder.h"
 
 #include "engine/crypto/Base64.h"
 #include "support/LogWatch.h"

@@ -1,0 +1,38 @@
+#include "api/ServerBoot.h"
+
+#include "api/LoginChallenge.h"
+#include "api/PlayerMetrics.h"
+#include "net/APIUtils.h"
+#include "net/Version.h"
+
+namespace {
+
+class Services final : public BootServices {
+    void KeepSignIn(const std::string& token, int educationUserId) const override {
+        APIUtils::setCurrentAuthToken(token);
+        APIUtils::setCurrentEducationUserId(educationUserId);
+    }
+
+    void ForgetSignInMethod() const override { APIUtils::setSignInMethod(""); }
+
+    void RefreshForMenu(std::function<void(VersionCheck)> answer) const override {
+        PlayerMetrics::InitSession();
+        PlayerMetrics::InitQuestion();
+        Version::GetVersions([answer = std::move(answer)](bool stored) {
+            if (!stored) return answer({});
+            if (!Version::HasMinimumVersion())
+                return answer({VersionCheck::Outcome::TooOld, Version::currentVersion.GetString()});
+            answer({VersionCheck::Outcome::Playable, Version::currentVersion.GetString()});
+        });
+        LoginChallenge::FetchLoginRewards();
+    }
+
+    std::string StoreLink() const override { return Version::data.playStoreLink; }
+};
+
+} // namespace
+
+const BootServices& ServerBoot() {
+    static const Services services;
+    return services;
+}
