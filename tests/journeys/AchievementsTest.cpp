@@ -144,6 +144,20 @@ TEST_F(Achievements, GoalsThatTheBaseMeetsCompleteAtTheFirstLoadAndTheStripMoves
     EXPECT_EQ(StripNames(), "First Harvest;Drop by Drop;Little Reader;");
 }
 
+TEST_F(Achievements, ABuildingGoalWaitsAtTheFirstLoadForItsBuildingToBeFinished) {
+    Arrange(1,
+            {{.itemId = Constants::ZodevTreeId, .posX = 14, .posZ = 22},
+             {.itemId = Constants::ZodevTreeId, .posX = 10, .posZ = 4, .buildPointsRemaining = 1}},
+            Stock(1000, 1000));
+    Enter();
+    driver.Wait(12);
+    EXPECT_FALSE(CompletedOnServer().contains(TwinTrees)) << "the second tree is still being built";
+    Show("achievements-while-building");
+    Pupil(driver).Read(1);
+    Settle();
+    EXPECT_TRUE(CompletedOnServer().contains(TwinTrees)) << "the answer finished the tree";
+}
+
 TEST_F(Achievements, GoalsMetAtTheFirstLoadArePostedAtTheirOwnPaceThoughEachCardLoadsAgain) {
     Arrange(2,
             {{.itemId = Constants::ZodevTreeId, .posX = 14, .posZ = 22},

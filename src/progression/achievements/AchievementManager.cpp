@@ -408,7 +408,8 @@ bool AchievementManager::Achievement::IsAlreadyComplete() const {
     switch (action) {
     case Action::UPGRADEBUILDING: return SceneItems::Live().GetHighBuildingLevel(itemId) >= countRequired;
     case Action::EARNSHARDS: return Player::GetShards() >= countRequired;
-    case Action::BUILDBUILDING: return SceneItems::Live().CountItems(itemId) >= countRequired;
+    // As when the goal is followed live: a building that is still going up does not count yet.
+    case Action::BUILDBUILDING: return ReadyBuildings(itemId) >= countRequired;
     case Action::QUEUETROOP: {
         const auto* troop = Items::GetTroop(itemId);
         return troop && troop->barracksLevelReq <= SceneItems::Live().GetHighBuildingLevel(Constants::HatchId) - 1;
