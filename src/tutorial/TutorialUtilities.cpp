@@ -1,6 +1,5 @@
 #include "tutorial/TutorialUtilities.h"
 
-#include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Object.h"
@@ -228,14 +227,7 @@ void TutorialUtilities::EnableTutorialHudByStep(int step) {
     Hud::ShowMailboxButton(wholeHud);
     if (wholeHud) {
         SceneManager::LoadSeason();
-        if (!MailboxManager::isInitialized()) {
-            MailboxManager::Init();
-            // The HUD counts the letters only outside the tutorial by itself.
-            if (const auto hud = Hud::instance) {
-                QHEventManger::StopListening<&GameEvents::OnMailcountUpdated>(&*hud);
-                QHEventManger::Listen<&GameEvents::OnMailcountUpdated>(&*hud, Hud::DisplayMailboxNotifs);
-            }
-        }
+        if (!MailboxManager::isInitialized()) MailboxManager::Init();
     }
     using Panel = ResourceOverlayPanels;
     std::vector<Panel> panels{Panel::Zodev, Panel::Ridiravurev};

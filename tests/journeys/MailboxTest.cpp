@@ -108,6 +108,11 @@ TEST_F(Mailbox, TheBadgeAndTheWindowCountTheLettersOfThisGameAndOfAllGames) {
     EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 1) << "another game's letter was never counted";
     Press("#Close");
     EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "1");
+
+    // Coming home from a battle builds the HUD anew, with no new count to hear of.
+    Reload();
+    driver.Wait(1);
+    EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "1");
 }
 
 TEST_F(Mailbox, TheNewestComesFirstAndOnlyMessagesWithoutAnUnclaimedRewardAreDeleted) {

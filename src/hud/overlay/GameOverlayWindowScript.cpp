@@ -46,7 +46,8 @@ void GameOverlayWindowScript::Awake() {
     WireButtons();
     UIManager::ShowWindow("PointsBanner", true);
     SocketIOWrapper::OnMailReceived.Add(this, [this] { mailAlert->SetActive(true); });
-    if (!Player::IsInTutorial()) QHEventManger::Listen<&GameEvents::OnMailcountUpdated>(this, DisplayMailboxNotifs);
+    // The count itself keeps the badge quiet in the tutorial's first part.
+    QHEventManger::Listen<&GameEvents::OnMailcountUpdated>(this, DisplayMailboxNotifs);
 }
 
 void GameOverlayWindowScript::Start() {

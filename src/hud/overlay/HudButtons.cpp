@@ -198,7 +198,8 @@ void GameOverlayWindowScript::ShowSettingsButton(bool active) {
 
 void GameOverlayWindowScript::ShowMailboxButton(bool active) {
     Show("Mailbox", active);
-    if (active && MailboxManager::GetUnreadMessageCount() > 0) Show("Mailbox/Count", true);
+    // A HUD built anew hears no count until the next letter, so it shows the one the mailbox has.
+    if (active) DisplayMailboxNotifs(MailboxManager::GetUnreadMessageCount());
 }
 
 void GameOverlayWindowScript::ShowAchievementOverlay(bool active) {
