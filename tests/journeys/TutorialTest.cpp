@@ -941,7 +941,8 @@ TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest
     driver.Wait(1);
     EXPECT_TRUE(TutorialStepFiveAction::IsBuilt(TutorialUtilities::HatchId));
     EXPECT_TRUE(TutorialStepFiveAction::IsAchievementCompleted(TutorialUtilities::HatchId));
-    EXPECT_TRUE(driver.Shows("#Shop"));
+    EXPECT_TRUE(driver.Shows("#Shop/Arrow")) << "the rest of the army is in the shop";
+    EXPECT_FALSE(driver.Shows("#Read/Arrow"));
     PlayStepFive();
     PlayStepsSixAndSeven();
     AwaitOrdinaryBase();
@@ -949,6 +950,31 @@ TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest
     EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::FigmentPoolId), 1);
     EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::GrumbolId), 1);
     EXPECT_EQ(AskServer("GET", "player")["tutorialStep"], -1);
+}
+
+TEST_F(Tutorial, AChildWhoSignsOutWhileTheHatchGoesUpIsShownToReadOnComingBack) {
+    EnterAsNewcomer();
+    PlayUpToStepFour();
+    PlayStepFour();
+    BuyAndPlace("ArmyTab", "Hatch");
+    ASSERT_TRUE(driver.Shows("#Read/Arrow"));
+    driver.UntilGone("#SceneEnteringWindow", 20);
+    UIManager::CloseAllMenus();
+    driver.Tap("#Settings");
+    driver.Until("#SettingsWindow");
+    driver.Tap("#LogoutButton");
+    driver.Tap("#ConfirmLogoutButton");
+    driver.Until("#SignIn");
+
+    SignIn();
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+    ASSERT_EQ(TutorialView::CurrentStep(), 5);
+    driver.Wait(1);
+    ASSERT_FALSE(TutorialStepFiveAction::IsBuilt(TutorialUtilities::HatchId));
+    Show("tutorial-back-while-building");
+    EXPECT_TRUE(driver.Shows("#Read/Arrow")) << "reading still builds the Hatch";
+    EXPECT_FALSE(driver.Shows("#Shop/Arrow"));
+    PlayStepFive();
 }
 
 TEST_F(Tutorial, AChildWhoseSessionEndsLeavesNothingOfTheTutorialToTheNextNewcomer) {

@@ -94,8 +94,9 @@ Routine TutorialStepFiveAction::Execute() {
     if (const auto manager = AchievementManager::instance)
         manager->ShowAchievementByIds(GetRemainingAchievements(), false);
 
-    // The shop's arrow goes at its first opening. Only that listener goes with it: a guidance may listen too.
     GuidanceManager::EndCurrentGuidance();
+    if (WasResumed) PointTheWayOn();
+    // The shop's arrow goes at its first opening. Only that listener goes with it: a guidance may listen too.
     const auto firstOpening = std::make_shared<ListenerId>();
     *firstOpening = QHEventManger::Listen<&GameEvents::OnShopOpen>(this, [firstOpening] {
         Hud::ShowShopButton(true, false);
@@ -118,6 +119,16 @@ Routine TutorialStepFiveAction::Execute() {
     Hud::ShowQuestionButton(false);
     if (HudState* hud = Session::CurrentPart<HudState>()) hud->presetCategory = Common::ShopCategory::None;
     EndStep(5);
+}
+
+void TutorialStepFiveAction::PointTheWayOn() const {
+    const auto placed = [](int id) { return SceneItems::Live().CountItems(id) > 0; };
+    if (std::ranges::any_of(_requiredBuildingsIds, [&](int id) { return placed(id) && !IsBuilt(id); })) {
+        if (HudState* hud = Session::CurrentPart<HudState>()) hud->showQuestionArrow = true;
+        Hud::ShowQuestionButton(true);
+    } else if (!std::ranges::all_of(_requiredBuildingsIds, placed)) {
+        Hud::ShowShopButton(true, true);
+    }
 }
 
 void TutorialStepFiveAction::PointAtWhatIsMissing() {
