@@ -1,8 +1,8 @@
 #include "core/dialogs/InternetConnectionWindowScript.h"
 
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "state/DataBaseManager.h"
-#include "telemetry/AnalyticsController.h"
 
 void InternetConnectionWindowScript::Awake() {
     instance = this;
@@ -32,7 +32,7 @@ void InternetConnectionWindowScript::Retry() {
     DataBaseManager::SendUpdate(WhileAlive([this](bool saved) {
         ShowOutcome(saved);
         // Only now can the failure be reported.
-        if (saved) AnalyticsController::SaveError();
+        if (saved) PlayReports::Current().SaveFailed();
     }));
 }
 

@@ -1,9 +1,9 @@
 #include "core/dialogs/RequestRate.h"
 
 #include "core/Config.h"
+#include "core/PlayReports.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Url.h"
-#include "telemetry/AnalyticsDispatcher.h"
 
 void RequestRate::Awake() {
     yesButton->OnClick.Add(this, &RequestRate::ClickYes);
@@ -11,12 +11,12 @@ void RequestRate::Awake() {
 }
 
 void RequestRate::ClickYes() {
-    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:Yes");
+    PlayReports::Current().WindowEvent(WindowID(), "ClickBtn:Yes");
     Platform::OpenUrl("market://details?id=" + PercentEncode(Config::Get("package_id").value_or("")));
     Close();
 }
 
 void RequestRate::Close() {
-    AnalyticsDispatcher::TrackWindowEvent(*this, "ClickBtn:Close");
+    PlayReports::Current().WindowEvent(WindowID(), "ClickBtn:Close");
     WindowScript::Close();
 }

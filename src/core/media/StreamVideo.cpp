@@ -1,8 +1,8 @@
 #include "core/media/StreamVideo.h"
 
+#include "core/PlayReports.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
-#include "telemetry/AnalyticsController.h"
 
 void StreamVideo::Awake() {
     instance = this;
@@ -16,7 +16,7 @@ void StreamVideo::PlayVideo(const std::string& url, std::function<void()> callba
     videoPlayer->Prepare(url);
     Play([callback = std::move(callback)] {
         if (callback) callback();
-        AnalyticsController::CloseSinglePlayerVideo(false);
+        PlayReports::Current().VideoClosed(false);
     });
 }
 
@@ -42,7 +42,7 @@ void StreamVideo::Fail() {
 }
 
 void StreamVideo::ForceClose() {
-    AnalyticsController::CloseSinglePlayerVideo(true);
+    PlayReports::Current().VideoClosed(true);
     Close();
 }
 

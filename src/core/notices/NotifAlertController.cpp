@@ -1,10 +1,10 @@
 #include "core/notices/NotifAlertController.h"
 
 #include "api/Player.h"
+#include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "state/records/Reward.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace {
 
@@ -67,10 +67,10 @@ void NotifAlertController::OnClick() {
     case Common::HelpActions::OpenLoginReward:
         UIManager::ShowPlayerMenu();
         if (const auto menu = UIManager::Find("PlayerMenu").As<LoginChallengeView>()) menu->ShowLoginChallenge();
-        return AnalyticsController::ClickNotifAlert("LoginReward", rewardName);
+        return PlayReports::Current().NoticeTapped("LoginReward", rewardName);
     case Common::HelpActions::OpenSeason:
         UIManager::ShowNewSeasonWindow(true);
-        return AnalyticsController::ClickNotifAlert("Season", rewardName);
+        return PlayReports::Current().NoticeTapped("Season", rewardName);
     default: Log::Info("No action");
     }
 }

@@ -2,10 +2,10 @@
 
 #include "api/Player.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "state/catalogue/Items.h"
-#include "telemetry/AnalyticsController.h"
 
 using Common::NotificationActions;
 
@@ -33,7 +33,7 @@ void LeadToSeason() {
     if (Player::IsInTutorial()) return;
     if (!SeasonCalendar::instance || !SeasonCalendar::instance->IsSeasonRunning())
         return UIManager::ShowAlert("The current season is over, check back later!", 5);
-    AnalyticsController::ReportScreenVisit(Constants::screen_season, Constants::screen_season);
+    PlayReports::Current().ScreenVisited(Constants::screen_season, Constants::screen_season);
     UIManager::ShowNewSeasonWindow(false);
 }
 

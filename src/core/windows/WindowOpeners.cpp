@@ -1,6 +1,7 @@
 #include "api/Player.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/boot/UIRouteController.h"
 #include "core/dialogs/AlertController.h"
 #include "core/dialogs/ConfirmController.h"
@@ -9,7 +10,6 @@
 #include "core/windows/SceneEnteringWindowScript.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
-#include "telemetry/AnalyticsController.h"
 
 // The openers of UIManager that do more than apply their template's rule.
 
@@ -18,8 +18,8 @@ namespace {
 void ShowRankings(std::string_view window, const std::string& screenName) {
     if (Player::IsInTutorial() && Player::GetTutorialStep() <= 4) return;
     if (!UIManager::Open(window)) return;
-    AnalyticsController::ReportScreenVisit(screenName, Constants::screen_base);
-    AnalyticsController::InfoScreenViewed(screenName);
+    PlayReports::Current().ScreenVisited(screenName, Constants::screen_base);
+    PlayReports::Current().InfoScreenViewed(screenName);
 }
 
 void CloseIfOpen(std::string_view name) {
@@ -102,7 +102,7 @@ void UIManager::HideItemOptions() {
 }
 
 void UIManager::ShowShopWindow(const std::string& fromScreen) {
-    if (Open("ShopWindow")) AnalyticsController::ReportScreenVisit(Constants::screen_shop, fromScreen);
+    if (Open("ShopWindow")) PlayReports::Current().ScreenVisited(Constants::screen_shop, fromScreen);
 }
 
 void UIManager::ShowLeaderboardWindow() {
@@ -114,11 +114,11 @@ void UIManager::ShowShardRankings() {
 }
 
 void UIManager::ShowAttackLogWindow() {
-    if (Open("AttackLogWindow")) AnalyticsController::ReportScreenVisit(Constants::screen_attack_log);
+    if (Open("AttackLogWindow")) PlayReports::Current().ScreenVisited(Constants::screen_attack_log, {});
 }
 
 void UIManager::ShowTimeBoostWindow() {
-    if (Open("TimeBoostWindow")) AnalyticsController::InfoScreenViewed("Timeboost Window");
+    if (Open("TimeBoostWindow")) PlayReports::Current().InfoScreenViewed("Timeboost Window");
 }
 
 void UIManager::ShowHeroWindow() {
