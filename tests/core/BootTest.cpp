@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/boot/UIRouteController.h"
+#include "core/media/SoundManager.h"
 #include "core/util/JwtDecoder.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/crypto/Base64.h"
@@ -40,6 +41,26 @@ struct Boot : CoreFixture {
 
     ScriptedPeer peer;
 };
+
+TEST_F(Boot, TheFormIsMadeBeneathTheGreetingAndTheMusicWaitsForIt) {
+    Scenes::Load("Splash");
+    ASSERT_TRUE(driver.WaitUntil([] { return bool(Scenes::Find("MainMenu")); }));
+    EXPECT_TRUE(Scenes::Find("Splash"));
+    EXPECT_FALSE(SoundManager::MusicPlaying());
+    ASSERT_TRUE(driver.WaitUntil([] { return !Scenes::Find("Splash"); }));
+    EXPECT_FALSE(driver.Shows("#LoadingScreen"));
+    EXPECT_TRUE(driver.WaitUntil(SoundManager::MusicPlaying, 1));
+}
+
+TEST_F(Boot, ASlowServerHoldsTheGreetingOnlyForAMomentAndThenSaysWhy) {
+    peer.Once("GET /version", {.body = R"({"minimumAndroidVersion": "1.0.0"})", .held = true});
+    Scenes::Load("Splash");
+    ASSERT_TRUE(driver.WaitUntil([&] { return peer.Held() == 1; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return !Scenes::Find("Splash"); }, 2));
+    EXPECT_TRUE(driver.Shows("Checking for Updates..."));
+    peer.Release();
+    AwaitMenu();
+}
 
 TEST_F(Boot, AnUnreachableServerOffersARetry) {
     peer.Once("GET /version", {.status = 503});

@@ -100,6 +100,7 @@ TEST_F(SigningIn, AServerThatIsDownCanBeTriedAgain) {
     Start();
     StopServer();
     driver.Until("Can't reach the server!");
+    driver.UntilGone("#Splash");
     driver.Tap("Retry");
     driver.Wait(1);
     EXPECT_FALSE(driver.Shows("#SignIn"));
@@ -114,6 +115,7 @@ TEST_F(SigningIn, AVersionThatIsTooOldNeverSeesTheForm) {
     network.On("GET /version", {.body = ToText(version)});
     Start();
     driver.Until("Please update the game to play.");
+    driver.UntilGone("#Splash");
     driver.Tap("Update");
     driver.Wait(2);
     EXPECT_THAT(driver.openedLinks, testing::ElementsAre("https://store.test/quillhaven"));

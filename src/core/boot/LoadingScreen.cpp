@@ -10,6 +10,7 @@ void LoadingScreen::Awake() {
 
 void LoadingScreen::Show(const std::string& text, Offer offer) {
     SetActive(true);
+    this->offer = offer;
     SetText(text);
     SetErrorText("");
     loadingWheel->SetActive(offer == Offer::Wheel);

@@ -15,6 +15,8 @@ public:
     void Show(const std::string& text, Offer offer = Offer::Wheel);
     void SetText(const std::string& text) { loadingText->SetText(text); }
     void SetErrorText(const std::string& text) { loadingErrorText->SetText(text); }
+    /// On show with what stops the game from going on: a retry or an update.
+    bool OffersAWayOn() const { return IsActive() && offer != Offer::Wheel; }
 
 private:
     void Awake() override;
@@ -25,4 +27,5 @@ private:
     Child<Button> retryConnectionButton{this, "Retry"};
     Child<Button> downloadButton{this, "Download"};
     Child<VersionText> version{this, "Version"};
+    Offer offer = Offer::Wheel;
 };

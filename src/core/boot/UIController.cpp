@@ -1,6 +1,7 @@
 #include "core/boot/UIController.h"
 
 #include "core/Session.h"
+#include "core/boot/FadeScreen.h"
 #include "core/boot/LoadingScreen.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
@@ -55,7 +56,8 @@ void UIController::Start() {
         if (std::exchange(hadFocus, hasFocus) != hasFocus) hasFocus ? OnFocusRegained(run) : OnFocusLost(run);
     });
     Platform::OnLowMemory().Add(this, SoundManager::ReleaseClips);
-    if (Scenes::LoadedCount() == 1)
+    // The splash may still be over it, greeting the child while the boot goes on beneath.
+    if (Scenes::LoadedCount() == (FadeScreen::instance ? 2 : 1))
         After(0, UIRouteController::GoTo_MainMenu);
     else
         doneLoading();
@@ -118,11 +120,13 @@ Routine UIController::LoadView(std::string name) {
     const auto shown = std::make_shared<bool>(false);
     load->onDone = WhileAlive([this, name, shown] {
         if (currentView != name || isLoadingView) return;
-        doneLoading();
+        // Under the splash the form waits, made, until the greeting has gone; the splash then uncovers it.
+        if (!FadeScreen::instance) doneLoading();
         *shown = true;
     });
     co_await WaitUntil([&] { return load->isDone; });
     if (!*shown) co_return;
+    co_await WaitWhile([] { return bool(FadeScreen::instance); });
     co_await WaitSeconds(MusicAfterFormSeconds);
     StartMusic();
 }
@@ -130,7 +134,19 @@ Routine UIController::LoadView(std::string name) {
 void UIController::StartMusic() {
     const auto self = getInstance();
     if (!self || std::exchange(self->musicStarted, true)) return;
+    self->StartRoutine(self->PlayMusicOnceSeen());
+}
+
+Routine UIController::PlayMusicOnceSeen() {
+    // The greeting is heard as it has always been: in silence.
+    co_await WaitWhile([] { return bool(FadeScreen::instance); });
     SoundManager::PlayLoginMusic();
+}
+
+bool UIController::FormIsIn() {
+    const auto self = getInstance();
+    return self && self->currentView == UIRouteController::ui_MainMenu && !self->isLoadingView &&
+           Scenes::Find(self->currentView);
 }
 
 std::string UIController::current() {

@@ -27,13 +27,15 @@ public:
     static void switchView(const std::string& name);
     /// The view on show; empty before the first.
     static std::string current();
+    /// The sign-in view has been made and no other view is on its way.
+    static bool FormIsIn();
 
     static void SetLoadingText(const std::string& text);
     static void SetLoadingErrorText(const std::string& text);
     /// Takes the loading screen away.
     static void doneLoading();
     /// Starts the login music, once a run. It waits for the sign-in form, or for the loading screen's word on why there
-    /// is none, so that the form's first picture does not wait for the sound.
+    /// is none, so that the form's first picture does not wait for the sound; and for the splash to have gone.
     static void StartMusic();
     /// This run's moments, for its session log; empty before the boot scene is there.
     static PlayLogs::Run* PlayRun();
@@ -43,6 +45,7 @@ public:
 private:
     void Start() override;
     Routine LoadView(std::string name);
+    Routine PlayMusicOnceSeen();
 
     const BootServices& services;
     PlayLogs::Run run;
