@@ -941,8 +941,8 @@ TEST_F(Tutorial, AChildKilledWhileBuildingTheArmyKeepsWhatStandsAndBuildsTheRest
     driver.Wait(1);
     EXPECT_TRUE(TutorialStepFiveAction::IsBuilt(TutorialUtilities::HatchId));
     EXPECT_TRUE(TutorialStepFiveAction::IsAchievementCompleted(TutorialUtilities::HatchId));
-    EXPECT_TRUE(driver.Shows("#Shop/Arrow")) << "the rest of the army is in the shop";
-    EXPECT_FALSE(driver.Shows("#Read/Arrow"));
+    EXPECT_TRUE(driver.Shows("#Shop"));
+    EXPECT_FALSE(driver.Shows("#Read/Arrow")) << "nothing is going up";
     PlayStepFive();
     PlayStepsSixAndSeven();
     AwaitOrdinaryBase();

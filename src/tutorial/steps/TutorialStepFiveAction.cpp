@@ -122,12 +122,10 @@ Routine TutorialStepFiveAction::Execute() {
 }
 
 void TutorialStepFiveAction::PointTheWayOn() const {
-    const auto placed = [](int id) { return SceneItems::Live().CountItems(id) > 0; };
-    if (std::ranges::any_of(_requiredBuildingsIds, [&](int id) { return placed(id) && !IsBuilt(id); })) {
+    const auto goingUp = [](int id) { return SceneItems::Live().CountItems(id) > 0 && !IsBuilt(id); };
+    if (std::ranges::any_of(_requiredBuildingsIds, goingUp)) {
         if (HudState* hud = Session::CurrentPart<HudState>()) hud->showQuestionArrow = true;
         Hud::ShowQuestionButton(true);
-    } else if (!std::ranges::all_of(_requiredBuildingsIds, placed)) {
-        Hud::ShowShopButton(true, true);
     }
 }
 

@@ -23,8 +23,8 @@ private:
     void OnBuildBuilding(int building);
     void OnBuildingCompleted(int buildingId);
     bool IsRequired(int buildingId) const;
-    /// A child who comes back finds the arrow that was left: on reading while one of the three is going up, else on
-    /// the shop while one is still missing. The HUD is new at each sign-in and remembers none of them.
+    /// A child who comes back while one of the three is going up finds the arrow on reading again: the HUD is new at
+    /// each sign-in and remembers none. The shop keeps its button without the arrow, as on every return.
     void PointTheWayOn() const;
     /// In the shop, arrows lead to the next of the three that is not yet placed.
     static void PointAtWhatIsMissing();
