@@ -118,8 +118,9 @@ void SocketIOWrapper::Disconnect() {
 void SocketIOWrapper::SendLeaderboardEvent(const std::string& eventType, EventValue value,
                                            const std::string& achievementName, std::optional<Vector3> textPosition) {
     EmitGameEvent(eventType, value, [achievementName, textPosition](const Arguments& acknowledgement) {
+        // A refused event, such as a new building that is no upgrade, earns nothing, and nothing is announced.
         const auto points = PointsOf(acknowledgement);
-        if (points && PointsBanner::instance) {
+        if (points && *points > 0 && PointsBanner::instance) {
             PointsBanner::instance->DisplayNotification(achievementName, *points, textPosition);
         }
     });

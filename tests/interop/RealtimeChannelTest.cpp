@@ -54,11 +54,12 @@ struct RealtimeChannel : testing::Test, Owner, PointsBanner {
 TEST_F(RealtimeChannel, GameEventsEarnPointsInTheBanner) {
     Connect("7");
     SocketIOWrapper::SendLeaderboardEventNoNotification("STREAK_INCREMENTED_BEYOND_5", true);
+    SocketIOWrapper::SendLeaderboardEvent("UPGRADE_COMPLETED", 1, "Building Upgraded");
     SocketIOWrapper::SendLeaderboardEvent("UPGRADE_COMPLETED", 3, "Building Upgraded");
     ASSERT_TRUE(time.Until([&] { return !banners.empty(); }));
-    EXPECT_THAT(banners, ElementsAre("Building Upgraded +25"));
+    EXPECT_THAT(banners, ElementsAre("Building Upgraded +25")) << "the refused one earned nothing to show";
 
-    const Json sent = GameEvents().at(1);
+    const Json sent = GameEvents().at(2);
     EXPECT_EQ(ToText(sent["envelope"]), R"({"message":{"playerId":7,"playerName":"mia","game":"quillhaven",)"
                                         R"("event":"UPGRADE_COMPLETED","value":3},"hmac":null})");
     EXPECT_EQ(sent["query"]["classCode"], "OWL 42");

@@ -23,7 +23,9 @@ io.of("/echo").on("connection", (socket) => socket.on("echo", (...values) => val
 io.of("/quillhavenLeaderboard").on("connection", (socket) =>
   socket.on("game-event", (envelope, answer) => {
     gameEvents.push({ query: socket.handshake.query, token: socket.handshake.headers.authorization, envelope });
-    answer({ points: 25, value: envelope.message.value });
+    // Like the service, it refuses a first level: a new building is no upgrade.
+    const value = envelope.message.value;
+    answer(value === 1 ? { value: false, points: 0, message: "No upgrade to that level." } : { points: 25, value });
   }),
 );
 

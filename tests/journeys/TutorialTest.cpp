@@ -24,6 +24,7 @@
 #include "scene/overlays/GuidanceArrow.h"
 #include "scene/overlays/UIScript.h"
 #include "server/store/Database.h"
+#include "social/mailbox/MailboxManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
@@ -702,6 +703,8 @@ TEST_F(Tutorial, ANewcomerPlaysEveryBuiltStepByTaps) {
     PlayStepsSixAndSeven("tutorial");
     AwaitOrdinaryBase();
     Show("tutorial-end");
+    EXPECT_EQ(MailboxManager::GetUnreadMessageCount(), 1) << "the welcome letter";
+    EXPECT_EQ(driver.TextOf("#Mailbox/Count"), "1");
     UIManager::CloseAllMenus();
     driver.Tap("#Achievements");
     driver.Until("#AchievementWindow", 5);
