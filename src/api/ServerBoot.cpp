@@ -4,6 +4,7 @@
 #include "api/PlayerMetrics.h"
 #include "net/APIUtils.h"
 #include "net/Version.h"
+#include "state/DataBaseManager.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ class Services final : public BootServices {
     }
 
     std::string StoreLink() const override { return Version::data.playStoreLink; }
+
+    void SaveBase(std::function<void(bool saved)> answer) const override {
+        DataBaseManager::SendUpdate(std::move(answer));
+    }
 };
 
 } // namespace

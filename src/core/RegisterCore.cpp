@@ -34,7 +34,9 @@ void RegisterCore(const BootServices& services) {
     Register<WindowScript>("BuildersBusyWindow", "core/dialogs/BuildersBusyWindow.qml");
     Register<ConfirmController>("ConfirmWindow", "core/dialogs/ConfirmController.qml");
     Register<IdleWindowScript>("IdleWindow", "core/dialogs/IdleWindow.qml");
-    Register<InternetConnectionWindowScript>("InternetWindow", "core/dialogs/InternetWindow.qml");
+    Register<InternetConnectionWindowScript>(
+        "InternetWindow", "core/dialogs/InternetWindow.qml",
+        [&services](InternetConnectionWindowScript& window) { window.services = &services; });
     Register<LoadingWindowScript>("LoadingWindow", "core/dialogs/LoadingWindow.qml");
     Register<RequestRate>("RateRequest", "core/dialogs/RateRequest.qml");
     Register<WindowScript>("ShadowOverlay", "core/dialogs/ShadowOverlay.qml");

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-/// What the boot scene needs of the game's services, which lie above the windows: somewhere to keep a sign-in's token,
-/// and what each return to the menu asks of the server. The game hands its own to RegisterCore.
+/// What the boot scene and the shared windows need of the game's services, which lie above them: somewhere to keep a
+/// sign-in's token, what each return to the menu asks of the server, and a save on demand. The game hands its own to
+/// RegisterCore.
 class BootServices {
 public:
     /// What the version document said of this version.
@@ -24,6 +25,8 @@ public:
     virtual void RefreshForMenu(std::function<void(VersionCheck)> answer) const = 0;
     /// Where a newer version is to be had; empty when the server names no store.
     virtual std::string StoreLink() const = 0;
+    /// Sends the base to the server now; the answer says whether it was saved.
+    virtual void SaveBase(std::function<void(bool saved)> answer) const = 0;
 
 protected:
     ~BootServices() = default;
