@@ -40,8 +40,11 @@ void RegisterCore(const BootServices& services) {
     Register<LoadingWindowScript>("LoadingWindow", "core/dialogs/LoadingWindow.qml");
     Register<RequestRate>("RateRequest", "core/dialogs/RateRequest.qml");
     Register<WindowScript>("ShadowOverlay", "core/dialogs/ShadowOverlay.qml");
-    Register<NotifAlertController>("NotifAlertWindow", "core/notices/NotifAlertWindow.qml");
-    Register<NotificationPromptController>("NotificationWindow", "core/notices/NotificationWindow.qml");
+    Register<NotifAlertController>("NotifAlertWindow", "core/notices/NotifAlertWindow.qml",
+                                   [&services](NotifAlertController& toast) { toast.services = &services; });
+    Register<NotificationPromptController>(
+        "NotificationWindow", "core/notices/NotificationWindow.qml",
+        [&services](NotificationPromptController& news) { news.services = &services; });
     Register<StreamVideo>("VideoWindow", "core/media/VideoWindow.qml");
     Register<Sparkle>("Sparkle", "core/effects/Sparkle.qml");
 
