@@ -2,8 +2,14 @@
 
 #include "api/LoginChallenge.h"
 #include "api/PlayerMetrics.h"
+#include "core/Session.h"
 #include "net/APIUtils.h"
 #include "net/Version.h"
+#include "state/DataBaseManager.h"
+#include "state/QueuesController.h"
+#include "state/SceneState.h"
+#include "state/catalogue/Items.h"
+#include "state/records/Reward.h"
 
 namespace {
 
@@ -28,6 +34,20 @@ class Services final : public BootServices {
     }
 
     std::string StoreLink() const override { return Version::data.playStoreLink; }
+
+    void SaveBase(std::function<void(bool saved)> answer) const override {
+        DataBaseManager::SendUpdate(std::move(answer));
+    }
+
+    void AskForRatingIfDue() const override {
+        if (Session::Read<SceneState>().queueRateRequest) QueuesController::SetRateRequestQueue();
+    }
+
+    std::span<const CatalogueNotification> NewsPages() const override {
+        return Items::avatarItemsCollection.notifications;
+    }
+
+    std::string RewardName(const Reward& reward) const override { return reward.name; }
 };
 
 } // namespace

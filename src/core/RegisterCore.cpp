@@ -34,12 +34,17 @@ void RegisterCore(const BootServices& services) {
     Register<WindowScript>("BuildersBusyWindow", "core/dialogs/BuildersBusyWindow.qml");
     Register<ConfirmController>("ConfirmWindow", "core/dialogs/ConfirmController.qml");
     Register<IdleWindowScript>("IdleWindow", "core/dialogs/IdleWindow.qml");
-    Register<InternetConnectionWindowScript>("InternetWindow", "core/dialogs/InternetWindow.qml");
+    Register<InternetConnectionWindowScript>(
+        "InternetWindow", "core/dialogs/InternetWindow.qml",
+        [&services](InternetConnectionWindowScript& window) { window.services = &services; });
     Register<LoadingWindowScript>("LoadingWindow", "core/dialogs/LoadingWindow.qml");
     Register<RequestRate>("RateRequest", "core/dialogs/RateRequest.qml");
     Register<WindowScript>("ShadowOverlay", "core/dialogs/ShadowOverlay.qml");
-    Register<NotifAlertController>("NotifAlertWindow", "core/notices/NotifAlertWindow.qml");
-    Register<NotificationPromptController>("NotificationWindow", "core/notices/NotificationWindow.qml");
+    Register<NotifAlertController>("NotifAlertWindow", "core/notices/NotifAlertWindow.qml",
+                                   [&services](NotifAlertController& toast) { toast.services = &services; });
+    Register<NotificationPromptController>(
+        "NotificationWindow", "core/notices/NotificationWindow.qml",
+        [&services](NotificationPromptController& news) { news.services = &services; });
     Register<StreamVideo>("VideoWindow", "core/media/VideoWindow.qml");
     Register<Sparkle>("Sparkle", "core/effects/Sparkle.qml");
 

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "records/CatalogueNotification.h"
+
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 
-/// What the boot scene needs of the game's services, which lie above the windows: somewhere to keep a sign-in's token,
-/// and what each return to the menu asks of the server. The game hands its own to RegisterCore.
+struct Reward;
+
+/// What the boot scene and the shared windows need of the game's services, which lie above them: somewhere to keep a
+/// sign-in's token, what each return to the menu asks of the server, a save on demand, the rating request, the news and
+/// the names of rewards. The game
+/// hands its own to RegisterCore.
 class BootServices {
 public:
     /// What the version document said of this version.
@@ -24,6 +32,14 @@ public:
     virtual void RefreshForMenu(std::function<void(VersionCheck)> answer) const = 0;
     /// Where a newer version is to be had; empty when the server names no store.
     virtual std::string StoreLink() const = 0;
+    /// Sends the base to the server now; the answer says whether it was saved.
+    virtual void SaveBase(std::function<void(bool saved)> answer) const = 0;
+    /// After a menu has closed: asks for a rating of the game, if the base has one waiting.
+    virtual void AskForRatingIfDue() const = 0;
+    /// The pages of the news window, from the catalogue.
+    virtual std::span<const CatalogueNotification> NewsPages() const = 0;
+    /// What the analytics call a reward that a toast announced.
+    virtual std::string RewardName(const Reward& reward) const = 0;
 
 protected:
     ~BootServices() = default;

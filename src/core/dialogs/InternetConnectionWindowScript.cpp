@@ -2,7 +2,6 @@
 
 #include "core/Constants.h"
 #include "core/PlayReports.h"
-#include "state/DataBaseManager.h"
 
 void InternetConnectionWindowScript::Awake() {
     instance = this;
@@ -29,7 +28,8 @@ void InternetConnectionWindowScript::OnDestroy() {
 void InternetConnectionWindowScript::Retry() {
     message->SetText(Constants::textUpdating);
     okButton->SetActive(false);
-    DataBaseManager::SendUpdate(WhileAlive([this](bool saved) {
+    if (!services) return ShowOutcome(false);
+    services->SaveBase(WhileAlive([this](bool saved) {
         ShowOutcome(saved);
         // Only now can the failure be reported.
         if (saved) PlayReports::Current().SaveFailed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/BootServices.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -8,6 +9,9 @@
 class InternetConnectionWindowScript : public WindowScript {
 public:
     static inline Ref<InternetConnectionWindowScript> instance;
+
+    /// What saves the base when the player tries again; its template sets it.
+    const BootServices* services = nullptr;
 
 private:
     void Awake() override;

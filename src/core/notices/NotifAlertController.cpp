@@ -4,7 +4,6 @@
 #include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
-#include "state/records/Reward.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr float GapSeconds = 1;
 std::deque<NotifAlertController::NotifAlert> NotifAlertController::alertQueue;
 
 void NotifAlertController::AddNotifToQueue(std::string aTitle, std::string aDescript, Common::HelpActions action,
-                                           RewardPtr reward, bool isBonus) {
+                                           std::shared_ptr<Reward> reward, bool isBonus) {
     alertQueue.push_back({std::move(aTitle), std::move(aDescript), action, std::move(reward), isBonus});
 }
 
@@ -62,7 +61,7 @@ void NotifAlertController::SetOpen(bool open) {
 void NotifAlertController::OnClick() {
     playing.Stop();
     SetOpen(false);
-    const std::string rewardName = shown.reward ? shown.reward->name : "";
+    const std::string rewardName = shown.reward && services ? services->RewardName(*shown.reward) : "";
     switch (shown.clickAction) {
     case Common::HelpActions::OpenLoginReward:
         UIManager::ShowPlayerMenu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/BootServices.h"
 #include "core/notices/NoticeFrame.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,9 @@ struct Reward;
 class NotifAlertController : public WindowScript {
 public:
     static inline Ref<NotifAlertController> instance;
+
+    /// What names the rewards for the analytics; its template sets it.
+    const BootServices* services = nullptr;
 
     static void AddNotifToQueue(std::string aTitle, std::string aDescript, Common::HelpActions action,
                                 std::shared_ptr<Reward> reward, bool isBonus = false);

@@ -5,15 +5,10 @@
 #include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
-#include "state/catalogue/Items.h"
 
 using Common::NotificationActions;
 
 namespace {
-
-std::span<const CatalogueNotification> Pages() {
-    return Items::avatarItemsCollection.notifications;
-}
 
 void Follow(NotificationActions action) {
     switch (action) {
@@ -38,6 +33,11 @@ void LeadToSeason() {
 }
 
 } // namespace
+
+std::span<const CatalogueNotification> NotificationPromptController::Pages() const {
+    if (!services) return {};
+    return services->NewsPages();
+}
 
 void NotificationPromptController::Awake() {
     instance = this;

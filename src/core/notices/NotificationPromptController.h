@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/BootServices.h"
 #include "core/notices/NoticeFrame.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,9 @@ class NotificationPromptController : public WindowScript {
 public:
     static inline Ref<NotificationPromptController> instance;
 
+    /// Where the pages come from; its template sets it.
+    const BootServices* services = nullptr;
+
     void ShowNotification(const CatalogueNotification& notif);
     void ShowNotification(const std::string& title, const std::string& btnText, Common::NotificationActions newAction,
                           const std::string& desc);
@@ -21,6 +25,7 @@ private:
     void Awake() override;
     void OnClick();
     void Turn(int pages);
+    std::span<const CatalogueNotification> Pages() const;
 
     Child<Label> titleLabel{this, "Title"};
     Child<Label> description{this, "Description"};

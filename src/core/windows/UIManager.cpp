@@ -2,11 +2,10 @@
 
 #include "core/QHEventManger.h"
 #include "core/Session.h"
+#include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/WindowRules.h"
 #include "engine/runtime/Templates.h"
-#include "state/QueuesController.h"
-#include "state/SceneState.h"
 
 void UIManager::Awake() {
     instance = this;
@@ -87,7 +86,7 @@ void UIManager::MenuClosed() {
     QHEventManger::WindowClose();
     OnMenuClosed.Raise();
     if (const Ref<WindowScript> shadow = Find("ShadowOverlay"); shadow && !menuOpen) shadow->Destroy();
-    if (Session::Read<SceneState>().queueRateRequest) QueuesController::SetRateRequestQueue();
+    if (const auto* services = Marrowbright::UI::Controller::UIController::Services()) services->AskForRatingIfDue();
 }
 
 void UIManager::CloseAllWindows() {
