@@ -6,6 +6,7 @@
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
+#include "core/media/SoundManager.h"
 #include "core/notices/NotifAlertController.h"
 #include "core/windows/UIManager.h"
 #include "engine/platform/Platform.h"
@@ -94,6 +95,7 @@ Game::Game(const Options& options) {
         LoadConfigFile(options.configFile);
     }
     Log::OpenFile(DataFolder::Path() / "quillhaven.log");
+    sound = std::make_unique<SoundDesk>(ServerBoot());
     RegisterTelemetry();
     RegisterTemplates();
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+class SoundDesk;
+
 namespace server {
 class Server;
 }
@@ -29,4 +31,5 @@ public:
 
 private:
     std::unique_ptr<server::Server> embeddedServer;
+    std::unique_ptr<SoundDesk> sound;
 };

@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "api/ServerBoot.h"
 #include "app/Main.h"
 #include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
@@ -42,7 +43,7 @@ void BuildMainScene(Object& scene) {
     bounds->Add<CameraBoundScript>(Scenery::VisibleSize);
     part("CameraRig")->Add<CameraManager>();
 
-    part("UIManager")->Add<UIManager>();
+    part("UIManager")->Add<UIManager>(ServerBoot());
     part("QuestionSession")->Add<QuestionSession>();
     part("QuestionManager")->Add<QuestionManager>();
     part("AchievementManager")->Add<AchievementManager>();
