@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+class Owner;
 
 namespace server {
 class Server;
@@ -29,4 +32,6 @@ public:
 
 private:
     std::unique_ptr<server::Server> embeddedServer;
+    /// What the features answer for the foundation's windows, kept as long as the templates.
+    std::vector<std::unique_ptr<Owner>> features;
 };
