@@ -51,7 +51,7 @@ void CountStreak(int streak) {
 
 /// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
 Routine AnnounceTiers() {
-    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
+    co_await WaitWhile([] { return UIManager::MenuOpen() || QuestionSession::IsShowingQuestionWindow(); });
     NotifAlertController::PlayQueue();
 }
 
