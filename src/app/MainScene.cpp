@@ -33,7 +33,7 @@ class ReadingForSurvey final : public SurveyReading {
 
 /// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
 Routine AnnounceTiers() {
-    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
+    co_await WaitWhile([] { return UIManager::MenuOpen() || QuestionSession::IsShowingQuestionWindow(); });
     NotifAlertController::PlayQueue();
 }
 

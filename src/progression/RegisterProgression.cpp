@@ -26,7 +26,7 @@ class CurrentSeasonCalendar final : public Owner, public SeasonCalendar {
 };
 
 Routine OfferFirstPet() {
-    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::menuOpen; });
+    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::MenuOpen(); });
     co_await WaitSeconds(1);
     PetSelectionWindowScript::OfferFirstPetIfWanted();
 }
