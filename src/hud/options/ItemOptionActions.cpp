@@ -19,6 +19,7 @@
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
 #include "state/records/Reward.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace {
 
