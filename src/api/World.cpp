@@ -4,12 +4,12 @@
 #include "api/Player.h"
 #include "api/endpoints/WorldAPI.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/BaseView.h"
 #include "state/DataBaseManager.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ void World::AddCurrentRewards(const RewardData& rewards) {
     for (const auto& reward : rewards.GetList()) {
         if (reward->category == Common::RewardCategory::World || reward->category == Common::RewardCategory::Pet)
             continue;
-        AnalyticsController::AcquireReward(*reward, true, false);
+        PlayReports::Current().RewardAcquired(*reward, true, false);
         kept->currentRewards.ListOf(reward->category)->push_back(reward);
     }
 }
