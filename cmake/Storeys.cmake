@@ -14,8 +14,6 @@ set(TOLERATED
     api>state
     scene>battle
     scene>hud
-    scene>progression
-    scene>questions
     scene>tutorial
     hud>battle
     hud>progression

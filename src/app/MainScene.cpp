@@ -14,6 +14,7 @@
 #include "progression/achievements/AchievementManager.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
+#include "questions/RegisterQuestions.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraBoundScript.h"
 #include "scene/camera/CameraManager.h"
@@ -23,6 +24,7 @@
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
 #include "telemetry/survey/FeedbackSurvey.h"
+#include "tutorial/RegisterTutorial.h"
 
 namespace {
 
@@ -62,7 +64,10 @@ void BuildMainScene(Object& scene) {
     part("FeedbackSurvey")
         ->Add<FeedbackSurvey>(reading, FeedbackSurvey::TemplateDisplayTime, FeedbackSurveyQuestions());
 
-    ConnectProgressionToBase(*scene.Add<SceneManager>());
+    SceneManager& base = *scene.Add<SceneManager>();
+    ConnectProgressionToBase(base);
+    ConnectQuestionsToBase(base);
+    ConnectTutorialToBase(base);
     scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
     scene.Add<AttackManager>();
