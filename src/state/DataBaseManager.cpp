@@ -2,6 +2,7 @@
 
 #include "state/DataBaseManager.h"
 
+#include "api/BaseView.h"
 #include "api/FriendsList.h"
 #include "api/Player.h"
 #include "api/endpoints/Callbacks.h"
@@ -16,7 +17,6 @@
 #include "net/QuillhavenResponseProxy.h"
 #include "net/SocketIOWrapper.h"
 #include "records/AttackRecord.h"
-#include "state/BaseView.h"
 #include "state/saving/SavedBases.h"
 #include "telemetry/AnalyticsController.h"
 

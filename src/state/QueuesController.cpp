@@ -1,6 +1,7 @@
 #include "state/QueuesController.h"
 
 #include "api/AuditTrails.h"
+#include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/PlayerVUviro.h"
 #include "core/Session.h"
@@ -8,7 +9,6 @@
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"

@@ -1,10 +1,10 @@
 #include "state/SceneState.h"
 
+#include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/World.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 

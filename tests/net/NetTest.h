@@ -1,6 +1,5 @@
 #pragma once
 
-#include "api/ServerBoot.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
 #include "core/windows/UIManager.h"
@@ -8,6 +7,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Templates.h"
+#include "state/ServerBoot.h"
 #include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
 #include "telemetry/AnalyticsDispatcher.h"
