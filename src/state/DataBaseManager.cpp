@@ -2,6 +2,7 @@
 
 #include "state/DataBaseManager.h"
 
+#include "api/BaseView.h"
 #include "api/FriendsList.h"
 #include "api/Player.h"
 #include "api/endpoints/Callbacks.h"
@@ -17,7 +18,6 @@
 #include "net/QuillhavenResponseProxy.h"
 #include "net/SocketIOWrapper.h"
 #include "records/AttackRecord.h"
-#include "state/BaseView.h"
 #include "state/saving/SavedBases.h"
 
 namespace {
