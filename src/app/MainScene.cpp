@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "api/ServerBoot.h"
 #include "app/Main.h"
 #include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
@@ -23,6 +22,7 @@
 #include "scene/controller/Scenery.h"
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
+#include "state/ServerBoot.h"
 #include "telemetry/survey/FeedbackSurvey.h"
 #include "tutorial/RegisterTutorial.h"
 
