@@ -27,7 +27,7 @@ class CurrentSeasonCalendar final : public Owner, public SeasonCalendar {
 };
 
 Routine OfferFirstPet() {
-    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::menuOpen; });
+    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::MenuOpen(); });
     co_await WaitSeconds(1);
     PetSelectionWindowScript::OfferFirstPetIfWanted();
 }
@@ -52,7 +52,7 @@ void LoadSeason(SceneManager& base) {
 
 } // namespace
 
-void RegisterProgression() {
+std::unique_ptr<Owner> RegisterProgression() {
     using Templates::Register;
     Register<ShopWindowScript>("ShopWindow", "progression/shop/ShopWindow.qml");
     Register("ShopCard", "progression/shop/ShopCard.qml");
@@ -79,13 +79,14 @@ void RegisterProgression() {
     Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");
 
-    static CurrentSeasonCalendar calendar;
-    SeasonCalendar::instance = &calendar;
     Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
     Player::OnLogout.AddForever(Season::Reset);
     Player::OnLogout.AddForever([] {
         if (AchievementManager::instance) AchievementManager::instance->Reset();
     });
+    auto calendar = std::make_unique<CurrentSeasonCalendar>();
+    SeasonCalendar::instance = calendar.get();
+    return calendar;
 }
 
 void ConnectProgressionToBase(SceneManager& base) {

@@ -6,13 +6,13 @@
 #include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
+#include "gamedata/SceneData.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
-#include "state/records/SceneData.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>

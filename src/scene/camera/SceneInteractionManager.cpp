@@ -62,7 +62,7 @@ void SceneInteractionManager::Start() {
 }
 
 void SceneInteractionManager::OnItemTap(const CameraEvent& event) {
-    if (IsAtHome() && !UIManager::menuOpen && !SceneItems::Live().previewedItem)
+    if (IsAtHome() && !UIManager::MenuOpen() && !SceneItems::Live().previewedItem)
         SceneItems::Live().SelectBaseItem(event.baseItem, true);
 }
 
@@ -96,7 +96,7 @@ Vector3 SceneInteractionManager::findWallBuildDirection(const BaseItemScript& wa
 }
 
 void SceneInteractionManager::OnTapGround(const CameraEvent& event) {
-    if (UIManager::menuOpen) return;
+    if (UIManager::MenuOpen()) return;
     if (IsAtHome()) {
         SceneManager::Raise<&BaseEvents::OnHomeGroundTapped>(event.point);
         if (!SceneItems::Live().previewedItem) SceneItems::Live().DeselectSelected();

@@ -56,7 +56,7 @@ void SceneManager::ClearScene() {
     GroundManager::instance->WipePaths();
     Raise<&BaseEvents::OnCleared>();
     instance->onCloseQueue.clear();
-    UIManager::menusOpen = 0;
+    UIManager::ForgetMenuCount();
 }
 
 void SceneManager::DestroyAllTroops() {

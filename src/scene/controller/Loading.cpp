@@ -161,5 +161,5 @@ void SceneManager::LoadFromSceneData(std::shared_ptr<SceneData> sceneData) {
     UIManager::HideSceneEnteringWindow();
     SetTimeBoostUI();
     Player::CheckGradeLevel();
-    if (std::exchange(UIManager::rewardMenuQueued, false)) ShowBattleReward();
+    if (UIManager::TakeRewardMenu()) ShowBattleReward();
 }
