@@ -12,9 +12,6 @@ set(STOREYS engine records sim server ${CLIENT} app)
 # occurs.
 set(TOLERATED
     api>state
-    scene>battle
-    scene>hud
-    scene>tutorial
     hud>battle
     hud>progression
     hud>questions

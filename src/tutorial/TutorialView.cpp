@@ -11,7 +11,7 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/steps/AuthoredTutorial.h"
 

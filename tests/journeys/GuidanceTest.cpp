@@ -7,7 +7,7 @@
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneTimeManager.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 #include "tutorial/guidance/GuidanceManager.h"
 
 using namespace Constants;

@@ -6,8 +6,8 @@
 #include "progression/shop/Checkout.h"
 #include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
+#include "state/TutorialState.h"
 #include "state/heroes/HeroManager.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
 

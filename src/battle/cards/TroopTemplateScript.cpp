@@ -14,9 +14,9 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsController.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/gates/FeatureGateButton.h"
 
 namespace {

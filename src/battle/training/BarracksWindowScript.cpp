@@ -2,7 +2,6 @@
 
 #include "api/Player.h"
 #include "battle/training/BarracksState.h"
-#include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -10,13 +9,14 @@
 #include "gamedata/Reward.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialState.h"
 
 namespace {
 

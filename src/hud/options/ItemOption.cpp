@@ -9,7 +9,7 @@
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 #include "tutorial/TutorialView.h"
 
 namespace {

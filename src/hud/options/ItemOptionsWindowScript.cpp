@@ -16,7 +16,7 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ObstacleController.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 #include "tutorial/gates/FeatureGateButton.h"
 
 namespace {

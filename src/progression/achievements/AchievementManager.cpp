@@ -16,9 +16,9 @@
 #include "progression/achievements/AchievementOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/guidance/GuidanceManager.h"
 

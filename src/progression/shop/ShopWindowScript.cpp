@@ -16,9 +16,9 @@
 #include "scene/SceneManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialState.h"
 
 using Common::BuildingType;
 using Common::ShopCategory;

@@ -6,7 +6,7 @@
 #include "scene/SceneItems.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 
 int FeatureGates::GetViziduVuziLevelRequired(FEATURE feature) {
     using enum FEATURE;

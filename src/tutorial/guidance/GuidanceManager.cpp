@@ -13,8 +13,8 @@
 #include "scene/camera/CameraManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialState.h"
 
 namespace {
 
