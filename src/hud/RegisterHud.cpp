@@ -1,6 +1,7 @@
 #include "hud/RegisterHud.h"
 
 #include "engine/runtime/Templates.h"
+#include "hud/ReadingDesk.h"
 #include "hud/boost/TimeBoostWindow.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/info/InfoWindowScript.h"
@@ -10,9 +11,10 @@
 #include "hud/overlay/ResourceOverlay.h"
 #include "state/QueuesController.h"
 
-void RegisterHud() {
+void RegisterHud(ReadingDesk& reading) {
     using Templates::Register;
-    Register<GameOverlayWindowScript>("GameOverlayWindow", "hud/overlay/GameOverlayWindow.qml");
+    Register<GameOverlayWindowScript>("GameOverlayWindow", "hud/overlay/GameOverlayWindow.qml",
+                                      [&reading](GameOverlayWindowScript& hud) { hud.reading = &reading; });
     Register<ResourceOverlay>("ResourceOverlayWindow", "hud/overlay/ResourceOverlayWindow.qml");
     Register<ItemOptionsWindowScript>("ItemOptionsWindow", "hud/options/ItemOptionsWindow.qml");
     Register<ChooseSkinWindowController>("ChooseSkinWindow", "hud/options/ChooseSkinWindow.qml");

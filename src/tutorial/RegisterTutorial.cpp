@@ -3,12 +3,12 @@
 #include "api/Player.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "progression/shop/FeatureGate.h"
+#include "state/FeatureGates.h"
 #include "state/QueuesController.h"
 #include "state/heroes/HeroManager.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGates.h"
 #include "tutorial/gates/IntroductoryDialogWindow.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/help/HelpWindowScript.h"
 
 namespace {
@@ -31,7 +31,6 @@ std::unique_ptr<Owner> RegisterTutorial() {
     QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
     HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
-    Player::OnLogout.AddForever(GuidanceManager::EndCurrentGuidance);
     auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
     HeroMenuGate::instance = heroMenuLevel.get();
     return heroMenuLevel;

@@ -6,9 +6,9 @@
 #include "hud/HudState.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "scene/SceneTimeManager.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/guidance/GuidanceManager.h"
+#include "state/TutorialState.h"
 
 using namespace Constants;
 

@@ -4,15 +4,15 @@
 #include "core/dialogs/AlertController.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Strings.h"
+#include "hud/help/StepPopupController.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/thumbnails/AssetThumbnail.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/guidance/GuidanceManager.h"
-#include "tutorial/help/StepPopupController.h"
 
 namespace {
 

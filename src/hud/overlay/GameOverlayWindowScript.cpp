@@ -15,11 +15,11 @@
 #include "hud/HudState.h"
 #include "net/SocketIOWrapper.h"
 #include "progression/season/Season.h"
-#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
+#include "state/ShopState.h"
+#include "state/TutorialProgress.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void GameOverlayWindowScript::AdjustSeasonClaimAlert(int adjustment) {
 }
 
 void GameOverlayWindowScript::DisplayMailboxNotifs(int mailCount) {
-    if (!instance || (Player::IsInTutorial() && !TutorialView::FinishedPartOne())) return;
+    if (!instance || (Player::IsInTutorial() && !TutorialProgress::PartOneFinished())) return;
     instance->mailAlert->SetActive(mailCount > 0);
     if (mailCount > 0) instance->mailAlert->SetText(std::to_string(mailCount));
 }

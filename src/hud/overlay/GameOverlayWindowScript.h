@@ -4,6 +4,7 @@
 #include "core/windows/ITrackableWindow.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
+#include "hud/ReadingDesk.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/season/SeasonButton.h"
 #include "records/Common.h"
@@ -20,7 +21,10 @@ public:
 
     std::string WindowID() const override { return "GameHUD"; }
 
-    /// Other windows call these to take the same road as the button.
+    /// What its READ button and debug clock lead to; given by its template.
+    Ref<ReadingDesk> reading;
+
+    /// Other windows call these to take the same road as the button. Without a HUD they do nothing.
     static void OnClickQuestionButton();
     static void OnClickShopButton();
     static void OnClickRewardsMenuButton();

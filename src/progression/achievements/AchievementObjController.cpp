@@ -4,9 +4,9 @@
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "progression/achievements/AchievementOverlay.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 using Category = Common::RewardCategory;
 

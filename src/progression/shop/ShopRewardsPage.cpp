@@ -7,12 +7,12 @@
 #include "engine/text/Numbers.h"
 #include "progression/pets/PetUtilities.h"
 #include "progression/shop/Checkout.h"
+#include "progression/shop/FeatureGate.h"
 #include "progression/shop/PetCard.h"
 #include "progression/shop/RewardCard.h"
-#include "progression/shop/ShopState.h"
 #include "state/DataBaseManager.h"
+#include "state/ShopState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/gates/FeatureGates.h"
 
 using Common::ShopCategory;
 

@@ -11,9 +11,9 @@
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/FeatureGates.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGates.h"
 
 #include <algorithm>
 

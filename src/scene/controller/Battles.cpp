@@ -15,6 +15,7 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
@@ -22,10 +23,9 @@
 #include "sim/Scoring.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 using Common::GameMode;
 using Common::KeyBuildingType;

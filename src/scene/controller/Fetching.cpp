@@ -20,18 +20,18 @@
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "net/QuillhavenResponseProxy.h"
+#include "progression/shop/FeatureGate.h"
 #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/ABTesterController.h"
 #include "telemetry/FeatureFlagController.h"
 #include "telemetry/RemoteLogSetup.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGates.h"
 
 #include <algorithm>
 

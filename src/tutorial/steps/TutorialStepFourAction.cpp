@@ -7,6 +7,7 @@
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/achievements/AchievementWindowController.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "progression/pets/PetSelectionWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -20,7 +21,6 @@
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/rewards/RewardWindowScript.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "questions/QuestionSession.h"
 #include "questions/clock/TimeMovementWindow.h"
 #include "scene/SceneItems.h"
@@ -13,11 +14,10 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/WalkerScript.h"
 #include "state/DataBaseManager.h"
+#include "state/TutorialState.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "progression/shop/SubCategoryItemScript.h"
 #include "questions/QuestionSession.h"
@@ -16,7 +17,6 @@
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

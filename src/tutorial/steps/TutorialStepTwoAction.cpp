@@ -6,6 +6,7 @@
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "progression/achievements/AchievementManager.h"
+#include "progression/guidance/GuidanceManager.h"
 #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
@@ -17,7 +18,6 @@
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tutorial/guidance/GuidanceManager.h"
+#include "progression/guidance/GuidanceManager.h"
 
 #include "api/Player.h"
 #include "core/Constants.h"
@@ -7,14 +7,14 @@
 #include "hud/HudState.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
+#include "state/ShopState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialState.h"
 
 namespace {
 
