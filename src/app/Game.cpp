@@ -58,7 +58,7 @@ void RegisterTemplates(std::unique_ptr<ReadingDesk>& reading, std::vector<std::u
     RegisterMainScene();
     reading = RegisterQuestions();
     RegisterBattle();
-    RegisterHud(*reading);
+    RegisterHud(*reading, AddProgressionToHud);
     RegisterRewards(QuestionSession::ShouldShowRewardBox);
     kept.push_back(RegisterProgression());
     ConnectReadingToTheSeason();

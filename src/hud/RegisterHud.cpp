@@ -11,10 +11,13 @@
 #include "hud/overlay/ResourceOverlay.h"
 #include "state/QueuesController.h"
 
-void RegisterHud(ReadingDesk& reading) {
+void RegisterHud(ReadingDesk& reading, std::function<void(Object& hud)> addParts) {
     using Templates::Register;
     Register<GameOverlayWindowScript>("GameOverlayWindow", "hud/overlay/GameOverlayWindow.qml",
-                                      [&reading](GameOverlayWindowScript& hud) { hud.reading = &reading; });
+                                      [&reading, addParts = std::move(addParts)](GameOverlayWindowScript& hud) {
+                                          hud.reading = &reading;
+                                          addParts(hud.GetObject());
+                                      });
     Register<ResourceOverlay>("ResourceOverlayWindow", "hud/overlay/ResourceOverlayWindow.qml");
     Register<ItemOptionsWindowScript>("ItemOptionsWindow", "hud/options/ItemOptionsWindow.qml");
     Register<ChooseSkinWindowController>("ChooseSkinWindow", "hud/options/ChooseSkinWindow.qml");

@@ -2,8 +2,8 @@
 
 #include "records/TroopCollection.h"
 
-// What the HUD's and the progression's windows ask of windows above them, which they find by template name. Nothing
-// breaks while one of these is not open.
+// What the HUD's and the progression's windows ask of windows above them, which they find by template name, and of the
+// parts that features above the HUD put on it. Nothing breaks while one of these is missing.
 
 /// Implemented by the script of the template "HeroWindow".
 class HeroPicker {
@@ -42,4 +42,18 @@ public:
 
 protected:
     ~PetView() = default;
+};
+
+/// Implemented by the season's button, which progression puts on the HUD's "Season".
+class SeasonBadge {
+public:
+    /// A season has been fetched for the signed-in game.
+    virtual bool HasSeason() const = 0;
+    /// The rewards of reached tiers that are still to claim.
+    virtual int RewardsToClaim() const = 0;
+    /// Shows the season that the game holds.
+    virtual void OnSeasonStatusUpdate() = 0;
+
+protected:
+    ~SeasonBadge() = default;
 };

@@ -3,7 +3,7 @@
 #include "api/Player.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
-#include "progression/shop/FeatureGate.h"
+#include "hud/gates/FeatureGate.h"
 #include "state/FeatureGates.h"
 #include "state/QueuesController.h"
 #include "state/heroes/HeroManager.h"

@@ -4,9 +4,9 @@
 #include "core/Session.h"
 #include "engine/text/EnumNames.h"
 #include "hud/HudState.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "progression/guidance/GuidanceManager.h"
 #include "scene/SceneTimeManager.h"
 #include "state/TutorialState.h"
 

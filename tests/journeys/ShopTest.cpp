@@ -3,7 +3,7 @@
 #include "core/Session.h"
 #include "driver/Pupil.h"
 #include "engine/ui/Screen.h"
-#include "progression/guidance/GuidanceManager.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/shop/Checkout.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "state/ShopState.h"

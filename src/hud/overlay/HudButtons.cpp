@@ -13,7 +13,6 @@
 #include "hud/gates/FeatureGateButton.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "progression/season/Season.h"
 #include "scene/SceneItems.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
@@ -151,7 +150,8 @@ void GameOverlayWindowScript::SetAllButtons(bool active) {
     ShowTimeBoostButton(active);
     ShowFriendsButton(active);
     ShowMailboxButton(active);
-    ShowSeasonButton(active && Season::currentSeason());
+    const auto season = FindSeasonBadge();
+    ShowSeasonButton(active && season && season->HasSeason());
     ShowArmyButton(false);
     UIManager::ShowNotifAlert();
 }

@@ -3,8 +3,8 @@
 #include "api/Player.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/achievements/AchievementOverlay.h"
-#include "progression/guidance/GuidanceManager.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
 

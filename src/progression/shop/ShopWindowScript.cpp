@@ -76,6 +76,7 @@ void ShopWindowScript::Awake() {
         ShowHeroBadgeIfNeeded();
     }
     instance = this;
+    if (Session::Read<ShopState>().pointAtBuildings) ShowBuildingsArrow(true);
     QHEventManger::Raise<&GameEvents::OnShopOpen>();
     if (SceneItems::Live().selectedItem) SceneItems::Live().DeselectSelected();
 }

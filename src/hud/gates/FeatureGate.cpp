@@ -1,4 +1,4 @@
-#include "progression/shop/FeatureGate.h"
+#include "hud/gates/FeatureGate.h"
 
 #include "core/Session.h"
 #include "scene/SceneItems.h"
