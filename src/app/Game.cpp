@@ -1,11 +1,11 @@
 #include "app/Game.h"
 
 #include "account/RegisterAccount.h"
-#include "api/ServerBoot.h"
 #include "app/MainScene.h"
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
+#include "core/media/SoundManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Time.h"
@@ -23,6 +23,7 @@
 #include "social/RegisterSocial.h"
 #include "state/DataBaseManager.h"
 #include "state/FeatureGates.h"
+#include "state/ServerBoot.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
 
@@ -82,6 +83,7 @@ Game::Game(const Options& options) {
         LoadConfigFile(options.configFile);
     }
     Log::OpenFile(DataFolder::Path() / "quillhaven.log");
+    sound = std::make_unique<SoundDesk>(ServerBoot());
     RegisterTelemetry();
     RegisterTemplates(reading, features);
 }

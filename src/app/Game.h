@@ -7,6 +7,8 @@
 class Owner;
 class ReadingDesk;
 
+class SoundDesk;
+
 namespace server {
 class Server;
 }
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<server::Server> embeddedServer;
+    std::unique_ptr<SoundDesk> sound;
     /// What the HUD asks of reading, and what the features answer for the foundation's windows, kept as long as the
     /// templates.
     std::unique_ptr<ReadingDesk> reading;

@@ -12,5 +12,6 @@ class SceneManager;
 [[nodiscard]] std::unique_ptr<Owner> RegisterProgression();
 /// Puts the achievements' strip and the season's button on a HUD that is being made.
 void AddProgressionToHud(Object& hud);
-/// Offers the first pet at every load of the own base, once the base scene has settled.
+/// Offers the first pet at every load of the own base, once the base scene has settled; fetches the season and the
+/// achievements' progress for it.
 void ConnectProgressionToBase(SceneManager& base);

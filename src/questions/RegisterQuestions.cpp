@@ -14,6 +14,7 @@
 #include "questions/older/QuestionWindowScript.h"
 #include "questions/summary/SummaryOverlayScript.h"
 #include "questions/window/QuestionWindow.h"
+#include "scene/SceneManager.h"
 #include "state/TutorialProgress.h"
 
 using namespace Brimwold::Education;
@@ -77,4 +78,8 @@ std::unique_ptr<ReadingDesk> RegisterQuestions() {
     // Added before any base is loaded, so that the minutes of an unfinished run are in the save that quitting makes.
     Application::OnQuitting().AddForever(QuestionSession::CloseQuestionWindow);
     return std::make_unique<ReadingForHud>();
+}
+
+void ConnectQuestionsToBase(SceneManager& base) {
+    base.events.OnHomeLoaded.Add(&base, [](bool) { QuestionSession::FetchTTSButtonVisibility(); });
 }

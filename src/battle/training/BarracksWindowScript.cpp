@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
+#include "gamedata/Reward.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneManager.h"
 #include "state/BarracksState.h"
@@ -14,7 +15,6 @@
 #include "state/SceneState.h"
 #include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "state/records/Reward.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
 

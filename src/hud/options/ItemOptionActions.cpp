@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
+#include "gamedata/Reward.h"
 #include "hud/WindowRoles.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/options/ItemOptionsWindowScript.h"
@@ -17,7 +18,6 @@
 #include "state/SceneState.h"
 #include "state/ShopState.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/Reward.h"
 #include "telemetry/AnalyticsController.h"
 
 namespace {

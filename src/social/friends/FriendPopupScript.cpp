@@ -1,5 +1,6 @@
 #include "social/friends/FriendPopupScript.h"
 
+#include "api/AvatarMessage.h"
 #include "core/Constants.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -11,7 +12,6 @@
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "state/records/AvatarMessage.h"
 
 using Common::BuildingType;
 
