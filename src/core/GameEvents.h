@@ -51,6 +51,9 @@ struct GameEvents {
     Event<> OnQueueChanged;
     /// The player leaves the tutorial's battle.
     Event<> OnPlayerCompleteTutorialBattle;
+    /// A challenge was asked for before the buildings that it needs stand, so that a running tutorial leads the player
+    /// to them; true when that lead should start again.
+    Event<bool> OnChallengeBuildingsMissing;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

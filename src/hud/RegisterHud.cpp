@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "engine/runtime/Templates.h"
+#include "hud/ReadingDesk.h"
 #include "hud/boost/TimeBoostWindow.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/info/InfoWindowScript.h"
@@ -14,9 +15,13 @@
 #include "scene/SceneManager.h"
 #include "state/QueuesController.h"
 
-void RegisterHud() {
+void RegisterHud(ReadingDesk& reading, std::function<void(Object& hud)> addParts) {
     using Templates::Register;
-    Register<GameOverlayWindowScript>("GameOverlayWindow", "hud/overlay/GameOverlayWindow.qml");
+    Register<GameOverlayWindowScript>("GameOverlayWindow", "hud/overlay/GameOverlayWindow.qml",
+                                      [&reading, addParts = std::move(addParts)](GameOverlayWindowScript& hud) {
+                                          hud.reading = &reading;
+                                          addParts(hud.GetObject());
+                                      });
     Register<ResourceOverlay>("ResourceOverlayWindow", "hud/overlay/ResourceOverlayWindow.qml");
     Register<ItemOptionsWindowScript>("ItemOptionsWindow", "hud/options/ItemOptionsWindow.qml");
     Register<ChooseSkinWindowController>("ChooseSkinWindow", "hud/options/ChooseSkinWindow.qml");

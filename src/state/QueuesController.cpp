@@ -29,7 +29,7 @@ bool FirstTime(const std::string& key) {
 }
 
 bool IsPastTutorialPartOne() {
-    return !Player::IsInTutorial() || !TutorialProgress::instance || TutorialProgress::instance->FinishedPartOne();
+    return !Player::IsInTutorial() || TutorialProgress::PartOneFinished();
 }
 
 /// Hints are for beginners who have left the tutorial. True the one time that this one counts.

@@ -5,16 +5,17 @@
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "hud/gates/FeatureGate.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/season/Season.h"
 #include "scene/SceneManager.h"
+#include "state/FeatureGates.h"
 #include "state/QueuesController.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGates.h"
 #include "tutorial/gates/IntroductoryDialogWindow.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/help/HelpWindowScript.h"
 
 namespace {
@@ -66,7 +67,6 @@ std::unique_ptr<Owner> RegisterTutorial() {
     QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
     HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
-    Player::OnLogout.AddForever(GuidanceManager::EndCurrentGuidance);
     auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
     HeroMenuGate::instance = heroMenuLevel.get();
     return heroMenuLevel;

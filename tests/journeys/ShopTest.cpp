@@ -3,13 +3,13 @@
 #include "core/Session.h"
 #include "driver/Pupil.h"
 #include "engine/ui/Screen.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/shop/Checkout.h"
-#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
+#include "state/ShopState.h"
 #include "state/TutorialState.h"
 #include "state/heroes/HeroManager.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 #include <numbers>
 

@@ -1,7 +1,6 @@
 #include "battle/training/BarracksWindowScript.h"
 
 #include "api/Player.h"
-#include "battle/training/BarracksState.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -10,6 +9,7 @@
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneManager.h"
 #include "scene/controller/TrainingScript.h"
+#include "state/BarracksState.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"

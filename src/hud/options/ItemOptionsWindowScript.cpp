@@ -8,6 +8,7 @@
 #include "engine/text/Numbers.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "hud/gates/FeatureGateButton.h"
 #include "hud/options/BarPlacement.h"
 #include "hud/prices/Currency.h"
 #include "scene/SceneItems.h"
@@ -17,7 +18,6 @@
 #include "scene/items/ObstacleController.h"
 #include "state/SceneState.h"
 #include "state/TutorialState.h"
-#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/FeatureGates.h"
 #include "state/SceneState.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "engine/runtime/Time.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "questions/QuestionSession.h"
@@ -17,7 +18,6 @@
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/runtime/Event.h"
 #include "records/Common.h"
 
 #include <functional>
