@@ -141,7 +141,7 @@ void GameOverlayWindowScript::ShowMailbox() {
 }
 
 void GameOverlayWindowScript::ClickDebugClockButton() {
-    if (!Config::debugMode) return;
+    if (!Config::DebugMode()) return;
     if (TimeMovementWindow::instance) {
         TimeMovementWindow::instance->UpdateValues();
     } else {
