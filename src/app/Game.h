@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+class Owner;
 
 class SoundDesk;
 
@@ -32,4 +35,6 @@ public:
 private:
     std::unique_ptr<server::Server> embeddedServer;
     std::unique_ptr<SoundDesk> sound;
+    /// What the features answer for the foundation's windows, kept as long as the templates.
+    std::vector<std::unique_ptr<Owner>> features;
 };

@@ -6,9 +6,9 @@
 #include "core/dialogs/LoadingWindowScript.h"
 #include "core/notices/NotifAlertController.h"
 #include "core/windows/WindowRoles.h"
+#include "gamedata/Reward.h"
 #include "net/APIUtils.h"
 #include "state/catalogue/Items.h"
-#include "state/records/Reward.h"
 #include "support/ScriptedPeer.h"
 
 using Common::NotificationActions;

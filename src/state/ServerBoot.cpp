@@ -1,16 +1,16 @@
-#include "api/ServerBoot.h"
+#include "state/ServerBoot.h"
 
 #include "api/LoginChallenge.h"
 #include "api/Player.h"
 #include "api/PlayerMetrics.h"
 #include "core/Session.h"
+#include "gamedata/Reward.h"
 #include "net/APIUtils.h"
 #include "net/Version.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "state/records/Reward.h"
 
 namespace {
 
