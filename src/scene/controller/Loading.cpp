@@ -106,7 +106,7 @@ void LoadTroops(const std::vector<TroopData>& troops) {
 void ShowHud() {
     UIManager::ShowGameOverlayWindow();
     // The developers' tools are there only in debug mode.
-    if (Config::debugMode && !UIManager::Find("DeveloperTools")) UIManager::ShowWindow("DeveloperTools");
+    if (Config::DebugMode() && !UIManager::Find("DeveloperTools")) UIManager::ShowWindow("DeveloperTools");
     SceneManager::Raise<&BaseEvents::OnStockChanged>();
     SceneManager::Raise<&BaseEvents::OnChallengesChanged>();
     UIController::doneLoading();
