@@ -229,6 +229,20 @@ TEST_F(Shop, TheNextChildOnTheSameComputerFindsNoArrowThatTheTutorialLeftInTheSh
     for (const char* tab : BuildingTabs) EXPECT_FALSE(driver.Shows(fmt::format("#{}/Arrow", tab))) << tab;
 }
 
+TEST_F(Shop, AGuidanceCutOffBySigningOutPointsTheNextChildNowhere) {
+    Arrange(1, {}, Stock(1000, 1000));
+    Enter();
+    GuidanceManager::GuideToBuildBuilding(PoolId);
+    Press("#Shop");
+    ASSERT_TRUE(driver.Shows("#ShopBuildings/Arrow"));
+    Press("#ShopWindow/Close");
+
+    SignInAgain();
+    Press("#Shop");
+    EXPECT_FALSE(driver.Shows("#ShopBuildings/Arrow"));
+    EXPECT_FALSE(driver.Shows("#Shop/Arrow"));
+}
+
 TEST_F(Shop, ARewardIsRefusedAtOneShortAndSoldAtItsExactPrice) {
     Arrange(1);
     Enter();
