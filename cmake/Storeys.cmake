@@ -2,7 +2,7 @@
 # theirs. The engine knows nothing of the game; the records are plain data; the battle's simulation runs on the records
 # alone; the server stands beside the client, which only app starts. Both the build and cmake/CheckStoreys.cmake read
 # this file.
-set(FOUNDATION core net api state telemetry)
+set(FOUNDATION core net gamedata api state telemetry)
 set(FEATURES scene hud progression questions social tutorial account battle)
 set(CLIENT ${FOUNDATION} ${FEATURES})
 set(STOREYS engine records sim server ${CLIENT} app)
@@ -11,7 +11,6 @@ set(STOREYS engine records sim server ${CLIENT} app)
 # its folder's library also links the one above; a new edge fails the build, and so does a listed one that no longer
 # occurs.
 set(TOLERATED
-    core>api
     net>api
     net>telemetry
     api>state

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/json/Fields.h"
+#include "gamedata/SceneData.h"
 #include "records/AttackRecord.h"
-#include "state/records/SceneData.h"
 
 /// What the server holds about battles: the enemy chosen for the next one with the shards at stake, the log of attacks
 /// and defences, and the one record that is loaded for a replay.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/Fields.h"
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
 
 /// The single-player campaign: one world of levels, each a base to attack after reading its passage. Progress changes
 /// here first and is then reported, so the map is right at once.
