@@ -11,15 +11,9 @@ set(STOREYS engine records sim server ${CLIENT} app)
 # its folder's library also links the one above; a new edge fails the build, and so does a listed one that no longer
 # occurs.
 set(TOLERATED
-    net>api
-    net>telemetry
     api>state
-    api>telemetry
-    state>telemetry
     scene>battle
     scene>hud
-    scene>progression
-    scene>questions
     scene>tutorial
     hud>battle
     hud>progression

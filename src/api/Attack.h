@@ -17,8 +17,9 @@ public:
         JSON_FIELDS(LogData, attacks, defenses)
     };
 
-    /// These two call back on success only; a failure takes the player home.
-    static void GetEnemyScene(Done callback);
+    /// These two call back on success only; a failure takes the player home. The first looks for an opponent of about
+    /// the difficulty that matchmaking has set.
+    static void GetEnemyScene(int difficulty, Done callback);
     static void GetSpecificEnemyScene(const std::string& username, Done callback);
     /// Calls back on success only; a failure logs the player out.
     static void GetEnemyTutorialScene(Done callback);

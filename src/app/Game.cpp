@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "account/RegisterAccount.h"
-#include "api/ServerBoot.h"
 #include "app/MainScene.h"
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
@@ -22,6 +21,7 @@
 #include "server/Server.h"
 #include "social/RegisterSocial.h"
 #include "state/DataBaseManager.h"
+#include "state/ServerBoot.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
 #include "tutorial/gates/FeatureGates.h"

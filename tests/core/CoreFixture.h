@@ -1,13 +1,13 @@
 #pragma once
 
 #include "api/Player.h"
-#include "api/ServerBoot.h"
 #include "core/RegisterCore.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
+#include "state/ServerBoot.h"
 #include "support/TempFolder.h"
 
 /// The shared windows in a real game window, with no feature registered.

@@ -1,4 +1,4 @@
-#include "api/ServerBoot.h"
+#include "state/ServerBoot.h"
 
 #include "api/LoginChallenge.h"
 #include "api/Player.h"
