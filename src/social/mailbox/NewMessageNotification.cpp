@@ -16,7 +16,7 @@ void NewMessageNotification::Awake() {
         ReturnToInitialPosition();
     });
     dismissButton->OnClick.Add(this, &NewMessageNotification::ReturnToInitialPosition);
-    SocketIOWrapper::OnMailReceived.Add(this, &NewMessageNotification::Handle_OnMessageReceived);
+    SocketIOWrapper::OnMailReceived().Add(this, &NewMessageNotification::Handle_OnMessageReceived);
 }
 
 void NewMessageNotification::Handle_OnMessageReceived() {

@@ -22,7 +22,7 @@ void Send(const char* operation, const Json& values) {
     if (profile->id.empty()) profile->id = NewUuid();
     const std::string own = Config::Address("analytics", "events/profile");
     AnalyticsService::PostTo(
-        own.empty() ? Version::profileAnalyticsFallback : own,
+        own.empty() ? Version::ProfileAnalyticsFallback() : own,
         {{"profileId", profile->id}, {operation, values}, {"superProperties", profile->registered}});
 }
 
