@@ -1,6 +1,7 @@
 #include "state/QueuesController.h"
 
 #include "api/AuditTrails.h"
+#include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/PlayerVUviro.h"
 #include "core/PlayReports.h"
@@ -9,7 +10,6 @@
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 #include "state/ExperimentFlags.h"
 #include "state/SceneState.h"

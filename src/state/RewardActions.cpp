@@ -1,4 +1,4 @@
-// The operations of Reward that reach beyond the record: completing, using and equipping.
+// The operations of Reward and RewardData that reach beyond the record: completing, using and equipping.
 
 #include "api/PlayerVUviro.h"
 #include "api/RewardBox.h"
@@ -77,6 +77,12 @@ void Reward::GetFullRewardData(std::function<void()> callback) {
                                     }
                                     Notify(callback);
                                 });
+}
+
+void RewardData::GetFullRewards() const {
+    for (const auto& reward : GetList()) {
+        if (reward->category != Category::Consumable) reward->GetFullRewardData();
+    }
 }
 
 std::optional<std::string> Reward::UseReward(bool force) const {

@@ -1,11 +1,11 @@
 #include "state/SceneState.h"
 
+#include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/World.h"
 #include "core/PlayReports.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "api/ServerBoot.h"
 #include "core/Config.h"
 #include "core/PlayReports.h"
 #include "core/RegisterCore.h"
@@ -9,6 +8,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Templates.h"
+#include "state/ServerBoot.h"
 #include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
 

@@ -1,5 +1,6 @@
 #include "state/heroes/HeroManager.h"
 
+#include "api/Player.h"
 #include "api/endpoints/HeroAPI.h"
 #include "core/Constants.h"
 #include "core/PlayReports.h"
@@ -237,7 +238,7 @@ void HeroManager::IncHeroLocalLvl(int id, int raroz, int xp) {
 }
 
 void HeroManager::SetHeroLevel(int id, int lvl, bool isPet) {
-    HeroAPI::SetHeroLvl(id, lvl, false);
+    SendHeroLvl(id, lvl, false);
     const auto level = FindHeroLevel(id);
     level->lvl = lvl;
     level->isUnlocked = true;
@@ -255,8 +256,8 @@ void HeroManager::UnlockHero(int heroId, bool showAlert) {
     EnsureHeroLvls([heroId] {
         // A hero can have levels before it has both pieces, and keeps them.
         if (!owned.levelsLoaded) return;
-        HeroAPI::SetHeroLvl(heroId, FindHeroLevel(heroId)->lvl, false,
-                            [](int, const std::string&) { FetchLevels(CheckNotifs); });
+        SendHeroLvl(heroId, FindHeroLevel(heroId)->lvl, false,
+                    [](int, const std::string&) { FetchLevels(CheckNotifs); });
     });
 }
 
@@ -359,6 +360,12 @@ void HeroManager::SendUnlockHeroEvent(int heroId) {
 void HeroManager::SendSeeHeroEvent(int heroId) {
     const auto hero = FindHeroStat(heroId);
     PlayReports::Current().HeroSeen(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier);
+}
+
+void HeroManager::SendHeroLvl(int id, int lvl, bool seen, std::function<void(int, const std::string&)> callback) {
+    if (Player::IsInTutorial()) return;
+    seen ? SendSeeHeroEvent(id) : SendUnlockHeroEvent(id);
+    HeroAPI::SetHeroLvl(id, lvl, seen, std::move(callback));
 }
 
 void HeroManager::SendHeroEquipEvent(int heroId, int replacedHeroId) {
