@@ -79,7 +79,7 @@ void MailboxManager::Register() {
         NewMessageNotification::EnsureShown();
     });
     // The event says nothing of the letter, so each counts, whatever game it is for.
-    SocketIOWrapper::OnMailReceived.AddForever([] {
+    SocketIOWrapper::OnMailReceived().AddForever([] {
         if (isInitialized()) SetUnreadMessageCount(GetUnreadMessageCount() + 1);
     });
 }
