@@ -12,7 +12,4 @@ set(STOREYS engine records sim server ${CLIENT} app)
 # occurs.
 set(TOLERATED
     api>state
-    scene>battle
-    scene>hud
-    scene>tutorial
 )

@@ -109,7 +109,7 @@ void QueuesController::SetHelpTrainTroopQueue() {
 }
 
 void QueuesController::SetRateRequestQueue() {
-    if (Player::IsInTutorial() || UIController::timeOfDay == Common::TimeOfDay::School) return;
+    if (Player::IsInTutorial() || UIController::GetTimeOfDay() == Common::TimeOfDay::School) return;
     if (FirstTime(Constants::queue_rate_request)) UIManager::ShowRateRequest();
 }
 

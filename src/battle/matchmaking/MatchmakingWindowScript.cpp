@@ -86,7 +86,7 @@ void MatchmakingWindowScript::Start() {
         matchmakingArrow->SetActive(false);
     }
     RewardBox::GetNextRewardIfNeeded(false);
-    debugRewardButton->SetActive(Config::debugMode);
+    debugRewardButton->SetActive(Config::DebugMode());
     QueuesController::SetHelpChallengeQueue();
     purchasePrice->SetPrice(RAroz::GetAttackPrice());
     SetDiff();

@@ -1,7 +1,6 @@
 #include "battle/training/BarracksWindowScript.h"
 
 #include "api/Player.h"
-#include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -9,6 +8,7 @@
 #include "gamedata/Reward.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "state/BarracksState.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"

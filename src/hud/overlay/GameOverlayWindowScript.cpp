@@ -50,7 +50,7 @@ void GameOverlayWindowScript::Awake() {
 
 void GameOverlayWindowScript::Start() {
     Show("FindUser", Player::IsInternalAdmin());
-    Show("DebugClock", Config::debugMode);
+    Show("DebugClock", Config::DebugMode());
 }
 
 void GameOverlayWindowScript::Update() {

@@ -131,7 +131,7 @@ void GameOverlayWindowScript::ShowMailbox() {
 }
 
 void GameOverlayWindowScript::ClickDebugClockButton() {
-    if (Config::debugMode && instance && instance->reading) instance->reading->AdvanceByDebugClock();
+    if (Config::DebugMode() && instance && instance->reading) instance->reading->AdvanceByDebugClock();
 }
 
 void GameOverlayWindowScript::Show(const char* part, bool active) {
