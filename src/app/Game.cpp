@@ -25,6 +25,7 @@
 #include "server/Server.h"
 #include "social/RegisterSocial.h"
 #include "state/DataBaseManager.h"
+#include "state/GameRun.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
 #include "tutorial/gates/FeatureGates.h"
@@ -57,7 +58,7 @@ Routine AnnounceTiers() {
 /// What the season hears of reading: a streak counts toward its challenges, and the tiers that it reaches are
 /// announced once the question window has closed.
 void ConnectReadingToTheSeason() {
-    DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
+    DataBaseManager::Events().OnGameClockUpdated.AddForever(CountStreak);
     QuestionSession::OnQuestionWindowClosed.AddForever([] {
         if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
     });
@@ -84,7 +85,7 @@ void Game::OpenDataFolder(const Options& options) {
     DataFolder::Open(options.dataFolder.empty() ? DataFolder::Default("quillhaven") : options.dataFolder);
 }
 
-Game::Game(const Options& options) {
+Game::Game(const Options& options) : run(std::make_unique<GameRun>()) {
     OpenDataFolder(options);
     if (options.configFile.empty()) {
         embeddedServer = std::make_unique<server::Server>(

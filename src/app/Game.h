@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+class GameRun;
 namespace server {
 class Server;
 }
@@ -28,5 +29,7 @@ public:
     void Start();
 
 private:
+    /// First, so that it outlasts the server and whatever answers late.
+    std::unique_ptr<GameRun> run;
     std::unique_ptr<server::Server> embeddedServer;
 };

@@ -51,6 +51,12 @@ struct GameEvents {
     Event<> OnQueueChanged;
     /// The player leaves the tutorial's battle.
     Event<> OnPlayerCompleteTutorialBattle;
+    /// A currency that the server would not credit has been kept among the consumables.
+    Event<> OnUnspentRewardKept;
+    /// A hero's battle slot has changed.
+    Event<> OnHeroSelected;
+    /// The server has changed the hero experience; the cached account does not show it yet.
+    Event<> OnXpAdjusted;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

@@ -22,5 +22,5 @@ void RegisterHud() {
     Register("StatsPanelItem", "hud/info/StatsPanelItem.qml");
     Register("InfoItem", "hud/info/InfoItem.qml");
 
-    QueuesController::OnHelpDue.AddForever(HelpfulErrorWindowScript::ShowHelp);
+    QueuesController::Events().OnHelpDue.AddForever(HelpfulErrorWindowScript::ShowHelp);
 }

@@ -76,7 +76,7 @@ void RegisterRewards() {
 
     Reward::OnLootBoxUsed.AddForever(OpenInventoryBox);
     RewardBox::OnWeeklyRewardEarned.AddForever(ShowWeeklyReward);
-    QueuesController::OnSeasonStartPopupDue.AddForever(ShowSeasonPopup);
-    QueuesController::OnSeasonTierPopupDue.AddForever(ShowSeasonPopup);
-    QueuesController::OnConversionPopupDue.AddForever(ShowConversionPopup);
+    QueuesController::Events().OnSeasonStartPopupDue.AddForever(ShowSeasonPopup);
+    QueuesController::Events().OnSeasonTierPopupDue.AddForever(ShowSeasonPopup);
+    QueuesController::Events().OnConversionPopupDue.AddForever(ShowConversionPopup);
 }

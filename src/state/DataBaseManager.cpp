@@ -17,6 +17,7 @@
 #include "net/SocketIOWrapper.h"
 #include "records/AttackRecord.h"
 #include "state/BaseView.h"
+#include "state/GameRun.h"
 #include "state/saving/SavedBases.h"
 #include "telemetry/AnalyticsController.h"
 
@@ -53,7 +54,13 @@ void DataBaseManager::HandleOnPlayerInitEvent() {
     Brimwold::Season::SeasonAPI::GetInstance()->Init(environment, QuillhavenResponseProxy::GetInstance());
     SocketIOWrapper::Connect(std::to_string(Player::GetEducationUserId()), Player::GetClassCode());
     StartInvokeSaveDataBase();
-    if (!Player::IsInTutorial()) OnMailboxWanted.Raise();
+    if (auto* heard = GameRun::CurrentPart<Heard>(); heard && !Player::IsInTutorial()) heard->OnMailboxWanted.Raise();
+}
+
+DataBaseManager::Heard& DataBaseManager::Events() {
+    auto* heard = GameRun::CurrentPart<Heard>();
+    if (!heard) throw std::logic_error("the base is heard only once the game has started");
+    return *heard;
 }
 
 void DataBaseManager::TrackClassAndGradeSelection() {

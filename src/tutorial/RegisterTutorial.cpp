@@ -28,10 +28,10 @@ void RegisterTutorial() {
     Templates::Register<TutorialView>("TutorialOverlay", "tutorial/TutorialOverlay.qml");
     Templates::Register<IntroductoryDialogWindow>("IntroductoryDialogWindow",
                                                   "tutorial/gates/IntroductoryDialogWindow.qml");
-    QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
+    QueuesController::Events().OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
     static HeroMenuLevel heroMenuLevel;
     HeroMenuGate::instance = &heroMenuLevel;
-    HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
+    HeroManager::Events().OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
     Player::OnLogout.AddForever(GuidanceManager::EndCurrentGuidance);
 }

@@ -7,6 +7,7 @@
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
+#include "state/GameRun.h"
 #include "support/TempFolder.h"
 
 /// The shared windows in a real game window, with no feature registered.
@@ -40,6 +41,8 @@ struct CoreFixture : testing::Test {
         if (const char* shots = std::getenv("QUILLHAVEN_SHOTS")) driver.Shot(fmt::format("{}/{}.png", shots, name));
     }
 
+    /// What the game keeps for its run, such as the news pages of the catalogue; it outlasts the windows.
+    GameRun run;
     TempFolder folder;
     Driver driver{{.width = 1280, .height = 720}};
     Ref<Object> base;
