@@ -1,13 +1,12 @@
 #include "api/Attack.h"
 
+#include "api/BaseView.h"
 #include "api/endpoints/AttackAPI.h"
 #include "api/endpoints/SceneAPI.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "net/APIUtils.h"
-#include "state/BaseView.h"
-#include "state/SceneState.h"
 
 namespace {
 
@@ -39,9 +38,9 @@ Attack::State* Attack::Edit() {
     return Session::CurrentPart<State>();
 }
 
-void Attack::GetEnemyScene(Done callback) {
+void Attack::GetEnemyScene(int difficulty, Done callback) {
     MarkSpecific(false);
-    SceneAPI::GetEnemy(Session::Read<SceneState>().matchmakingDiff, [callback](int status, const std::string& text) {
+    SceneAPI::GetEnemy(difficulty, [callback](int status, const std::string& text) {
         TakeEnemy(status == 200, status, text) ? callback() : GoHome();
     });
 }

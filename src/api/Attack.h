@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/json/Fields.h"
+#include "gamedata/SceneData.h"
 #include "records/AttackRecord.h"
-#include "state/records/SceneData.h"
 
 /// What the server holds about battles: the enemy chosen for the next one with the shards at stake, the log of attacks
 /// and defences, and the one record that is loaded for a replay.
@@ -17,8 +17,9 @@ public:
         JSON_FIELDS(LogData, attacks, defenses)
     };
 
-    /// These two call back on success only; a failure takes the player home.
-    static void GetEnemyScene(Done callback);
+    /// These two call back on success only; a failure takes the player home. The first looks for an opponent of about
+    /// the difficulty that matchmaking has set.
+    static void GetEnemyScene(int difficulty, Done callback);
     static void GetSpecificEnemyScene(const std::string& username, Done callback);
     /// Calls back on success only; a failure logs the player out.
     static void GetEnemyTutorialScene(Done callback);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/Leaderboard.h"
+#include "gamedata/Reward.h"
 #include "records/AvatarData.h"
-#include "state/records/Reward.h"
 
 #include <map>
 

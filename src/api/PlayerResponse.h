@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/Fields.h"
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
 
 namespace Marrowbright::API {
 

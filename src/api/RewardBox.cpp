@@ -2,13 +2,13 @@
 
 #include "api/Player.h"
 #include "api/endpoints/RewardBoxAPI.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace Marrowbright::API {
 
@@ -67,7 +67,7 @@ RewardPtr RewardBox::GetAndSaveReward(bool member) {
     const bool ownedAlready = Player::IsInTutorial() && reward->isInPlayersRewards();
     if (!ownedAlready && (member || !reward->isPremium))
         DataBaseManager::AddRewards(reward->GetSceneRewardData(), true);
-    AnalyticsController::AcquireReward(*reward, false, false);
+    PlayReports::Current().RewardAcquired(*reward, false, false);
     return reward;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gamedata/Reward.h"
 #include "records/RewardBoxData.h"
-#include "state/records/Reward.h"
 
 namespace Marrowbright::API {
 

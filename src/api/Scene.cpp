@@ -1,10 +1,10 @@
 #include "api/Scene.h"
 
+#include "api/BaseView.h"
 #include "api/endpoints/SceneAPI.h"
 #include "core/Session.h"
 #include "engine/json/Records.h"
 #include "net/SignInPeriod.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/saving/SavedBases.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/records/SceneData.h"
+#include "gamedata/SceneData.h"
 
 namespace Marrowbright::API {
 

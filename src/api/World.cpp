@@ -1,15 +1,15 @@
 #include "api/World.h"
 
 #include "api/Attack.h"
+#include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/endpoints/WorldAPI.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace {
 
@@ -111,16 +111,12 @@ void World::StartLevel(int levelId, Done callback) {
 
 void World::LoadLevel(int levelId, Done callback) {
     WorldAPI::GetLevel(levelId, [callback](int status, const std::string& text) {
-        if (!TakeLevel(status, text)) return;
-        DataBaseManager::SetBuildings(Attack::Read().enemySceneData->buildings);
-        callback();
+        if (TakeLevel(status, text)) callback();
     });
 }
 
-void World::SaveLevelBuildings(int levelId, Done callback) {
-    const auto base = DataBaseManager::GetSceneData();
-    if (!base) return Log::Error("Error Saving Level: no base is loaded");
-    WorldAPI::SaveLevelBuildings(levelId, {{"buildings", ToFlatJson(base->buildings)}},
+void World::SaveLevelBuildings(int levelId, const std::vector<ItemData>& buildings, Done callback) {
+    WorldAPI::SaveLevelBuildings(levelId, {{"buildings", ToFlatJson(buildings)}},
                                  [callback](int status, const std::string&) {
                                      IsSuccess(status) ? callback() : Log::Error("Error Saving Level: {}", status);
                                  });
@@ -179,7 +175,7 @@ void World::AddCurrentRewards(const RewardData& rewards) {
     for (const auto& reward : rewards.GetList()) {
         if (reward->category == Common::RewardCategory::World || reward->category == Common::RewardCategory::Pet)
             continue;
-        AnalyticsController::AcquireReward(*reward, true, false);
+        PlayReports::Current().RewardAcquired(*reward, true, false);
         kept->currentRewards.ListOf(reward->category)->push_back(reward);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/json/Fields.h"
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
+#include "records/ItemData.h"
 
 /// The single-player campaign: one world of levels, each a base to attack after reading its passage. Progress changes
 /// here first and is then reported, so the map is right at once.
@@ -78,9 +79,10 @@ public:
     static void GetWorld(int worldId, std::function<void(int status, const std::string& text)> callback);
     /// Makes the level's base the enemy. Calls back on success only; a failure takes the player home, with an alert.
     static void StartLevel(int levelId, Done callback);
-    /// For the level editor; both call back on success only.
+    /// For the level editor; both call back on success only. The loaded level is the enemy's base, for the editor to
+    /// put in place of the own.
     static void LoadLevel(int levelId, Done callback);
-    static void SaveLevelBuildings(int levelId, Done callback);
+    static void SaveLevelBuildings(int levelId, const std::vector<ItemData>& buildings, Done callback);
 
     static void UpdateLevelProgress(int levelId, int passageId, int correctInARow);
     /// Ends a battle on the current level, and grants the prizes that it has won.

@@ -1,15 +1,12 @@
 #include "app/Game.h"
 
 #include "account/RegisterAccount.h"
-#include "api/ServerBoot.h"
 #include "app/MainScene.h"
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
-#include "core/notices/NotifAlertController.h"
-#include "core/windows/UIManager.h"
+#include "core/media/SoundManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/runtime/Routine.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Credentials.h"
@@ -19,13 +16,13 @@
 #include "progression/RegisterProgression.h"
 #include "progression/season/Challenges.h"
 #include "questions/QuestionManager.h"
-#include "questions/QuestionSession.h"
 #include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
 #include "social/RegisterSocial.h"
 #include "state/DataBaseManager.h"
 #include "state/GameRun.h"
+#include "state/ServerBoot.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
 #include "tutorial/gates/FeatureGates.h"
@@ -49,22 +46,13 @@ void CountStreak(int streak) {
         Challenges::IncrementStreakChallenges(streak);
 }
 
-/// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
-Routine AnnounceTiers() {
-    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
-    NotifAlertController::PlayQueue();
-}
-
-/// What the season hears of reading: a streak counts toward its challenges, and the tiers that it reaches are
-/// announced once the question window has closed.
+/// A streak of reading counts toward the season's challenges. (The tiers that reading reaches are announced by the
+/// main scene, which holds the question session.)
 void ConnectReadingToTheSeason() {
     DataBaseManager::Events().OnGameClockUpdated.AddForever(CountStreak);
-    QuestionSession::OnQuestionWindowClosed.AddForever([] {
-        if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
-    });
 }
 
-void RegisterTemplates() {
+void RegisterTemplates(std::vector<std::unique_ptr<Owner>>& kept) {
     RegisterCore(ServerBoot());
     RegisterAccount();
     RegisterScene();
@@ -73,9 +61,9 @@ void RegisterTemplates() {
     RegisterBattle();
     RegisterHud();
     RegisterRewards();
-    RegisterProgression();
+    kept.push_back(RegisterProgression());
     ConnectReadingToTheSeason();
-    RegisterTutorial();
+    kept.push_back(RegisterTutorial());
     RegisterSocial();
 }
 
@@ -95,8 +83,9 @@ Game::Game(const Options& options) : run(std::make_unique<GameRun>()) {
         LoadConfigFile(options.configFile);
     }
     Log::OpenFile(DataFolder::Path() / "quillhaven.log");
+    sound = std::make_unique<SoundDesk>(ServerBoot());
     RegisterTelemetry();
-    RegisterTemplates();
+    RegisterTemplates(features);
 }
 
 Game::~Game() = default;

@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+class Owner;
+
+class SoundDesk;
 
 class GameRun;
 namespace server {
@@ -32,4 +37,7 @@ private:
     /// First, so that it outlasts the server and whatever answers late.
     std::unique_ptr<GameRun> run;
     std::unique_ptr<server::Server> embeddedServer;
+    std::unique_ptr<SoundDesk> sound;
+    /// What the features answer for the foundation's windows, kept as long as the templates.
+    std::vector<std::unique_ptr<Owner>> features;
 };

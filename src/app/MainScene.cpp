@@ -4,13 +4,16 @@
 #include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
 #include "core/Session.h"
+#include "core/notices/NotifAlertController.h"
 #include "core/windows/UIManager.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/Templates.h"
 #include "engine/ui/RestingPace.h"
 #include "progression/RegisterProgression.h"
 #include "progression/achievements/AchievementManager.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
+#include "questions/RegisterQuestions.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraBoundScript.h"
 #include "scene/camera/CameraManager.h"
@@ -19,7 +22,9 @@
 #include "scene/controller/Scenery.h"
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
+#include "state/ServerBoot.h"
 #include "telemetry/survey/FeedbackSurvey.h"
+#include "tutorial/RegisterTutorial.h"
 
 namespace {
 
@@ -27,6 +32,12 @@ class ReadingForSurvey final : public SurveyReading {
     bool IsShowingQuestionWindow() const override { return QuestionSession::IsShowingQuestionWindow(); }
     bool TTSEnabled() const override { return QuestionSession::TTSEnabled(); }
 };
+
+/// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
+Routine AnnounceTiers() {
+    co_await WaitWhile([] { return UIManager::MenuOpen() || QuestionSession::IsShowingQuestionWindow(); });
+    NotifAlertController::PlayQueue();
+}
 
 void BuildMainScene(Object& scene) {
     const auto part = [&](const char* name) { return Object::Create(name, &scene); };
@@ -42,15 +53,21 @@ void BuildMainScene(Object& scene) {
     bounds->Add<CameraBoundScript>(Scenery::VisibleSize);
     part("CameraRig")->Add<CameraManager>();
 
-    part("UIManager")->Add<UIManager>();
-    part("QuestionSession")->Add<QuestionSession>();
+    part("UIManager")->Add<UIManager>(ServerBoot());
+    const auto questions = part("QuestionSession")->Add<QuestionSession>();
+    questions->OnQuestionWindowClosed.Add(questions.Get(), [] {
+        if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
+    });
     part("QuestionManager")->Add<QuestionManager>();
     part("AchievementManager")->Add<AchievementManager>();
     static const ReadingForSurvey reading;
     part("FeedbackSurvey")
         ->Add<FeedbackSurvey>(reading, FeedbackSurvey::TemplateDisplayTime, FeedbackSurveyQuestions());
 
-    ConnectProgressionToBase(*scene.Add<SceneManager>());
+    SceneManager& base = *scene.Add<SceneManager>();
+    ConnectProgressionToBase(base);
+    ConnectQuestionsToBase(base);
+    ConnectTutorialToBase(base);
     scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
     scene.Add<AttackManager>();

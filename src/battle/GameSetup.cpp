@@ -2,9 +2,9 @@
 
 #include "core/Constants.h"
 #include "core/Session.h"
+#include "gamedata/SceneData.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/SceneData.h"
 
 #include <algorithm>
 

@@ -18,6 +18,7 @@
 #include "progression/season/SeasonRewardsMenu.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
+#include "state/QueuesController.h"
 
 namespace {
 
@@ -26,14 +27,32 @@ class CurrentSeasonCalendar final : public Owner, public SeasonCalendar {
 };
 
 Routine OfferFirstPet() {
-    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::menuOpen; });
+    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::MenuOpen(); });
     co_await WaitSeconds(1);
     PetSelectionWindowScript::OfferFirstPetIfWanted();
 }
 
+/// Fetches the season for the base at home: its button and due pictures when it comes, no button when it fails. Either
+/// way the help queues are set then, and the one-shot popups once per load.
+void LoadSeason(SceneManager& base) {
+    const auto settle = [&base](bool loaded) {
+        return base.WhileAlive([&base, loaded] {
+            if (loaded) {
+                Season::SetSeasonIcon();
+                Season::ShowDuePopups();
+            } else {
+                GameOverlayWindowScript::ShowSeasonButton(false);
+            }
+            QueuesController::SetHelpOverallGoalQueue();
+            if (std::exchange(base.setQueues, false)) QueuesController::SetQueues();
+        });
+    };
+    Season::GetCurrentSeason(settle(true), settle(false));
+}
+
 } // namespace
 
-void RegisterProgression() {
+std::unique_ptr<Owner> RegisterProgression() {
     using Templates::Register;
     Register<ShopWindowScript>("ShopWindow", "progression/shop/ShopWindow.qml");
     Register("ShopCard", "progression/shop/ShopCard.qml");
@@ -60,17 +79,22 @@ void RegisterProgression() {
     Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");
 
-    static CurrentSeasonCalendar calendar;
-    SeasonCalendar::instance = &calendar;
     Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
     Player::OnLogout.AddForever(Season::Reset);
     Player::OnLogout.AddForever([] {
         if (AchievementManager::instance) AchievementManager::instance->Reset();
     });
+    auto calendar = std::make_unique<CurrentSeasonCalendar>();
+    SeasonCalendar::instance = calendar.get();
+    return calendar;
 }
 
 void ConnectProgressionToBase(SceneManager& base) {
     base.OnPlayerInitEvent.Add(&base, [] {
         if (UIManager::instance) UIManager::instance->StartRoutine(OfferFirstPet());
     });
+    base.events.OnWelcomedBack.Add(&base, [] {
+        if (AchievementManager::instance) AchievementManager::instance->GetPlayerAchievementProgress();
+    });
+    base.events.OnSeasonDue.Add(&base, [&base] { LoadSeason(base); });
 }

@@ -2,6 +2,7 @@
 
 #include "state/DataBaseManager.h"
 
+#include "api/BaseView.h"
 #include "api/FriendsList.h"
 #include "api/Player.h"
 #include "api/endpoints/Callbacks.h"
@@ -9,6 +10,7 @@
 #include "api/platform/SeasonAPI.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Preferences.h"
@@ -16,10 +18,8 @@
 #include "net/QuillhavenResponseProxy.h"
 #include "net/SocketIOWrapper.h"
 #include "records/AttackRecord.h"
-#include "state/BaseView.h"
 #include "state/GameRun.h"
 #include "state/saving/SavedBases.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace {
 
@@ -46,13 +46,13 @@ FriendsList::StatusCallback Reporting(DataBaseManager::Done callback) {
 
 void DataBaseManager::HandleOnPlayerInitEvent() {
     const auto environment = Config::GetSelectedEnvionment();
-    AnalyticsDispatcher::Initialize(Player::Read().playerID, environment, [] {
-        Log::Info("Analytics has been initalized.");
-        TrackClassAndGradeSelection();
-    });
+    PlayReports::Current().SignedIn(Player::Read().playerID, environment);
+    Log::Info("Analytics has been initalized.");
+    TrackClassAndGradeSelection();
     Brimwold::Class::ClassAPI::GetInstance()->Init(environment, QuillhavenResponseProxy::GetInstance());
     Brimwold::Season::SeasonAPI::GetInstance()->Init(environment, QuillhavenResponseProxy::GetInstance());
-    SocketIOWrapper::Connect(std::to_string(Player::GetEducationUserId()), Player::GetClassCode());
+    SocketIOWrapper::Connect(std::to_string(Player::GetEducationUserId()), Player::GetClassCode(),
+                             Player::GetUsername());
     StartInvokeSaveDataBase();
     if (auto* heard = GameRun::CurrentPart<Heard>(); heard && !Player::IsInTutorial()) heard->OnMailboxWanted.Raise();
 }
@@ -68,8 +68,7 @@ void DataBaseManager::TrackClassAndGradeSelection() {
     if (registered == -1) return;
     const auto grade = ParseFloat(Preferences::GetString("UserRegistered_Grade", "none"));
     if (!grade) return Log::Error("Couldn't parse selected grade to float");
-    AnalyticsDispatcher::SendEvent(
-        registered == 1 ? "RegisteredUser:HasClassCode:Grade" : "RegisteredUser:NoClassCode:Grade", *grade, {});
+    PlayReports::Current().GradeChosen(registered == 1, *grade);
 }
 
 void DataBaseManager::StartInvokeSaveDataBase() {
@@ -114,7 +113,7 @@ void DataBaseManager::OnApplicationQuit() {
     Log::Info("Application ending after {} seconds", Time::Now());
     const auto delay = Application::DelayQuit();
     if (Player::Read().loggedIn) {
-        AnalyticsController::Logout(true);
+        PlayReports::Current().SignedOut(true);
         // Even with nothing to save, the session log goes out with it.
         if (!SavedBases::Current() || !SavedBases::Current()->HasUnsavedChanges()) SendUpdate([delay](bool) {});
     }
@@ -129,7 +128,7 @@ void DataBaseManager::SendorQueueAttack(const AttackRecord& attackData) {
 }
 
 void DataBaseManager::SendorQueueRequest(const FriendRequest& reqData) {
-    AnalyticsController::SendFriendRequest(reqData.toUsername);
+    PlayReports::Current().FriendRequestSent(reqData.toUsername);
     SendFriendRequest(reqData);
 }
 

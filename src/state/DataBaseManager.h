@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "state/records/SceneData.h"
+#include "gamedata/SceneData.h"
 #include "state/saving/SaveKey.h"
 
 struct AttackRecord;

@@ -1,11 +1,11 @@
 // Reading and changing the base. A change is always marked after it is made, because a save in between would clean it.
 
+#include "api/BaseView.h"
 #include "api/Scene.h"
 #include "api/endpoints/HeroAPI.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/util/Logging.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 #include "state/GameRun.h"
 #include "state/SceneState.h"

@@ -1,8 +1,9 @@
-// The operations of Reward that reach beyond the record: completing, using and equipping.
+// The operations of Reward and RewardData that reach beyond the record: completing, using and equipping.
 
 #include "api/PlayerVUviro.h"
 #include "api/RewardBox.h"
 #include "api/endpoints/RewardBoxAPI.h"
+#include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/DataBaseManager.h"
@@ -78,9 +79,15 @@ void Reward::GetFullRewardData(std::function<void()> callback) {
                                 });
 }
 
+void RewardData::GetFullRewards() const {
+    for (const auto& reward : GetList()) {
+        if (reward->category != Category::Consumable) reward->GetFullRewardData();
+    }
+}
+
 std::optional<std::string> Reward::UseReward(bool force) const {
     if (category != Category::Consumable) return "Not a consumable.";
-    if (!force) AnalyticsController::UseReward(*this);
+    if (!force) PlayReports::Current().RewardUsed(*this);
 
     auto* base = RewardTarget::instance.Get();
     switch (type) {
@@ -114,15 +121,16 @@ void Reward::Equip() const {
         OnTroopSkinEquipped.Raise(GetSkinId());
         Log::Info("Equipping Troop Reward: {} - {}", id, GetSkinId());
         DataBaseManager::SaveTroopSkin(id, GetSkinId());
-        AnalyticsController::EquipItem(assetId, "Troop", false);
+        PlayReports::Current().ItemEquipped(assetId, "Troop", false);
         break;
     case Category::Building:
-        if (base) AnalyticsController::EquipItem(assetId, "Building", base->ApplyBuildingSkin(id, GetSkinId()) > 1);
+        if (base)
+            PlayReports::Current().ItemEquipped(assetId, "Building", base->ApplyBuildingSkin(id, GetSkinId()) > 1);
         break;
     case Category::World:
         DataBaseManager::UpdateBackground(id, false);
         if (base) base->ChangeWorld(id, false);
-        AnalyticsController::EquipItem(assetId, "World", false);
+        PlayReports::Current().ItemEquipped(assetId, "World", false);
         break;
     default: break;
     }

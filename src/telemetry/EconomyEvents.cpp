@@ -2,8 +2,8 @@
 #include "engine/json/Json.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
+#include "gamedata/Reward.h"
 #include "state/SceneState.h"
-#include "state/records/Reward.h"
 #include "telemetry/AnalyticsController.h"
 
 // The events of the shop, of rewards, of the base and of seasons.

@@ -3,11 +3,11 @@
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
+#include "gamedata/SceneData.h"
 #include "sim/Battle.h"
 #include "state/GameRun.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/SceneData.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "api/Player.h"
-#include "api/ServerBoot.h"
 #include "core/RegisterCore.h"
 #include "core/Session.h"
+#include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
 #include "state/GameRun.h"
+#include "state/ServerBoot.h"
 #include "support/TempFolder.h"
 
 /// The shared windows in a real game window, with no feature registered.
@@ -21,7 +22,7 @@ struct CoreFixture : testing::Test {
     void EnterBase() {
         SignedIn().playerID = "p1";
         base = Object::Create("Base");
-        base->Add<UIManager>();
+        base->Add<UIManager>(ServerBoot());
     }
 
     /// The player of a signed-in game, which this makes when there is none.
@@ -45,6 +46,7 @@ struct CoreFixture : testing::Test {
     GameRun run;
     TempFolder folder;
     Driver driver{{.width = 1280, .height = 720}};
+    SoundDesk sound{ServerBoot()};
     Ref<Object> base;
     std::optional<Session> session;
 };

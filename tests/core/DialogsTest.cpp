@@ -6,9 +6,9 @@
 #include "core/dialogs/LoadingWindowScript.h"
 #include "core/notices/NotifAlertController.h"
 #include "core/windows/WindowRoles.h"
+#include "gamedata/Reward.h"
 #include "net/APIUtils.h"
 #include "state/catalogue/Items.h"
-#include "state/records/Reward.h"
 #include "support/ScriptedPeer.h"
 
 using Common::NotificationActions;
@@ -55,7 +55,7 @@ TEST_F(Dialogs, AnExpiredSessionCanBeAcknowledgedBehindTheClouds) {
     Snapshot("expired");
     driver.Tap("OK");
     EXPECT_TRUE(acknowledged);
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
 }
 
 TEST_F(Dialogs, TheNoInternetWindowLetsGoOnlyAfterASave) {
@@ -78,7 +78,7 @@ TEST_F(Dialogs, TheNoInternetWindowLetsGoOnlyAfterASave) {
     driver.Until(Constants::textUpdateSuccess);
     Snapshot("saved-after-all");
     driver.Tap("#CloseButton");
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
     EXPECT_EQ(peer.Count("PUT /scene*"), 2);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Dialogs, ATappedToastLeadsOnAndHoldsTheRestBackUntilLogout) {
 
     NotifAlertController::PlayQueue();
     driver.Until("Tier 2", 1);
-    Player::OnLogout.Raise();
+    session.reset();
     EXPECT_FALSE(driver.WaitUntil([&] { return driver.Shows("Tier 3"); }, 10));
 }
 

@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
+#include "gamedata/SceneData.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/devtools/DefenseTester.h"
@@ -12,7 +13,6 @@
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
-#include "state/records/SceneData.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>

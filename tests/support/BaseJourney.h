@@ -5,13 +5,13 @@
 #include "engine/json/Records.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "gamedata/SceneData.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "state/records/SceneData.h"
 #include "support/Journey.h"
 
 /// A journey on a base that the test lays out itself, with nothing in the way of the first tap.

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/Scene.h"
-#include "api/ServerBoot.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/json/Json.h"
 #include "net/APIUtils.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 #include "state/GameRun.h"
+#include "state/ServerBoot.h"
 #include "state/catalogue/Items.h"
 #include "support/ScriptedPeer.h"
 

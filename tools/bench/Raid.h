@@ -9,12 +9,12 @@
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
+#include "gamedata/SceneData.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
-#include "state/records/SceneData.h"
 
 #include <algorithm>
 #include <filesystem>

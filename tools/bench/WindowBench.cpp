@@ -17,6 +17,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/world/Camera.h"
+#include "gamedata/SceneData.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
@@ -26,7 +27,6 @@
 #include "server/Server.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/SceneData.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -2,7 +2,6 @@
 
 #include "api/Player.h"
 #include "api/endpoints/Request.h"
-#include "state/heroes/HeroManager.h"
 
 namespace Marrowbright::API {
 
@@ -30,7 +29,6 @@ void HeroAPI::IncHeroLvl(int id, int rarozSpent, int xpSpent, TextCallback callb
 
 void HeroAPI::SetHeroLvl(int id, int lvl, bool seen, TextCallback callback) {
     if (Player::IsInTutorial()) return;
-    seen ? HeroManager::SendSeeHeroEvent(id) : HeroManager::SendUnlockHeroEvent(id);
     Json body{{"lvl", lvl}};
     if (seen) body["hasSeen"] = true;
     Put(Root() / "lvl" / id, body).Label("SET Hero LVL").SendRaw(std::move(callback));

@@ -2,7 +2,7 @@
 
 #include "api/endpoints/Request.h"
 #include "engine/text/Numbers.h"
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
 
 namespace Marrowbright::API {
 

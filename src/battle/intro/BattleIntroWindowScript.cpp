@@ -1,6 +1,7 @@
 #include "battle/intro/BattleIntroWindowScript.h"
 
 #include "api/Attack.h"
+#include "api/AvatarMessage.h"
 #include "battle/AttackManager.h"
 #include "battle/hud/AttackOverlayWindowScript.h"
 #include "core/Session.h"
@@ -8,7 +9,6 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "state/records/AvatarMessage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
 
 struct AvatarData;
 

@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
+#include "gamedata/Reward.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
@@ -18,7 +19,7 @@
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/Reward.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace {
 

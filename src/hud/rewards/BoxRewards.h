@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
 
 /// Opening boxes and chests, apart from how it looks. The server draws the reward first; only then is the box paid for
 /// or used up, in the same save that grants the reward. So whichever step fails, the player has the one or the other.

@@ -2,8 +2,8 @@
 
 #include "api/World.h"
 #include "core/windows/WindowScript.h"
+#include "gamedata/SceneData.h"
 #include "hud/rewards/RewardItemScript.h"
-#include "state/records/SceneData.h"
 
 /// One chapter of the campaign with the prize it gives, won or still to win.
 class SPRewardItem : public Element {

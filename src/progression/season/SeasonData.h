@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "gamedata/Reward.h"
 #include "progression/season/Challenges.h"
-#include "state/records/Reward.h"
 
 /// The season document as the server sends it: a track of tiers, and the player's place on it. These records only
 /// answer questions; Season changes them.

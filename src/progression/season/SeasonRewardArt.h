@@ -2,8 +2,8 @@
 
 #include "engine/math/Vector.h"
 #include "engine/ui/Element.h"
+#include "gamedata/Reward.h"
 #include "state/assets/AssetController.h"
-#include "state/records/Reward.h"
 
 /// How the season's previews, the cards of the season window and the HUD's season button, draw a reward: by its type
 /// first, then by its category, and otherwise as its fixed picture.

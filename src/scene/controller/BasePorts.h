@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/BaseView.h"
 #include "engine/runtime/Component.h"
-#include "state/BaseView.h"
 #include "state/RewardTarget.h"
 
 /// Lets the storeys below reach the base on screen: it answers their interfaces and listens to their events.

@@ -96,7 +96,7 @@ void SceneManager::LoadEnemyScene() {
     ClearScene();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = false;
     if (TutorialView::Instance) return Attack::GetEnemyTutorialScene([] { StartAttackWithLoadedScene(); });
-    Attack::GetEnemyScene(instance->WhileAlive([] {
+    Attack::GetEnemyScene(Session::Read<SceneState>().matchmakingDiff, instance->WhileAlive([] {
         AnalyticsController::StartLevel("multiplayer_attack", false);
         StartAttackWithLoadedScene();
     }));

@@ -17,7 +17,6 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialUtilities.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ void SceneManager::ClearScene() {
     // Shots in flight and falling spells of a battle go with it, and land on nothing else.
     if (SpellManager::instance) SpellManager::instance->Clear();
     instance->onCloseQueue.clear();
-    UIManager::menusOpen = 0;
+    UIManager::ForgetMenuCount();
 }
 
 void SceneManager::DestroyAllTroops() {
@@ -106,5 +105,4 @@ void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
     }
     Preferences::DeleteKey("UserRegistered");
     Preferences::DeleteKey("UserRegistered_Grade");
-    TutorialUtilities::OnLogout();
 }

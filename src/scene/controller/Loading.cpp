@@ -17,7 +17,6 @@
 #include "hud/overlay/ResourceOverlay.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "net/SocketIOWrapper.h"
-#include "progression/achievements/AchievementManager.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
@@ -124,7 +123,7 @@ void WelcomeBack() {
     if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPosition(hall->GetPosition() + Vector3{1, 0, 1}, FirstViewSize, 13, true);
     if (const auto news = Items::TakeNotification()) UIManager::ShowNotificationPrompt(*news);
-    if (AchievementManager::instance) AchievementManager::instance->GetPlayerAchievementProgress();
+    SceneManager::Raise<&BaseEvents::OnWelcomedBack>();
     SceneManager::LoadSeason();
     RewardBox::GetWeeklyReward();
 }
@@ -166,5 +165,5 @@ void SceneManager::LoadFromSceneData(std::shared_ptr<SceneData> sceneData) {
     UIManager::HideSceneEnteringWindow();
     SetTimeBoostUI();
     Player::CheckGradeLevel();
-    if (std::exchange(UIManager::rewardMenuQueued, false)) ShowBattleReward();
+    if (UIManager::TakeRewardMenu()) ShowBattleReward();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/GameSetup.h"
 #include "battle/fight/FightView.h"
+#include "gamedata/SceneData.h"
 #include "net/Version.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -9,7 +10,6 @@
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/catalogue/Items.h"
-#include "state/records/SceneData.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "scene/devtools/DeveloperTools.h"
 
+#include "api/Attack.h"
 #include "api/World.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
@@ -44,13 +45,18 @@ void LoadLevelController::Awake() {
 void LoadLevelController::OnClickLoadLevel() {
     const auto level = ParseInt(levelInput->Text());
     if (!level) return;
-    World::LoadLevel(*level, [] { SceneManager::LoadFromSceneData(DataBaseManager::GetSceneData()); });
+    World::LoadLevel(*level, [] {
+        DataBaseManager::SetBuildings(Attack::Read().enemySceneData->buildings);
+        SceneManager::LoadFromSceneData(DataBaseManager::GetSceneData());
+    });
 }
 
 void LoadLevelController::OnClickSaveLevel() {
     const auto level = ParseInt(levelInput->Text());
+    const auto base = DataBaseManager::GetSceneData();
     if (!level) return;
-    World::SaveLevelBuildings(*level, [] {
+    if (!base) return Log::Error("Error Saving Level: no base is loaded");
+    World::SaveLevelBuildings(*level, base->buildings, [] {
         Log::Info("Level Saved");
         UIManager::ShowAlert("Level Saved", 3);
     });

@@ -6,13 +6,13 @@
 #include "engine/text/Numbers.h"
 #include "engine/world/Art.h"
 #include "engine/world/Renderers.h"
+#include "gamedata/Reward.h"
 #include "records/AvatarData.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ItemRules.h"
 #include "state/SceneState.h"
 #include "state/assets/AssetController.h"
 #include "state/heroes/HeroManager.h"
-#include "state/records/Reward.h"
 
 using Common::State;
 

@@ -2,8 +2,8 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "gamedata/AssetConfig.h"
 #include "records/Common.h"
-#include "state/records/AssetConfig.h"
 
 class BaseItemScript;
 class Skeleton;

@@ -1,5 +1,6 @@
 #include "social/friends/FriendPopupScript.h"
 
+#include "api/AvatarMessage.h"
 #include "core/Constants.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -10,7 +11,6 @@
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "state/records/AvatarMessage.h"
 #include "tutorial/TutorialUtilities.h"
 
 using Common::BuildingType;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/windows/UIManager.h"
+#include "gamedata/Reward.h"
 #include "social/mailbox/MailboxAPI.h"
-#include "state/records/Reward.h"
 
 /// Joins the game to the mailbox: the unread count of the HUD's badge, new mail from the realtime channel, automatic
 /// claims, and the grant of every claimed reward. A grant belongs here, so that it happens whether or not the window

@@ -3,6 +3,7 @@
 #include "api/endpoints/AssetAPI.h"
 #include "api/endpoints/RewardBoxAPI.h"
 #include "core/Config.h"
+#include "core/PlayReports.h"
 #include "core/util/Logging.h"
 #include "engine/bundles/BundleLoader.h"
 #include "engine/json/Records.h"
@@ -10,7 +11,6 @@
 #include "engine/world/Art.h"
 #include "state/GameRun.h"
 #include "state/assets/FetchOnce.h"
-#include "telemetry/AnalyticsDispatcher.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ std::optional<std::string> AssetController::GetHash(const std::string& assetBund
     auto hash = downloaded && downloaded->manifest ? downloaded->manifest->HashOf(assetBundleName) : std::nullopt;
     if (!hash) {
         Log::Warning("The manifest has no bundle {}", assetBundleName);
-        AnalyticsDispatcher::SendEvent("AssetBundleLoadFailure:" + assetBundleName);
+        PlayReports::Current().AssetMissing(assetBundleName);
     }
     return hash;
 }

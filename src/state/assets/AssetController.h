@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/Sprite.h"
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
 
 /// Downloads the art that does not ship with the game. A request names a piece of art; the server's configuration for
 /// it names its bundle, and the manifest that bundle's version. Each configuration and each piece of art is fetched

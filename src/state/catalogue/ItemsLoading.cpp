@@ -1,5 +1,6 @@
 // Downloading and reading the catalogues.
 
+#include "api/BaseView.h"
 #include "api/PlayerMetrics.h"
 #include "core/Config.h"
 #include "core/boot/UIController.h"
@@ -10,7 +11,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "records/CatalogueFields.h"
-#include "state/BaseView.h"
 #include "state/GameRun.h"
 #include "state/assets/AssetController.h"
 #include "state/catalogue/Items.h"

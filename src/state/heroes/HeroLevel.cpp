@@ -7,7 +7,7 @@
 namespace {
 
 void SendPetLevel(int heroId, const PetProgress& pet) {
-    HeroAPI::SetHeroLvl(heroId, pet.currentLevel, false, [heroId, pet](int, const std::string&) {
+    HeroManager::SendHeroLvl(heroId, pet.currentLevel, false, [heroId, pet](int, const std::string&) {
         HeroAPI::SendBattleStats(heroId, pet.damageDone, pet.battlesWon, pet.battlesLost);
     });
 }
@@ -31,7 +31,7 @@ bool HeroLevel::isComplete() {
 
     isUnlocked = true;
     if (!pet) {
-        HeroAPI::SetHeroLvl(heroId, isAvatar ? std::max(lvl, DataBaseManager::GetAvatarData().lvl) : lvl, false);
+        HeroManager::SendHeroLvl(heroId, isAvatar ? std::max(lvl, DataBaseManager::GetAvatarData().lvl) : lvl, false);
     } else if (pet->currentLevel > lvl) {
         lvl = pet->currentLevel;
         SendPetLevel(heroId, *pet);
@@ -41,7 +41,7 @@ bool HeroLevel::isComplete() {
 
 void HeroLevel::Seen() {
     hasSeen = true;
-    if (HeroManager::AreHeroLvlsLoaded()) HeroAPI::SetHeroLvl(heroId, lvl, true);
+    if (HeroManager::AreHeroLvlsLoaded()) HeroManager::SendHeroLvl(heroId, lvl, true);
     HeroManager::CheckNotifs();
 }
 

@@ -1,7 +1,9 @@
 #include "state/heroes/HeroManager.h"
 
+#include "api/Player.h"
 #include "api/endpoints/HeroAPI.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -12,7 +14,6 @@
 #include "state/GameRun.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
-#include "telemetry/AnalyticsController.h"
 
 BOOST_DESCRIBE_STRUCT(HeroManager::HeroResponse, (), (stats, progress))
 
@@ -98,8 +99,12 @@ void HeroManager::GetPlayerHeroData(std::function<void(const PlayerHeroData&)> c
         const auto account = status == 200 ? ReadFlat<PlayerHeroData>(text) : std::nullopt;
         if (!account) return Log::Info("No Player Hero Data");
         if (auto* owned = Edit()) owned->account = account;
-        AnalyticsController::SyncHeroSuperProperties({account->xpSpent, account->xpLvls, account->xpEarned,
-                                                      account->rarozLvls, account->rArozSpent, account->currentXp});
+        PlayReports::Current().HeroAccountLoaded({.xpSpent = account->xpSpent,
+                                                  .xpLvls = account->xpLvls,
+                                                  .xpEarned = account->xpEarned,
+                                                  .rarozLvls = account->rarozLvls,
+                                                  .rarozSpent = account->rArozSpent,
+                                                  .currentXp = account->currentXp});
         Notify(callback, *account);
     });
 }
@@ -266,7 +271,7 @@ void HeroManager::IncHeroLocalLvl(int id, int raroz, int xp) {
 }
 
 void HeroManager::SetHeroLevel(int id, int lvl, bool isPet) {
-    HeroAPI::SetHeroLvl(id, lvl, false);
+    SendHeroLvl(id, lvl, false);
     const auto level = FindHeroLevel(id);
     level->lvl = lvl;
     level->isUnlocked = true;
@@ -286,8 +291,8 @@ void HeroManager::UnlockHero(int heroId, bool showAlert) {
     EnsureHeroLvls([heroId] {
         // A hero can have levels before it has both pieces, and keeps them.
         if (!Held().levelsLoaded) return;
-        HeroAPI::SetHeroLvl(heroId, FindHeroLevel(heroId)->lvl, false,
-                            [](int, const std::string&) { FetchLevels(CheckNotifs); });
+        SendHeroLvl(heroId, FindHeroLevel(heroId)->lvl, false,
+                    [](int, const std::string&) { FetchLevels(CheckNotifs); });
     });
 }
 
@@ -385,23 +390,29 @@ TroopCollection::Configuration HeroManager::GetTroopConfig(const HeroStats& hero
 }
 
 void HeroManager::SendUpgradeHeroEvent(int heroId, int lvl, int raroz, int xp) {
-    AnalyticsController::UpgradeHero(lvl, FindHeroStat(heroId).name, raroz, xp);
+    PlayReports::Current().HeroUpgraded(lvl, FindHeroStat(heroId).name, raroz, xp);
 }
 
 void HeroManager::SendUnlockHeroEvent(int heroId) {
     const auto hero = FindHeroStat(heroId);
-    AnalyticsController::UnlockHero(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier,
-                                    static_cast<int>(Held().levels.size()) + 1);
+    PlayReports::Current().HeroUnlocked(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier,
+                                        static_cast<int>(Held().levels.size()) + 1);
 }
 
 void HeroManager::SendSeeHeroEvent(int heroId) {
     const auto hero = FindHeroStat(heroId);
-    AnalyticsController::SeeHero(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier);
+    PlayReports::Current().HeroSeen(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier);
+}
+
+void HeroManager::SendHeroLvl(int id, int lvl, bool seen, std::function<void(int, const std::string&)> callback) {
+    if (Player::IsInTutorial()) return;
+    seen ? SendSeeHeroEvent(id) : SendUnlockHeroEvent(id);
+    HeroAPI::SetHeroLvl(id, lvl, seen, std::move(callback));
 }
 
 void HeroManager::SendHeroEquipEvent(int heroId, int replacedHeroId) {
     GetAllHeroes([=](const auto&) {
-        AnalyticsController::EquipHero(heroId < 0 ? std::nullopt : std::optional(FindHeroStat(heroId).name),
-                                       replacedHeroId);
+        PlayReports::Current().HeroEquipped(heroId < 0 ? std::nullopt : std::optional(FindHeroStat(heroId).name),
+                                            replacedHeroId);
     });
 }

@@ -99,6 +99,9 @@ public:
 
     static void SendUnlockHeroEvent(int heroId);
     static void SendSeeHeroEvent(int heroId);
+    /// Sets a hero's level on the server, and tells the analytics that the hero was unlocked, or seen. Nothing of the
+    /// tutorial's heroes is sent.
+    static void SendHeroLvl(int id, int lvl, bool seen, std::function<void(int, const std::string&)> callback = {});
 
     /// What the features above hear of the heroes for the whole run.
     struct Heard {

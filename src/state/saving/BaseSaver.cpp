@@ -6,7 +6,7 @@
 #include "core/Session.h"
 #include "engine/http/Http.h"
 #include "engine/runtime/Loop.h"
-#include "state/records/SceneData.h"
+#include "gamedata/SceneData.h"
 #include "state/saving/SaveBody.h"
 
 namespace {

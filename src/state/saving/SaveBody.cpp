@@ -2,7 +2,7 @@
 
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
-#include "state/records/SceneData.h"
+#include "gamedata/SceneData.h"
 
 Json BuildSaveBody(const SceneData& base, const std::set<SaveKey>& dirty) {
     Json body{{"_id", base._id}};

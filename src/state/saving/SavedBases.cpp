@@ -1,5 +1,6 @@
 #include "state/saving/SavedBases.h"
 
+#include "api/BaseView.h"
 #include "api/Player.h"
 #include "core/Constants.h"
 #include "core/Session.h"
@@ -8,7 +9,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "net/APIUtils.h"
-#include "state/BaseView.h"
 #include "state/DataBaseManager.h"
 #include "state/GameRun.h"
 

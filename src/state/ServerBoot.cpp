@@ -1,15 +1,16 @@
-#include "api/ServerBoot.h"
+#include "state/ServerBoot.h"
 
 #include "api/LoginChallenge.h"
+#include "api/Player.h"
 #include "api/PlayerMetrics.h"
 #include "core/Session.h"
+#include "gamedata/Reward.h"
 #include "net/APIUtils.h"
 #include "net/Version.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "state/records/Reward.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ class Services final : public BootServices {
     std::span<const CatalogueNotification> NewsPages() const override { return Items::AllAvatarItems().notifications; }
 
     std::string RewardName(const Reward& reward) const override { return reward.name; }
+
+    int TutorialStep() const override { return Player::GetTutorialStep(); }
+
+    SoundSwitches SavedSoundSwitches() const override {
+        const Player::Settings settings = Player::GetPlayerSettings();
+        return {.music = settings.musicOn == 1, .effects = settings.sfxOn == 1};
+    }
+
+    void SaveSoundSwitches(SoundSwitches switches) const override {
+        Player::SetPlayerSettings({.musicOn = switches.music, .sfxOn = switches.effects});
+    }
 };
 
 } // namespace

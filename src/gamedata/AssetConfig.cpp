@@ -1,4 +1,4 @@
-#include "state/records/AssetConfig.h"
+#include "gamedata/AssetConfig.h"
 
 #include "core/Config.h"
 #include "engine/runtime/Log.h"

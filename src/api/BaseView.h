@@ -4,7 +4,8 @@
 
 #include <string>
 
-/// What the player's state needs of the base on screen. The base scene implements it and sets `instance`.
+/// What the server models and the saved state need of the base on screen. The base scene implements it and sets
+/// `instance`.
 class BaseView {
 public:
     static inline Ref<BaseView> instance;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "gamedata/Reward.h"
 #include "records/AvatarData.h"
 #include "records/ItemData.h"
 #include "records/PetProgress.h"
 #include "records/TroopData.h"
-#include "state/records/Reward.h"
 
 #include <cstdint>
 #include <map>

@@ -1,11 +1,11 @@
-#include "state/records/AvatarMessage.h"
+#include "api/AvatarMessage.h"
 
 #include "api/endpoints/RewardBoxAPI.h"
 #include "core/Constants.h"
 #include "engine/json/Json.h"
 #include "engine/text/Numbers.h"
+#include "gamedata/Reward.h"
 #include "records/AvatarData.h"
-#include "state/records/Reward.h"
 
 void GetFullMessage(const AvatarData& avatar, std::function<void(const std::string&)> callback) {
     const auto space = avatar.message.find(' ');

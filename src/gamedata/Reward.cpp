@@ -1,4 +1,4 @@
-#include "state/records/Reward.h"
+#include "gamedata/Reward.h"
 
 #include "core/Constants.h"
 #include "core/media/SpriteManager.h"
@@ -231,12 +231,6 @@ bool RewardData::HasAvatarReward(int id, bool isHead) const {
     return std::ranges::any_of(avatar, [&](const RewardPtr& owned) {
         return owned->id == id && owned->type == (isHead ? Type::Head : Type::Costume);
     });
-}
-
-void RewardData::GetFullRewards() const {
-    for (const auto& reward : GetList()) {
-        if (reward->category != Category::Consumable) reward->GetFullRewardData();
-    }
 }
 
 void ReadJson(const Json& json, std::vector<RewardPtr>& rewards) {

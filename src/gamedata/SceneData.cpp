@@ -1,7 +1,6 @@
-#include "state/records/SceneData.h"
+#include "gamedata/SceneData.h"
 
 #include "core/Constants.h"
-#include "state/catalogue/Items.h"
 
 namespace {
 
@@ -11,15 +10,6 @@ bool Repair(std::int64_t& amount, int& twin) {
     if (!std::in_range<int>(amount)) return false;
     twin = static_cast<int>(amount);
     return true;
-}
-
-int HousingOf(const TroopData& troop) {
-    const auto* kind = Items::GetTroop(troop.itemId);
-    return kind ? std::max(kind->housingSpace, 1) : 1;
-}
-
-void DropEmpty(std::vector<TroopData>& troops) {
-    std::erase_if(troops, [](const TroopData& troop) { return troop.quantity <= 0; });
 }
 
 } // namespace
@@ -36,15 +26,6 @@ bool SceneData::VerifyBuildings() const {
 ItemData* SceneData::GetItem(int instanceId) {
     const auto found = std::ranges::find(buildings, instanceId, &ItemData::instanceId);
     return found == buildings.end() ? nullptr : &*found;
-}
-
-void SceneData::AddOrUpdateItem(const ItemData& item) {
-    if (!Items::GetItem(item.itemId)) return;
-    Log::Debug("Saving Item instanceId: {} itemId: {} x: {} z: {}", item.instanceId, item.itemId, item.posX, item.posZ);
-    auto* stored = GetItem(item.instanceId);
-    if (!stored) stored = &buildings.emplace_back(ItemData{.instanceId = item.instanceId, .itemId = item.itemId});
-    stored->SetData(item.posX, item.posZ, item.level, item.buildPointsRemaining);
-    stored->resourcesToCollect = item.resourcesToCollect;
 }
 
 void SceneData::UpdateItemSkin(int instanceId, int skinID, const std::string& spineSkin) {
@@ -64,33 +45,6 @@ void SceneData::AddOrUpdateTroop(std::string_view troopKey, int quantity) {
         return troop.itemId == added.itemId && troop.spineSkin == added.spineSkin;
     });
     (found != troops.end() ? *found : troops.emplace_back(added)).quantity += quantity;
-}
-
-void SceneData::RemoveTroops(const TroopCounts& counts) {
-    int freed = 0;
-    for (auto& troop : troops) {
-        const auto count = counts.find(troop.GetTroopKey(true));
-        if (count == counts.end()) continue;
-        freed += std::min(count->second, troop.quantity) * HousingOf(troop);
-        troop.quantity -= count->second;
-    }
-    DropEmpty(troops);
-    AddNumOfComplete(freed);
-}
-
-std::vector<TroopData> SceneData::AddNumOfComplete(int housing) {
-    std::vector<TroopData> joined;
-    for (auto& queued : troopQueue) {
-        while (queued.numComplete > 0 && housing >= HousingOf(queued)) {
-            --queued.numComplete;
-            --queued.quantity;
-            housing -= HousingOf(queued);
-            AddOrUpdateTroop(queued.GetTroopKey(true), 1);
-            joined.push_back({.quantity = 1, .itemId = queued.itemId, .spineSkin = queued.spineSkin});
-        }
-    }
-    DropEmpty(troopQueue);
-    return joined;
 }
 
 void SceneData::UpgradeTroop(int troopId) {

@@ -2,9 +2,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/runtime/Event.h"
+#include "gamedata/AssetConfig.h"
 #include "records/Common.h"
 #include "records/SerializableDate.h"
-#include "state/records/AssetConfig.h"
 
 #include <nlohmann/json_fwd.hpp>
 
