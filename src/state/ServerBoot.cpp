@@ -44,9 +44,7 @@ class Services final : public BootServices {
         if (Session::Read<SceneState>().queueRateRequest) QueuesController::SetRateRequestQueue();
     }
 
-    std::span<const CatalogueNotification> NewsPages() const override {
-        return Items::avatarItemsCollection.notifications;
-    }
+    std::span<const CatalogueNotification> NewsPages() const override { return Items::AllAvatarItems().notifications; }
 
     std::string RewardName(const Reward& reward) const override { return reward.name; }
 

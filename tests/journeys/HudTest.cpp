@@ -147,7 +147,7 @@ TEST_F(Hud, TheChronicleOpensOnlyWhenTheFourthLevelHasFinished) {
 TEST_F(Hud, TheNoInternetWindowHidesTheHintBelowItUntilItGoes) {
     Arrange(1, {});
     Enter();
-    QueuesController::OnHelpDue.Raise(Common::StepSets::BuildBuildings);
+    QueuesController::Events().OnHelpDue.Raise(Common::StepSets::BuildBuildings);
     driver.Until("DRAG IT TO A SPOT AND TAP BUILD");
     UIManager::ShowInternetWindow();
     driver.Until("No Internet");

@@ -1,11 +1,12 @@
 #include "battle/heroes/HeroWindowScript.h"
 
 #include "api/PlayerVUviro.h"
+#include "core/QHEventManger.h"
 #include "engine/text/Numbers.h"
 
 void HeroWindowScript::Awake() {
     instance = this;
-    HeroManager::OnXpAdjusted.Add(this, [] { SetCurrentData(true); });
+    QHEventManger::Listen<&GameEvents::OnXpAdjusted>(this, [] { SetCurrentData(true); });
     PlayerVUviro::OnBalance.Add(this, [] { UpdateRArozCount(); });
     SetCurrentData(false);
     UpdateRArozCount();

@@ -20,7 +20,7 @@ void BasePorts::Awake() {
     });
     ExpiredSessionHandler::OnLogoutRequested().Add(this, [] { SceneManager::Logout(true); });
     UIManager::instance->OnMenuClosed.Add(this, &SceneManager::CloseQueue);
-    HeroManager::OnHeroNotifs.Add(this, [](int unseen) { SceneItems::Live().SetHeroHubGlow(unseen > 0); });
+    HeroManager::Events().OnHeroNotifs.Add(this, [](int unseen) { SceneItems::Live().SetHeroHubGlow(unseen > 0); });
 }
 
 void BasePorts::EnterNormalMode() {

@@ -74,7 +74,7 @@ RewardPtr Sparse(const DatabaseReward& item) {
 } // namespace
 
 void MailboxManager::Register() {
-    DataBaseManager::OnMailboxWanted.AddForever([] {
+    DataBaseManager::Events().OnMailboxWanted.AddForever([] {
         Init();
         NewMessageNotification::EnsureShown();
     });
