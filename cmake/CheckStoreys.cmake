@@ -41,7 +41,7 @@ allow_only("server" "server/|sim/|records/|${engine_base}"
 
 # Two folders never include each other. The pairs that still do are listed here, to be struck off as they are parted:
 # another pair fails the build, and so does a listed pair that no longer includes each other.
-set(entangled api|core api|net api|state api|telemetry battle|hud battle|scene
+set(entangled api|net api|state api|telemetry battle|hud battle|scene
     hud|progression hud|questions hud|scene hud|social hud|tutorial net|telemetry progression|scene
     progression|tutorial questions|scene scene|tutorial social|tutorial state|telemetry)
 file(GLOB_RECURSE everything RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)

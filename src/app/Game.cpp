@@ -5,10 +5,8 @@
 #include "battle/RegisterBattle.h"
 #include "core/Config.h"
 #include "core/RegisterCore.h"
-#include "core/notices/NotifAlertController.h"
-#include "core/windows/UIManager.h"
+#include "core/media/SoundManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/runtime/Routine.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Credentials.h"
@@ -18,7 +16,6 @@
 #include "progression/RegisterProgression.h"
 #include "progression/season/Challenges.h"
 #include "questions/QuestionManager.h"
-#include "questions/QuestionSession.h"
 #include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
@@ -48,22 +45,13 @@ void CountStreak(int streak) {
         Challenges::IncrementStreakChallenges(streak);
 }
 
-/// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
-Routine AnnounceTiers() {
-    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
-    NotifAlertController::PlayQueue();
-}
-
-/// What the season hears of reading: a streak counts toward its challenges, and the tiers that it reaches are
-/// announced once the question window has closed.
+/// A streak of reading counts toward the season's challenges. (The tiers that reading reaches are announced by the
+/// main scene, which holds the question session.)
 void ConnectReadingToTheSeason() {
     DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
-    QuestionSession::OnQuestionWindowClosed.AddForever([] {
-        if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
-    });
 }
 
-void RegisterTemplates() {
+void RegisterTemplates(std::vector<std::unique_ptr<Owner>>& kept) {
     RegisterCore(ServerBoot());
     RegisterAccount();
     RegisterScene();
@@ -72,9 +60,9 @@ void RegisterTemplates() {
     RegisterBattle();
     RegisterHud();
     RegisterRewards();
-    RegisterProgression();
+    kept.push_back(RegisterProgression());
     ConnectReadingToTheSeason();
-    RegisterTutorial();
+    kept.push_back(RegisterTutorial());
     RegisterSocial();
 }
 
@@ -94,8 +82,9 @@ Game::Game(const Options& options) {
         LoadConfigFile(options.configFile);
     }
     Log::OpenFile(DataFolder::Path() / "quillhaven.log");
+    sound = std::make_unique<SoundDesk>(ServerBoot());
     RegisterTelemetry();
-    RegisterTemplates();
+    RegisterTemplates(features);
 }
 
 Game::~Game() = default;

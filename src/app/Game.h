@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+class Owner;
+
+class SoundDesk;
 
 namespace server {
 class Server;
@@ -29,4 +34,7 @@ public:
 
 private:
     std::unique_ptr<server::Server> embeddedServer;
+    std::unique_ptr<SoundDesk> sound;
+    /// What the features answer for the foundation's windows, kept as long as the templates.
+    std::vector<std::unique_ptr<Owner>> features;
 };

@@ -4,7 +4,9 @@
 #include "battle/AttackManager.h"
 #include "battle/fight/Shots.h"
 #include "core/Session.h"
+#include "core/notices/NotifAlertController.h"
 #include "core/windows/UIManager.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/Templates.h"
 #include "engine/ui/RestingPace.h"
 #include "progression/RegisterProgression.h"
@@ -19,6 +21,7 @@
 #include "scene/controller/Scenery.h"
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
+#include "state/ServerBoot.h"
 #include "telemetry/survey/FeedbackSurvey.h"
 
 namespace {
@@ -27,6 +30,12 @@ class ReadingForSurvey final : public SurveyReading {
     bool IsShowingQuestionWindow() const override { return QuestionSession::IsShowingQuestionWindow(); }
     bool TTSEnabled() const override { return QuestionSession::TTSEnabled(); }
 };
+
+/// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
+Routine AnnounceTiers() {
+    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
+    NotifAlertController::PlayQueue();
+}
 
 void BuildMainScene(Object& scene) {
     const auto part = [&](const char* name) { return Object::Create(name, &scene); };
@@ -42,8 +51,11 @@ void BuildMainScene(Object& scene) {
     bounds->Add<CameraBoundScript>(Scenery::VisibleSize);
     part("CameraRig")->Add<CameraManager>();
 
-    part("UIManager")->Add<UIManager>();
-    part("QuestionSession")->Add<QuestionSession>();
+    part("UIManager")->Add<UIManager>(ServerBoot());
+    const auto questions = part("QuestionSession")->Add<QuestionSession>();
+    questions->OnQuestionWindowClosed.Add(questions.Get(), [] {
+        if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
+    });
     part("QuestionManager")->Add<QuestionManager>();
     part("AchievementManager")->Add<AchievementManager>();
     static const ReadingForSurvey reading;

@@ -1,6 +1,5 @@
 #include "core/RegisterCore.h"
 
-#include "api/Player.h"
 #include "core/boot/FadeScreen.h"
 #include "core/boot/LoadingScreen.h"
 #include "core/boot/UIController.h"
@@ -49,5 +48,4 @@ void RegisterCore(const BootServices& services) {
     Register<Sparkle>("Sparkle", "core/effects/Sparkle.qml");
 
     Button::OnAnyClick.AddForever(SoundManager::PlayClickSound);
-    Player::OnLogout.AddForever(NotifAlertController::ClearQueue);
 }

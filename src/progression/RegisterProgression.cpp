@@ -33,7 +33,7 @@ Routine OfferFirstPet() {
 
 } // namespace
 
-void RegisterProgression() {
+std::unique_ptr<Owner> RegisterProgression() {
     using Templates::Register;
     Register<ShopWindowScript>("ShopWindow", "progression/shop/ShopWindow.qml");
     Register("ShopCard", "progression/shop/ShopCard.qml");
@@ -60,13 +60,14 @@ void RegisterProgression() {
     Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");
 
-    static CurrentSeasonCalendar calendar;
-    SeasonCalendar::instance = &calendar;
     Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
     Player::OnLogout.AddForever(Season::Reset);
     Player::OnLogout.AddForever([] {
         if (AchievementManager::instance) AchievementManager::instance->Reset();
     });
+    auto calendar = std::make_unique<CurrentSeasonCalendar>();
+    SeasonCalendar::instance = calendar.get();
+    return calendar;
 }
 
 void ConnectProgressionToBase(SceneManager& base) {

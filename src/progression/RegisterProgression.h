@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/runtime/Owner.h"
+
+#include <memory>
+
 class SceneManager;
 
-/// Registers the shop and the points banner, and connects the season to the rest of the game.
-void RegisterProgression();
+/// Registers the shop and the points banner, and connects the season to the rest of the game. What it gives answers
+/// the foundation's windows about the season for as long as it is kept.
+[[nodiscard]] std::unique_ptr<Owner> RegisterProgression();
 /// Offers the first pet at every load of the own base, once the base scene has settled.
 void ConnectProgressionToBase(SceneManager& base);

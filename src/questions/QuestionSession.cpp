@@ -107,7 +107,7 @@ void QuestionSession::ShowNewQuestionWindow() {
         if (!instance || !QuestionManager::instance || !instance->Begin(Run::Older)) return;
         if (!OpenOlderWindow()) return;
         Player::UpdateLearnerData();
-        return OnQuestionWindowOpened.Raise();
+        return instance->OnQuestionWindowOpened.Raise();
     }
     if (!instance || !instance->Begin(Run::Default)) return;
     if (const auto barracks = UIManager::Find("TrainTroopsWindow")) barracks->Close();
@@ -121,7 +121,7 @@ void QuestionSession::ShowNewQuestionWindow() {
         APIUtils::getCurrentEducationUserId(), Player::Read().playerID,
         {.closeAfterAnswer = instance->shouldCloseQWAuto, .ttsEnabled = instance->ttsEnabled, .showsStreak = true});
     Player::UpdateLearnerData();
-    OnQuestionWindowOpened.Raise();
+    instance->OnQuestionWindowOpened.Raise();
 }
 
 void QuestionSession::ShowNewQuestionWindowTutorial() {

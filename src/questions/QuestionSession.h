@@ -19,9 +19,9 @@ public:
     /// The game minutes that one correct answer earns.
     static constexpr int PointsToDecrease = 60;
 
-    /// When a run has been asked for, and when it has ended.
-    static inline Event<> OnQuestionWindowOpened;
-    static inline Event<> OnQuestionWindowClosed;
+    /// When a run has been asked for, and when it has ended. They go with the session, and so with its base.
+    Event<> OnQuestionWindowOpened;
+    Event<> OnQuestionWindowClosed;
     /// Whether a question of the tutorial was answered rightly. It goes with the session, and so with its base.
     Event<bool> OnTutorialQuestionAnswered;
 

@@ -24,7 +24,15 @@ namespace {
 
 constexpr float SecondsToFirstSave = 3;
 
-RoutineHandle repeatingSave;
+/// The repeating save of the signed-in game, which ends with it.
+struct RepeatingSave {
+    RoutineHandle tick;
+
+    RepeatingSave() = default;
+    RepeatingSave(const RepeatingSave&) = delete;
+    RepeatingSave& operator=(const RepeatingSave&) = delete;
+    ~RepeatingSave() { tick.Stop(); }
+};
 
 FriendsList::StatusCallback Reporting(DataBaseManager::Done callback) {
     return [callback = std::move(callback)](int status) {
@@ -58,13 +66,15 @@ void DataBaseManager::TrackClassAndGradeSelection() {
 }
 
 void DataBaseManager::StartInvokeSaveDataBase() {
-    repeatingSave.Stop();
-    repeatingSave =
+    auto* repeating = Session::CurrentPart<RepeatingSave>();
+    if (!repeating) return Log::Warning("Nothing repeats a save while nobody is signed in");
+    repeating->tick.Stop();
+    repeating->tick =
         Owner::Program().Repeat(SecondsToFirstSave, Session::CurrentRules().secondsBetweenSaves, SaveDataBase);
 }
 
 void DataBaseManager::StopInvokeRepeatingMethods() {
-    repeatingSave.Stop();
+    if (auto* repeating = Session::CurrentPart<RepeatingSave>()) repeating->tick.Stop();
 }
 
 void DataBaseManager::SaveDataBase() {

@@ -10,8 +10,9 @@ struct FriendRequest;
 /// Owns the player's base. Everything that changes the base goes through here, and what has changed is saved by the
 /// next tick of a repeating save, or at once where that is said. docs/saving.md tells how nothing gets lost.
 ///
-/// References into the base hold until the next load of it or the logout. While nobody's base is loaded the operations
-/// act on an empty stand-in that is never saved. Every callback may be empty.
+/// The base is a part of the signed-in game. References into it hold until the next load of it or the logout. While
+/// nobody's base is loaded the operations act on an empty stand-in that is never saved, and while nobody is signed in
+/// on one that forgets each change at once. Every callback may be empty.
 class DataBaseManager {
 public:
     using Done = std::function<void(bool success)>;
@@ -19,6 +20,7 @@ public:
     /// The base scene calls this whenever the profile has loaded. It starts analytics, the class client, the realtime
     /// channel and the repeating save.
     static void HandleOnPlayerInitEvent();
+    /// The repeating save belongs to the signed-in game and ends with it at the latest.
     static void StartInvokeSaveDataBase();
     static void StopInvokeRepeatingMethods();
     /// One tick of the repeating save.
@@ -32,7 +34,8 @@ public:
 
     /// Null while no base is loaded.
     static std::shared_ptr<SceneData> GetSceneData();
-    /// Any record but the one that Scene::GetScene loaded can be played with, and is not saved.
+    /// Any record but the one that Scene::GetScene loaded can be played with, and is not saved. Ignored while nobody is
+    /// signed in.
     static void SetSceneData(std::shared_ptr<SceneData> sceneData);
 
     static void UpdateResoures(int amountGold, int amountElixir, int amountVevada);

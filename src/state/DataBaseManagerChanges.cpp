@@ -17,16 +17,25 @@ namespace {
 
 constexpr int MinutesPerQuestion = 60;
 
-std::shared_ptr<SceneData> record;
-SceneData standIn;
+/// The base that the signed-in game plays with, as a part of its session.
+struct BaseInPlay {
+    /// The record that the last load gave, or one that is only played with.
+    std::shared_ptr<SceneData> record;
+    /// What the operations act on while no base is loaded. It is never saved.
+    SceneData standIn;
+};
 
 SceneData& Base() {
-    return record ? *record : standIn;
+    if (auto* inPlay = Session::CurrentPart<BaseInPlay>()) return inPlay->record ? *inPlay->record : inPlay->standIn;
+    // With nobody signed in, whatever is done is forgotten at once.
+    static SceneData nobodys;
+    return nobodys = {};
 }
 
 template <class... Keys>
 void Mark(Keys... keys) {
-    const auto& saver = SavedBases::Current();
+    const auto record = DataBaseManager::GetSceneData();
+    const auto saver = SavedBases::Current();
     if (record && saver && saver->Record() == record) (saver->Mark(keys), ...);
 }
 
@@ -49,12 +58,12 @@ void AdoptPet(const Reward& reward) {
 } // namespace
 
 std::shared_ptr<SceneData> DataBaseManager::GetSceneData() {
-    return record;
+    const auto* inPlay = Session::CurrentPart<BaseInPlay>();
+    return inPlay ? inPlay->record : nullptr;
 }
 
 void DataBaseManager::SetSceneData(std::shared_ptr<SceneData> sceneData) {
-    record = std::move(sceneData);
-    standIn = {};
+    if (auto* inPlay = Session::CurrentPart<BaseInPlay>()) *inPlay = {.record = std::move(sceneData)};
 }
 
 void DataBaseManager::UpdateResoures(int amountGold, int amountElixir, int amountVevada) {

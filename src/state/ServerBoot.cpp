@@ -1,6 +1,7 @@
 #include "state/ServerBoot.h"
 
 #include "api/LoginChallenge.h"
+#include "api/Player.h"
 #include "api/PlayerMetrics.h"
 #include "core/Session.h"
 #include "gamedata/Reward.h"
@@ -48,6 +49,17 @@ class Services final : public BootServices {
     }
 
     std::string RewardName(const Reward& reward) const override { return reward.name; }
+
+    int TutorialStep() const override { return Player::GetTutorialStep(); }
+
+    SoundSwitches SavedSoundSwitches() const override {
+        const Player::Settings settings = Player::GetPlayerSettings();
+        return {.music = settings.musicOn == 1, .effects = settings.sfxOn == 1};
+    }
+
+    void SaveSoundSwitches(SoundSwitches switches) const override {
+        Player::SetPlayerSettings({.musicOn = switches.music, .sfxOn = switches.effects});
+    }
 };
 
 } // namespace

@@ -23,15 +23,16 @@ class HeroMenuLevel final : public Owner, public HeroMenuGate {
 
 } // namespace
 
-void RegisterTutorial() {
+std::unique_ptr<Owner> RegisterTutorial() {
     Templates::Register<HelpWindowScript>("HelpMenu", "tutorial/help/HelpMenu.qml");
     Templates::Register<TutorialView>("TutorialOverlay", "tutorial/TutorialOverlay.qml");
     Templates::Register<IntroductoryDialogWindow>("IntroductoryDialogWindow",
                                                   "tutorial/gates/IntroductoryDialogWindow.qml");
     QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
-    static HeroMenuLevel heroMenuLevel;
-    HeroMenuGate::instance = &heroMenuLevel;
     HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
     Player::OnLogout.AddForever(GuidanceManager::EndCurrentGuidance);
+    auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
+    HeroMenuGate::instance = heroMenuLevel.get();
+    return heroMenuLevel;
 }

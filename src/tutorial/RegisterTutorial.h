@@ -1,4 +1,9 @@
 #pragma once
 
-/// Registers the help menu, and connects the guidance and the feature gates to the rest of the game.
-void RegisterTutorial();
+#include "engine/runtime/Owner.h"
+
+#include <memory>
+
+/// Registers the help menu, and connects the guidance and the feature gates to the rest of the game. What it gives
+/// answers the foundation's windows about the hero menu's gate for as long as it is kept.
+[[nodiscard]] std::unique_ptr<Owner> RegisterTutorial();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
 #include "records/Common.h"
 
@@ -33,4 +34,8 @@ struct GuidanceState {
     bool baseClickEnabled = true;
     /// While the guidance leads a child in the tutorial to a challenge, the challenge window does not close.
     bool DisableClose = false;
+
+    /// For the building `waitForId` and the menu `waitForMenuOpen`.
+    Event<> OnBuildingClicked;
+    Event<> OnMenuOpen;
 };

@@ -47,15 +47,19 @@ bool IsUnderConstruction(int id) {
     return item && item->state == Common::State::CONSTRUCTION;
 }
 
-Ref<BaseItemScript> Cached(Ref<BaseItemScript>& cache, int id) {
-    if (!cache) cache = SceneItems::Live().FindOneItemById(id);
-    return cache;
-}
-
-struct Caches {
+/// The resource buildings that the steps hide and show, found once for the signed-in game.
+struct ResourceBuildings {
     Ref<BaseItemScript> zodevTree, zodevStorage, ridiravurevWell, ridiravurevTank;
 };
-Caches caches;
+
+/// Without a signed-in game nothing is kept, and the base is searched each time.
+Ref<BaseItemScript> Cached(Ref<BaseItemScript> ResourceBuildings::* cache, int id) {
+    ResourceBuildings* found = Session::CurrentPart<ResourceBuildings>();
+    if (!found) return SceneItems::Live().FindOneItemById(id);
+    Ref<BaseItemScript>& kept = found->*cache;
+    if (!kept) kept = SceneItems::Live().FindOneItemById(id);
+    return kept;
+}
 
 bool Holds(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -170,19 +174,19 @@ void TutorialUtilities::AddCharacters(Cell vuzadStartPosition, Cell playerStartP
 }
 
 Ref<BaseItemScript> TutorialUtilities::ZodevTreeBuilding() {
-    return Cached(caches.zodevTree, ZodevTreeId);
+    return Cached(&ResourceBuildings::zodevTree, ZodevTreeId);
 }
 
 Ref<BaseItemScript> TutorialUtilities::ZodevStorageBuilding() {
-    return Cached(caches.zodevStorage, ZodevStorageId);
+    return Cached(&ResourceBuildings::zodevStorage, ZodevStorageId);
 }
 
 Ref<BaseItemScript> TutorialUtilities::RidiravurevWellBuilding() {
-    return Cached(caches.ridiravurevWell, RidiravurevWellId);
+    return Cached(&ResourceBuildings::ridiravurevWell, RidiravurevWellId);
 }
 
 Ref<BaseItemScript> TutorialUtilities::RidiravurevTankBuilding() {
-    return Cached(caches.ridiravurevTank, RidiravurevTankId);
+    return Cached(&ResourceBuildings::ridiravurevTank, RidiravurevTankId);
 }
 
 void TutorialUtilities::TurnRendering(const Ref<BaseItemScript>& item, bool active) {
@@ -267,10 +271,6 @@ void TutorialUtilities::DeleteBuildingIfExist(int itemId) {
     if (!item) return;
     DataBaseManager::RemoveItem(item->instanceId);
     SceneManager::RemoveItem(item);
-}
-
-void TutorialUtilities::OnLogout() {
-    caches = {};
 }
 
 Vector3 TutorialUtilities::GetAvatarConvoPosition(Vector3 pos) {

@@ -89,6 +89,4 @@ public:
     /// Locks these HUD controls, and locks them again while `holder` lives whenever one has unlocked itself: a
     /// feature's button does so when it is first shown, as the season's is once its picture has come.
     static void KeepLocked(const Owner& holder, const std::vector<std::string>& controls);
-
-    static void OnLogout();
 };

@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "core/RegisterCore.h"
 #include "core/Session.h"
+#include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
@@ -20,7 +21,7 @@ struct CoreFixture : testing::Test {
     void EnterBase() {
         SignedIn().playerID = "p1";
         base = Object::Create("Base");
-        base->Add<UIManager>();
+        base->Add<UIManager>(ServerBoot());
     }
 
     /// The player of a signed-in game, which this makes when there is none.
@@ -42,6 +43,7 @@ struct CoreFixture : testing::Test {
 
     TempFolder folder;
     Driver driver{{.width = 1280, .height = 720}};
+    SoundDesk sound{ServerBoot()};
     Ref<Object> base;
     std::optional<Session> session;
 };

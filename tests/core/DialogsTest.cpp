@@ -128,7 +128,7 @@ TEST_F(Dialogs, ATappedToastLeadsOnAndHoldsTheRestBackUntilLogout) {
 
     NotifAlertController::PlayQueue();
     driver.Until("Tier 2", 1);
-    Player::OnLogout.Raise();
+    session.reset();
     EXPECT_FALSE(driver.WaitUntil([&] { return driver.Shows("Tier 3"); }, 10));
 }
 

@@ -36,7 +36,7 @@ Json Track(const std::vector<int>& requirements) {
 class Seasons : public ModelTest {
 protected:
     void SetUp() override {
-        RegisterProgression();
+        progression = RegisterProgression();
         Brimwold::Season::SeasonAPI::GetInstance()->Init(Config::GetSelectedEnvionment(),
                                                          QuillhavenResponseProxy::GetInstance());
         peer.On("PUT /api/sw/season/*", {.body = "{}"});
@@ -52,6 +52,8 @@ protected:
     }
 
     void Begin(const Json& season) { ASSERT_TRUE(Load({.body = ToText(season)})); }
+
+    std::unique_ptr<Owner> progression;
 
     void Earn(int amulets) {
         Season::AddAmulets(amulets);

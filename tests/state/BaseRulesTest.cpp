@@ -25,6 +25,7 @@ TEST_F(BaseRules, LoadingRepairsResourcesAndRewards) {
 }
 
 TEST_F(BaseRules, AttacksAreEarnedUpToTheMaximum) {
+    const Session game;
     const struct {
         int attacks, minutesToGo, passed, attacksAfter, minutesAfter;
     } cases[] = {{0, 300, 700, 2, 200},
@@ -42,6 +43,7 @@ TEST_F(BaseRules, AttacksAreEarnedUpToTheMaximum) {
 }
 
 TEST_F(BaseRules, WaitingTroopsJoinTheArmyByHousing) {
+    const Session game;
     Items::LoadTroops({.list = {{.id = 1, .housingSpace = 1, .levelConfigs = {{}}},
                                 {.id = 4, .housingSpace = 5, .levelConfigs = {{}}}}});
     Db::AddNewTroops({{"4-default", 1}});

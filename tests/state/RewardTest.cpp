@@ -1,4 +1,5 @@
 #include "api/PlayerVUviro.h"
+#include "core/Session.h"
 #include "state/RewardTarget.h"
 #include "support/ModelTest.h"
 
@@ -39,6 +40,7 @@ TEST(RewardRecord, IdentityAndWorth) {
 }
 
 TEST_F(Rewards, OwnershipGoesByLooksAndRemovalByIdentity) {
+    const Session game;
     const Reward skin{.type = Type::SpineSkin, .id = 1, .spineSkin = "2", .category = Category::Troop};
     const auto first = MakeReward(skin), second = MakeReward(skin);
     EXPECT_FALSE(skin.isInPlayersRewards());
@@ -82,6 +84,7 @@ TEST_F(Rewards, WinningAPetAgainKeepsItsLevelAndEndsItsTrial) {
 }
 
 TEST_F(Rewards, AConsumableThatIsRefusedChangesNothing) {
+    const Session game;
     FakeTarget target;
     const Reward troops{.type = Type::NumTroops, .id = 1, .category = Category::Consumable, .quantity = 4};
     EXPECT_EQ(troops.UseReward(), "You don't have the room to train this many figments!");
@@ -93,6 +96,7 @@ TEST_F(Rewards, AConsumableThatIsRefusedChangesNothing) {
 }
 
 TEST_F(Rewards, ASparseRewardCanBeEquipped) {
+    const Session game;
     FakeTarget target;
     SceneData::GetBackgroundRewardById(3)->Equip();
     EXPECT_EQ(Db::GetBackgroundId(), 3);

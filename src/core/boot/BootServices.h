@@ -10,9 +10,9 @@
 struct Reward;
 
 /// What the boot scene and the shared windows need of the game's services, which lie above them: somewhere to keep a
-/// sign-in's token, what each return to the menu asks of the server, a save on demand, the rating request, the news and
-/// the names of rewards. The game
-/// hands its own to RegisterCore.
+/// sign-in's token, what each return to the menu asks of the server, a save on demand, the rating request, the news,
+/// the names of rewards, how far the child is in the tutorial and where the sound switches are kept. The game hands its
+/// own to RegisterCore.
 class BootServices {
 public:
     /// What the version document said of this version.
@@ -21,6 +21,12 @@ public:
         Outcome outcome = Outcome::Unreachable;
         /// This version, as the player is told it.
         std::string current;
+    };
+
+    /// The player's two sound switches, as the profile keeps them.
+    struct SoundSwitches {
+        bool music = true;
+        bool effects = true;
     };
 
     /// Keeps the token of a sign-in, and the learner that it names, for every request that follows.
@@ -40,6 +46,11 @@ public:
     virtual std::span<const CatalogueNotification> NewsPages() const = 0;
     /// What the analytics call a reward that a toast announced.
     virtual std::string RewardName(const Reward& reward) const = 0;
+    /// The tutorial's step that the signed-in child is at; 0 or less once it is over, or while nobody is signed in.
+    virtual int TutorialStep() const = 0;
+    /// The signed-in player's switches; both on while nobody is signed in.
+    virtual SoundSwitches SavedSoundSwitches() const = 0;
+    virtual void SaveSoundSwitches(SoundSwitches switches) const = 0;
 
 protected:
     ~BootServices() = default;

@@ -1,12 +1,12 @@
 #include "core/media/SoundManager.h"
 
-#include "api/Player.h"
 #include "core/windows/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 
 #include <list>
+#include <stdexcept>
 
 namespace {
 
@@ -14,12 +14,7 @@ constexpr double KeyedRepeatSeconds = 0.25;
 constexpr float SoftVolume = 0.1f;
 constexpr float BaseMusicVolume = 0.3f;
 
-bool soundOn = true;
-bool musicOn = true;
-bool musicPlaying = false;
-std::int64_t lastEffectFrame = -1;
-/// The player's own setting, which MuteMusic() and an unsaved toggle leave alone.
-bool musicWanted = false;
+SoundDesk* current = nullptr;
 
 std::optional<std::filesystem::path> SoundFile(const std::string& name) {
     // Names also come from downloaded catalogues, so one must not be able to lead out of the folder.
@@ -32,8 +27,10 @@ AudioClipPtr LoadClip(const std::string& name) {
     return file ? AudioClip::Load(*file) : nullptr;
 }
 
+} // namespace
+
 /// Everything that sounds. It is a component so that it falls silent with the engine, before the device closes.
-struct Voices : Component {
+struct SoundDesk::Voices : Component {
     struct Keyed {
         AudioClipPtr clip;
         bool loop = false;
@@ -41,12 +38,6 @@ struct Voices : Component {
         double waitToPlay = 0;
         AudioSource source;
     };
-
-    static Voices& Get() {
-        static Ref<Voices> voices;
-        if (!voices) voices = Object::Create("AudioListener")->Add<Voices>();
-        return *voices;
-    }
 
     /// Effects are short and frequent, so they stay decoded. Music is long, and is read from its file as it plays.
     AudioClipPtr Effect(const std::string& name) {
@@ -66,17 +57,34 @@ struct Voices : Component {
     MusicSource music;
 };
 
-} // namespace
+SoundDesk::SoundDesk(const BootServices& services) : services(services) {
+    if (current) throw std::logic_error("the game has a sound desk already");
+    current = this;
+}
+
+SoundDesk::~SoundDesk() {
+    current = nullptr;
+}
+
+SoundDesk* SoundDesk::Current() {
+    return current;
+}
+
+SoundDesk::Voices& SoundDesk::Get() {
+    if (!voices) voices = Object::Create("AudioListener")->Add<Voices>();
+    return *voices;
+}
 
 void SoundManager::PlaySFX(const std::string& clip, bool loop, float volume, const std::string& clipKey) {
-    if (!soundOn) return;
-    Voices& voices = Voices::Get();
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk || !desk->soundOn) return;
+    SoundDesk::Voices& voices = desk->Get();
     const AudioClipPtr effect = voices.Effect(clip);
     if (!effect) return;
-    lastEffectFrame = Time::Frame();
+    desk->lastEffectFrame = Time::Frame();
     if (clipKey.empty()) return voices.Play(effect, loop, volume);
 
-    Voices::Keyed& voice = voices.keyed.try_emplace(clipKey, effect, loop, volume).first->second;
+    SoundDesk::Voices::Keyed& voice = voices.keyed.try_emplace(clipKey, effect, loop, volume).first->second;
     if (voice.waitToPlay > Time::Now()) return;
     voice.waitToPlay = Time::Now() + KeyedRepeatSeconds;
     voice.source.Play(voice.clip, voice.loop, voice.volume);
@@ -87,14 +95,16 @@ void SoundManager::PlayMenuSound() {
 }
 
 void SoundManager::PlayClickSound() {
-    if (lastEffectFrame != Time::Frame()) PlaySFX(SoundCollection::Tap1, false, SoftVolume);
+    const SoundDesk* desk = SoundDesk::Current();
+    if (desk && desk->lastEffectFrame != Time::Frame()) PlaySFX(SoundCollection::Tap1, false, SoftVolume);
 }
 
 void SoundManager::PlayMusic(const std::string& clip, bool loop, float volume) {
-    const auto piece = musicOn ? SoundFile(clip) : std::nullopt;
+    SoundDesk* desk = SoundDesk::Current();
+    const auto piece = desk && desk->musicOn ? SoundFile(clip) : std::nullopt;
     if (!piece) return;
-    if (Voices::Get().music.Play(*piece, loop, clip == SoundCollection::BGM ? BaseMusicVolume : volume))
-        musicPlaying = true;
+    if (desk->Get().music.Play(*piece, loop, clip == SoundCollection::BGM ? BaseMusicVolume : volume))
+        desk->musicPlaying = true;
 }
 
 void SoundManager::PlayLoginMusic() {
@@ -106,66 +116,81 @@ void SoundManager::PlayBaseMusic() {
 }
 
 bool SoundManager::MusicPlaying() {
-    return musicPlaying;
+    const SoundDesk* desk = SoundDesk::Current();
+    return desk && desk->musicPlaying;
 }
 
 void SoundManager::StopAllSounds() {
-    Voices::Get().unkeyed.clear();
-    Voices::Get().music.Stop();
-    musicPlaying = false;
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk) return;
+    desk->Get().unkeyed.clear();
+    desk->Get().music.Stop();
+    desk->musicPlaying = false;
     WipeCache();
 }
 
 void SoundManager::WipeCache() {
-    Voices::Get().keyed.clear();
+    if (SoundDesk* desk = SoundDesk::Current()) desk->Get().keyed.clear();
 }
 
 void SoundManager::ReleaseClips() {
-    Voices::Get().effects.clear();
+    if (SoundDesk* desk = SoundDesk::Current()) desk->Get().effects.clear();
 }
 
 void SoundManager::SetUpUser() {
-    const Player::Settings settings = Player::GetPlayerSettings();
-    soundOn = settings.sfxOn == 1;
-    musicOn = musicWanted = settings.musicOn == 1;
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk) return;
+    const BootServices::SoundSwitches switches = desk->services.SavedSoundSwitches();
+    desk->soundOn = switches.effects;
+    desk->musicOn = desk->musicWanted = switches.music;
 }
 
 void SoundManager::SaveSettings() {
-    musicWanted = musicOn;
-    Player::SetPlayerSettings({.musicOn = musicOn, .sfxOn = soundOn});
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk) return;
+    desk->musicWanted = desk->musicOn;
+    desk->services.SaveSoundSwitches({.music = desk->musicOn, .effects = desk->soundOn});
 }
 
 void SoundManager::ToggleSound() {
-    soundOn = !soundOn;
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk) return;
+    desk->soundOn = !desk->soundOn;
     SaveSettings();
     PlayMenuSound();
 }
 
 void SoundManager::ToggleMusic(bool saveChange) {
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk) return;
     StopAllSounds();
-    musicOn = !musicOn;
+    desk->musicOn = !desk->musicOn;
     UIManager::instance ? PlayBaseMusic() : PlayLoginMusic();
     if (saveChange) SaveSettings();
     PlayMenuSound();
 }
 
 void SoundManager::MuteMusic() {
-    if (!musicOn) return;
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk || !desk->musicOn) return;
     StopAllSounds();
-    musicOn = false;
+    desk->musicOn = false;
 }
 
 void SoundManager::ResumeMusic() {
-    if (musicOn || !musicWanted) return;
+    SoundDesk* desk = SoundDesk::Current();
+    if (!desk || desk->musicOn || !desk->musicWanted) return;
     StopAllSounds();
-    musicOn = true;
+    desk->musicOn = true;
     PlayBaseMusic();
 }
 
 bool SoundManager::IsMusicMuted() {
-    return !musicOn;
+    const SoundDesk* desk = SoundDesk::Current();
+    return desk && !desk->musicOn;
 }
 
 bool SoundManager::IsSFXMuted() {
-    return !soundOn;
+    const SoundDesk* desk = SoundDesk::Current();
+    return desk && !desk->soundOn;
 }

@@ -1,7 +1,7 @@
 #include "core/notices/NotifAlertController.h"
 
-#include "api/Player.h"
 #include "core/PlayReports.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 
@@ -12,11 +12,10 @@ constexpr float GapSeconds = 1;
 
 } // namespace
 
-std::deque<NotifAlertController::NotifAlert> NotifAlertController::alertQueue;
-
 void NotifAlertController::AddNotifToQueue(std::string aTitle, std::string aDescript, Common::HelpActions action,
                                            std::shared_ptr<Reward> reward, bool isBonus) {
-    alertQueue.push_back({std::move(aTitle), std::move(aDescript), action, std::move(reward), isBonus});
+    if (auto* waiting = Session::CurrentPart<Waiting>())
+        waiting->toasts.push_back({std::move(aTitle), std::move(aDescript), action, std::move(reward), isBonus});
 }
 
 void NotifAlertController::PlayQueue() {
@@ -29,15 +28,20 @@ void NotifAlertController::Start() {
     PlayQueue();
 }
 
+bool NotifAlertController::InTutorial() const {
+    return services && services->TutorialStep() > 0;
+}
+
 Routine NotifAlertController::Play() {
-    while (!alertQueue.empty()) {
+    const auto waiting = [] { return Session::CurrentPart<Waiting>(); };
+    while (waiting() && !waiting()->toasts.empty()) {
         // The tutorial's guide points at the base, and a toast would lie over what it points at: they wait for its
         // end in the queue.
-        co_await WaitWhile([] { return Player::IsInTutorial(); });
-        // A sign-out in the meantime has emptied the queue.
-        if (alertQueue.empty()) break;
-        NotifAlert next = std::move(alertQueue.front());
-        alertQueue.pop_front();
+        co_await WaitWhile([this] { return InTutorial(); });
+        // A sign-out in the meantime has dropped the queue.
+        if (!waiting() || waiting()->toasts.empty()) break;
+        NotifAlert next = std::move(waiting()->toasts.front());
+        waiting()->toasts.pop_front();
         SetData(std::move(next));
         SetOpen(true);
         co_await WaitSeconds(ShownSeconds);

@@ -1,6 +1,5 @@
 #include "core/notices/NotificationPromptController.h"
 
-#include "api/Player.h"
 #include "core/Constants.h"
 #include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
@@ -24,8 +23,8 @@ void Follow(NotificationActions action) {
     }
 }
 
-void LeadToSeason() {
-    if (Player::IsInTutorial()) return;
+void LeadToSeason(const BootServices* services) {
+    if (services && services->TutorialStep() > 0) return;
     if (!SeasonCalendar::instance || !SeasonCalendar::instance->IsSeasonRunning())
         return UIManager::ShowAlert("The current season is over, check back later!", 5);
     PlayReports::Current().ScreenVisited(Constants::screen_season, Constants::screen_season);
@@ -85,6 +84,6 @@ void NotificationPromptController::Turn(int pages) {
 }
 
 void NotificationPromptController::Close() {
-    if (std::exchange(isSeason, false)) LeadToSeason();
+    if (std::exchange(isSeason, false)) LeadToSeason(services);
     WindowScript::Close();
 }

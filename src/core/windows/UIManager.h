@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/BootServices.h"
 #include "core/windows/WindowScript.h"
 #include "engine/runtime/Event.h"
 #include "records/CatalogueNotification.h"
@@ -34,6 +35,10 @@ class UIManager : public Component {
 public:
     /// Set for as long as the base is loaded.
     static inline Ref<UIManager> instance;
+
+    UIManager() = default;
+    /// With what the rankings' openers ask of the tutorial; without, nobody is in it.
+    explicit UIManager(const BootServices& services) : services(&services) {}
 
     static inline bool menuOpen = false;
     static inline int menusOpen = 0;
@@ -141,8 +146,10 @@ private:
 
     void Awake() override;
     static void CloseTracked(bool menusOnly);
+    static void ShowRankings(std::string_view window, const std::string& screenName);
     static void UncountMenu();
 
+    const BootServices* services = nullptr;
     Ref<Object> windowsContainer;
     std::vector<Entry> windows;
 };

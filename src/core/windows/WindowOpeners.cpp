@@ -1,4 +1,3 @@
-#include "api/Player.h"
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/PlayReports.h"
@@ -15,18 +14,20 @@
 
 namespace {
 
-void ShowRankings(std::string_view window, const std::string& screenName) {
-    if (Player::IsInTutorial() && Player::GetTutorialStep() <= 4) return;
-    if (!UIManager::Open(window)) return;
-    PlayReports::Current().ScreenVisited(screenName, Constants::screen_base);
-    PlayReports::Current().InfoScreenViewed(screenName);
-}
-
 void CloseIfOpen(std::string_view name) {
     if (const Ref<WindowScript> window = UIManager::Find(name)) window->Close();
 }
 
 } // namespace
+
+void UIManager::ShowRankings(std::string_view window, const std::string& screenName) {
+    // The first steps of the tutorial keep the rankings closed.
+    const BootServices* services = instance ? instance->services : nullptr;
+    if (const int step = services ? services->TutorialStep() : 0; step > 0 && step <= 4) return;
+    if (!Open(window)) return;
+    PlayReports::Current().ScreenVisited(screenName, Constants::screen_base);
+    PlayReports::Current().InfoScreenViewed(screenName);
+}
 
 void UIManager::ShowAlert(const std::string& alertText, float secs) {
     if (const auto alert = Open<AlertController>("AlertWindow"))

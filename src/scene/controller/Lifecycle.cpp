@@ -17,7 +17,6 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialUtilities.h"
 
 namespace {
 
@@ -106,5 +105,4 @@ void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
     }
     Preferences::DeleteKey("UserRegistered");
     Preferences::DeleteKey("UserRegistered_Grade");
-    TutorialUtilities::OnLogout();
 }

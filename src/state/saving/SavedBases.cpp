@@ -26,9 +26,6 @@ struct Left {
     std::chrono::system_clock::time_point since;
 };
 
-std::shared_ptr<BaseSaver> current;
-/// Owns the listeners through which the current saver reaches the screen.
-std::optional<Owner> watch;
 std::map<std::string, Left> leftByPlayer;
 RoutineHandle retries;
 
@@ -43,19 +40,46 @@ void FlushLeft(const std::shared_ptr<const void>& held) {
     if (leftByPlayer.empty()) retries.Stop();
 }
 
-void Watch(BaseSaver& saver) {
-    auto* owner = &watch.emplace();
-    saver.OnSending.Add(owner, [] { PlayerMetrics::SendSessionLog(); });
-    saver.OnOffline.Add(owner, [] { UIManager::ShowInternetWindow(); });
-    saver.OnCorrupt.Add(owner, [] {
+/// Keeps a saver that still has something to send, under its own player's token, and tries it again from time to time.
+void LeaveBehind(std::shared_ptr<BaseSaver> saver, float secondsBetweenSaves) {
+    if (!saver || saver->IsSettled()) return;
+    leftByPlayer[saver->playerId] = {saver, Time::Wall()};
+    if (!retries.IsRunning()) retries = Owner::Program().Repeat(3, secondsBetweenSaves, [] { FlushLeft(nullptr); });
+}
+
+/// The signed-in player's saver, from the load of their base to the sign-out, and the listeners through which it
+/// reaches the screen. Whatever it has not sent when the signed-in game ends is left behind, never dropped.
+struct OpenSaver {
+    std::shared_ptr<BaseSaver> saver;
+    std::optional<Owner> watch;
+    /// The rules of the sign-in that opened it, which are gone by the time it is left behind.
+    float secondsBetweenSaves = 0;
+
+    OpenSaver() = default;
+    OpenSaver(const OpenSaver&) = delete;
+    OpenSaver& operator=(const OpenSaver&) = delete;
+    ~OpenSaver() { Close(); }
+
+    void Close() {
+        watch.reset();
+        LeaveBehind(std::exchange(saver, nullptr), secondsBetweenSaves);
+    }
+};
+
+void Watch(OpenSaver& open) {
+    auto* owner = &open.watch.emplace();
+    open.saver->OnSending.Add(owner, [] { PlayerMetrics::SendSessionLog(); });
+    open.saver->OnOffline.Add(owner, [] { UIManager::ShowInternetWindow(); });
+    open.saver->OnCorrupt.Add(owner, [] {
         if (BaseView::instance) BaseView::instance->Logout(false, CorruptMessage);
     });
 }
 
 } // namespace
 
-const std::shared_ptr<BaseSaver>& Current() {
-    return current;
+std::shared_ptr<BaseSaver> Current() {
+    const auto* open = Session::CurrentPart<OpenSaver>();
+    return open ? open->saver : nullptr;
 }
 
 std::shared_ptr<BaseSaver> LeftBehind() {
@@ -64,28 +88,24 @@ std::shared_ptr<BaseSaver> LeftBehind() {
 }
 
 void Open(std::shared_ptr<BaseSaver> saver) {
+    auto* open = Session::CurrentPart<OpenSaver>();
+    if (!open) return Log::Warning("A base was loaded after its sign-in had ended");
     [[maybe_unused]] static const auto savesAtQuit =
         Application::OnQuitting().AddForever(DataBaseManager::OnApplicationQuit);
     leftByPlayer.erase(Player::Read().playerID);
-    current = std::move(saver);
-    current->token = APIUtils::getCurrentAuthToken();
-    current->playerId = Player::Read().playerID;
-    Watch(*current);
+    open->saver = std::move(saver);
+    open->saver->token = APIUtils::getCurrentAuthToken();
+    open->saver->playerId = Player::Read().playerID;
+    open->secondsBetweenSaves = Session::CurrentRules().secondsBetweenSaves;
+    Watch(*open);
 }
 
 void Close() {
-    watch.reset();
-    const auto saver = std::exchange(current, nullptr);
-    if (!saver || saver->IsSettled()) return;
-    leftByPlayer[saver->playerId] = {saver, Time::Wall()};
-    if (!retries.IsRunning()) {
-        const float interval = Session::CurrentRules().secondsBetweenSaves;
-        retries = Owner::Program().Repeat(3, interval, [] { FlushLeft(nullptr); });
-    }
+    if (auto* open = Session::CurrentPart<OpenSaver>()) open->Close();
 }
 
 void FlushAll(const std::shared_ptr<const void>& held) {
-    if (const auto saver = current) saver->Flush(held);
+    if (const auto saver = Current()) saver->Flush(held);
     FlushLeft(held);
 }
 

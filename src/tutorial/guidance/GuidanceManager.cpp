@@ -27,7 +27,15 @@ struct Guidance : Owner {
     bool outlastsAchievements = false;
 };
 
-std::unique_ptr<Guidance> current;
+/// The guidance that runs in the signed-in game, which goes with it.
+struct RunningGuidance {
+    std::unique_ptr<Guidance> current;
+};
+
+Guidance* Current() {
+    RunningGuidance* running = Session::CurrentPart<RunningGuidance>();
+    return running ? running->current.get() : nullptr;
+}
 
 /// Null between two games, when nothing is guided.
 GuidanceState* Requests() {
@@ -38,10 +46,13 @@ const GuidanceState& Asked() {
     return Session::Read<GuidanceState>();
 }
 
-Guidance& Begin() {
+/// Null between two games, when there is nothing to guide.
+Guidance* Begin() {
     GuidanceManager::EndCurrentGuidance();
-    current = std::make_unique<Guidance>();
-    return *current;
+    RunningGuidance* running = Session::CurrentPart<RunningGuidance>();
+    if (!running) return nullptr;
+    running->current = std::make_unique<Guidance>();
+    return running->current.get();
 }
 
 /// False when there is nothing to point at.
@@ -77,39 +88,42 @@ void GuidanceManager::EndCurrentGuidance() {
         requests->trainTroopToHighlight = -1;
         requests->itemOptionToHighlight = Common::ItemOptions::None;
     }
-    if (!current) return;
-    const auto actions = std::move(current->onEnd);
-    current.reset();
+    RunningGuidance* running = Session::CurrentPart<RunningGuidance>();
+    if (!running || !running->current) return;
+    const auto actions = std::move(running->current->onEnd);
+    running->current.reset();
     for (const auto& action : actions) action();
 }
 
 void GuidanceManager::EndCurrentGuidanceForAchievement() {
-    if (current && current->outlastsAchievements) return;
+    if (const Guidance* current = Current(); current && current->outlastsAchievements) return;
     EndCurrentGuidance();
 }
 
 void GuidanceManager::OnEndCurrentGuidance(std::function<void()> action) {
-    if (current) current->onEnd.push_back(std::move(action));
+    if (Guidance* current = Current()) current->onEnd.push_back(std::move(action));
 }
 
 void GuidanceManager::GuideToCollectResource() {
-    Guidance& guidance = Begin();
-    QHEventManger::Listen<&GameEvents::OnCollectResource>(&guidance, UnhighlightItem);
-    PointAtMine(guidance, Constants::ZodevTreeId);
+    Guidance* guidance = Begin();
+    if (!guidance) return;
+    QHEventManger::Listen<&GameEvents::OnCollectResource>(guidance, UnhighlightItem);
+    PointAtMine(*guidance, Constants::ZodevTreeId);
     if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPositionSmoothed(hall->GetPosition(), 5.5f, 2, false);
-    guidance.After(2, CameraManager::AllowMoving);
-    guidance.onEnd.push_back(CameraManager::AllowMoving);
+    guidance->After(2, CameraManager::AllowMoving);
+    guidance->onEnd.push_back(CameraManager::AllowMoving);
 }
 
 void GuidanceManager::GuideToCollectRidiravurev() {
-    PointAtMine(Begin(), Constants::RidiravurevWellId);
+    if (Guidance* guidance = Begin()) PointAtMine(*guidance, Constants::RidiravurevWellId);
 }
 
 void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
     Log::Debug("Showing Train Troop Guidance");
-    Guidance& guidance = Begin();
-    guidance.outlastsAchievements = true;
+    Guidance* guidance = Begin();
+    if (!guidance) return;
+    guidance->outlastsAchievements = true;
     SceneItems::Live().DeselectSelected();
     if (GuidanceState* requests = Requests()) {
         requests->currentTroopCount = 0;
@@ -119,14 +133,14 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
         requests->waitForMenuOpen = Common::Menu::TrainTroops;
     }
     if (const auto hatch = SceneItems::Live().FindOneItemByKeyType(Common::KeyBuildingType::Barracks);
-        Highlight(guidance, hatch)) {
+        Highlight(*guidance, hatch)) {
         if (GuidanceState* requests = Requests()) requests->waitForId = hatch->fullItemData->id;
         CameraManager::ZoomOnPositionSmoothed(hatch->GetPosition(), 6, 2, true);
     }
-    QHEventManger::Listen<&GameEvents::OnItemOptionShown>(&guidance, [](int shownId) {
+    QHEventManger::Listen<&GameEvents::OnItemOptionShown>(guidance, [](int shownId) {
         if (shownId == Asked().waitForId) UnhighlightItem();
     });
-    QHEventManger::Listen<&GameEvents::OnQueueTroop>(&guidance, [](int troopId) {
+    QHEventManger::Listen<&GameEvents::OnQueueTroop>(guidance, [](int troopId) {
         GuidanceState* requests = Requests();
         if (!requests || troopId != requests->trainTroopToHighlight ||
             ++requests->currentTroopCount != requests->requiredAmountOfTroops)
@@ -134,11 +148,12 @@ void GuidanceManager::GuideToTrainTroops(int itemId, int amountToTrain) {
         requests->currentTroopCount = requests->requiredAmountOfTroops = 0;
         EndCurrentGuidance();
     });
-    guidance.onEnd.push_back(EnableBaseClick);
+    guidance->onEnd.push_back(EnableBaseClick);
 }
 
 void GuidanceManager::GuideToBuildBuilding(int itemId) {
-    Guidance& guidance = Begin();
+    Guidance* guidance = Begin();
+    if (!guidance) return;
     SceneItems::Live().DeselectSelected();
     if (HudState* hud = Session::CurrentPart<HudState>()) {
         hud->restrictedItem = itemId;
@@ -150,12 +165,12 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
     if (const auto* building = Items::GetItem(itemId))
         if (ShopState* shop = Session::CurrentPart<ShopState>())
             shop->HighlightShopCategory = building->GetShopCategory();
-    QHEventManger::Listen<&GameEvents::OnShopOpen>(&guidance,
+    QHEventManger::Listen<&GameEvents::OnShopOpen>(guidance,
                                                    [] { ShopWindowScript::instance->ShowBuildingsArrow(true); });
-    QHEventManger::Listen<&GameEvents::OnBuildBuilding>(&guidance, [](int builtId) {
+    QHEventManger::Listen<&GameEvents::OnBuildBuilding>(guidance, [](int builtId) {
         if (builtId == Asked().waitForId) EndCurrentGuidance();
     });
-    guidance.onEnd.push_back([] {
+    guidance->onEnd.push_back([] {
         if (SceneItems::Live().previewedItem) SceneItems::Live().DeselectSelected();
         SceneItems::Live().DestroyPreviewedItemIfNeeded();
         if (ShopState* shop = Session::CurrentPart<ShopState>())
@@ -169,37 +184,40 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
 }
 
 void GuidanceManager::GuideToUpgradeBuilding(int itemId) {
-    Guidance& guidance = Begin();
+    Guidance* guidance = Begin();
+    if (!guidance) return;
     SceneItems::Live().DeselectSelected();
     if (GuidanceState* requests = Requests()) requests->itemOptionToHighlight = Common::ItemOptions::Upgrade;
-    if (const auto building = SceneItems::Live().FindOneItemById(itemId); Highlight(guidance, building)) {
+    if (const auto building = SceneItems::Live().FindOneItemById(itemId); Highlight(*guidance, building)) {
         if (GuidanceState* requests = Requests()) requests->waitForId = itemId;
         CameraManager::ZoomOnPosition(building->GetPosition(), 7, 40, true);
     }
-    QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(&guidance, EndCurrentGuidance);
+    QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(guidance, EndCurrentGuidance);
 }
 
 void GuidanceManager::GuideToAnswerQuestion() {
-    Guidance& guidance = Begin();
+    Guidance* guidance = Begin();
+    if (!guidance) return;
     SceneItems::Live().DeselectSelected();
     if (HudState* hud = Session::CurrentPart<HudState>()) hud->showQuestionArrow = true;
     Hud::ShowQuestionButton(true);
-    guidance.onEnd.push_back(Hud::HideQuestionArrow);
+    guidance->onEnd.push_back(Hud::HideQuestionArrow);
 }
 
 void GuidanceManager::GuideToAttack() {
-    Guidance& guidance = Begin();
+    Guidance* guidance = Begin();
+    if (!guidance) return;
     // The figments that the answer hatched complete achievements of their own.
-    guidance.outlastsAchievements = Player::IsInTutorial();
+    guidance->outlastsAchievements = Player::IsInTutorial();
     SceneItems::Live().DeselectSelected();
     Hud::ShowAttackButton(true, true);
     if (const auto hud = Hud::instance)
-        hud->attackButton->OnClick.Add(&guidance, [button = Ref<Button>(hud->attackButton), owner = &guidance] {
+        hud->attackButton->OnClick.Add(guidance, [button = Ref<Button>(hud->attackButton), owner = guidance] {
             Hud::HideAttackArrow();
             if (GuidanceState* requests = Requests()) requests->DisableClose = Player::IsInTutorial();
             button->OnClick.Remove(owner);
         });
-    guidance.onEnd.push_back([] {
+    guidance->onEnd.push_back([] {
         Hud::HideAttackArrow();
         if (GuidanceState* requests = Requests()) requests->DisableClose = false;
     });
@@ -215,17 +233,19 @@ void GuidanceManager::UnhighlightItem() {
 }
 
 void GuidanceManager::StopListeningResourcesCollection() {
-    if (current) QHEventManger::StopListening<&GameEvents::OnCollectResource>(current.get());
+    if (const Guidance* current = Current()) QHEventManger::StopListening<&GameEvents::OnCollectResource>(current);
 }
 
 void GuidanceManager::ClickBuilding(int itemId) {
     Log::Debug("Click Building");
-    if (itemId == Asked().waitForId) OnBuildingClicked.Raise();
+    if (GuidanceState* requests = Requests(); requests && itemId == requests->waitForId)
+        requests->OnBuildingClicked.Raise();
 }
 
 void GuidanceManager::MenuOpen(Common::Menu menu) {
     Log::Debug("Open Mennu");
-    if (menu == Asked().waitForMenuOpen) OnMenuOpen.Raise();
+    if (GuidanceState* requests = Requests(); requests && menu == requests->waitForMenuOpen)
+        requests->OnMenuOpen.Raise();
 }
 
 void GuidanceManager::HideShopButton() {

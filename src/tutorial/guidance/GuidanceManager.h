@@ -13,10 +13,6 @@ class BaseItemScript;
 /// signed-in game's GuidanceState.
 class GuidanceManager {
 public:
-    /// For the building `waitForId` and the menu `waitForMenuOpen`.
-    static inline Event<> OnBuildingClicked;
-    static inline Event<> OnMenuOpen;
-
     /// Where the base lacks the building to point at, these point at nothing.
     static void GuideToCollectResource();
     static void GuideToCollectRidiravurev();

@@ -106,7 +106,8 @@ Routine TutorialStepSixAction::Execute() {
     });
     Progress(ProgressionEventType::Completed, "Train_Figments");
     Progress(ProgressionEventType::Start, "Open_QW");
-    QuestionSession::OnQuestionWindowOpened.Add(this, &TutorialStepSixAction::OnQWOpened);
+    if (const auto reading = QuestionSession::instance)
+        reading->OnQuestionWindowOpened.Add(this, &TutorialStepSixAction::OnQWOpened);
     Release("Read");
     GuidanceManager::GuideToAnswerQuestion();
     QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(this, &TutorialStepSixAction::GuideToAttack);
@@ -181,7 +182,7 @@ void TutorialStepSixAction::TrackClickOnHatch() {
 }
 
 void TutorialStepSixAction::OnQWOpened() {
-    QuestionSession::OnQuestionWindowOpened.Remove(this);
+    if (const auto reading = QuestionSession::instance) reading->OnQuestionWindowOpened.Remove(this);
     Progress(ProgressionEventType::Completed, "Open_QW");
 }
 
