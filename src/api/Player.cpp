@@ -88,10 +88,20 @@ bool FailLogin(const std::string& reason) {
 
 namespace {
 
-/// The signed-in game, from the first profile of a sign-in to the sign-out.
-std::optional<Session> session;
+/// The game's sign-ins, for the whole run: the signed-in game, from the first profile of a sign-in to the sign-out, and
+/// those who hear of its end. This is the one place where a session is made.
+struct SignIns {
+    std::optional<Session> session;
+    Event<> onLogout;
+};
+
+SignIns signIns;
 
 } // namespace
+
+Event<>& Player::OnLogout() {
+    return signIns.onLogout;
+}
 
 const Player::State& Player::Read() {
     return Session::Read<State>();
@@ -141,7 +151,7 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         }
         return FailLogin("PlayerID is null");
     }
-    if (!Session::Current()) session.emplace(Session::NextRules());
+    if (!Session::Current()) signIns.session.emplace(Session::NextRules());
     State& player = *Edit();
     const std::string previousId = player.playerID;
     const int previousShards = player.playerResponse ? player.playerResponse->numOfShards : 0;
@@ -165,13 +175,10 @@ bool Player::AcceptProfile(int status, const std::string& text) {
 
 void Player::Logout() {
     AnalyticsController::Logout(false);
-    session.reset();
-    Scene::Reset();
-    PlayerVUviro::Reset();
+    signIns.session.reset();
     HeroManager::ResetData();
-    LoginChallenge::loginRewardEarned = false;
     APIUtils::EndSignIn();
-    OnLogout.Raise();
+    signIns.onLogout.Raise();
 }
 
 void Player::UpdateClassNickname() {

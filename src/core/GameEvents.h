@@ -51,6 +51,8 @@ struct GameEvents {
     Event<> OnQueueChanged;
     /// The player leaves the tutorial's battle.
     Event<> OnPlayerCompleteTutorialBattle;
+    /// The VUviro balance, for the resource bar and the shops to show.
+    Event<int> OnVUviroBalance;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

@@ -31,7 +31,7 @@ std::unique_ptr<Owner> RegisterTutorial() {
     QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
     HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
-    Player::OnLogout.AddForever(GuidanceManager::EndCurrentGuidance);
+    Player::OnLogout().AddForever(GuidanceManager::EndCurrentGuidance);
     auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
     HeroMenuGate::instance = heroMenuLevel.get();
     return heroMenuLevel;

@@ -1,12 +1,13 @@
 #include "battle/heroes/HeroWindowScript.h"
 
 #include "api/PlayerVUviro.h"
+#include "core/QHEventManger.h"
 #include "engine/text/Numbers.h"
 
 void HeroWindowScript::Awake() {
     instance = this;
     HeroManager::OnXpAdjusted.Add(this, [] { SetCurrentData(true); });
-    PlayerVUviro::OnBalance.Add(this, [] { UpdateRArozCount(); });
+    QHEventManger::Listen<&GameEvents::OnVUviroBalance>(this, [] { UpdateRArozCount(); });
     SetCurrentData(false);
     UpdateRArozCount();
 }
