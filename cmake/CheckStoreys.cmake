@@ -1,6 +1,7 @@
-# Fails the build when an include points up a storey, when two folders include each other, or when Qt or SDL shows
-# outside the engine.
+# Fails the build when an include points up the order of cmake/Storeys.cmake and is not listed there as tolerated,
+# when a tolerated one no longer occurs, or when Qt or SDL shows outside the engine.
 cmake_minimum_required(VERSION 3.25)
+include(${ROOT}/cmake/Storeys.cmake)
 
 function(forbid folders pattern reason)
     foreach(folder ${folders})
@@ -27,10 +28,9 @@ function(allow_only folder allowed reason)
     endforeach()
 endfunction()
 
-list(JOIN FOUNDATION "/|" foundation)
-list(JOIN FEATURES "/|" features)
-forbid("engine" "${foundation}/|records/" "this storey knows nothing of the game")
-forbid("engine;${FOUNDATION}" "${features}/" "includes point down")
+set(game ${STOREYS})
+list(REMOVE_ITEM game engine)
+forbid("${game}" "Q[A-Zt]|SDL|engine/.*/detail/" "only the engine sees Qt and SDL")
 # The battle's simulation is made of plain records, so that the server can link it; the server knows no more of the
 # game than that.
 set(engine_base "engine/(math/Vector.h|runtime/Time.h|json/|text/|crypto/)")
@@ -38,12 +38,16 @@ allow_only("records" "records/|${engine_base}" "a plain record includes only pla
 allow_only("sim" "sim/|records/|${engine_base}" "the battle links the plain records alone")
 allow_only("server" "server/|sim/|records/|${engine_base}"
     "the server knows the wire and the battle, and nothing more of the client")
+forbid("${CLIENT}" "server/" "the client speaks to the server over the wire; only app starts it")
 
-# Two folders never include each other. The pairs that still do are listed here, to be struck off as they are parted:
-# another pair fails the build, and so does a listed pair that no longer includes each other.
-set(entangled api|net api|state api|telemetry battle|hud battle|scene
-    hud|progression hud|questions hud|scene hud|social hud|tutorial net|telemetry progression|scene
-    progression|tutorial questions|scene scene|tutorial social|tutorial state|telemetry)
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${ROOT}/src ${ROOT}/src/*)
+foreach(folder ${folders})
+    if(IS_DIRECTORY ${ROOT}/src/${folder} AND NOT folder IN_LIST STOREYS)
+        message(SEND_ERROR "src/${folder} has no place in the order: add it to STOREYS in cmake/Storeys.cmake")
+    endif()
+endforeach()
+
+# Every include from one folder to another, with the first file that makes it.
 file(GLOB_RECURSE everything RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
 set(edges "")
 foreach(file ${everything})
@@ -52,25 +56,33 @@ foreach(file ${everything})
     foreach(line ${lines})
         string(REGEX MATCH "^#include \"(([^/\"]+)/[^\"]+)\"" included "${line}")
         if(included AND EXISTS ${ROOT}/src/${CMAKE_MATCH_1} AND NOT CMAKE_MATCH_2 STREQUAL from)
-            list(APPEND edges "${from}>${CMAKE_MATCH_2}")
+            set(edge "${from}>${CMAKE_MATCH_2}")
+            if(NOT edge IN_LIST edges)
+                list(APPEND edges ${edge})
+                string(REPLACE ">" "_to_" key ${edge})
+                set(first_${key} "src/${file}: ${line}")
+            endif()
         endif()
     endforeach()
 endforeach()
-list(REMOVE_DUPLICATES edges)
+
 set(found "")
 foreach(edge ${edges})
     string(REPLACE ">" ";" ends ${edge})
     list(GET ends 0 from)
     list(GET ends 1 to)
-    if("${to}>${from}" IN_LIST edges AND from STRLESS to)
-        list(APPEND found "${from}|${to}")
-        if(NOT "${from}|${to}" IN_LIST entangled)
-            message(SEND_ERROR "src/${from} and src/${to} include each other: one of them must stop")
+    list(FIND STOREYS ${from} low)
+    list(FIND STOREYS ${to} high)
+    if(low GREATER_EQUAL 0 AND high GREATER low)
+        list(APPEND found ${edge})
+        if(NOT edge IN_LIST TOLERATED)
+            message(SEND_ERROR "${first_${from}_to_${to}}: src/${to} lies above src/${from}, and includes point down")
         endif()
     endif()
 endforeach()
-foreach(pair ${entangled})
-    if(NOT pair IN_LIST found)
-        message(SEND_ERROR "${pair} no longer include each other: strike the pair off in cmake/CheckStoreys.cmake")
+foreach(edge ${TOLERATED})
+    if(NOT edge IN_LIST found)
+        message(SEND_ERROR
+            "${edge} is tolerated, but no include points that way: strike it off TOLERATED in cmake/Storeys.cmake")
     endif()
 endforeach()

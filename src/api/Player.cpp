@@ -12,6 +12,7 @@
 #include "api/endpoints/RewardBoxAPI.h"
 #include "api/endpoints/UserAPI.h"
 #include "api/platform/UserAPI.h"
+#include "core/PlayReports.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Time.h"
@@ -80,7 +81,7 @@ const PlayerResponse::ExperimentGroup* FindExperiment(int experimentId) {
 }
 
 bool FailLogin(const std::string& reason) {
-    AnalyticsController::AttemptLogin(false, reason);
+    PlayReports::Current().LoginFailed(reason);
     return false;
 }
 
@@ -174,7 +175,7 @@ bool Player::AcceptProfile(int status, const std::string& text) {
 }
 
 void Player::Logout() {
-    AnalyticsController::Logout(false);
+    PlayReports::Current().SignedOut(false);
     signIns.session.reset();
     HeroManager::ResetData();
     APIUtils::EndSignIn();
@@ -213,10 +214,7 @@ void Player::UpdateLearnerData() {
             player->edData.numQuestions = stats.questionAttemptsCount;
             player->edData.numCorrect = stats.correctQuestionAttemptsCount;
         },
-        [](const BrimwoldError& error) {
-            AnalyticsDispatcher::SendErrorEvent("Update_Learner_Stats", Brimwold::Analytics::SeverityLevel::Error,
-                                                MaskSecrets(error.ErrorMessage));
-        });
+        [](const BrimwoldError& error) { PlayReports::Current().LearnerStatsFailed(MaskSecrets(error.ErrorMessage)); });
 }
 
 void Player::CheckGradeLevel() {
@@ -240,7 +238,7 @@ void Player::SetTutorialStep(int step) {
 void Player::AdjustShards(int change) {
     auto* profile = EditProfile();
     if (!profile) return;
-    AnalyticsController::ShardsUpdated(change);
+    PlayReports::Current().ShardsChanged(change);
     Log::Info("Player Adjust Shards: {}", change);
     profile->numOfShards = std::max(profile->numOfShards + change, 0);
     if (change > 0) QHEventManger::EarnShards(profile->numOfShards);

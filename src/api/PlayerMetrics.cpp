@@ -1,6 +1,7 @@
 #include "api/PlayerMetrics.h"
 
 #include "api/endpoints/PlayerMetricsAPI.h"
+#include "core/SchoolHours.h"
 #include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "engine/json/Records.h"
@@ -8,7 +9,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
 #include "net/Version.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace Marrowbright::API {
 
@@ -40,8 +40,7 @@ void PlayerMetrics::InitSession() {
     if (!run) return;
     // The moment focus was lost stays: the game may be out of focus now.
     *run = {.lostFocusTimepoint = run->lostFocusTimepoint,
-            .currentSession = {.gameVersion = Application::Version(),
-                               .timeOfDay = AnalyticsController::GetHomeOrSchoolString()}};
+            .currentSession = {.gameVersion = Application::Version(), .timeOfDay = HomeOrSchool()}};
 }
 
 void PlayerMetrics::InitQuestion() {

@@ -1,9 +1,9 @@
 #include "api/PlayerResponse.h"
 
-#include "telemetry/AnalyticsController.h"
+#include "core/PlayReports.h"
 
 void Marrowbright::API::PlayerResponse::ExperimentGroup::IdentifyGroup() const {
-    AnalyticsController::RegisterExperimentSuperProperty(experimentId, groupId, experiment.name);
+    PlayReports::Current().ExperimentJoined(experimentId, groupId, experiment.name);
 }
 
 std::string Marrowbright::API::PlayerResponse::ClassesStatus::GetStatus() const {

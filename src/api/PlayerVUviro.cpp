@@ -59,13 +59,13 @@ void PlayerVUviro::AdjustCoinData(int change, bool purchased, Done successCallba
 
 void PlayerVUviro::AddFreeVUviro(int change, Done successCallback, Source sourceType, Item itemID) {
     AdjustCoinData(change, false, std::move(successCallback));
-    AnalyticsController::EarnVUviro(change, sourceType, itemID);
+    PlayReports::Current().VUviroEarned(change, sourceType, itemID);
 }
 
 void PlayerVUviro::UseVUviro(int change, Done successCallback, Source sourceType, Item itemID,
                              const std::string& actionName, const std::string& choice) {
     if (!actionName.empty()) Log::Info("Spending {} VUviro on {}: {}", change, actionName, choice);
-    AnalyticsController::SpendVUviro(change, sourceType, itemID);
+    PlayReports::Current().VUviroSpent(change, sourceType, itemID);
     AdjustCoinData(-change, false, std::move(successCallback));
 }
 

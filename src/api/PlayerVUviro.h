@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/PlayReports.h"
 #include "engine/json/Fields.h"
 #include "engine/runtime/Event.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace Marrowbright::API {
 
@@ -11,8 +11,8 @@ namespace Marrowbright::API {
 class PlayerVUviro {
 public:
     using Done = std::function<void(bool success)>;
-    using Source = AnalyticsController::ResourceSourceTypes;
-    using Item = AnalyticsController::ResourceItemID;
+    using Source = PlayReports::ResourceSourceTypes;
+    using Item = PlayReports::ResourceItemID;
 
     struct RArozData {
         int numOfCoins = 0;

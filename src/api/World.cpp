@@ -3,10 +3,10 @@
 #include "api/Attack.h"
 #include "api/BaseView.h"
 #include "api/endpoints/WorldAPI.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void World::AddCurrentRewards(const RewardData& rewards) {
     for (const auto& reward : rewards.GetList()) {
         if (reward->category == Common::RewardCategory::World || reward->category == Common::RewardCategory::Pet)
             continue;
-        AnalyticsController::AcquireReward(*reward, true, false);
+        PlayReports::Current().RewardAcquired(*reward, true, false);
         kept->currentRewards.ListOf(reward->category)->push_back(reward);
     }
 }

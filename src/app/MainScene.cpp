@@ -13,6 +13,7 @@
 #include "progression/achievements/AchievementManager.h"
 #include "questions/QuestionManager.h"
 #include "questions/QuestionSession.h"
+#include "questions/RegisterQuestions.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraBoundScript.h"
 #include "scene/camera/CameraManager.h"
@@ -23,6 +24,7 @@
 #include "state/SceneState.h"
 #include "state/ServerBoot.h"
 #include "telemetry/survey/FeedbackSurvey.h"
+#include "tutorial/RegisterTutorial.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ class ReadingForSurvey final : public SurveyReading {
 
 /// Tiers are reached in the middle of reading. Their toasts wait until nothing covers the base.
 Routine AnnounceTiers() {
-    co_await WaitWhile([] { return UIManager::menuOpen || QuestionSession::IsShowingQuestionWindow(); });
+    co_await WaitWhile([] { return UIManager::MenuOpen() || QuestionSession::IsShowingQuestionWindow(); });
     NotifAlertController::PlayQueue();
 }
 
@@ -62,7 +64,10 @@ void BuildMainScene(Object& scene) {
     part("FeedbackSurvey")
         ->Add<FeedbackSurvey>(reading, FeedbackSurvey::TemplateDisplayTime, FeedbackSurveyQuestions());
 
-    ConnectProgressionToBase(*scene.Add<SceneManager>());
+    SceneManager& base = *scene.Add<SceneManager>();
+    ConnectProgressionToBase(base);
+    ConnectQuestionsToBase(base);
+    ConnectTutorialToBase(base);
     scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
     scene.Add<AttackManager>();

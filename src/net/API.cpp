@@ -1,5 +1,6 @@
 #include "net/API.h"
 
+#include "core/PlayReports.h"
 #include "core/util/JwtDecoder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
@@ -7,8 +8,6 @@
 #include "net/APIUtils.h"
 #include "net/ExpiredSessionHandler.h"
 #include "net/Masking.h"
-#include "telemetry/AnalyticsController.h"
-#include "telemetry/AnalyticsDispatcher.h"
 
 namespace Marrowbright::API {
 namespace {
@@ -23,8 +22,7 @@ void ExamineRefusal(const std::string& url, const std::string& token) {
     if (token == APIUtils::API_education_key() || Contains(url, "asset/")) return;
     const bool expired = JwtDecoder::HasExpired(token, Time::Wall());
     if (expired) ExpiredSessionHandler::OnUnauthorizedResponse();
-    AnalyticsDispatcher::SendErrorEvent("", Brimwold::Analytics::SeverityLevel::Error,
-                                        (expired ? "Expired token: " : "Malformed token: ") + MaskUrl(url));
+    PlayReports::Current().TokenRefused((expired ? "Expired token: " : "Malformed token: ") + MaskUrl(url));
 }
 
 void Exchange(const Http::Request& request, LateAnswer late, Http::Callback deliver) {
@@ -50,7 +48,7 @@ void ExchangeText(const Http::Request& request, API::TextCallback callback, bool
     auto deliver = [url = request.url, verb = request.method, callback = std::move(callback),
                     notJson](const Http::Response& response) {
         if (response.status >= 500) {
-            Guarded([&] { AnalyticsController::EndpointFail(MaskSecrets(url), verb, response.status); });
+            Guarded([&] { PlayReports::Current().RequestFailed(MaskSecrets(url), verb, response.status); });
         }
         if (callback) callback(response.status, notJson || Contains(response.body, "{") ? response.body : "");
     };

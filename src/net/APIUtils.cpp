@@ -1,6 +1,5 @@
 #include "net/APIUtils.h"
 
-#include "api/Player.h"
 #include "core/Config.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Log.h"
@@ -51,10 +50,6 @@ void APIUtils::addUserId(Http::Headers& headers) {
 
 void APIUtils::addUserId(Json& data) {
     data["userId"] = getCurrentEducationUserId();
-}
-
-void APIUtils::addPlayerId(Json& data) {
-    data["userId"] = Player::Read().playerID;
 }
 
 std::string APIUtils::getCurrentAuthToken() {

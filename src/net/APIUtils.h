@@ -38,7 +38,6 @@ public:
     static void addEducationToken(Http::Headers& headers);
     static void addUserId(Http::Headers& headers);
     static void addUserId(Json& data);
-    static void addPlayerId(Json& data);
 
     /// With its "JWT " prefix; empty when nobody is signed in.
     static std::string getCurrentAuthToken();

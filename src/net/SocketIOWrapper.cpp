@@ -1,6 +1,5 @@
 #include "net/SocketIOWrapper.h"
 
-#include "api/Player.h"
 #include "core/Config.h"
 #include "engine/http/SocketIOClient.h"
 #include "engine/text/Numbers.h"
@@ -17,6 +16,8 @@ constexpr auto NotificationNamespace = "/notification";
 constexpr auto MailboxNamespace = "/mailbox";
 
 bool isConnected = false;
+/// The player whom the leaderboard events name; null while nobody is connected.
+Json sender;
 
 SocketIOClient& Client() {
     static SocketIOClient client;
@@ -69,9 +70,9 @@ void ConnectToNamespaces() {
 
 void EmitGameEvent(const std::string& eventType, SocketIOWrapper::EventValue value,
                    SocketIOClient::Handler acknowledged) {
-    if (!Player::Read().playerResponse) return;
-    const Json message{{"playerId", Player::Read().playerResponse->educationUserId},
-                       {"playerName", Player::Read().playerResponse->username},
+    if (sender.is_null()) return;
+    const Json message{{"playerId", sender["playerId"]},
+                       {"playerName", sender["playerName"]},
                        {"game", "quillhaven"},
                        {"event", eventType},
                        {"value", std::visit([](auto plain) { return Json(plain); }, value)}};
@@ -93,8 +94,12 @@ bool SocketIOWrapper::IsConnected() {
     return isConnected;
 }
 
-void SocketIOWrapper::Connect(const std::string& educationID, const std::string& classCode) {
+void SocketIOWrapper::Connect(const std::string& educationID, const std::string& classCode,
+                              const std::string& playerName) {
     Log::Info("connecting socketiowrapper");
+    // The service knows the player by the education id as a number.
+    const auto number = ParseInt(educationID);
+    sender = {{"playerId", number ? Json(*number) : Json(educationID)}, {"playerName", playerName}};
     const std::string address = Config::Address("realtime", Path);
     if (isConnected || address.empty()) return;
 
@@ -113,6 +118,7 @@ void SocketIOWrapper::Disconnect() {
     Client().RemoveAllHandlers();
     OnSocketIOConnected.Clear();
     isConnected = false;
+    sender = nullptr;
 }
 
 void SocketIOWrapper::SendLeaderboardEvent(const std::string& eventType, EventValue value,

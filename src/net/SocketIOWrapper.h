@@ -32,8 +32,9 @@ public:
 
     /// True once the server has confirmed the connection.
     static bool IsConnected();
-    static void Connect(const std::string& educationID, const std::string& classCode);
-    /// Also ends a connection that is still being made.
+    /// The events that go out until Disconnect() are sent in the name of this player.
+    static void Connect(const std::string& educationID, const std::string& classCode, const std::string& playerName);
+    /// Also ends a connection that is still being made. Events are sent in nobody's name until the next Connect().
     static void Disconnect();
 
     /// The points that the service grants appear in the banner, under `achievementName`.

@@ -1,10 +1,10 @@
 #include "net/Version.h"
 
-#include "api/endpoints/VersionAPI.h"
 #include "core/Session.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/text/Numbers.h"
+#include "net/API.h"
 #include "net/APIUtils.h"
 #include "net/Masking.h"
 
@@ -29,6 +29,12 @@ void UpdateConstants(const UpdatableConstants& constants) {
     Session::SetNextRules(rules);
 }
 
+/// Both documents belong to nobody, so they go without the player's token.
+void Fetch(const std::string& url, bool anyText, API::TextCallback callback) {
+    API::sendRaw(url, HttpMethod::GET, {}, std::move(callback), anyText);
+    Log::Info("***API: Version***");
+}
+
 int LeadingNumber(const std::string& piece) {
     return ParseInt(piece.substr(0, piece.find_first_not_of("0123456789"))).value_or(0);
 }
@@ -46,7 +52,9 @@ std::string VersionData::GetString() const {
 }
 
 void Version::GetVersions(std::function<void(bool)> callback) {
-    VersionAPI::GetVersion([callback = std::move(callback)](int status, const std::string& text) {
+    const std::string url = APIUtils::API_root() + "version";
+    Log::Info("Getting Version: {}", MaskSecrets(url));
+    Fetch(url, false, [callback = std::move(callback)](int status, const std::string& text) {
         // A captive portal answers 200 too, with a page of its own.
         auto document = status == 200 ? ReadFlat<VersionRequirements>(text) : std::nullopt;
         if (!document) {
@@ -67,11 +75,12 @@ std::string Version::GetEndpoint(const std::string& value) {
 }
 
 void Version::GetGoogleAuthUrl(std::function<void(const std::string&)> callback) {
-    VersionAPI::GetGoogleAuthUrl([callback = std::move(callback)](int status, const std::string& text) {
-        Log::Info("Got Google Auth:{}", MaskSecrets(text));
-        if (status != 200) Log::Info("No Google Auth Version Response");
-        callback(status == 200 ? text : "");
-    });
+    Fetch(GetEndpoint(data.serviceEndpoints.googleAuthApp), true,
+          [callback = std::move(callback)](int status, const std::string& text) {
+              Log::Info("Got Google Auth:{}", MaskSecrets(text));
+              if (status != 200) Log::Info("No Google Auth Version Response");
+              callback(status == 200 ? text : "");
+          });
 }
 
 } // namespace Marrowbright::API

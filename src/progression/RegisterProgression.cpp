@@ -18,6 +18,7 @@
 #include "progression/season/SeasonRewardsMenu.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
+#include "state/QueuesController.h"
 
 namespace {
 
@@ -26,9 +27,27 @@ class CurrentSeasonCalendar final : public Owner, public SeasonCalendar {
 };
 
 Routine OfferFirstPet() {
-    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::menuOpen; });
+    co_await WaitWhile([] { return !GameOverlayWindowScript::instance || UIManager::MenuOpen(); });
     co_await WaitSeconds(1);
     PetSelectionWindowScript::OfferFirstPetIfWanted();
+}
+
+/// Fetches the season for the base at home: its button and due pictures when it comes, no button when it fails. Either
+/// way the help queues are set then, and the one-shot popups once per load.
+void LoadSeason(SceneManager& base) {
+    const auto settle = [&base](bool loaded) {
+        return base.WhileAlive([&base, loaded] {
+            if (loaded) {
+                Season::SetSeasonIcon();
+                Season::ShowDuePopups();
+            } else {
+                GameOverlayWindowScript::ShowSeasonButton(false);
+            }
+            QueuesController::SetHelpOverallGoalQueue();
+            if (std::exchange(base.setQueues, false)) QueuesController::SetQueues();
+        });
+    };
+    Season::GetCurrentSeason(settle(true), settle(false));
 }
 
 } // namespace
@@ -74,4 +93,8 @@ void ConnectProgressionToBase(SceneManager& base) {
     base.OnPlayerInitEvent.Add(&base, [] {
         if (UIManager::instance) UIManager::instance->StartRoutine(OfferFirstPet());
     });
+    base.events.OnWelcomedBack.Add(&base, [] {
+        if (AchievementManager::instance) AchievementManager::instance->GetPlayerAchievementProgress();
+    });
+    base.events.OnSeasonDue.Add(&base, [&base] { LoadSeason(base); });
 }

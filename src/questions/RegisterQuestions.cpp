@@ -13,6 +13,7 @@
 #include "questions/older/QuestionWindowScript.h"
 #include "questions/summary/SummaryOverlayScript.h"
 #include "questions/window/QuestionWindow.h"
+#include "scene/SceneManager.h"
 
 using namespace Brimwold::Education;
 
@@ -63,4 +64,8 @@ void RegisterQuestions() {
 
     // Added before any base is loaded, so that the minutes of an unfinished run are in the save that quitting makes.
     Application::OnQuitting().AddForever(QuestionSession::CloseQuestionWindow);
+}
+
+void ConnectQuestionsToBase(SceneManager& base) {
+    base.events.OnHomeLoaded.Add(&base, [](bool) { QuestionSession::FetchTTSButtonVisibility(); });
 }

@@ -2,8 +2,11 @@
 
 #include "engine/runtime/Component.h"
 #include "records/Common.h"
+#include "scene/BaseEvents.h"
 #include "scene/SceneItems.h"
 #include "telemetry/AnalyticsController.h"
+
+#include <utility>
 
 class BaseItemScript;
 struct PetProgress;
@@ -51,6 +54,14 @@ public:
     Event<int> OnBuildingComplete;
     /// The resource bar has been given new amounts; other windows that show them follow.
     Event<> OnResourcesShown;
+    /// What the features above the scene hear of the base.
+    BaseEvents events;
+
+    /// Raises one of the base's events; with no base on screen, nobody hears it.
+    template <auto event, class... Given>
+    static void Raise(Given&&... args) {
+        if (instance) (instance->events.*event).Raise(std::forward<Given>(args)...);
+    }
 
     /// Fetches the player's own base anew and shows it.
     static void EnterNormalMode();
@@ -133,8 +144,8 @@ public:
 
     static void PlaceOffMapBuildings();
     static void RemoveOffMapBuildings();
+    /// At home, fetches the current season; what shows it follows the answer.
     static void LoadSeason();
-    static void LoadSeason(std::function<void()> onSuccess, std::function<void()> onFail, std::function<void()> onEnd);
     static void UpdateAttacksAndDefenses();
     static void UpdateFriendReqAlert();
     static void ShowUsernameChangePopup();

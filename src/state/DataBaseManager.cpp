@@ -10,6 +10,7 @@
 #include "api/platform/SeasonAPI.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Preferences.h"
@@ -18,7 +19,6 @@
 #include "net/SocketIOWrapper.h"
 #include "records/AttackRecord.h"
 #include "state/saving/SavedBases.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ FriendsList::StatusCallback Reporting(DataBaseManager::Done callback) {
 
 void DataBaseManager::HandleOnPlayerInitEvent() {
     const auto environment = Config::GetSelectedEnvionment();
-    AnalyticsDispatcher::Initialize(Player::Read().playerID, environment, [] {
-        Log::Info("Analytics has been initalized.");
-        TrackClassAndGradeSelection();
-    });
+    PlayReports::Current().SignedIn(Player::Read().playerID, environment);
+    Log::Info("Analytics has been initalized.");
+    TrackClassAndGradeSelection();
     Brimwold::Class::ClassAPI::GetInstance()->Init(environment, QuillhavenResponseProxy::GetInstance());
     Brimwold::Season::SeasonAPI::GetInstance()->Init(environment, QuillhavenResponseProxy::GetInstance());
-    SocketIOWrapper::Connect(std::to_string(Player::GetEducationUserId()), Player::GetClassCode());
+    SocketIOWrapper::Connect(std::to_string(Player::GetEducationUserId()), Player::GetClassCode(),
+                             Player::GetUsername());
     StartInvokeSaveDataBase();
     if (!Player::IsInTutorial()) OnMailboxWanted.Raise();
 }
@@ -61,8 +61,7 @@ void DataBaseManager::TrackClassAndGradeSelection() {
     if (registered == -1) return;
     const auto grade = ParseFloat(Preferences::GetString("UserRegistered_Grade", "none"));
     if (!grade) return Log::Error("Couldn't parse selected grade to float");
-    AnalyticsDispatcher::SendEvent(
-        registered == 1 ? "RegisteredUser:HasClassCode:Grade" : "RegisteredUser:NoClassCode:Grade", *grade, {});
+    PlayReports::Current().GradeChosen(registered == 1, *grade);
 }
 
 void DataBaseManager::StartInvokeSaveDataBase() {
@@ -107,7 +106,7 @@ void DataBaseManager::OnApplicationQuit() {
     Log::Info("Application ending after {} seconds", Time::Now());
     const auto delay = Application::DelayQuit();
     if (Player::Read().loggedIn) {
-        AnalyticsController::Logout(true);
+        PlayReports::Current().SignedOut(true);
         // Even with nothing to save, the session log goes out with it.
         if (!SavedBases::Current() || !SavedBases::Current()->HasUnsavedChanges()) SendUpdate([delay](bool) {});
     }
@@ -122,7 +121,7 @@ void DataBaseManager::SendorQueueAttack(const AttackRecord& attackData) {
 }
 
 void DataBaseManager::SendorQueueRequest(const FriendRequest& reqData) {
-    AnalyticsController::SendFriendRequest(reqData.toUsername);
+    PlayReports::Current().FriendRequestSent(reqData.toUsername);
     SendFriendRequest(reqData);
 }
 

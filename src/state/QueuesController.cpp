@@ -4,15 +4,16 @@
 #include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/PlayerVUviro.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
 #include "state/DataBaseManager.h"
+#include "state/ExperimentFlags.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
-#include "telemetry/ABTesterController.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void QueuesController::SetVevadaConvertQueue() {
         if (BaseView::instance) BaseView::instance->ConsumeConvertedVevada(vevada);
         OnConversionPopupDue.Raise("raroz-popup.png");
         const int balance = PlayerVUviro::GetNumOfVUviro();
-        AnalyticsController::ConvertedVUviro(vevada, balance - vuviro, balance);
+        PlayReports::Current().VevadaConverted(vevada, balance - vuviro, balance);
     };
     PlayerVUviro::AddFreeVUviro(vuviro, finish, PlayerVUviro::Source::Conversion,
                                 PlayerVUviro::Item::ConvertedFromVevada);
@@ -64,7 +65,7 @@ void QueuesController::SetLeaderboardPopupQueue() {
 
 void QueuesController::SetSeasonStartEndPopupQueue(float seasonId, const SeasonPopup& start) {
     if (!IsPastTutorialPartOne() || start.image.empty() || !FirstTime(start.key)) return;
-    AnalyticsController::SeasonStarted(seasonId);
+    PlayReports::Current().SeasonStarted(seasonId);
     OnSeasonStartPopupDue.Raise(start.image);
 }
 
@@ -113,8 +114,9 @@ void QueuesController::SetRateRequestQueue() {
 }
 
 void QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature feature, bool shouldReopenOptions) {
-    const auto variant = ABTesterController::CurrentFlags.find(AuditTrails::Events::TutorialExperimentStarted);
-    if (variant == ABTesterController::CurrentFlags.end() || variant->second != "experimental") return;
+    const auto& flags = Session::Read<ExperimentFlags>().values;
+    const auto variant = flags.find(AuditTrails::Events::TutorialExperimentStarted);
+    if (variant == flags.end() || variant->second != "experimental") return;
     if (FirstTime("feature_intro_" + EnumName(feature))) OnIntroductionDue.Raise(feature, shouldReopenOptions);
 }
 

@@ -3,6 +3,7 @@
 #include "api/PlayerVUviro.h"
 #include "api/RewardBox.h"
 #include "api/endpoints/RewardBoxAPI.h"
+#include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/DataBaseManager.h"
@@ -86,7 +87,7 @@ void RewardData::GetFullRewards() const {
 
 std::optional<std::string> Reward::UseReward(bool force) const {
     if (category != Category::Consumable) return "Not a consumable.";
-    if (!force) AnalyticsController::UseReward(*this);
+    if (!force) PlayReports::Current().RewardUsed(*this);
 
     auto* base = RewardTarget::instance.Get();
     switch (type) {
@@ -120,15 +121,16 @@ void Reward::Equip() const {
         OnTroopSkinEquipped.Raise(GetSkinId());
         Log::Info("Equipping Troop Reward: {} - {}", id, GetSkinId());
         DataBaseManager::SaveTroopSkin(id, GetSkinId());
-        AnalyticsController::EquipItem(assetId, "Troop", false);
+        PlayReports::Current().ItemEquipped(assetId, "Troop", false);
         break;
     case Category::Building:
-        if (base) AnalyticsController::EquipItem(assetId, "Building", base->ApplyBuildingSkin(id, GetSkinId()) > 1);
+        if (base)
+            PlayReports::Current().ItemEquipped(assetId, "Building", base->ApplyBuildingSkin(id, GetSkinId()) > 1);
         break;
     case Category::World:
         DataBaseManager::UpdateBackground(id, false);
         if (base) base->ChangeWorld(id, false);
-        AnalyticsController::EquipItem(assetId, "World", false);
+        PlayReports::Current().ItemEquipped(assetId, "World", false);
         break;
     default: break;
     }

@@ -8,6 +8,7 @@
 #include "api/endpoints/RewardBoxAPI.h"
 #include "api/endpoints/WorldAPI.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/notices/NotifAlertController.h"
 #include "core/windows/UIManager.h"
@@ -15,7 +16,6 @@
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace Marrowbright::API {
 
@@ -62,7 +62,7 @@ RewardPtr RewardBox::GetAndSaveReward(bool member) {
     const bool ownedAlready = Player::IsInTutorial() && reward->isInPlayersRewards();
     if (!ownedAlready && (member || !reward->isPremium))
         DataBaseManager::AddRewards(reward->GetSceneRewardData(), true);
-    AnalyticsController::AcquireReward(*reward, false, false);
+    PlayReports::Current().RewardAcquired(*reward, false, false);
     return reward;
 }
 

@@ -3,10 +3,10 @@
 #include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/World.h"
+#include "core/PlayReports.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
 #include "state/DataBaseManager.h"
-#include "telemetry/AnalyticsController.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ std::string SceneState::GetStorageName(Common::Resource resource) {
 }
 
 void SceneState::StartTimeBoost(int questionAmount) {
-    AnalyticsController::UseTimeBoost(true);
+    PlayReports::Current().TimeBoostUsed(true);
     timeBoostLeft = questionAmount < 0 ? DefaultBoostQuestions : questionAmount;
     usedTimeBoost = true;
     DataBaseManager::UpdateTimeBoostData(timeBoostLeft, true);

@@ -1,14 +1,21 @@
 #include "telemetry/ABTesterController.h"
 
 #include "api/AuditTrails.h"
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "net/Masking.h"
+#include "state/ExperimentFlags.h"
 #include "telemetry/providers/GameMetrics.h"
 
 namespace {
 
 constexpr auto TutorialEvent = AuditTrails::Events::TutorialExperimentStarted;
 constexpr auto DefaultVariant = "default";
+
+/// Until the player signs out; an answer that comes after that is for nobody.
+void Flag(const std::string& event, const std::string& value) {
+    if (auto* flags = Session::CurrentPart<ExperimentFlags>()) flags->values.emplace(event, value);
+}
 
 std::string AssignTutorialVariant() {
     constexpr auto Key = "no_tutorial";
@@ -20,11 +27,15 @@ std::string AssignTutorialVariant() {
 
     GameMetrics::SetCustomDimension(3, fmt::format("{}_{}", Key, variant));
     ABTesterController::FlagUserWithExperimentEvent(TutorialEvent, variant);
-    ABTesterController::CurrentFlags.emplace(TutorialEvent, variant);
+    Flag(TutorialEvent, variant);
     return variant;
 }
 
 } // namespace
+
+const std::map<std::string, std::string>& ABTesterController::CurrentFlags() {
+    return Session::Read<ExperimentFlags>().values;
+}
 
 bool ABTesterController::RemoteSettingsLoaded() {
     return GameMetrics::IsRemoteConfigReady();
@@ -59,7 +70,7 @@ void ABTesterController::FlagUserWithExperimentEvent(const std::string& eventNam
 
 void ABTesterController::LoadTutorialTag() {
     VerifyIfTaggedWithExperimentFlag(TutorialEvent, [](std::optional<std::string> stored) {
-        if (stored) CurrentFlags.emplace(TutorialEvent, *stored);
+        if (stored) Flag(TutorialEvent, *stored);
     });
 }
 
@@ -67,7 +78,7 @@ void ABTesterController::ChooseTutorialVariant(int tutorialStep, std::function<v
     VerifyIfTaggedWithExperimentFlag(TutorialEvent, [tutorialStep, callback](std::optional<std::string> stored) {
         if (!stored) return callback(tutorialStep == 1 ? AssignTutorialVariant() : DefaultVariant);
         Log::Info("Loaded tutorial experiment key {} with value {}", TutorialEvent, *stored);
-        CurrentFlags.emplace(TutorialEvent, *stored);
+        Flag(TutorialEvent, *stored);
         callback(*stored);
     });
 }

@@ -9,8 +9,8 @@
 /// trail on the server, and read back from there at every later sign-in.
 class ABTesterController {
 public:
-    /// The signed-in player's experiment values by audit event name. Add with emplace(): the first value wins.
-    static inline std::map<std::string, std::string> CurrentFlags;
+    /// The signed-in player's experiment values by audit event name; empty while nobody is signed in.
+    static const std::map<std::string, std::string>& CurrentFlags();
 
     static bool RemoteSettingsLoaded();
     static std::string GetExperimentConfigOrDefault(const std::string& key, const std::string& defaultValue);
@@ -20,7 +20,7 @@ public:
                                                  std::function<void(std::optional<std::string> value)> callback);
     static void FlagUserWithExperimentEvent(const std::string& eventName, const std::string& experimentValue);
 
-    /// Reads the player's tutorial tag into CurrentFlags.
+    /// Reads the player's tutorial tag into the flags.
     static void LoadTutorialTag();
 
     /// Calls back with the variant of the tutorial that the player gets: the stored one, else for a new player

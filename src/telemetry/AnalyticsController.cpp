@@ -2,16 +2,15 @@
 
 #include "api/Player.h"
 #include "core/Config.h"
-#include "core/Constants.h"
+#include "core/SchoolHours.h"
+#include "core/Session.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Time.h"
-#include "engine/text/DateTime.h"
 #include "engine/text/EnumNames.h"
+#include "state/ExperimentFlags.h"
 #include "state/heroes/PlayerHeroData.h"
-#include "telemetry/ABTesterController.h"
 #include "telemetry/FeatureFlagController.h"
 #include "telemetry/Pseudonym.h"
 #include "telemetry/RemoteLogSetup.h"
@@ -32,14 +31,11 @@ void AnalyticsController::TrackProgressionEvent(Brimwold::Analytics::Progression
 }
 
 std::string AnalyticsController::GetHomeOrSchoolString() {
-    const CivilTime now = DateTime(Time::Wall()).Local();
-    const bool weekday = now.DayOfWeek() >= 1 && now.DayOfWeek() <= 5;
-    return weekday && now.hour >= 8 && now.hour < 15 ? Constants::tod_school : Constants::tod_home;
+    return HomeOrSchool();
 }
 
 bool AnalyticsController::GetDayTime() {
-    const int hour = DateTime(Time::Wall()).Local().hour;
-    return hour >= 6 && hour < 16;
+    return IsDayTime();
 }
 
 void AnalyticsController::AttemptLogin(bool wasSuccessful, Text errorMessage) {
@@ -56,7 +52,7 @@ void AnalyticsController::Logout(bool closeApp) {
     GameMetrics::EndSession();
     UserProfile::Forget();
     RemoteLogSetup::ClearPlayerData();
-    ABTesterController::CurrentFlags.clear();
+    if (auto* flags = Session::CurrentPart<ExperimentFlags>()) flags->values.clear();
     FeatureFlagController::Forget();
 }
 

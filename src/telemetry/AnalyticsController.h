@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayReports.h"
 #include "records/Common.h"
 #include "telemetry/AnalyticsDispatcher.h"
 
@@ -21,44 +22,8 @@ public:
     enum class CurrencyType { RAroz, Gold, Elixir, Vevada };
     BOOST_DESCRIBE_NESTED_ENUM(CurrencyType, RAroz, Gold, Elixir, Vevada)
 
-    enum class ResourceSourceTypes {
-        Battle = 1,
-        Achievement,
-        Conversion,
-        Reward,
-        HeroShop,
-        Gameplay,
-        PetWindow,
-        Season,
-        Shop,
-    };
-    BOOST_DESCRIBE_NESTED_ENUM(ResourceSourceTypes, Battle, Achievement, Conversion, Reward, HeroShop, Gameplay,
-                               PetWindow, Season, Shop)
-
-    enum class ResourceItemID {
-        Attack,
-        CompleteHero,
-        UpgradeTroop,
-        TrainTroop,
-        TimeBoost,
-        RemoveObstacle,
-        UpgradeBuilding,
-        AddBuilding,
-        Challenge,
-        BuyPet,
-        RewardBox,
-        BuySeasonTier,
-        BuySeasonPass,
-        UnlockNextSeasonTier,
-        AvatarItem,
-        Reward,
-        ConvertedFromVevada,
-        AchievementCompleted,
-    };
-    BOOST_DESCRIBE_NESTED_ENUM(ResourceItemID, Attack, CompleteHero, UpgradeTroop, TrainTroop, TimeBoost,
-                               RemoveObstacle, UpgradeBuilding, AddBuilding, Challenge, BuyPet, RewardBox,
-                               BuySeasonTier, BuySeasonPass, UnlockNextSeasonTier, AvatarItem, Reward,
-                               ConvertedFromVevada, AchievementCompleted)
+    using ResourceSourceTypes = PlayReports::ResourceSourceTypes;
+    using ResourceItemID = PlayReports::ResourceItemID;
 
     /// What is reported of an answered question.
     struct QuestionFacts {

@@ -1,10 +1,15 @@
 #include "tutorial/RegisterTutorial.h"
 
 #include "api/Player.h"
+#include "core/Constants.h"
+#include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "progression/season/Season.h"
+#include "scene/SceneManager.h"
 #include "state/QueuesController.h"
 #include "state/heroes/HeroManager.h"
+#include "telemetry/AnalyticsController.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/gates/FeatureGates.h"
 #include "tutorial/gates/IntroductoryDialogWindow.h"
@@ -21,6 +26,24 @@ class HeroMenuLevel final : public Owner, public HeroMenuGate {
     }
 };
 
+/// The season's island lies beyond the grid; a tap on it opens the season, once it runs and its gate is open.
+void CheckSeasonClick(Vector3 point) {
+    if (Player::IsInTutorial() && !TutorialView::FinishedPartOne())
+        return UIManager::ShowAlert("Come back later once you've finished the tutorial!", 3);
+    if (point.x < 45 || point.x > 55 || point.z < 32 || point.z > 42) return;
+
+    constexpr auto feature = FeatureGates::FEATURE::SEASONMENU;
+    if (!Season::currentSeason() || Season::currentSeason()->seasonOver) {
+        UIManager::ShowAlert("The current season is over, check back later!", 5);
+    } else if (FeatureGates::HasFeatureUnlocked(feature)) {
+        AnalyticsController::ReportScreenVisit(Constants::screen_season, Constants::screen_season);
+        UIManager::ShowNewSeasonWindow(false);
+    } else {
+        const int level = FeatureGates::GetViziduVuziLevelRequired(feature);
+        UIManager::ShowAlert(fmt::format("Unlock the Season at Vizidu Vuzi Lvl {}", level), 4);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Owner> RegisterTutorial() {
@@ -35,4 +58,8 @@ std::unique_ptr<Owner> RegisterTutorial() {
     auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
     HeroMenuGate::instance = heroMenuLevel.get();
     return heroMenuLevel;
+}
+
+void ConnectTutorialToBase(SceneManager& base) {
+    base.events.OnHomeGroundTapped.Add(&base, CheckSeasonClick);
 }

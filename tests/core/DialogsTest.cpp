@@ -55,7 +55,7 @@ TEST_F(Dialogs, AnExpiredSessionCanBeAcknowledgedBehindTheClouds) {
     Snapshot("expired");
     driver.Tap("OK");
     EXPECT_TRUE(acknowledged);
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
 }
 
 TEST_F(Dialogs, TheNoInternetWindowLetsGoOnlyAfterASave) {
@@ -78,7 +78,7 @@ TEST_F(Dialogs, TheNoInternetWindowLetsGoOnlyAfterASave) {
     driver.Until(Constants::textUpdateSuccess);
     Snapshot("saved-after-all");
     driver.Tap("#CloseButton");
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
     EXPECT_EQ(peer.Count("PUT /scene*"), 2);
 }
 

@@ -94,7 +94,7 @@ TEST_F(Media, AVideoThatEndsOrFailsOrIsSkippedGivesTheBaseBack) {
         StreamVideo::instance->PlayVideo("nowhere", std::move(callback));
         EXPECT_FALSE(SoundManager::MusicPlaying());
     };
-    const auto isBack = [] { return !UIManager::menuOpen && SoundManager::MusicPlaying(); };
+    const auto isBack = [] { return !UIManager::MenuOpen() && SoundManager::MusicPlaying(); };
 
     bool calledWhileOpen = false;
     open([&] { calledWhileOpen = bool(StreamVideo::instance); });

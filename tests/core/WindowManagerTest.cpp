@@ -20,16 +20,16 @@ TEST_F(WindowManager, CountsMenusAndDropsTheShadowWithTheLast) {
     UIManager::ShowShopWindow("base");
     UIManager::ShowPlayerMenu();
     UIManager::ShowPlayerMenu();
-    EXPECT_EQ(UIManager::menusOpen, 2);
+    EXPECT_EQ(UIManager::MenusOpen(), 2);
 
     const Ref<WindowScript> shop = UIManager::Find("ShopWindow");
     shop->Close();
     shop->Close();
-    EXPECT_TRUE(UIManager::menuOpen);
+    EXPECT_TRUE(UIManager::MenuOpen());
     EXPECT_TRUE(UIManager::Find("ShadowOverlay"));
 
     UIManager::Find("PlayerMenu")->Close();
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
     EXPECT_FALSE(UIManager::Find("ShadowOverlay"));
     EXPECT_EQ(closes, 2);
 }
@@ -47,8 +47,8 @@ TEST_F(WindowManager, AWindowThatDoesNotComeUpLeavesTheBaseTappable) {
 
     for (const char* name : {"HelpMenu", "InfoWindow", "ClanWindow"}) {
         EXPECT_FALSE(UIManager::Open(name)) << name;
-        EXPECT_FALSE(UIManager::menuOpen) << name;
-        EXPECT_EQ(UIManager::menusOpen, 0) << name;
+        EXPECT_FALSE(UIManager::MenuOpen()) << name;
+        EXPECT_EQ(UIManager::MenusOpen(), 0) << name;
     }
     EXPECT_EQ(exceptions.messages.size(), 1u);
 }
@@ -71,12 +71,12 @@ TEST_F(WindowManager, ClosingAllSparesTheUntrackedAndWhatTheClosingOpens) {
     UIManager::CloseAllMenus();
     EXPECT_TRUE(UIManager::Find("GameOverlayWindow"));
     EXPECT_TRUE(UIManager::Find("RewardWindow"));
-    EXPECT_TRUE(UIManager::menuOpen);
+    EXPECT_TRUE(UIManager::MenuOpen());
 
     UIManager::CloseAllWindows();
     EXPECT_FALSE(UIManager::Find("GameOverlayWindow"));
     EXPECT_TRUE(UIManager::Find("TutorialOverlay"));
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
 }
 
 TEST_F(WindowManager, TheNextPlayerInheritsNoOpenMenu) {
@@ -87,7 +87,7 @@ TEST_F(WindowManager, TheNextPlayerInheritsNoOpenMenu) {
     EnterBase();
     UIManager::ShowShopWindow("base");
     UIManager::Find("ShopWindow")->Close();
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
 }
 
 TEST_F(WindowManager, ASplashClosesItselfAndNotALaterWindow) {
@@ -112,10 +112,10 @@ TEST_F(WindowManager, GatesKeepTheirWindowsShut) {
     Offer("LeaderboardWindow");
     SignedIn().playerResponse.emplace().tutorialStep = 4;
     UIManager::ShowLeaderboardWindow();
-    EXPECT_EQ(UIManager::menusOpen, 0);
+    EXPECT_EQ(UIManager::MenusOpen(), 0);
     SignedIn().playerResponse->tutorialStep = 5;
     UIManager::ShowLeaderboardWindow();
-    EXPECT_EQ(UIManager::menusOpen, 1);
+    EXPECT_EQ(UIManager::MenusOpen(), 1);
 }
 
 TEST_F(WindowManager, CloudsToldToLeaveEarlyStillCloseAndStay) {

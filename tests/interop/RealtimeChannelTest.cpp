@@ -31,7 +31,7 @@ struct RealtimeChannel : testing::Test, Owner, PointsBanner {
 
     void Connect(const std::string& playerId) {
         const LogWatch log;
-        SocketIOWrapper::Connect(playerId, "OWL 42");
+        SocketIOWrapper::Connect(playerId, "OWL 42", "mia");
         const auto isJoin = [](const std::string& line) { return line.starts_with("SocketIO: Client connected"); };
         ASSERT_TRUE(time.Until([&] { return std::ranges::count_if(log.messages, isJoin) >= 4; }));
         EXPECT_THAT(log.messages, testing::Each(testing::Not(testing::HasSubstr("OWL"))));
@@ -67,14 +67,14 @@ TEST_F(RealtimeChannel, GameEventsEarnPointsInTheBanner) {
 }
 
 TEST_F(RealtimeChannel, APendingConnectionEndsAtLogoutAndHandlersDoNotPileUp) {
-    SocketIOWrapper::Connect("1", "");
-    SocketIOWrapper::Connect("1", "");
+    SocketIOWrapper::Connect("1", "", "mia");
+    SocketIOWrapper::Connect("1", "", "mia");
     SocketIOWrapper::SendLeaderboardEvent("CHALLENGE_WON", true, "The last player's");
     SocketIOWrapper::Disconnect();
     ASSERT_TRUE(time.Settle());
     EXPECT_FALSE(SocketIOWrapper::IsConnected());
 
-    SocketIOWrapper::Connect("2", "");
+    SocketIOWrapper::Connect("2", "", "mia");
     Connect("2");
     int mails = 0;
     bool missionRuns = false;

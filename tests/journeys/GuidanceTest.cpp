@@ -125,7 +125,7 @@ TEST_F(Guidance, EveryHelpTopicHasThreeStepsAndCloses) {
             driver.Tap("#Done");
         }
         EXPECT_FALSE(driver.Shows("#HelpfulAlertWindow"));
-        EXPECT_FALSE(UIManager::menuOpen);
+        EXPECT_FALSE(UIManager::MenuOpen());
     }
 
     UIManager::ShowHelpMenu();
@@ -137,5 +137,5 @@ TEST_F(Guidance, EveryHelpTopicHasThreeStepsAndCloses) {
     Snapshots("help");
     Press("#Done");
     Press("#Back");
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
 }

@@ -160,5 +160,5 @@ TEST_F(Hud, TheNoInternetWindowHidesTheHintBelowItUntilItGoes) {
     driver.UntilGone("No Internet");
     EXPECT_TRUE(driver.Shows("Building"));
     driver.Tap("Got it!");
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
 }

@@ -176,7 +176,7 @@ TEST_F(ItemOptions, AnUpgradeIsPaidForAndThenTheBuilderIsBusy) {
     EXPECT_EQ(driver.TextOf("#Directions"), "Or buy another in the shop!");
     Snapshots("builders-busy");
     driver.UntilGone("#HelpfulAlertWindow", 5);
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
     EXPECT_EQ(Session::Read<SceneState>().numberOfElixirInStorage, 1000);
 
     SceneTimeManager::AdvanceGameClock(120);

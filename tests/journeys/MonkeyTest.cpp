@@ -90,7 +90,7 @@ private:
             const auto named = [&](const char* name) {
                 return std::ranges::find(controls, name, &Driver::Control::name);
             };
-            if (named("Read") != controls.end() && !UIManager::menuOpen) return true;
+            if (named("Read") != controls.end() && !UIManager::MenuOpen()) return true;
             if (named("Close") != controls.end())
                 driver.TapAt(named("Close")->rect.Center());
             else if (!controls.empty())

@@ -19,7 +19,7 @@ protected:
             throw Driver::Failure("no sign-in view");
         SignIn();
         // The greetings of a new day come first.
-        for (int closed = 0; closed < 5 && UIManager::menuOpen; ++closed) {
+        for (int closed = 0; closed < 5 && UIManager::MenuOpen(); ++closed) {
             if (driver.Shows("#Close")) driver.Tap("#Close");
             driver.Wait(1);
         }

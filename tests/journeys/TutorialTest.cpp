@@ -1103,7 +1103,7 @@ TEST_F(Tutorial, AfterTheShopsIntroductionTheBaseStillTakesTapsDragsAndTheWheel)
     driver.Tap("#Close");
     driver.UntilGone("#ShopWindow");
     driver.Wait(0.5f);
-    EXPECT_FALSE(UIManager::menuOpen);
+    EXPECT_FALSE(UIManager::MenuOpen());
 
     const auto hut = SceneItems::Live().FindOneItemById(TutorialUtilities::TaleweaverId);
     const Vector3 centre = hut->GetCenterPosition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "core/PlayReports.h"
 #include "core/RegisterCore.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
@@ -10,27 +11,21 @@
 #include "state/ServerBoot.h"
 #include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
-#include "telemetry/AnalyticsDispatcher.h"
 
 #include <gmock/gmock.h>
 
-/// The transports between a scripted peer, a window manager and a recording analytics provider.
+/// The transports between a scripted peer, a window manager and a recorder of what they report.
 struct NetTest : testing::Test {
     static constexpr auto ExpiredText = "Your session has expired. Please log in again.";
 
-    struct Recorder : Brimwold::Analytics::IAnalyticsProvider {
-        using Progression = Brimwold::Analytics::ProgressionEventType;
-
+    /// Notes what the transports report, as the analytics would word it.
+    struct Recorder : PlayReports {
         explicit Recorder(std::vector<std::string>& events) : events(events) {}
-        void Init(Brimwold::EnvironmentTypes) override {}
-        void SetCustomId(const std::string&) override {}
-        void SendProgressionEvent(Progression, const std::string&, const Json&) override {}
-        void SendEvent(const std::string& key, const Json& properties) override {
-            events.push_back(key + ToText(properties));
+        void RequestFailed(const std::string& endpoint, const std::string& verb, int status) const override {
+            events.push_back("APIFail" +
+                             ToText({{"endpointName", endpoint}, {"requestMethod", verb}, {"ErrorCode", status}}));
         }
-        void SendErrorEvent(const std::string&, Brimwold::Analytics::SeverityLevel, const std::string& text) override {
-            events.push_back(text);
-        }
+        void TokenRefused(const std::string& problem) const override { events.push_back(problem); }
 
         std::vector<std::string>& events;
     };
@@ -38,7 +33,7 @@ struct NetTest : testing::Test {
     NetTest() {
         driver.Watch(peer);
         Config::Load(ToText({{"api", peer.Url()}, {"log", peer.Url()}, {"education_key", "school-key"}}));
-        AnalyticsDispatcher::AddProvider(std::make_unique<Recorder>(analytics));
+        PlayReports::Use(recorder);
         RegisterCore(ServerBoot());
     }
 
@@ -49,6 +44,7 @@ struct NetTest : testing::Test {
     long ExpiredDialogs() const { return std::ranges::count(driver.Texts(), ExpiredText); }
 
     std::vector<std::string> analytics;
+    const Recorder recorder{analytics};
     ScriptedPeer peer;
     Driver driver;
 };

@@ -13,6 +13,7 @@
 #include "records/AttackRecord.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
+#include "state/heroes/HeroManager.h"
 #include "support/BaseCounters.h"
 #include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
@@ -181,6 +182,19 @@ TEST_F(Telemetry, NoNameCodeOrTokenLeavesInTheClear) {
     EXPECT_NE(Pseudonym("OWL123"), underFirstKey);
 }
 
+TEST_F(Telemetry, TheHeroAccountRidesAlongWithEveryProfileChangeUnderItsOwnNames) {
+    peer.On("GET /hero/player", {.body = R"({"xpEarned": 1, "currentXp": 2, "xpSpent": 3, "rArozSpent": 4,
+                                             "xpLvls": 5, "rarozLvls": 6})"});
+    Configure();
+    SignIn();
+    HeroManager::GetPlayerHeroData({}, true);
+    driver.Wait(0.1f);
+    AnalyticsController::IncrementStreak(3);
+    EXPECT_EQ(
+        Posted("POST /events/profile").at(0)["superProperties"],
+        Json({{"xpSpent", 3}, {"xpLvls", 5}, {"xpEarned", 1}, {"rarozLvls", 6}, {"rarozSpent", 4}, {"currentXp", 2}}));
+}
+
 TEST_F(Telemetry, TheRemoteLogTakesErrorsOnlyAndItsRefusalGoesNoFurther) {
     peer.On("POST /log/v1", {.status = 401});
     Configure();
@@ -231,7 +245,7 @@ TEST_F(Telemetry, OnlyANewUntaggedPlayerIsAssignedAVariantAndTheNextPlayerStarts
             {.body = ToText(Json::array({{{"event", event}, {"details", {{"value", "stored"}}}}}))});
     SignIn("p2");
     EXPECT_EQ(Variant(1), "stored");
-    EXPECT_EQ(ABTesterController::CurrentFlags.at(event), "stored");
+    EXPECT_EQ(ABTesterController::CurrentFlags().at(event), "stored");
     EXPECT_EQ(peer.Count("POST /audit-trail*"), 1);
 }
 

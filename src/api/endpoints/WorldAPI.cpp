@@ -1,5 +1,6 @@
 #include "api/endpoints/WorldAPI.h"
 
+#include "api/Player.h"
 #include "api/endpoints/Request.h"
 
 namespace Marrowbright::API {
@@ -11,7 +12,7 @@ Address Root() {
 }
 
 Json WithUserId(Json body) {
-    APIUtils::addPlayerId(body);
+    body["userId"] = Player::Read().playerID;
     return body;
 }
 

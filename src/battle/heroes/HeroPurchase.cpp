@@ -4,6 +4,7 @@
 #include "api/endpoints/Callbacks.h"
 #include "core/windows/UIManager.h"
 #include "scene/SceneManager.h"
+#include "telemetry/AnalyticsController.h"
 
 void HeroPurchase::LevelUpWithXp(int heroId, int xpCost, std::function<void(bool)> done) {
     HeroManager::AdjustXP(-xpCost, [=](bool paid) {

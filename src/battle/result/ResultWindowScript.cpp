@@ -62,5 +62,5 @@ void ResultWindowScript::OnClickReturnHomeButton() {
     SceneManager::EnterNormalMode();
     if (!queueReward) return;
     homeButton->SetText("Return Home");
-    UIManager::rewardMenuQueued = true;
+    UIManager::QueueRewardMenu();
 }

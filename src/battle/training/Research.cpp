@@ -8,6 +8,7 @@
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "telemetry/AnalyticsController.h"
 
 std::vector<const Research::Troop*> Research::Troops() {
     std::vector<const Troop*> troops;

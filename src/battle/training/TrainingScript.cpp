@@ -9,6 +9,7 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace {
 

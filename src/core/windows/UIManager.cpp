@@ -9,10 +9,35 @@
 
 void UIManager::Awake() {
     instance = this;
-    // Menus that went down with the last player's base were never counted out.
-    menuOpen = rewardMenuQueued = false;
-    menusOpen = 0;
     windowsContainer = Templates::Create("WindowsContainer", &GetObject());
+}
+
+bool UIManager::MenuOpen() {
+    return instance && instance->menuOpen;
+}
+
+int UIManager::MenusOpen() {
+    return instance ? instance->menusOpen : 0;
+}
+
+void UIManager::ForgetMenuCount() {
+    if (instance) instance->menusOpen = 0;
+}
+
+Common::GameWindow UIManager::OpenWindow() {
+    return instance ? instance->openWindow : Common::GameWindow::None;
+}
+
+void UIManager::QueueRewardMenu() {
+    if (instance) instance->rewardMenuQueued = true;
+}
+
+bool UIManager::RewardMenuQueued() {
+    return instance && instance->rewardMenuQueued;
+}
+
+bool UIManager::TakeRewardMenu() {
+    return instance && std::exchange(instance->rewardMenuQueued, false);
 }
 
 bool UIManager::HasWindow(std::string_view name) {
@@ -33,7 +58,7 @@ Ref<WindowScript> UIManager::Open(std::string_view name, Common::GameWindow from
     // The menu is counted first, because a window may look at the count or at OpenWindow while it wakes.
     if (rule.menu) {
         OpenMenu();
-        OpenWindow = fromWindow;
+        instance->openWindow = fromWindow;
     }
     Ref<WindowScript> window;
     Guarded([&] { window = ShowWindow(name, rule.untracked); });
@@ -69,14 +94,16 @@ void UIManager::SplashWindow(float delay, std::string_view name) {
 }
 
 void UIManager::OpenMenu() {
-    OpenWindow = Common::GameWindow::None;
-    menuOpen = true;
-    ++menusOpen;
+    if (!instance) return;
+    instance->openWindow = Common::GameWindow::None;
+    instance->menuOpen = true;
+    ++instance->menusOpen;
 }
 
 void UIManager::UncountMenu() {
-    menusOpen = std::max(0, menusOpen - 1);
-    if (menusOpen == 0) menuOpen = false;
+    if (!instance) return;
+    instance->menusOpen = std::max(0, instance->menusOpen - 1);
+    if (instance->menusOpen == 0) instance->menuOpen = false;
 }
 
 void UIManager::MenuClosed() {
@@ -84,8 +111,8 @@ void UIManager::MenuClosed() {
     if (!Session::Current()) return;
     UncountMenu();
     QHEventManger::WindowClose();
-    OnMenuClosed.Raise();
-    if (const Ref<WindowScript> shadow = Find("ShadowOverlay"); shadow && !menuOpen) shadow->Destroy();
+    if (instance) instance->OnMenuClosed.Raise();
+    if (const Ref<WindowScript> shadow = Find("ShadowOverlay"); shadow && !MenuOpen()) shadow->Destroy();
     if (const auto* services = Marrowbright::UI::Controller::UIController::Services()) services->AskForRatingIfDue();
 }
 
@@ -103,7 +130,9 @@ void UIManager::CloseTracked(bool menusOnly) {
     for (const auto snapshot = instance->windows; const Entry& entry : snapshot)
         if (entry.tracked && entry.window && (entry.window->isMenu || !menusOnly)) entry.window->Close();
 
+    // Closing may have taken the base with it.
+    if (!instance) return;
     const auto isOpenMenu = [](const Entry& entry) { return entry.window && entry.window->isMenu; };
-    menusOpen = instance ? int(std::ranges::count_if(instance->windows, isOpenMenu)) : 0;
-    menuOpen = menusOpen > 0;
+    instance->menusOpen = int(std::ranges::count_if(instance->windows, isOpenMenu));
+    instance->menuOpen = instance->menusOpen > 0;
 }

@@ -40,15 +40,21 @@ public:
     /// With what the rankings' openers ask of the tutorial; without, nobody is in it.
     explicit UIManager(const BootServices& services) : services(&services) {}
 
-    static inline bool menuOpen = false;
-    static inline int menusOpen = 0;
-    /// Which skin chooser is open. Every menu that opens sets it back to None.
-    static inline Common::GameWindow OpenWindow = Common::GameWindow::None;
-    /// Set by a won battle: the chests open once the own base has loaded.
-    static inline bool rewardMenuQueued = false;
-
     /// Raised as each menu closes, after the count has dropped. The base runs what waited for that.
-    static inline Event<> OnMenuClosed;
+    Event<> OnMenuClosed;
+
+    /// Whether a menu is open, and how many; none while no base is loaded.
+    static bool MenuOpen();
+    static int MenusOpen();
+    /// Forgets the menus that went down with the scene's items, leaving MenuOpen() as it was.
+    static void ForgetMenuCount();
+    /// Which skin chooser is open. Every menu that opens sets it back to None.
+    static Common::GameWindow OpenWindow();
+    /// A won battle queues its chests, which open once the own base has loaded.
+    static void QueueRewardMenu();
+    static bool RewardMenuQueued();
+    /// Whether the chests were queued, and no longer.
+    static bool TakeRewardMenu();
 
     static bool HasWindow(std::string_view name);
     /// The newest open window of a template.
@@ -152,4 +158,8 @@ private:
     const BootServices* services = nullptr;
     Ref<Object> windowsContainer;
     std::vector<Entry> windows;
+    bool menuOpen = false;
+    int menusOpen = 0;
+    Common::GameWindow openWindow = Common::GameWindow::None;
+    bool rewardMenuQueued = false;
 };

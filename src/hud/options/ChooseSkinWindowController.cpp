@@ -14,9 +14,9 @@ void ChooseSkinWindowController::Awake() {
         rewardList->ShowSkins(std::to_string(int(category)), id);
     };
     if (const auto building = SceneItems::Live().selectedItem;
-        building && UIManager::OpenWindow == Common::GameWindow::BuildingSkin)
+        building && UIManager::OpenWindow() == Common::GameWindow::BuildingSkin)
         show("Change Building Skins", Category::Building, std::to_string(building->fullItemData->id));
-    else if (UIManager::OpenWindow == Common::GameWindow::TroopSkin)
+    else if (UIManager::OpenWindow() == Common::GameWindow::TroopSkin)
         show("Change Figment Skins", Category::Troop, std::to_string(Session::Read<BarracksState>().SelectedTroopID));
     else
         show("Teleport", Category::World, "");

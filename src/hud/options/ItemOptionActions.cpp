@@ -19,6 +19,7 @@
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace {
 

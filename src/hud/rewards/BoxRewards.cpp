@@ -6,6 +6,7 @@
 #include "engine/json/Records.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace BoxRewards {
 

@@ -10,6 +10,7 @@
 #include "hud/rewards/BoxRewards.h"
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace {
 

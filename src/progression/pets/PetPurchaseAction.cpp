@@ -10,6 +10,7 @@
 #include "scene/SceneItems.h"
 #include "state/DataBaseManager.h"
 #include "state/heroes/HeroManager.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
+#include "telemetry/AnalyticsController.h"
 
 namespace {
 

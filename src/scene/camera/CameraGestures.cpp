@@ -29,7 +29,7 @@ constexpr float ZoomPerNotch = 1.5f;
 constexpr float Damping = 2 * Time::Delta;
 
 bool IsOnTheBase(Vector2 pixel) {
-    return !UIManager::menuOpen && Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(pixel);
+    return !UIManager::MenuOpen() && Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(pixel);
 }
 
 /// The preview wins, so that it can be pulled out from behind a building.
@@ -70,7 +70,7 @@ void CameraManager::Update() {
     if (!isMovable || (press && press->dragging)) return;
     if (press) UpdateScenePan();
     if (!press || !press->panning) UpdatePanInertia();
-    if (!UIManager::menuOpen) UpdateSceneZoom();
+    if (!UIManager::MenuOpen()) UpdateSceneZoom();
 }
 
 std::optional<Vector3> CameraManager::GroundAt(Vector2 pixel) const {

@@ -5,15 +5,12 @@
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
-#include "progression/season/Season.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGates.h"
 
 #include <algorithm>
 
@@ -24,23 +21,6 @@ namespace {
 
 bool IsAtHome() {
     return Session::Read<SceneState>().gameMode == GameMode::NORMAL;
-}
-
-void CheckSeasonClick(Vector3 point) {
-    if (Player::IsInTutorial() && !TutorialView::FinishedPartOne())
-        return UIManager::ShowAlert("Come back later once you've finished the tutorial!", 3);
-    if (point.x < 45 || point.x > 55 || point.z < 32 || point.z > 42) return;
-
-    constexpr auto feature = FeatureGates::FEATURE::SEASONMENU;
-    if (!Season::currentSeason() || Season::currentSeason()->seasonOver) {
-        UIManager::ShowAlert("The current season is over, check back later!", 5);
-    } else if (FeatureGates::HasFeatureUnlocked(feature)) {
-        AnalyticsController::ReportScreenVisit(Constants::screen_season, Constants::screen_season);
-        UIManager::ShowNewSeasonWindow(false);
-    } else {
-        const int level = FeatureGates::GetViziduVuziLevelRequired(feature);
-        UIManager::ShowAlert(fmt::format("Unlock the Season at Vizidu Vuzi Lvl {}", level), 4);
-    }
 }
 
 /// The tutorial's battle is not meant to be lost.
@@ -82,7 +62,7 @@ void SceneInteractionManager::Start() {
 }
 
 void SceneInteractionManager::OnItemTap(const CameraEvent& event) {
-    if (IsAtHome() && !UIManager::menuOpen && !SceneItems::Live().previewedItem)
+    if (IsAtHome() && !UIManager::MenuOpen() && !SceneItems::Live().previewedItem)
         SceneItems::Live().SelectBaseItem(event.baseItem, true);
 }
 
@@ -116,9 +96,9 @@ Vector3 SceneInteractionManager::findWallBuildDirection(const BaseItemScript& wa
 }
 
 void SceneInteractionManager::OnTapGround(const CameraEvent& event) {
-    if (UIManager::menuOpen) return;
+    if (UIManager::MenuOpen()) return;
     if (IsAtHome()) {
-        CheckSeasonClick(event.point);
+        SceneManager::Raise<&BaseEvents::OnHomeGroundTapped>(event.point);
         if (!SceneItems::Live().previewedItem) SceneItems::Live().DeselectSelected();
     } else if (Session::Read<SceneState>().gameMode == GameMode::ATTACK && SceneItems::Live().selectedUnit) {
         Deploy(*SceneItems::Live().selectedUnit, event.point, tutorialLevels);

@@ -19,7 +19,7 @@ void BasePorts::Awake() {
         QHEventManger::Listen<&GameEvents::OnSignInExpired>(this, &DataBaseManager::StopInvokeRepeatingMethods);
     });
     ExpiredSessionHandler::OnLogoutRequested.Add(this, [] { SceneManager::Logout(true); });
-    UIManager::OnMenuClosed.Add(this, &SceneManager::CloseQueue);
+    UIManager::instance->OnMenuClosed.Add(this, &SceneManager::CloseQueue);
     HeroManager::OnHeroNotifs.Add(this, [](int unseen) { SceneItems::Live().SetHeroHubGlow(unseen > 0); });
 }
 

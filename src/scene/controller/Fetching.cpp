@@ -20,7 +20,6 @@
 #include "engine/runtime/Time.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "net/QuillhavenResponseProxy.h"
-#include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
@@ -80,7 +79,7 @@ void HandleSceneLoad(bool alreadyLoggedIn) {
         AnalyticsController::AttemptLogin(true);
     }
     SceneManager::ShowUsernameChangePopup();
-    QuestionSession::FetchTTSButtonVisibility();
+    SceneManager::Raise<&BaseEvents::OnHomeLoaded>(alreadyLoggedIn);
     SceneManager::instance->After(2, [] {
         if (!Player::IsInTutorial()) FeatureGate::SetFeatureNotifs();
     });

@@ -58,7 +58,7 @@ void SceneManager::ClearScene() {
     // Shots in flight and falling spells of a battle go with it, and land on nothing else.
     if (SpellManager::instance) SpellManager::instance->Clear();
     instance->onCloseQueue.clear();
-    UIManager::menusOpen = 0;
+    UIManager::ForgetMenuCount();
 }
 
 void SceneManager::DestroyAllTroops() {

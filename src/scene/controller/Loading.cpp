@@ -17,7 +17,6 @@
 #include "hud/overlay/ResourceOverlay.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "net/SocketIOWrapper.h"
-#include "progression/achievements/AchievementManager.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
@@ -125,7 +124,7 @@ void WelcomeBack() {
         CameraManager::ZoomOnPosition(hall->GetPosition() + Vector3{1, 0, 1}, FirstViewSize, 13, true);
     if (!Items::notifications.empty() && std::exchange(Items::showNotifications, false))
         UIManager::ShowNotificationPrompt(Items::notifications.front());
-    if (AchievementManager::instance) AchievementManager::instance->GetPlayerAchievementProgress();
+    SceneManager::Raise<&BaseEvents::OnWelcomedBack>();
     SceneManager::LoadSeason();
     RewardBox::GetWeeklyReward();
 }
@@ -167,5 +166,5 @@ void SceneManager::LoadFromSceneData(std::shared_ptr<SceneData> sceneData) {
     UIManager::HideSceneEnteringWindow();
     SetTimeBoostUI();
     Player::CheckGradeLevel();
-    if (std::exchange(UIManager::rewardMenuQueued, false)) ShowBattleReward();
+    if (UIManager::TakeRewardMenu()) ShowBattleReward();
 }

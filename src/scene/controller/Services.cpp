@@ -9,11 +9,9 @@
 #include "battle/log/DefensePopupWindowScript.h"
 #include "core/windows/UIManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "progression/season/Season.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
-#include "state/QueuesController.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
 
@@ -29,21 +27,6 @@ bool IsAtHome() {
 Ref<BaseItemScript> PlaceBeyondTheGrid(int itemId, int posX) {
     ItemData record{.instanceId = SceneItems::Live().GetUnusedInstanceId(), .itemId = itemId, .posX = posX, .posZ = 45};
     return SceneItems::Live().AddItem(record, true, true, true);
-}
-
-void OnSeasonLoadedSuccessfully() {
-    Season::SetSeasonIcon();
-    Season::ShowDuePopups();
-    QueuesController::SetHelpOverallGoalQueue();
-}
-
-void OnSeasonLoadFailed() {
-    GameOverlayWindowScript::ShowSeasonButton(false);
-    QueuesController::SetHelpOverallGoalQueue();
-}
-
-void OnSeasonLoadEnds() {
-    if (std::exchange(SceneManager::instance->setQueues, false)) QueuesController::SetQueues();
 }
 
 } // namespace
@@ -65,20 +48,9 @@ void SceneManager::RemoveOffMapBuildings() {
 }
 
 void SceneManager::LoadSeason() {
-    LoadSeason(OnSeasonLoadedSuccessfully, OnSeasonLoadFailed, OnSeasonLoadEnds);
-}
-
-void SceneManager::LoadSeason(std::function<void()> onSuccess, std::function<void()> onFail,
-                              std::function<void()> onEnd) {
     if (!IsAtHome()) return;
     Log::Info("Getting season");
-    const auto thenEnd = [&](std::function<void()> outcome) {
-        return instance->WhileAlive([outcome, onEnd] {
-            Notify(outcome);
-            Notify(onEnd);
-        });
-    };
-    Season::GetCurrentSeason(thenEnd(std::move(onSuccess)), thenEnd(std::move(onFail)));
+    Raise<&BaseEvents::OnSeasonDue>();
 }
 
 void SceneManager::UpdateAttacksAndDefenses() {

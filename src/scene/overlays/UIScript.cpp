@@ -73,7 +73,7 @@ void UIScript::LateUpdate() {
     // The selected item's name, or the arrow that points at the item, would otherwise slide under the counters along
     // the top edge. It comes down over its own art instead, no lower than the item's foot. A menu covers everything,
     // and then nothing moves.
-    if ((!selectionUIInstance && !arrowInstance) || UIManager::menuOpen) return;
+    if ((!selectionUIInstance && !arrowInstance) || UIManager::MenuOpen()) return;
     while (base > 0 && IsUnderWindows(top)) {
         base = std::max(0.f, base - LoweringStep * ItemOverlay::PanelScale());
         top = Stack(base);

@@ -3,13 +3,13 @@
 #include "api/endpoints/AssetAPI.h"
 #include "api/endpoints/RewardBoxAPI.h"
 #include "core/Config.h"
+#include "core/PlayReports.h"
 #include "core/util/Logging.h"
 #include "engine/bundles/BundleLoader.h"
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
 #include "engine/world/Art.h"
 #include "state/assets/FetchOnce.h"
-#include "telemetry/AnalyticsDispatcher.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ std::optional<std::string> AssetController::GetHash(const std::string& assetBund
     auto hash = manifest ? manifest->HashOf(assetBundleName) : std::nullopt;
     if (!hash) {
         Log::Warning("The manifest has no bundle {}", assetBundleName);
-        AnalyticsDispatcher::SendEvent("AssetBundleLoadFailure:" + assetBundleName);
+        PlayReports::Current().AssetMissing(assetBundleName);
     }
     return hash;
 }

@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "api/endpoints/HeroAPI.h"
 #include "core/Constants.h"
+#include "core/PlayReports.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
@@ -10,7 +11,6 @@
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
-#include "telemetry/AnalyticsController.h"
 
 BOOST_DESCRIBE_STRUCT(HeroManager::HeroResponse, (), (stats, progress))
 
@@ -76,8 +76,12 @@ void HeroManager::GetPlayerHeroData(std::function<void(const PlayerHeroData&)> c
         const auto account = status == 200 ? ReadFlat<PlayerHeroData>(text) : std::nullopt;
         if (!account) return Log::Info("No Player Hero Data");
         owned.account = account;
-        AnalyticsController::SyncHeroSuperProperties({account->xpSpent, account->xpLvls, account->xpEarned,
-                                                      account->rarozLvls, account->rArozSpent, account->currentXp});
+        PlayReports::Current().HeroAccountLoaded({.xpSpent = account->xpSpent,
+                                                  .xpLvls = account->xpLvls,
+                                                  .xpEarned = account->xpEarned,
+                                                  .rarozLvls = account->rarozLvls,
+                                                  .rarozSpent = account->rArozSpent,
+                                                  .currentXp = account->currentXp});
         Notify(callback, *account);
     });
 }
@@ -344,18 +348,18 @@ TroopCollection::Configuration HeroManager::GetTroopConfig(const HeroStats& hero
 }
 
 void HeroManager::SendUpgradeHeroEvent(int heroId, int lvl, int raroz, int xp) {
-    AnalyticsController::UpgradeHero(lvl, FindHeroStat(heroId).name, raroz, xp);
+    PlayReports::Current().HeroUpgraded(lvl, FindHeroStat(heroId).name, raroz, xp);
 }
 
 void HeroManager::SendUnlockHeroEvent(int heroId) {
     const auto hero = FindHeroStat(heroId);
-    AnalyticsController::UnlockHero(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier,
-                                    static_cast<int>(owned.levels.size()) + 1);
+    PlayReports::Current().HeroUnlocked(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier,
+                                        static_cast<int>(owned.levels.size()) + 1);
 }
 
 void HeroManager::SendSeeHeroEvent(int heroId) {
     const auto hero = FindHeroStat(heroId);
-    AnalyticsController::SeeHero(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier);
+    PlayReports::Current().HeroSeen(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier);
 }
 
 void HeroManager::SendHeroLvl(int id, int lvl, bool seen, std::function<void(int, const std::string&)> callback) {
@@ -366,7 +370,7 @@ void HeroManager::SendHeroLvl(int id, int lvl, bool seen, std::function<void(int
 
 void HeroManager::SendHeroEquipEvent(int heroId, int replacedHeroId) {
     GetAllHeroes([=](const auto&) {
-        AnalyticsController::EquipHero(heroId < 0 ? std::nullopt : std::optional(FindHeroStat(heroId).name),
-                                       replacedHeroId);
+        PlayReports::Current().HeroEquipped(heroId < 0 ? std::nullopt : std::optional(FindHeroStat(heroId).name),
+                                            replacedHeroId);
     });
 }

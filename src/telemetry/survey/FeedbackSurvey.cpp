@@ -55,7 +55,7 @@ void FeedbackSurvey::Awake() {
 }
 
 bool FeedbackSurvey::ConditionsToShowAreMet() const {
-    return !UIManager::menuOpen && Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL &&
+    return !UIManager::MenuOpen() && Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL &&
            !_reading.IsShowingQuestionWindow() && !Player::IsInTutorial();
 }
 

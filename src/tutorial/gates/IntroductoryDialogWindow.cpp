@@ -1,17 +1,18 @@
 #include "tutorial/gates/IntroductoryDialogWindow.h"
 
 #include "api/AuditTrails.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "scene/SceneItems.h"
-#include "telemetry/ABTesterController.h"
+#include "state/ExperimentFlags.h"
 
 namespace {
 
 using Feature = ExplainableFeature;
 
 bool TaggedOtherThanExperimental() {
-    const auto& flags = ABTesterController::CurrentFlags;
+    const auto& flags = Session::Read<ExperimentFlags>().values;
     const auto tag = flags.find(AuditTrails::Events::TutorialExperimentStarted);
     return tag != flags.end() && tag->second != "experimental";
 }

@@ -33,7 +33,7 @@ void ShowRewardArrow(bool active) {
 Routine TutorialStepSevenAction::Execute() {
     co_await WaitUntil([] { return bool(Hud::instance); });
     // The prize of the battle is chosen first, once the base is back: the guide speaks of it in the inventory.
-    co_await WaitUntil([] { return !UIManager::rewardMenuQueued && !RewardWindowScript::instance; });
+    co_await WaitUntil([] { return !UIManager::RewardMenuQueued() && !RewardWindowScript::instance; });
     TutorialUtilities::EnableTutorialHudByStep(7);
     // A feature's button that is shown for the first time unlocks itself as it starts, in the next frame.
     co_await NextFrame();
