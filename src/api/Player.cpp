@@ -96,12 +96,17 @@ struct SignIns {
     Event<> onLogout;
 };
 
-SignIns signIns;
+/// Made when it is first asked for, so that a game still signed in when the program ends is dropped before the
+/// program's other statics: what its parts leave behind as they go still has somewhere to go.
+SignIns& Held() {
+    static SignIns signIns;
+    return signIns;
+}
 
 } // namespace
 
 Event<>& Player::OnLogout() {
-    return signIns.onLogout;
+    return Held().onLogout;
 }
 
 const Player::State& Player::Read() {
@@ -152,7 +157,7 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         }
         return FailLogin("PlayerID is null");
     }
-    if (!Session::Current()) signIns.session.emplace(Session::NextRules());
+    if (!Session::Current()) Held().session.emplace(Session::NextRules());
     State& player = *Edit();
     const std::string previousId = player.playerID;
     const int previousShards = player.playerResponse ? player.playerResponse->numOfShards : 0;
@@ -176,10 +181,10 @@ bool Player::AcceptProfile(int status, const std::string& text) {
 
 void Player::Logout() {
     PlayReports::Current().SignedOut(false);
-    signIns.session.reset();
+    Held().session.reset();
     HeroManager::ResetData();
     APIUtils::EndSignIn();
-    signIns.onLogout.Raise();
+    Held().onLogout.Raise();
 }
 
 void Player::UpdateClassNickname() {
