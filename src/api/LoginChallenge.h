@@ -20,10 +20,14 @@ public:
     /// Null when the table has no such day.
     static RewardPtr GetDayReward(int day);
     /// On the day's first sign-in, once: grants the reward, and renews the time boost and the attack that can be
-    /// bought.
+    /// bought. It changes the saved base, beside which it is defined (state/RewardGrants.cpp).
     static void EarnTodaysReward(bool showWindow);
 
-    static inline bool loginRewardEarned = false;
+    /// What the signed-in game keeps of it.
+    struct State {
+        /// Today's reward has been granted in this sign-in.
+        bool loginRewardEarned = false;
+    };
 
 private:
     static inline std::vector<DayReward> loginRewards;

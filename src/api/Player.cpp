@@ -89,10 +89,25 @@ bool FailLogin(const std::string& reason) {
 
 namespace {
 
-/// The signed-in game, from the first profile of a sign-in to the sign-out.
-std::optional<Session> session;
+/// The game's sign-ins, for the whole run: the signed-in game, from the first profile of a sign-in to the sign-out, and
+/// those who hear of its end. This is the one place where a session is made.
+struct SignIns {
+    std::optional<Session> session;
+    Event<> onLogout;
+};
+
+/// Made when it is first asked for, so that a game still signed in when the program ends is dropped before the
+/// program's other statics: what its parts leave behind as they go still has somewhere to go.
+SignIns& Held() {
+    static SignIns signIns;
+    return signIns;
+}
 
 } // namespace
+
+Event<>& Player::OnLogout() {
+    return Held().onLogout;
+}
 
 const Player::State& Player::Read() {
     return Session::Read<State>();
@@ -142,7 +157,7 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         }
         return FailLogin("PlayerID is null");
     }
-    if (!Session::Current()) session.emplace(Session::NextRules());
+    if (!Session::Current()) Held().session.emplace(Session::NextRules());
     State& player = *Edit();
     const std::string previousId = player.playerID;
     const int previousShards = player.playerResponse ? player.playerResponse->numOfShards : 0;
@@ -166,13 +181,10 @@ bool Player::AcceptProfile(int status, const std::string& text) {
 
 void Player::Logout() {
     PlayReports::Current().SignedOut(false);
-    session.reset();
-    Scene::Reset();
-    PlayerVUviro::Reset();
+    Held().session.reset();
     HeroManager::ResetData();
-    LoginChallenge::loginRewardEarned = false;
     APIUtils::EndSignIn();
-    OnLogout.Raise();
+    Held().onLogout.Raise();
 }
 
 void Player::UpdateClassNickname() {

@@ -101,8 +101,8 @@ public:
     static std::optional<PlayerResponse::ExperimentData> GetExperimentById(int experimentId);
     static bool IsExperimentLive(int experimentId);
 
-    /// For features that hold something of the player's, to forget it.
-    static inline Event<> OnLogout;
+    /// For features that hold something of the player's, to forget it. It is raised once the signed-in game has gone.
+    static Event<>& OnLogout();
 
 private:
     static bool AcceptProfile(int status, const std::string& text);

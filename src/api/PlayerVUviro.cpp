@@ -1,14 +1,35 @@
 #include "api/PlayerVUviro.h"
 
 #include "api/endpoints/UserAPI.h"
+#include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "engine/json/Records.h"
 
 namespace Marrowbright::API {
 
+namespace {
+
+std::optional<PlayerVUviro::RArozData>* Balance() {
+    auto* kept = Session::CurrentPart<PlayerVUviro::State>();
+    return kept ? &kept->rArozData : nullptr;
+}
+
+} // namespace
+
+int PlayerVUviro::GetNumOfVUviro() {
+    const auto& balance = Session::Read<State>().rArozData;
+    return balance ? balance->numOfCoins : 0;
+}
+
+void PlayerVUviro::SetUINumOfVUviro() {
+    QHEventManger::Raise<&GameEvents::OnVUviroBalance>(GetNumOfVUviro());
+}
+
 void PlayerVUviro::GetRArozData(std::function<void()> callback) {
     UserAPI::GetRArozData([callback](int status, const std::string& text) {
-        rArozData = status == 200 ? ReadFlat<RArozData>(text) : std::nullopt;
-        Log::Info("***API: Player RAroz Data{}***", rArozData ? "" : " ERROR");
+        auto answer = status == 200 ? ReadFlat<RArozData>(text) : std::nullopt;
+        Log::Info("***API: Player RAroz Data{}***", answer ? "" : " ERROR");
+        if (auto* balance = Balance()) *balance = std::move(answer);
         SetUINumOfVUviro();
         Notify(callback);
     });
@@ -18,7 +39,7 @@ void PlayerVUviro::AdjustCoinData(int change, bool purchased, Done successCallba
     const auto accept = [](int status, const std::string& text) {
         const auto balance = status == 200 ? ReadFlat<RArozData>(text) : std::nullopt;
         if (!balance) return false;
-        rArozData = balance;
+        if (auto* kept = Balance()) *kept = balance;
         SetUINumOfVUviro();
         return true;
     };
@@ -27,7 +48,7 @@ void PlayerVUviro::AdjustCoinData(int change, bool purchased, Done successCallba
         Notify(successCallback, success);
     };
     UserAPI::AdjustRArozData(change, purchased, [=](int status, const std::string& text) {
-        if (status != 0 || !rArozData) return finish(accept(status, text));
+        if (status != 0 || !Session::Read<State>().rArozData) return finish(accept(status, text));
         // Perhaps only the answer was lost. The balance tells, and a player who has paid must get what they paid for.
         const int expected = GetNumOfVUviro() + change;
         UserAPI::GetRArozData([=](int balanceStatus, const std::string& balance) {
@@ -46,10 +67,6 @@ void PlayerVUviro::UseVUviro(int change, Done successCallback, Source sourceType
     if (!actionName.empty()) Log::Info("Spending {} VUviro on {}: {}", change, actionName, choice);
     PlayReports::Current().VUviroSpent(change, sourceType, itemID);
     AdjustCoinData(-change, false, std::move(successCallback));
-}
-
-void PlayerVUviro::Reset() {
-    rArozData.reset();
 }
 
 } // namespace Marrowbright::API

@@ -30,16 +30,15 @@ public:
     /// The caller checks HasEnoughVUviro first. `actionName` and `choice` say what the VUviro buy, for the log.
     static void UseVUviro(int change, Done successCallback, Source sourceType, Item itemID,
                           const std::string& actionName = {}, const std::string& choice = {});
-    static int GetNumOfVUviro() { return rArozData ? rArozData->numOfCoins : 0; }
+    static int GetNumOfVUviro();
     static bool HasEnoughVUviro(int amount) { return GetNumOfVUviro() >= amount; }
-    static void SetUINumOfVUviro() { OnBalance.Raise(GetNumOfVUviro()); }
-    static void Reset();
-
-    /// The balance for the resource bar to show.
-    static inline Event<int> OnBalance;
-
-private:
-    static inline std::optional<RArozData> rArozData;
+    /// Tells the signed-in game the balance (GameEvents::OnVUviroBalance).
+    static void SetUINumOfVUviro();
+    /// What the signed-in game keeps of the balance.
+    struct State {
+        /// Absent before the first answer and after a failed fetch.
+        std::optional<RArozData> rArozData;
+    };
 };
 
 } // namespace Marrowbright::API

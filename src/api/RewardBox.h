@@ -6,13 +6,16 @@
 namespace Marrowbright::API {
 
 /// The two chests that a battle or a streak offers, whose rewards the server draws in advance, and the weekly reward
-/// that five correct answers earn.
+/// that five correct answers earn. What grants them into the saved base, or reads its notes, is defined beside the
+/// saved state (state/RewardGrants.cpp).
 class RewardBox {
 public:
     using RewardBoxData = ::RewardBoxData;
 
     static constexpr int weeklyRewardProgressNeeded = 5;
 
+    /// Null unless the answer holds a reward.
+    static RewardPtr ReadReward(int status, const std::string& text);
     static void GetNextRewardIfNeeded(bool force);
     static void GetNextReward();
     static RewardPtr GetTutorialRewards();

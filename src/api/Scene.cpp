@@ -4,78 +4,8 @@
 #include "api/endpoints/SceneAPI.h"
 #include "core/Session.h"
 #include "engine/json/Records.h"
-#include "net/SignInPeriod.h"
-#include "state/DataBaseManager.h"
-#include "state/SceneState.h"
-#include "state/saving/SavedBases.h"
 
 namespace Marrowbright::API {
-
-namespace {
-
-using Callback = std::function<void(bool success, int status)>;
-
-std::shared_ptr<SceneData> ReadBase(int status, const std::string& text) {
-    auto base = status == 200 ? ReadTyped<SceneData>(text, true) : std::nullopt;
-    return base ? std::make_shared<SceneData>(std::move(*base)) : nullptr;
-}
-
-/// Plays on with the record that the saver holds.
-void Use(const std::shared_ptr<BaseSaver>& saver, const Callback& callback) {
-    SavedBases::Open(saver);
-    Scene::sceneData = saver->Record();
-    Scene::sceneID = Scene::sceneData->_id;
-    Scene::backgroundId = Scene::sceneData->backgroundId;
-    DataBaseManager::SetSceneData(Scene::sceneData);
-    callback(true, 200);
-}
-
-void Repair(SceneData& loaded) {
-    const auto overflow = loaded.EnsureValidData();
-    if (auto* counters = Session::CurrentPart<SceneState>()) {
-        counters->shouldMaxGold = overflow.gold;
-        counters->shouldMaxElixir = overflow.elixir;
-    }
-    loaded.rewards.SetCategories();
-}
-
-void Fetch(const Callback& callback) {
-    const bool signingIn = !SavedBases::Current();
-    auto saver = signingIn ? SavedBases::LeftBehind() : SavedBases::Current();
-    if (!saver) saver = std::make_shared<BaseSaver>();
-    const bool wasUnsaved = saver->HasUnsavedChanges();
-    const auto changesBefore = saver->ChangeCount();
-
-    SceneAPI::GetDefault([=](int status, const std::string& text) {
-        // Another fetch has come first.
-        if (signingIn && SavedBases::Current()) return Scene::GetScene(callback);
-
-        auto loaded = ReadBase(status, text);
-        if (loaded && loaded->_id.empty()) loaded = nullptr;
-        bool ownIsNewer = saver->Record() && (wasUnsaved || saver->ChangeCount() != changesBefore);
-        // Changes left behind at a logout give way when the player has since got further on another device.
-        if (ownIsNewer && signingIn) ownIsNewer = loaded && loaded->gameClock <= saver->Record()->gameClock;
-        if (ownIsNewer) return Use(saver, callback);
-
-        if (!loaded) {
-            Log::Error("Couldn't load scene: {}", Http::StatusName(status));
-            Scene::sceneData = nullptr;
-            return callback(false, status);
-        }
-        Repair(*loaded);
-        saver->Reset(std::move(loaded));
-        Use(saver, callback);
-    });
-}
-
-} // namespace
-
-void Scene::GetScene(Callback callback) {
-    const auto saver = SavedBases::Current();
-    if (!saver || !saver->HasUnsavedChanges()) return Fetch(callback);
-    DataBaseManager::SendUpdate(
-        [saver, callback](bool saved) { saved || !saver->Record() ? Fetch(callback) : Use(saver, callback); });
-}
 
 void Scene::GetTutStepScene(const std::string& stepId, std::function<void(std::shared_ptr<SceneData>)> callback,
                             int retries) {
@@ -89,22 +19,28 @@ void Scene::GetTutStepScene(const std::string& stepId, std::function<void(std::s
     });
 }
 
-void Scene::Reset() {
-    SavedBases::Close();
-    DataBaseManager::StopInvokeRepeatingMethods();
-    DataBaseManager::SetSceneData(nullptr);
-    sceneData = nullptr;
-    sceneID.clear();
-    backgroundId = 0;
+std::shared_ptr<SceneData> Scene::ReadBase(int status, const std::string& text) {
+    auto base = status == 200 ? ReadTyped<SceneData>(text, true) : std::nullopt;
+    return base ? std::make_shared<SceneData>(std::move(*base)) : nullptr;
+}
+
+const Scene::State& Scene::Read() {
+    return Session::Read<State>();
+}
+
+Scene::State* Scene::Edit() {
+    return Session::CurrentPart<State>();
 }
 
 int Scene::GetTroopLevel(int troopId) {
+    const auto& sceneData = Read().sceneData;
     if (!sceneData) return 1;
     const auto found = sceneData->troopLevels.find(std::to_string(troopId));
     return found == sceneData->troopLevels.end() ? 1 : found->second;
 }
 
 int Scene::GetTutorialStep() {
+    const auto& sceneData = Read().sceneData;
     return sceneData ? sceneData->tutorialStep : -1;
 }
 

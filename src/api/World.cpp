@@ -2,14 +2,11 @@
 
 #include "api/Attack.h"
 #include "api/BaseView.h"
-#include "api/Player.h"
 #include "api/endpoints/WorldAPI.h"
-#include "core/Constants.h"
 #include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
-#include "state/DataBaseManager.h"
 
 namespace {
 
@@ -23,26 +20,6 @@ bool TakeLevel(int status, const std::string& text) {
     if (IsSuccess(status) && Attack::ProcessEnemyResult(text)) return true;
     Log::Error("Error Getting Level: {}", status);
     return false;
-}
-
-void GrantPrize(const RewardData& prize, std::string title) {
-    if (auto* world = World::Edit()) {
-        world->currentRewardTitle = std::move(title);
-        world->showRewards = true;
-    }
-    DataBaseManager::AddRewards(prize, true);
-    World::AddCurrentRewards(prize);
-}
-
-void RaiseBadges(World::WorldConfig& config, World::LevelProgress& progress, int badges) {
-    const int before = config.worldProgress.GetBadgesEarned();
-    progress.badgesEarned = std::max(progress.badgesEarned, badges);
-    const int after = config.worldProgress.GetBadgesEarned();
-    for (const auto& [threshold, prize] : {std::pair{Constants::halfWorldBadges, &config.world.halfBadges},
-                                           std::pair{Constants::allWorldBadges, &config.world.allBadges}}) {
-        if (before < threshold && threshold <= after)
-            GrantPrize(*prize, fmt::format("You Earned {} Badges!", threshold));
-    }
 }
 
 } // namespace
@@ -138,35 +115,6 @@ void World::UpdateLevelProgress(int levelId, int passageId, int correctInARow) {
                                    {"correctInARow", correctInARow},
                                    {"unlocked", correctInARow > 0}},
                                   LogOutcome("Updated Level Progress"));
-}
-
-void World::SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int elixirEarned) {
-    auto* kept = Edit();
-    if (!kept) return;
-    kept->currentRewards = {};
-    kept->currentRewardTitle.clear();
-    auto* world = CurrentWorld();
-    const auto& level = kept->currentLevel;
-    auto* progress = world && level ? world->GetLevelProgress(level->level) : nullptr;
-    if (!progress) return;
-
-    if (win) {
-        const bool firstWin = !std::exchange(progress->won, true);
-        ++progress->timesWon;
-        if ((firstWin || Player::IsInternalAdmin()) && level->rewards)
-            GrantPrize(*level->rewards, fmt::format("You Beat {}!", level->name));
-    }
-    RaiseBadges(*world, *progress, badgesEarned);
-    progress->goldEarned += goldEarned;
-    progress->elixirEarned += elixirEarned;
-
-    WorldAPI::SubmitLevelAttempt(world->world.worldId,
-                                 {{"levelId", level->level},
-                                  {"win", win},
-                                  {"badgesEarned", badgesEarned},
-                                  {"goldEarned", goldEarned},
-                                  {"elixirEarned", elixirEarned}},
-                                 LogOutcome("Updated"));
 }
 
 void World::AddCurrentRewards(const RewardData& rewards) {

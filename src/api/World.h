@@ -85,7 +85,8 @@ public:
     static void SaveLevelBuildings(int levelId, const std::vector<ItemData>& buildings, Done callback);
 
     static void UpdateLevelProgress(int levelId, int passageId, int correctInARow);
-    /// Ends a battle on the current level, and grants the prizes that it has won.
+    /// Ends a battle on the current level, and grants the prizes that it has won into the saved base, beside which it
+    /// is defined (state/RewardGrants.cpp).
     static void SubmitLevelAttempt(bool win, int badgesEarned, int goldEarned, int elixirEarned);
     static void AddCurrentRewards(const RewardData& rewards);
 

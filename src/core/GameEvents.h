@@ -60,6 +60,8 @@ struct GameEvents {
     Event<> OnHeroSelected;
     /// The server has changed the hero experience; the cached account does not show it yet.
     Event<> OnXpAdjusted;
+    /// The VUviro balance, for the resource bar and the shops to show.
+    Event<int> OnVUviroBalance;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

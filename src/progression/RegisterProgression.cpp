@@ -81,8 +81,8 @@ std::unique_ptr<Owner> RegisterProgression() {
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");
 
     Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
-    Player::OnLogout.AddForever(Season::Reset);
-    Player::OnLogout.AddForever([] {
+    Player::OnLogout().AddForever(Season::Reset);
+    Player::OnLogout().AddForever([] {
         if (AchievementManager::instance) AchievementManager::instance->Reset();
     });
     auto calendar = std::make_unique<CurrentSeasonCalendar>();

@@ -149,7 +149,8 @@ int DataBaseManager::GetBackgroundId() {
 }
 
 void DataBaseManager::UpdateBackground(int bgId, bool sendNow) {
-    Base().backgroundId = Scene::backgroundId = bgId;
+    Base().backgroundId = bgId;
+    if (auto* kept = Scene::Edit()) kept->backgroundId = bgId;
     Mark(SaveKey::backgroundId);
     if (sendNow) SendUpdate();
 }

@@ -103,7 +103,7 @@ void TutorialView::EndTutorial() {
     tutorialController.EndTutorial();
     Player::SetTutorialStep(-1);
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->requiredInstanceId = -1;
-    if (Scene::sceneData) Scene::sceneData->tutorialStep = -1;
+    if (Scene::Read().sceneData) Scene::Read().sceneData->tutorialStep = -1;
     if (SceneManager::instance) SceneManager::instance->setQueues = true;
     // What the tutorial built is saved before the base is loaded again from the server.
     DataBaseManager::SendUpdate([](bool) {

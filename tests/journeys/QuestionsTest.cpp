@@ -123,7 +123,7 @@ TEST_F(Reading, TheDebugClockShowsTheBuildersAndLeadsToAQuestion) {
     SignIn();
     pupil.Read(2);
     SceneItems::Live().GetViziduVuzi()->UpgradeBuildingLevel();
-    Scene::sceneData->shieldMins = 30;
+    Scene::Read().sceneData->shieldMins = 30;
     driver.Tap("#DebugClock");
     driver.Wait(1.5f);
     Snapshot("time-movement");

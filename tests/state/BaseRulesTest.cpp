@@ -15,8 +15,8 @@ using BaseRules = ModelTest;
 TEST_F(BaseRules, LoadingRepairsResourcesAndRewards) {
     SignIn(R"({"resources": {"gold": 9999999999, "intGold": 7, "elixir": -5, "intElixir": -5},
                "rewards": {"world": [null, {"id": 2, "tier": "odd"}]}, "troops": [{"itemId": 1}]})"_json);
-    EXPECT_EQ(Scene::sceneData->GetGold(), 7);
-    EXPECT_EQ(Scene::sceneData->GetElixir(), 0);
+    EXPECT_EQ(Scene::Read().sceneData->GetGold(), 7);
+    EXPECT_EQ(Scene::Read().sceneData->GetElixir(), 0);
     EXPECT_TRUE(Session::Read<SceneState>().shouldMaxGold);
     EXPECT_FALSE(Session::Read<SceneState>().shouldMaxElixir);
     ASSERT_EQ(Db::GetRewards().world.size(), 1u);
@@ -85,8 +85,8 @@ TEST_F(BaseRules, BuildingsKeepTheirSkinAndUnknownOnesAreNotStored) {
     Db::UpdateItemSkin(1, Constants::ViziduVuziId, "3");
     Db::UpdateItemData({.instanceId = 1, .itemId = Constants::ViziduVuziId, .posX = 4, .posZ = 5, .level = 2}, -1, 7);
     Db::UpdateItemData({.instanceId = 2, .itemId = 424242});
-    ASSERT_EQ(Scene::sceneData->buildings.size(), 1u);
-    const auto& hall = Scene::sceneData->buildings[0];
+    ASSERT_EQ(Scene::Read().sceneData->buildings.size(), 1u);
+    const auto& hall = Scene::Read().sceneData->buildings[0];
     EXPECT_EQ(std::tie(hall.posX, hall.posZ, hall.level, hall.spineSkin, hall.altSkinId), std::tuple(4, 5, 2, "3", 0));
 }
 
@@ -139,8 +139,8 @@ TEST_F(BaseRules, ShieldTimeAndTimeBoost) {
     SignIn();
     BaseCounters().StartTimeBoost();
     BaseCounters().ReduceTimeBoost();
-    EXPECT_EQ(Scene::sceneData->timeBoostData.questionsLeft, 14);
-    EXPECT_EQ(Scene::sceneData->timeBoostData.memberTimesUsed, 1);
+    EXPECT_EQ(Scene::Read().sceneData->timeBoostData.questionsLeft, 14);
+    EXPECT_EQ(Scene::Read().sceneData->timeBoostData.memberTimesUsed, 1);
 }
 
 TEST_F(BaseRules, CatalogueLookupsStayInsideTheirTables) {

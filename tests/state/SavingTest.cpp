@@ -165,7 +165,7 @@ TEST_F(Saving, AnAnswerThatHoldsNoBaseFailsTheLoad) {
          {ScriptedPeer::Reply{}, {.body = "{}"}, {.body = "<p>{oops"}, {.status = 201, .body = R"({"_id":"s1"})"}}) {
         peer.Once("GET /scene/default", reply);
         EXPECT_FALSE(LoadBase()) << reply.body;
-        EXPECT_EQ(Scene::sceneData, nullptr);
+        EXPECT_EQ(Scene::Read().sceneData, nullptr);
     }
 }
 

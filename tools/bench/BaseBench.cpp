@@ -73,7 +73,7 @@ void FullBase(benchmark::State& state) {
         Measure(state, driver, "full");
 
         // These are not the player's own record, so their steps do not save.
-        const SceneData base = *Scene::sceneData;
+        const SceneData base = *Scene::Read().sceneData;
         SceneManager::instance->isLevelBuilder = true;
         for (const int times : {1, 2, 4}) {
             SceneManager::LoadFromSceneData(Multiplied(base, times));

@@ -69,7 +69,7 @@ void Battle(benchmark::State& state) {
         state.counters["defences_firing"] = double(firing.defences.size());
         state.counters["traps_fired"] = double(firing.traps.size());
         state.counters["percent"] = alone.GetScore().percentDamage;
-        battle::Battle onFull(battle::ForBase(*Scene::sceneData, army, 11));
+        battle::Battle onFull(battle::ForBase(*Scene::Read().sceneData, army, 11));
         Schedule(onFull, Placements(army, onFull));
         state.counters["full_three_minutes_ms"] = ThreeMinutes(onFull);
 

@@ -7,7 +7,7 @@
 void HeroWindowScript::Awake() {
     instance = this;
     QHEventManger::Listen<&GameEvents::OnXpAdjusted>(this, [] { SetCurrentData(true); });
-    PlayerVUviro::OnBalance.Add(this, [] { UpdateRArozCount(); });
+    QHEventManger::Listen<&GameEvents::OnVUviroBalance>(this, [] { UpdateRArozCount(); });
     SetCurrentData(false);
     UpdateRArozCount();
 }

@@ -1,6 +1,7 @@
 #include "hud/boost/TimeBoostWindow.h"
 
 #include "api/PlayerVUviro.h"
+#include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
@@ -39,7 +40,7 @@ void Purchase(std::function<void(bool bought)> done) {
 void TimeBoostWindow::Awake() {
     activateButton->OnClick.Add(this, &TimeBoostWindow::ClickActivate);
     buyButton->OnClick.Add(this, &TimeBoostWindow::PurchaseStandardTimeBoost);
-    PlayerVUviro::OnBalance.Add(this, &TimeBoostWindow::ShowBalance);
+    QHEventManger::Listen<&GameEvents::OnVUviroBalance>(this, &TimeBoostWindow::ShowBalance);
     ShowBalance();
     GetObject().GetOrAdd<Element>()->Set("questionsLeft", Session::Read<SceneState>().timeBoostLeft);
     if (Session::Read<SceneState>().UsedTimeBoostToday()) {

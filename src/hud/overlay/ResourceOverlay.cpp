@@ -1,6 +1,7 @@
 #include "hud/overlay/ResourceOverlay.h"
 
 #include "api/PlayerVUviro.h"
+#include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
@@ -16,7 +17,7 @@ void ResourceOverlay::Awake() {
     AttackInfo->SetActive(UIManager::HasWindow("MatchmakingWindow"));
     numVUviro->OnClick.Add(this, &ResourceOverlay::ClickRaroz);
     vevada->OnClick.Add(this, HelpfulErrorWindowScript::ShowVevadaHelp);
-    PlayerVUviro::OnBalance.Add(this, &ResourceOverlay::ShowVUviro);
+    QHEventManger::Listen<&GameEvents::OnVUviroBalance>(this, &ResourceOverlay::ShowVUviro);
     ShowVUviro(PlayerVUviro::GetNumOfVUviro());
 }
 

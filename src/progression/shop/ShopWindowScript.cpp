@@ -64,7 +64,7 @@ void ShowStock(ProgressPanelScript& bar, int stock, int capacity) {
 void ShopWindowScript::Awake() {
     WireButtons();
     DressFrontPage();
-    PlayerVUviro::OnBalance.Add(this, &ShopWindowScript::UpdatePrices);
+    QHEventManger::Listen<&GameEvents::OnVUviroBalance>(this, &ShopWindowScript::UpdatePrices);
     QHEventManger::Listen<&GameEvents::OnCheckoutChanged>(this, &ShopWindowScript::UpdatePrices);
 
     if (GameOverlayWindowScript::instance) {

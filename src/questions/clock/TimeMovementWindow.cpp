@@ -112,8 +112,8 @@ void TimeMovementWindow::ShowClock() {
     timeText->SetRichText(fmt::format("{} <color=#f9d22d>+ {}</color>", hours - passed, passed));
     clock->Set("boosted", Session::Read<SceneState>().IsTimeBoostActive());
     clock->Set("hour", hours % 12);
-    if (auto* counters = Session::CurrentPart<SceneState>(); counters && Scene::sceneData)
-        counters->shieldEndTime = float(Time::Now()) + Scene::sceneData->shieldMins * 60;
+    if (auto* counters = Session::CurrentPart<SceneState>(); counters && Scene::Read().sceneData)
+        counters->shieldEndTime = float(Time::Now()) + Scene::Read().sceneData->shieldMins * 60;
 }
 
 void TimeMovementWindow::ShowStreak() {

@@ -57,7 +57,7 @@ void HandleSceneLoad(bool alreadyLoggedIn) {
     Log::Info("Handling Scene Load");
     UIController::SetLoadingText("Entering your haven...");
     PlayLoadingMusic();
-    SceneManager::LoadFromSceneData(Scene::sceneData);
+    SceneManager::LoadFromSceneData(Scene::Read().sceneData);
 
     Player::GetShopRewards();
     GrantDailyGifts();
@@ -110,7 +110,7 @@ void OnSceneGetCallback(bool success, int status, bool alreadyLoggedIn) {
     if (Player::IsInTutorial() && tutorial && Player::GetTutorialVersion() != tutorial->Version())
         return RestartOutdatedTutorial(tutorial->Version());
 
-    if (!success || !Scene::sceneData || !Scene::sceneData->VerifyBuildings()) {
+    if (!success || !Scene::Read().sceneData || !Scene::Read().sceneData->VerifyBuildings()) {
         if (!alreadyLoggedIn) AnalyticsController::AttemptLogin(false, "Error Loading Scene");
         AnalyticsController::SceneRequestError(status);
         SceneManager::Logout(false, "Error Loading Scene. Please try again.");
@@ -169,7 +169,7 @@ void SceneManager::HandleTutorialSceneLoad(std::shared_ptr<SceneData> tutScene) 
         AnalyticsController::AttemptLogin(false, "Error loading tutorial");
         return Logout(false, "Error Loading Tutorial Scene. Please try again.");
     }
-    Scene::sceneData = tutScene;
+    if (auto* kept = Scene::Edit()) kept->sceneData = tutScene;
     UIController::SetLoadingText("Entering Vuzad's haven 1...");
     // Without its music the haven is still worth entering.
     try {

@@ -1,7 +1,6 @@
 #include "core/Session.h"
 #include "scene/SceneManager.h"
 
-#include "api/LoginChallenge.h"
 #include "api/Player.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
@@ -82,7 +81,6 @@ void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
         instance->logout = true;
     }
 
-    LoginChallenge::loginRewardEarned = false;
     SceneItems::boxesNotPlaced = true;
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->shieldEndTime = 0;
 
