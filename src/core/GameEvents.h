@@ -57,6 +57,9 @@ struct GameEvents {
     Event<> OnHeroSelected;
     /// The server has changed the hero experience; the cached account does not show it yet.
     Event<> OnXpAdjusted;
+    /// A challenge was asked for before the buildings that it needs stand, so that a running tutorial leads the player
+    /// to them; true when that lead should start again.
+    Event<bool> OnChallengeBuildingsMissing;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

@@ -3,8 +3,6 @@
 
 #include "api/LoginChallenge.h"
 #include "api/Player.h"
-#include "battle/AttackManager.h"
-#include "battle/fight/Shots.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -46,7 +44,7 @@ void SceneManager::OnDestroy() {
 }
 
 void SceneManager::ClearScene() {
-    if (AttackManager::instance) AttackManager::instance->ClearBattle();
+    if (instance->battle) instance->battle->ClearBattle();
     SceneItems::Live().DestroyPreviewedItemIfNeeded();
     const auto items = SceneItems::Live().itemInstances.Values();
     const auto troops = SceneItems::Live().troopInstances.Values();
@@ -56,8 +54,7 @@ void SceneManager::ClearScene() {
     DestroyAll(troops);
     GroundManager::instance->UpdateAllNodes();
     GroundManager::instance->WipePaths();
-    // Shots in flight and falling spells of a battle go with it, and land on nothing else.
-    if (SpellManager::instance) SpellManager::instance->Clear();
+    Raise<&BaseEvents::OnCleared>();
     instance->onCloseQueue.clear();
     UIManager::ForgetMenuCount();
 }
@@ -105,4 +102,12 @@ void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
     }
     Preferences::DeleteKey("UserRegistered");
     Preferences::DeleteKey("UserRegistered_Grade");
+}
+
+bool SceneManager::TutorialRunning() {
+    return instance && instance->tutorial && instance->tutorial->IsRunning();
+}
+
+bool SceneManager::TutorialFinishedPartOne() {
+    return !instance || !instance->tutorial || instance->tutorial->FinishedPartOne();
 }

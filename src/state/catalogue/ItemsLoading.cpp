@@ -124,7 +124,7 @@ void Items::UnloadAssetBundle() {
 void Items::LoadNotifications(bool newAssetBundle) {
     auto* loading = GameRun::CurrentPart<Loading>();
     if (!loading) return;
-    loading->showNews = newAssetBundle || Config::showNotifs;
+    loading->showNews = newAssetBundle || Config::ShowNotifs();
     loading->news = loading->showNews ? AllAvatarItems().notifications : decltype(loading->news){};
 }
 
