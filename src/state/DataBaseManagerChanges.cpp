@@ -6,6 +6,7 @@
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/util/Logging.h"
+#include "engine/runtime/Application.h"
 #include "state/DataBaseManager.h"
 #include "state/GameRun.h"
 #include "state/SceneState.h"
@@ -65,7 +66,13 @@ std::shared_ptr<SceneData> DataBaseManager::GetSceneData() {
 }
 
 void DataBaseManager::SetSceneData(std::shared_ptr<SceneData> sceneData) {
-    if (auto* inPlay = Session::CurrentPart<BaseInPlay>()) *inPlay = {.record = std::move(sceneData)};
+    auto* inPlay = Session::CurrentPart<BaseInPlay>();
+    if (!inPlay) return;
+    // Once a base has come from the server, quitting saves for the last time.
+    if (const auto saver = SavedBases::Current(); sceneData && saver && saver->Record() == sceneData) {
+        [[maybe_unused]] static const auto savesAtQuit = Application::OnQuitting().AddForever(OnApplicationQuit);
+    }
+    *inPlay = {.record = std::move(sceneData)};
 }
 
 void DataBaseManager::UpdateResoures(int amountGold, int amountElixir, int amountVevada) {
