@@ -53,18 +53,19 @@ void ConnectReadingToTheSeason() {
     DataBaseManager::Events().OnGameClockUpdated.AddForever(CountStreak);
 }
 
-void RegisterTemplates(std::unique_ptr<ReadingDesk>& reading, std::vector<std::unique_ptr<Owner>>& kept) {
-    RegisterCore(ServerBoot());
+void RegisterTemplates(FeatureAnswers& answers, std::unique_ptr<ReadingDesk>& reading,
+                       std::vector<std::unique_ptr<Owner>>& kept) {
+    RegisterCore(ServerBoot(), &answers);
     RegisterAccount();
     RegisterScene();
-    RegisterMainScene();
+    RegisterMainScene(answers);
     reading = RegisterQuestions();
     RegisterBattle();
     RegisterHud(*reading, AddProgressionToHud);
     RegisterRewards(QuestionSession::ShouldShowRewardBox);
-    kept.push_back(RegisterProgression());
+    kept.push_back(RegisterProgression(answers));
     ConnectReadingToTheSeason();
-    kept.push_back(RegisterTutorial());
+    kept.push_back(RegisterTutorial(answers));
     RegisterSocial();
 }
 
@@ -86,7 +87,7 @@ Game::Game(const Options& options) : run(std::make_unique<GameRun>()) {
     Log::OpenFile(DataFolder::Path() / "quillhaven.log");
     sound = std::make_unique<SoundDesk>(ServerBoot());
     RegisterTelemetry();
-    RegisterTemplates(reading, features);
+    RegisterTemplates(answers, reading, features);
 }
 
 Game::~Game() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/windows/WindowRoles.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -42,5 +44,6 @@ private:
     /// What the HUD asks of reading, and what the features answer for the foundation's windows, kept as long as the
     /// templates.
     std::unique_ptr<ReadingDesk> reading;
+    FeatureAnswers answers;
     std::vector<std::unique_ptr<Owner>> features;
 };

@@ -41,7 +41,7 @@ Routine AnnounceTiers() {
     NotifAlertController::PlayQueue();
 }
 
-void BuildMainScene(Object& scene) {
+void BuildMainScene(Object& scene, const FeatureAnswers& answers) {
     const auto part = [&](const char* name) { return Object::Create(name, &scene); };
 
     part("Scenery")->Add<Scenery>();
@@ -55,7 +55,7 @@ void BuildMainScene(Object& scene) {
     bounds->Add<CameraBoundScript>(Scenery::VisibleSize);
     part("CameraRig")->Add<CameraManager>();
 
-    part("UIManager")->Add<UIManager>(ServerBoot());
+    part("UIManager")->Add<UIManager>(ServerBoot(), answers);
     const auto questions = part("QuestionSession")->Add<QuestionSession>();
     questions->OnQuestionWindowClosed.Add(questions.Get(), [] {
         if (UIManager::instance) UIManager::instance->StartRoutine(AnnounceTiers());
@@ -82,6 +82,6 @@ void BuildMainScene(Object& scene) {
 
 } // namespace
 
-void RegisterMainScene() {
-    Templates::Register("MainScene", "", BuildMainScene);
+void RegisterMainScene(const FeatureAnswers& answers) {
+    Templates::Register("MainScene", "", [&answers](Object& scene) { BuildMainScene(scene, answers); });
 }

@@ -17,7 +17,7 @@
 #include "core/notices/NotificationPromptController.h"
 #include "core/windows/SceneEnteringWindowScript.h"
 
-void RegisterCore(const BootServices& services) {
+void RegisterCore(const BootServices& services, const FeatureAnswers* answers) {
     using Templates::Register;
 
     Register<FadeScreen>("Splash", "core/boot/Splash.qml");
@@ -41,9 +41,11 @@ void RegisterCore(const BootServices& services) {
     Register<WindowScript>("ShadowOverlay", "core/dialogs/ShadowOverlay.qml");
     Register<NotifAlertController>("NotifAlertWindow", "core/notices/NotifAlertWindow.qml",
                                    [&services](NotifAlertController& toast) { toast.services = &services; });
-    Register<NotificationPromptController>(
-        "NotificationWindow", "core/notices/NotificationWindow.qml",
-        [&services](NotificationPromptController& news) { news.services = &services; });
+    Register<NotificationPromptController>("NotificationWindow", "core/notices/NotificationWindow.qml",
+                                           [&services, answers](NotificationPromptController& news) {
+                                               news.services = &services;
+                                               news.answers = answers;
+                                           });
     Register<StreamVideo>("VideoWindow", "core/media/VideoWindow.qml");
     Register<Sparkle>("Sparkle", "core/effects/Sparkle.qml");
 

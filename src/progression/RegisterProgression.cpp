@@ -53,7 +53,7 @@ void LoadSeason(SceneManager& base) {
 
 } // namespace
 
-std::unique_ptr<Owner> RegisterProgression() {
+std::unique_ptr<Owner> RegisterProgression(FeatureAnswers& answers) {
     using Templates::Register;
     Register<ShopWindowScript>("ShopWindow", "progression/shop/ShopWindow.qml");
     Register("ShopCard", "progression/shop/ShopCard.qml");
@@ -86,7 +86,7 @@ std::unique_ptr<Owner> RegisterProgression() {
         if (AchievementManager::instance) AchievementManager::instance->Reset();
     });
     auto calendar = std::make_unique<CurrentSeasonCalendar>();
-    SeasonCalendar::instance = calendar.get();
+    answers.seasons = calendar.get();
     return calendar;
 }
 

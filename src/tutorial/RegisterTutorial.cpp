@@ -59,7 +59,7 @@ void CheckSeasonClick(Vector3 point) {
 
 } // namespace
 
-std::unique_ptr<Owner> RegisterTutorial() {
+std::unique_ptr<Owner> RegisterTutorial(FeatureAnswers& answers) {
     Templates::Register<HelpWindowScript>("HelpMenu", "tutorial/help/HelpMenu.qml");
     Templates::Register<TutorialView>("TutorialOverlay", "tutorial/TutorialOverlay.qml");
     Templates::Register<IntroductoryDialogWindow>("IntroductoryDialogWindow",
@@ -68,7 +68,7 @@ std::unique_ptr<Owner> RegisterTutorial() {
 
     HeroManager::Events().OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
     auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
-    HeroMenuGate::instance = heroMenuLevel.get();
+    answers.heroMenu = heroMenuLevel.get();
     return heroMenuLevel;
 }
 

@@ -15,14 +15,14 @@
 struct CoreFixture : testing::Test {
     CoreFixture() {
         DataFolder::Open(folder / "game");
-        RegisterCore(ServerBoot());
+        RegisterCore(ServerBoot(), &answers);
     }
 
     /// What the base is to the window manager: a scene that holds it, and somebody signed in.
     void EnterBase() {
         SignedIn().playerID = "p1";
         base = Object::Create("Base");
-        base->Add<UIManager>(ServerBoot());
+        base->Add<UIManager>(ServerBoot(), answers);
     }
 
     /// The player of a signed-in game, which this makes when there is none.
@@ -44,6 +44,8 @@ struct CoreFixture : testing::Test {
 
     /// What the game keeps for its run, such as the news pages of the catalogue; it outlasts the windows.
     GameRun run;
+    /// What the features would answer for the windows; none, unless a test gives one.
+    FeatureAnswers answers;
     TempFolder folder;
     Driver driver{{.width = 1280, .height = 720}};
     SoundDesk sound{ServerBoot()};

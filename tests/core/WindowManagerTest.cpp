@@ -104,7 +104,7 @@ TEST_F(WindowManager, GatesKeepTheirWindowsShut) {
     struct Locked : Owner, HeroMenuGate {
         std::optional<int> LevelStillRequired() const override { return 3; }
     } locked;
-    HeroMenuGate::instance = &locked;
+    answers.heroMenu = &locked;
     Offer("HeroWindow");
     UIManager::ShowHeroWindow();
     EXPECT_TRUE(driver.Shows("Hero Hub unlocked at Vizidu Vuzi Lvl 3!"));

@@ -3,6 +3,7 @@
 #include "api/PlayerVUviro.h"
 #include "api/platform/SeasonAPI.h"
 #include "core/QHEventManger.h"
+#include "core/windows/WindowRoles.h"
 #include "net/QuillhavenResponseProxy.h"
 #include "progression/RegisterProgression.h"
 #include "state/DataBaseManager.h"
@@ -36,7 +37,7 @@ Json Track(const std::vector<int>& requirements) {
 class Seasons : public ModelTest {
 protected:
     void SetUp() override {
-        progression = RegisterProgression();
+        progression = RegisterProgression(answers);
         Brimwold::Season::SeasonAPI::GetInstance()->Init(Config::GetSelectedEnvionment(),
                                                          QuillhavenResponseProxy::GetInstance());
         peer.On("PUT /api/sw/season/*", {.body = "{}"});
@@ -53,6 +54,7 @@ protected:
 
     void Begin(const Json& season) { ASSERT_TRUE(Load({.body = ToText(season)})); }
 
+    FeatureAnswers answers;
     std::unique_ptr<Owner> progression;
 
     void Earn(int amulets) {

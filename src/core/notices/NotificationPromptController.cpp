@@ -23,9 +23,10 @@ void Follow(NotificationActions action) {
     }
 }
 
-void LeadToSeason(const BootServices* services) {
+void LeadToSeason(const BootServices* services, const FeatureAnswers* answers) {
     if (services && services->TutorialStep() > 0) return;
-    if (!SeasonCalendar::instance || !SeasonCalendar::instance->IsSeasonRunning())
+    const SeasonCalendar* calendar = answers ? answers->seasons.Get() : nullptr;
+    if (!calendar || !calendar->IsSeasonRunning())
         return UIManager::ShowAlert("The current season is over, check back later!", 5);
     PlayReports::Current().ScreenVisited(Constants::screen_season, Constants::screen_season);
     UIManager::ShowNewSeasonWindow(false);
@@ -84,6 +85,6 @@ void NotificationPromptController::Turn(int pages) {
 }
 
 void NotificationPromptController::Close() {
-    if (std::exchange(isSeason, false)) LeadToSeason(services);
+    if (std::exchange(isSeason, false)) LeadToSeason(services, answers);
     WindowScript::Close();
 }

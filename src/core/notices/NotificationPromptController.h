@@ -2,6 +2,7 @@
 
 #include "core/boot/BootServices.h"
 #include "core/notices/NoticeFrame.h"
+#include "core/windows/WindowRoles.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,8 @@ public:
 
     /// Where the pages come from; its template sets it.
     const BootServices* services = nullptr;
+    /// Whether a season runs, for the season's page; its template sets it.
+    const FeatureAnswers* answers = nullptr;
 
     void ShowNotification(const CatalogueNotification& notif);
     void ShowNotification(const std::string& title, const std::string& btnText, Common::NotificationActions newAction,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/boot/BootServices.h"
+#include "core/windows/WindowRoles.h"
 #include "core/windows/WindowScript.h"
 #include "engine/runtime/Event.h"
 #include "records/CatalogueNotification.h"
@@ -39,6 +40,8 @@ public:
     UIManager() = default;
     /// With what the rankings' openers ask of the tutorial; without, nobody is in it.
     explicit UIManager(const BootServices& services) : services(&services) {}
+    /// And with what the features answer for the openers, which it reads as it opens.
+    UIManager(const BootServices& services, const FeatureAnswers& answers) : services(&services), answers(&answers) {}
 
     /// Raised as each menu closes, after the count has dropped. The base runs what waited for that.
     Event<> OnMenuClosed;
@@ -156,6 +159,7 @@ private:
     static void UncountMenu();
 
     const BootServices* services = nullptr;
+    const FeatureAnswers* answers = nullptr;
     Ref<Object> windowsContainer;
     std::vector<Entry> windows;
     bool menuOpen = false;

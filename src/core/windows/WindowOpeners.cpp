@@ -123,7 +123,8 @@ void UIManager::ShowTimeBoostWindow() {
 }
 
 void UIManager::ShowHeroWindow() {
-    if (const auto level = HeroMenuGate::instance ? HeroMenuGate::instance->LevelStillRequired() : std::nullopt)
+    const HeroMenuGate* gate = instance && instance->answers ? instance->answers->heroMenu.Get() : nullptr;
+    if (const auto level = gate ? gate->LevelStillRequired() : std::nullopt)
         ShowAlert(fmt::format("Hero Hub unlocked at Vizidu Vuzi Lvl {}!", *level), 4);
     else
         Open("HeroWindow");

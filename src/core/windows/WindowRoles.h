@@ -42,8 +42,6 @@ protected:
 
 class SeasonCalendar {
 public:
-    static inline Ref<SeasonCalendar> instance;
-
     virtual bool IsSeasonRunning() const = 0;
 
 protected:
@@ -52,13 +50,19 @@ protected:
 
 class HeroMenuGate {
 public:
-    static inline Ref<HeroMenuGate> instance;
-
     /// The Vizidu Vuzi level that unlocks the hero menu, while the player is below it.
     virtual std::optional<int> LevelStillRequired() const = 0;
 
 protected:
     ~HeroMenuGate() = default;
+};
+
+/// What the features answer for the foundation's openers. The game keeps one for its run, hands it to RegisterCore and
+/// to the window manager, and fills it as it registers the features. An answer that nobody gives is taken to be that
+/// of a game without the feature: no season runs, and the hero menu is open.
+struct FeatureAnswers {
+    Ref<SeasonCalendar> seasons;
+    Ref<HeroMenuGate> heroMenu;
 };
 
 /// The open question window, so that time spent away from the game is not counted as reading.
