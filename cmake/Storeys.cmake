@@ -12,15 +12,4 @@ set(STOREYS engine records sim server ${CLIENT} app)
 # occurs.
 set(TOLERATED
     api>state
-    scene>battle
-    scene>hud
-    scene>tutorial
-    hud>battle
-    hud>progression
-    hud>questions
-    hud>social
-    hud>tutorial
-    progression>battle
-    progression>tutorial
-    social>tutorial
 )

@@ -16,15 +16,16 @@
 #include "progression/RegisterProgression.h"
 #include "progression/season/Challenges.h"
 #include "questions/QuestionManager.h"
+#include "questions/QuestionSession.h"
 #include "questions/RegisterQuestions.h"
 #include "scene/RegisterScene.h"
 #include "server/Server.h"
 #include "social/RegisterSocial.h"
 #include "state/DataBaseManager.h"
+#include "state/FeatureGates.h"
 #include "state/ServerBoot.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
-#include "tutorial/gates/FeatureGates.h"
 
 namespace {
 
@@ -51,15 +52,15 @@ void ConnectReadingToTheSeason() {
     DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
 }
 
-void RegisterTemplates(std::vector<std::unique_ptr<Owner>>& kept) {
+void RegisterTemplates(std::unique_ptr<ReadingDesk>& reading, std::vector<std::unique_ptr<Owner>>& kept) {
     RegisterCore(ServerBoot());
     RegisterAccount();
     RegisterScene();
     RegisterMainScene();
-    RegisterQuestions();
+    reading = RegisterQuestions();
     RegisterBattle();
-    RegisterHud();
-    RegisterRewards();
+    RegisterHud(*reading, AddProgressionToHud);
+    RegisterRewards(QuestionSession::ShouldShowRewardBox);
     kept.push_back(RegisterProgression());
     ConnectReadingToTheSeason();
     kept.push_back(RegisterTutorial());
@@ -84,7 +85,7 @@ Game::Game(const Options& options) {
     Log::OpenFile(DataFolder::Path() / "quillhaven.log");
     sound = std::make_unique<SoundDesk>(ServerBoot());
     RegisterTelemetry();
-    RegisterTemplates(features);
+    RegisterTemplates(reading, features);
 }
 
 Game::~Game() = default;

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Owner;
+class ReadingDesk;
 
 class SoundDesk;
 
@@ -35,6 +36,8 @@ public:
 private:
     std::unique_ptr<server::Server> embeddedServer;
     std::unique_ptr<SoundDesk> sound;
-    /// What the features answer for the foundation's windows, kept as long as the templates.
+    /// What the HUD asks of reading, and what the features answer for the foundation's windows, kept as long as the
+    /// templates.
+    std::unique_ptr<ReadingDesk> reading;
     std::vector<std::unique_ptr<Owner>> features;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "battle/AttackManager.h"
+#include "battle/RegisterBattle.h"
 #include "battle/fight/Shots.h"
 #include "core/Session.h"
 #include "core/notices/NotifAlertController.h"
@@ -9,6 +10,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Templates.h"
 #include "engine/ui/RestingPace.h"
+#include "hud/RegisterHud.h"
 #include "progression/RegisterProgression.h"
 #include "progression/achievements/AchievementManager.h"
 #include "questions/QuestionManager.h"
@@ -65,12 +67,14 @@ void BuildMainScene(Object& scene) {
         ->Add<FeedbackSurvey>(reading, FeedbackSurvey::TemplateDisplayTime, FeedbackSurveyQuestions());
 
     SceneManager& base = *scene.Add<SceneManager>();
+    ConnectHudToBase(base);
     ConnectProgressionToBase(base);
     ConnectQuestionsToBase(base);
     ConnectTutorialToBase(base);
+    ConnectBattleToBase(base);
     scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
-    scene.Add<AttackManager>();
+    base.battle = scene.Add<AttackManager>();
     scene.Add<Main>();
     // A battle is watched without a touch, and moves too much to be shown at less than the full rate.
     scene.Add<RestingPace>([] { return Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL; });

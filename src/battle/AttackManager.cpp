@@ -116,6 +116,22 @@ void AttackManager::InitReplay(const AttackRecord& recorded, const std::vector<T
         fight->Deploy(placement, std::max(0, battle::SecondsToTick(placement.secondsWhenPlaced)));
 }
 
+void AttackManager::BeginAttack(const SceneData& enemy) {
+    InitAttack(enemy);
+    CountTotals();
+}
+
+void AttackManager::BeginReplay(const AttackRecord& recorded) {
+    InitReplay(recorded, ReplayOverlayScript::CheckedPlacements(recorded));
+    CountTotals();
+}
+
+void AttackManager::CountTotals() {
+    SetHitPoints(SceneManager::GetTotalHitpoints());
+    SetResourceHitPoints(SceneManager::GetResourceHitpoints(Common::Resource::Gold),
+                         SceneManager::GetResourceHitpoints(Common::Resource::Elixir));
+}
+
 void AttackManager::StartBattle(battle::Setup setup, int endTick) {
     ClearBattle();
     fight = std::make_unique<battle::Battle>(std::move(setup));

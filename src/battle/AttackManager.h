@@ -4,6 +4,7 @@
 #include "engine/runtime/Component.h"
 #include "records/AttackRecord.h"
 #include "records/TroopCollection.h"
+#include "scene/BaseBattle.h"
 #include "sim/Battle.h"
 
 #include <map>
@@ -20,7 +21,7 @@ struct TroopData;
 ///
 /// It owns the battle itself, made with the record and stepped once a frame, and shows on the scene what the battle
 /// did: where each unit walks, what it strikes, what falls.
-class AttackManager : public Component {
+class AttackManager : public Component, public BaseBattle {
 public:
     using AttackData = AttackRecord;
 
@@ -41,6 +42,10 @@ public:
     void InitAttack(const SceneData& sceneData);
     /// A fresh record for a replay's tallies, and the recorded battle, whose placements come at their recorded steps.
     void InitReplay(const AttackRecord& recorded, const std::vector<TroopPlacement>& placements);
+    /// As InitAttack, and counts the hit points of the base that the scene has built.
+    void BeginAttack(const SceneData& enemy) override;
+    /// As InitReplay, with the placements of the record that hold, and counts the hit points of the base.
+    void BeginReplay(const AttackRecord& recorded) override;
     void SetAttackOverlay();
     void SetHitPoints(float hitpoints);
     void SetResourceHitPoints(float goldHP, float elixirHP);
@@ -49,11 +54,11 @@ public:
     void SetDefenderUsername(const std::string& username) { attackData.defenderUsername = username; }
 
     /// Takes one unit of the chosen card from the HUD. True when the caller is to spawn it.
-    bool PlaceTroop(const TroopData& troop, Vector3 position);
+    bool PlaceTroop(const TroopData& troop, Vector3 position) override;
     /// Counts one deployment; the first one outside the tutorial starts the attack.
     void TroopPlaced(const std::string& troopKey, Vector3 position, int lvl, bool isHero, bool isSpell);
     /// Sends a deployed unit against its nearest target, and counts it when it falls.
-    void SendIntoBattle(Ref<BaseItemScript> unit);
+    void SendIntoBattle(Ref<BaseItemScript> unit) override;
 
     /// Once per record: a second start, as from a deployment after the countdown ran out, is ignored.
     void StartAttack();
@@ -81,7 +86,7 @@ public:
     const battle::Battle* Fight() const { return fight.get(); }
     const FightView* View() const { return view.get(); }
     /// Drops the battle and what shows it, as the scene is cleared.
-    void ClearBattle();
+    void ClearBattle() override;
 
 private:
     void Awake() override;
@@ -94,6 +99,8 @@ private:
     void ShowScore();
     /// A battle made when its record is, whose steps its seconds count.
     void StartBattle(battle::Setup setup, int endTick);
+    /// The totals that the damage is counted against, from the base on screen.
+    void CountTotals();
 
     /// Damage and destruction that arrive after the end change nothing.
     bool Counting() const;

@@ -7,7 +7,15 @@
 
 namespace {
 
-Json config;
+/// The configuration text of the run, and what is read of it as it is loaded.
+struct Loaded {
+    Json config;
+    Common::APIConfig environment = Common::APIConfig::DEV;
+    bool debugMode = false;
+    bool showNotifs = false;
+};
+
+Loaded loaded;
 
 } // namespace
 
@@ -18,19 +26,19 @@ void Config::Load(std::string_view text) {
     const auto environment = ParseEnum<Common::APIConfig>(StringField(*parsed, "environment", "DEV"));
     if (!environment) throw std::runtime_error("The configuration's \"environment\" must be LOCAL, DEV, PROD or BETA.");
 
-    config = std::move(*parsed);
-    buildConfig = *environment;
-    debugMode = BoolField(config, "debug_mode");
-    showNotifs = BoolField(config, "show_notifications");
-    Log::Info("USING {} API", StringField(config, "name"));
-    if (debugMode)
+    const bool debugMode = BoolField(*parsed, "debug_mode");
+    const bool showNotifs = BoolField(*parsed, "show_notifications");
+    loaded = {
+        .config = std::move(*parsed), .environment = *environment, .debugMode = debugMode, .showNotifs = showNotifs};
+    Log::Info("USING {} API", StringField(loaded.config, "name"));
+    if (loaded.debugMode)
         Log::SetConsoleLevel(Log::Level::Debug);
     else
         Log::Info("Disabling Logging");
 }
 
 std::optional<std::string> Config::Get(std::string_view key) {
-    auto value = AsString(Field(config, key));
+    auto value = AsString(Field(loaded.config, key));
     return value && !value->empty() ? value : std::nullopt;
 }
 
@@ -42,7 +50,20 @@ std::string Config::Address(std::string_view service, std::string_view path) {
 }
 
 Brimwold::EnvironmentTypes Config::GetSelectedEnvionment() {
-    return buildConfig == Common::APIConfig::PROD ? Brimwold::EnvironmentTypes::Prod : Brimwold::EnvironmentTypes::Dev;
+    return BuildConfig() == Common::APIConfig::PROD ? Brimwold::EnvironmentTypes::Prod
+                                                    : Brimwold::EnvironmentTypes::Dev;
+}
+
+Common::APIConfig Config::BuildConfig() {
+    return loaded.environment;
+}
+
+bool Config::DebugMode() {
+    return loaded.debugMode;
+}
+
+bool Config::ShowNotifs() {
+    return loaded.showNotifs;
 }
 
 std::string Config::AssetBundlePath() {

@@ -12,7 +12,7 @@ enum class EnvironmentTypes;
 
 /// Which environment the game runs in and where that environment's services are. Every address, key and token is a
 /// member of one JSON text, the `client.json` that a server writes; docs/configuration.md lists them. Whatever is not
-/// set there is switched off.
+/// set there is switched off. The run has one configuration, which each Load() replaces whole.
 class Config {
 public:
     /// Takes over a configuration text. Throws std::runtime_error, and changes nothing, unless it is a JSON object.
@@ -33,9 +33,10 @@ public:
     /// The address of the manifest bundle.
     static std::string GetAssetBundleRootPlatform();
 
-    static inline Common::APIConfig buildConfig = Common::APIConfig::DEV;
+    /// The member `environment`; DEV until a configuration is loaded.
+    static Common::APIConfig BuildConfig();
     /// Shows the debug buttons and the whole log.
-    static inline bool debugMode = false;
+    static bool DebugMode();
     /// Offers the catalogue's news at every load, and not only when its bundle was already cached.
-    static inline bool showNotifs = false;
+    static bool ShowNotifs();
 };

@@ -53,6 +53,9 @@ struct GameEvents {
     Event<> OnPlayerCompleteTutorialBattle;
     /// The VUviro balance, for the resource bar and the shops to show.
     Event<int> OnVUviroBalance;
+    /// A challenge was asked for before the buildings that it needs stand, so that a running tutorial leads the player
+    /// to them; true when that lead should start again.
+    Event<bool> OnChallengeBuildingsMissing;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

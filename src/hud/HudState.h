@@ -10,3 +10,9 @@ struct HudState {
     bool showQuestionArrow = false;
     bool showAddArrow = false;
 };
+
+/// The unread letters of the signed-in game: the mailbox counts them, and the HUD's badge shows them, also on a HUD
+/// built anew. Unlike HudState, it lasts the whole sign-in.
+struct MailboxCount {
+    int unreadMessageCount = 0;
+};

@@ -15,7 +15,6 @@
 #include "hud/rewards/RewardWindowScript.h"
 #include "hud/showcase/ShowcaseWindowScript.h"
 #include "hud/thumbnails/NoticeThumbnail.h"
-#include "questions/QuestionSession.h"
 #include "state/QueuesController.h"
 
 namespace {
@@ -26,23 +25,23 @@ void OpenInventoryBox(const RewardBoxData& box) {
 
 /// What the weekly reward must not hide: the answer that earned it shows whether it was right, and the clock that it
 /// moved and the chests of the streak go first.
-bool SomethingToSeeFirst() {
-    return QuestionSession::ShouldShowRewardBox() ||
+bool SomethingToSeeFirst(const std::function<bool()>& chestsWaiting) {
+    return chestsWaiting() ||
            std::ranges::any_of(std::initializer_list<std::string_view>{"QuestionBackdrop", "QuestionWindowScript",
                                                                        "TimeMovement", "RewardWindow"},
                                [](std::string_view window) { return bool(UIManager::Find(window)); });
 }
 
 /// The reward is the child's already; only its window waits.
-Routine ShowWhenFree(RewardPtr reward) {
-    co_await WaitWhile(SomethingToSeeFirst);
+Routine ShowWhenFree(RewardPtr reward, std::function<bool()> chestsWaiting) {
+    co_await WaitWhile([&chestsWaiting] { return SomethingToSeeFirst(chestsWaiting); });
     UIManager::ShowSummerRewardWindow();
     if (const auto window = UIManager::Find("SummerRewardWindow").As<RewardWindowScript>())
         window->EarnWeeklyReward(reward);
 }
 
-void ShowWeeklyReward(const RewardPtr& reward) {
-    if (UIManager::instance) UIManager::instance->StartRoutine(ShowWhenFree(reward));
+void ShowWeeklyReward(const RewardPtr& reward, const std::function<bool()>& chestsWaiting) {
+    if (UIManager::instance) UIManager::instance->StartRoutine(ShowWhenFree(reward, chestsWaiting));
 }
 
 void ShowSeasonPopup(const std::string& picture) {
@@ -58,7 +57,7 @@ void ShowConversionPopup(const std::string& picture) {
 
 } // namespace
 
-void RegisterRewards() {
+void RegisterRewards(std::function<bool()> chestsWaiting) {
     using Templates::Register;
     Register<RewardWindowScript>("RewardWindow", "hud/rewards/RewardWindow.qml");
     Register<RewardWindowScript>("SummerRewardWindow", "hud/rewards/RewardWindow.qml");
@@ -75,7 +74,9 @@ void RegisterRewards() {
     Register<NoticeThumbnail>("NoticePicture", "hud/thumbnails/NoticePicture.qml");
 
     Reward::OnLootBoxUsed.AddForever(OpenInventoryBox);
-    RewardBox::OnWeeklyRewardEarned.AddForever(ShowWeeklyReward);
+    RewardBox::OnWeeklyRewardEarned.AddForever([chestsWaiting = std::move(chestsWaiting)](const RewardPtr& reward) {
+        ShowWeeklyReward(reward, chestsWaiting);
+    });
     QueuesController::OnSeasonStartPopupDue.AddForever(ShowSeasonPopup);
     QueuesController::OnSeasonTierPopupDue.AddForever(ShowSeasonPopup);
     QueuesController::OnConversionPopupDue.AddForever(ShowConversionPopup);

@@ -1,4 +1,8 @@
 #pragma once
 
+#include <functional>
+
 /// Registers the windows that present, list and equip rewards, and has the foundation's reward events open them.
-void RegisterRewards();
+/// `chestsWaiting` tells whether reading has earned chests that are still to open, which the weekly reward lets go
+/// first.
+void RegisterRewards(std::function<bool()> chestsWaiting);

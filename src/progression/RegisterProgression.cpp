@@ -13,6 +13,7 @@
 #include "progression/pets/PetSelectionWindowScript.h"
 #include "progression/pets/PetsWindow.h"
 #include "progression/season/Season.h"
+#include "progression/season/SeasonButton.h"
 #include "progression/season/SeasonMenuController.h"
 #include "progression/season/SeasonMenuWindow.h"
 #include "progression/season/SeasonRewardsMenu.h"
@@ -87,6 +88,11 @@ std::unique_ptr<Owner> RegisterProgression() {
     auto calendar = std::make_unique<CurrentSeasonCalendar>();
     SeasonCalendar::instance = calendar.get();
     return calendar;
+}
+
+void AddProgressionToHud(Object& hud) {
+    hud.Require("AchievementOverlay").GetOrAdd<AchievementOverlay>();
+    hud.Require("Season").GetOrAdd<SeasonButton>();
 }
 
 void ConnectProgressionToBase(SceneManager& base) {

@@ -1,5 +1,6 @@
 #include "questions/RegisterQuestions.h"
 
+#include "api/Player.h"
 #include "core/windows/WindowScript.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Templates.h"
@@ -14,6 +15,7 @@
 #include "questions/summary/SummaryOverlayScript.h"
 #include "questions/window/QuestionWindow.h"
 #include "scene/SceneManager.h"
+#include "state/TutorialProgress.h"
 
 using namespace Brimwold::Education;
 
@@ -49,9 +51,20 @@ void RegisterOlderWindow() {
         Templates::Register(part, "questions/older/" + part + ".qml");
 }
 
+/// The HUD's READ button and debug clock.
+class ReadingForHud final : public ReadingDesk {
+    void AskForQuestion() const override {
+        if (!Player::IsInTutorial() || TutorialProgress::PartOneFinished())
+            QuestionSession::ShowNewQuestionWindow();
+        else
+            QuestionSession::ShowNewQuestionWindowTutorial();
+    }
+    void AdvanceByDebugClock() const override { TimeMovementWindow::AdvanceByDebugClock(); }
+};
+
 } // namespace
 
-void RegisterQuestions() {
+std::unique_ptr<ReadingDesk> RegisterQuestions() {
     Templates::Register<WindowScript>("QuestionBackdrop", "questions/QuestionBackdrop.qml");
     Templates::Register<QuestionWindow>("QuestionWindow", "questions/window/QuestionWindow.qml");
     Templates::Register("ReadingParagraph", "questions/window/ReadingParagraph.qml");
@@ -64,6 +77,7 @@ void RegisterQuestions() {
 
     // Added before any base is loaded, so that the minutes of an unfinished run are in the save that quitting makes.
     Application::OnQuitting().AddForever(QuestionSession::CloseQuestionWindow);
+    return std::make_unique<ReadingForHud>();
 }
 
 void ConnectQuestionsToBase(SceneManager& base) {

@@ -2,7 +2,9 @@
 
 #include "engine/runtime/Component.h"
 #include "records/Common.h"
+#include "scene/BaseBattle.h"
 #include "scene/BaseEvents.h"
+#include "scene/BaseTutorial.h"
 #include "scene/SceneItems.h"
 #include "telemetry/AnalyticsController.h"
 
@@ -56,6 +58,10 @@ public:
     Event<> OnResourcesShown;
     /// What the features above the scene hear of the base.
     BaseEvents events;
+    /// What the base asks of the tutorial.
+    std::unique_ptr<BaseTutorial> tutorial;
+    /// The battle fought on the base, when there is one to fight.
+    Ref<BaseBattle> battle;
 
     /// Raises one of the base's events; with no base on screen, nobody hears it.
     template <auto event, class... Given>
@@ -95,6 +101,10 @@ public:
     static void RemoveItem(Ref<BaseItemScript> item);
     /// A message that is not empty is shown on the sign-in view.
     static void Logout(bool sendUpdate, const std::string& errorMessage = {});
+    /// The tutorial's window is open.
+    static bool TutorialRunning();
+    /// The first part of the tutorial is behind the player, or none is running.
+    static bool TutorialFinishedPartOne();
 
     static bool EnoughResources(int cost, Common::Resource costResource);
     /// Gold and elixir answer by the result alone. VUviro answers by the callback alone, and Vevada by both. VUviro

@@ -1,12 +1,10 @@
 #include "scene/SceneTimeManager.h"
 
-#include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
-#include "hud/overlay/GameOverlayWindowScript.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
 #include "state/DataBaseManager.h"
@@ -54,18 +52,18 @@ void SceneTimeManager::AdvanceGameClock(int timePassed) {
     AdvanceLabQueue(timePassed);
     AdvanceTroops(timePassed);
 
-    GameOverlayWindowScript::UpdateGameClock();
+    SceneManager::Raise<&BaseEvents::OnGameClockChanged>();
     DataBaseManager::UpdateGameClock(Session::Read<SceneState>().gameClock);
     // Only now, so that the server never holds half a step: a cleared obstacle that still stands, say.
     if (anyBuildingWork) DataBaseManager::SendUpdate();
-    ResourceOverlay::UpdateResources();
+    SceneManager::Raise<&BaseEvents::OnStockChanged>();
     SceneState::ShowCorrectIndicators();
     QHEventManger::TimeAdvanceFinished();
 }
 
 void SceneTimeManager::AdvanceAttacks(int timePassed) {
     DataBaseManager::UpdateAttackData(timePassed);
-    ResourceOverlay::UpdateAttackInfo();
+    SceneManager::Raise<&BaseEvents::OnChallengesChanged>();
 }
 
 bool SceneTimeManager::AdvanceBuildings(int timePassed) {

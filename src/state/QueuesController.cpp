@@ -29,7 +29,7 @@ bool FirstTime(const std::string& key) {
 }
 
 bool IsPastTutorialPartOne() {
-    return !Player::IsInTutorial() || !TutorialProgress::instance || TutorialProgress::instance->FinishedPartOne();
+    return !Player::IsInTutorial() || TutorialProgress::PartOneFinished();
 }
 
 /// Hints are for beginners who have left the tutorial. True the one time that this one counts.
@@ -109,7 +109,7 @@ void QueuesController::SetHelpTrainTroopQueue() {
 }
 
 void QueuesController::SetRateRequestQueue() {
-    if (Player::IsInTutorial() || UIController::timeOfDay == Common::TimeOfDay::School) return;
+    if (Player::IsInTutorial() || UIController::GetTimeOfDay() == Common::TimeOfDay::School) return;
     if (FirstTime(Constants::queue_rate_request)) UIManager::ShowRateRequest();
 }
 

@@ -7,6 +7,9 @@ class TutorialProgress {
 public:
     static inline Ref<TutorialProgress> instance;
 
+    /// True while no tutorial runs.
+    static bool PartOneFinished() { return !instance || instance->FinishedPartOne(); }
+
     virtual int CurrentStep() const = 0;
     virtual bool FinishedPartOne() const = 0;
     virtual bool IsTutorialBuilding(int itemId) const = 0;

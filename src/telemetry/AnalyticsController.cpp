@@ -182,7 +182,7 @@ void AnalyticsController::RegisterExperimentSuperProperty(int experimentId, int 
 
 void AnalyticsController::SendSlackNotification(Text channel, Text botName, Text token, Text msg) {
     Slackbot::Send(channel, botName, token,
-                   fmt::format("{} - Env: {} | Platform: {} | Version {}", msg, EnumName(Config::buildConfig),
+                   fmt::format("{} - Env: {} | Platform: {} | Version {}", msg, EnumName(Config::BuildConfig()),
                                Platform::Name(), Application::Version()));
 }
 

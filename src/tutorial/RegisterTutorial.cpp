@@ -5,18 +5,31 @@
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRoles.h"
 #include "engine/runtime/Templates.h"
+#include "hud/gates/FeatureGate.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/season/Season.h"
 #include "scene/SceneManager.h"
+#include "state/FeatureGates.h"
 #include "state/QueuesController.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsController.h"
+#include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGates.h"
 #include "tutorial/gates/IntroductoryDialogWindow.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/help/HelpWindowScript.h"
 
 namespace {
+
+class TutorialOnBase final : public BaseTutorial {
+    bool IsRunning() const override { return bool(TutorialView::Instance); }
+    bool FinishedPartOne() const override { return TutorialView::FinishedPartOne(); }
+    int Version() const override { return TutorialUtilities::GetTutorialVersion(); }
+    void SetStep(int step) override { TutorialView::InitializeCurrentStep(step); }
+    void Open(const std::string& variant) override {
+        UIManager::ShowTutorial();
+        if (TutorialView::Instance) TutorialView::Instance->StartTutorial(variant);
+    }
+};
 
 class HeroMenuLevel final : public Owner, public HeroMenuGate {
     std::optional<int> LevelStillRequired() const override {
@@ -54,12 +67,19 @@ std::unique_ptr<Owner> RegisterTutorial() {
     QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
     HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
-    Player::OnLogout().AddForever(GuidanceManager::EndCurrentGuidance);
     auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
     HeroMenuGate::instance = heroMenuLevel.get();
     return heroMenuLevel;
 }
 
 void ConnectTutorialToBase(SceneManager& base) {
+    base.tutorial = std::make_unique<TutorialOnBase>();
     base.events.OnHomeGroundTapped.Add(&base, CheckSeasonClick);
+    base.events.OnAttackChosen.Add(&base, &GuidanceManager::EndCurrentGuidance);
+    // The features that the player has yet to see are marked a little after the base has loaded.
+    base.events.OnHomeLoaded.Add(&base, [&base] {
+        base.After(2, [] {
+            if (!Player::IsInTutorial()) FeatureGate::SetFeatureNotifs();
+        });
+    });
 }

@@ -6,6 +6,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Tween.h"
 #include "engine/ui/Button.h"
+#include "hud/gates/ChallengeBuildings.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
@@ -18,34 +20,12 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 #include <algorithm>
 
 namespace {
 
-/// The order in which the gate names what is missing.
-constexpr int ChallengeBuildings[] = {TutorialUtilities::HatchId, TutorialUtilities::FigmentPoolId,
-                                      TutorialUtilities::GrumbolId};
 constexpr auto GuideLook = "avatartext-25";
-
-/// Finished, or standing while it is upgraded.
-bool Stands(const BaseItemScript& item) {
-    const bool finished = item.buildPointsRemaining <= 0 && item.state == Common::State::IDLE;
-    const bool upgrading = item.state == Common::State::CONSTRUCTION && item.level >= 2;
-    return finished || upgrading;
-}
-
-bool IsPresent(int id) {
-    return std::ranges::any_of(SceneItems::Live().itemInstances.Values(), [id](const SceneItems::Item& item) {
-        return item && item->fullItemData->id == id && Stands(*item);
-    });
-}
-
-bool IsUnderConstruction(int id) {
-    const auto item = SceneItems::Live().FindOneItemById(id);
-    return item && item->state == Common::State::CONSTRUCTION;
-}
 
 /// The resource buildings that the steps hide and show, found once for the signed-in game.
 struct ResourceBuildings {
@@ -61,60 +41,16 @@ Ref<BaseItemScript> Cached(Ref<BaseItemScript> ResourceBuildings::* cache, int i
     return kept;
 }
 
-bool Holds(const std::vector<int>& ids, int id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
-
 } // namespace
 
 bool TutorialUtilities::IsTutorialBuilding(int id) {
-    return TutorialView::FinishedPartOne() || Holds(tutorialBuildings, id);
+    return TutorialView::FinishedPartOne() || std::ranges::find(tutorialBuildings, id) != tutorialBuildings.end();
 }
 
-bool TutorialUtilities::IsAbleToChallenge(std::vector<int>& missingBuildings, bool forceRestartGuidance) {
-    const auto view = TutorialView::Instance;
-    if (forceRestartGuidance && view) view->guidingToBuildChallengeBuildings = false;
-    missingBuildings.clear();
-    for (const int id : ChallengeBuildings)
-        if (!IsPresent(id)) missingBuildings.push_back(id);
-    if (missingBuildings.empty()) return true;
-    if (view && !view->guidingToBuildChallengeBuildings) view->StartRoutine(GuideToBuildChallengeBuildings());
-    return false;
-}
-
-std::string TutorialUtilities::GetBuildChallengesBuildingsHelpString(const std::vector<int>& missingBuildings) {
-    const bool grumbol = Holds(missingBuildings, GrumbolId);
-    const bool hatch = Holds(missingBuildings, HatchId);
-    const bool pool = Holds(missingBuildings, FigmentPoolId);
-    std::string text =
-        "You must buy and build a GRUMBOL, a FIGMENT POOL, and a HATCH before you can access challenges.";
-    if (missingBuildings.size() == 1) {
-        if (pool)
-            text = "Build a FIGMENT POOL to unlock challenges.";
-        else if (hatch)
-            text = "Build a HATCH to unlock challenges.";
-        else if (grumbol)
-            text = "Build a GRUMBOL to unlock challenges.";
-    } else if (missingBuildings.size() == 2) {
-        if (!pool)
-            text = "Build a GRUMBOL and HATCH to unlock challenges.";
-        else if (!grumbol)
-            text = "Build a HATCH and FIGMENT POOL to unlock challenges.";
-        else if (!hatch)
-            text = "Build a GRUMBOL and FIGMENT POOL to unlock challenges.";
-    }
-    // A building that is being put up is finished by reading. One that stands while it is upgraded is not missing.
-    if (hatch && IsUnderConstruction(HatchId)) text = "Finish building the HATCH by answering questions!";
-    if (grumbol && IsUnderConstruction(GrumbolId)) text = "Finish building the GRUMBOL by answering questions!";
-    if (pool && IsUnderConstruction(FigmentPoolId)) text = "Finish building the FIGMENT POOL by answering questions!";
-    return text;
-}
-
-// It runs on the view, which holds its flag: a view that goes takes both with it.
 Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
     if (TutorialView::Instance) TutorialView::Instance->guidingToBuildChallengeBuildings = true;
     std::vector<int> ids;
-    if (!IsAbleToChallenge(ids, false) && !ids.empty()) {
+    if (!ChallengeBuildings::IsAbleToChallenge(ids, false) && !ids.empty()) {
         const auto first = SceneItems::Live().FindOneItemById(ids[0]);
         if (!first || first->state != Common::State::CONSTRUCTION)
             GuidanceManager::GuideToBuildBuilding(ids[0]);
@@ -124,7 +60,7 @@ Routine TutorialUtilities::GuideToBuildChallengeBuildings() {
     const int wanted = ids.empty() ? 0 : ids[0];
     co_await WaitUntil([wanted] {
         std::vector<int> now;
-        return IsAbleToChallenge(now, false) || now.empty() || now[0] != wanted;
+        return ChallengeBuildings::IsAbleToChallenge(now, false) || now.empty() || now[0] != wanted;
     });
     if (TutorialView::Instance) TutorialView::Instance->guidingToBuildChallengeBuildings = false;
 }

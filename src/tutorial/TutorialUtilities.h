@@ -15,7 +15,7 @@ class Object;
 class Owner;
 
 /// What the tutorial's steps share, and what the rest of the game asks of the tutorial: which buildings it offers,
-/// and the gate that keeps challenges closed until the army and defence buildings stand.
+/// and the lead to the army and defence buildings that challenges need.
 class TutorialUtilities {
 public:
     using Cell = std::pair<int, int>;
@@ -38,10 +38,7 @@ public:
     /// During the first part of the tutorial the shop offers only the buildings that it asks for.
     static bool IsTutorialBuilding(int id);
 
-    /// Whether challenges are open; otherwise `missingBuildings` lists what is missing, and a running tutorial leads
-    /// the player to build it.
-    static bool IsAbleToChallenge(std::vector<int>& missingBuildings, bool forceRestartGuidance);
-    static std::string GetBuildChallengesBuildingsHelpString(const std::vector<int>& missingBuildings);
+    /// Leads the player to the first building that challenges still need (see ChallengeBuildings), until it stands.
     static Routine GuideToBuildChallengeBuildings();
 
     /// The guide and the player's avatar as the running tutorial placed them; empty without a tutorial.

@@ -2,6 +2,7 @@
 
 #include "api/Player.h"
 #include "api/Scene.h"
+#include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
@@ -11,7 +12,7 @@
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/steps/AuthoredTutorial.h"
 
@@ -41,6 +42,11 @@ void TutorialView::Awake() {
     TutorialProgress::instance = &progress;
     if (TutorialQuestions* asked = Session::CurrentPart<TutorialQuestions>())
         asked->questions = AuthoredTutorialQuestions();
+    // The lead runs on this view, which holds its flag: a view that goes takes both with it.
+    QHEventManger::Listen<&GameEvents::OnChallengeBuildingsMissing>(this, [this](bool restart) {
+        if (restart) guidingToBuildChallengeBuildings = false;
+        if (!guidingToBuildChallengeBuildings) StartRoutine(TutorialUtilities::GuideToBuildChallengeBuildings());
+    });
 }
 
 int TutorialView::CurrentStep() {

@@ -4,9 +4,9 @@
 #include "battle/matchmaking/MatchmakingWindowScript.h"
 #include "core/Session.h"
 #include "engine/storage/Preferences.h"
+#include "state/TutorialState.h"
 #include "support/BaseCounters.h"
 #include "support/LogWatch.h"
-#include "tutorial/TutorialState.h"
 
 using Challenge = HudJourney;
 

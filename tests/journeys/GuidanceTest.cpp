@@ -4,11 +4,11 @@
 #include "core/Session.h"
 #include "engine/text/EnumNames.h"
 #include "hud/HudState.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneTimeManager.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/guidance/GuidanceManager.h"
+#include "state/TutorialState.h"
 
 using namespace Constants;
 

@@ -2,13 +2,13 @@
 #include "api/Player.h"
 #include "core/Session.h"
 #include "engine/runtime/Time.h"
+#include "hud/gates/FeatureGateButton.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/overlay/ResourceOverlay.h"
 #include "net/SocketIOWrapper.h"
 #include "scene/SceneTimeManager.h"
 #include "state/QueuesController.h"
 #include "support/BaseCounters.h"
-#include "tutorial/gates/FeatureGateButton.h"
 
 using namespace Constants;
 using Hud = HudJourney;

@@ -3,13 +3,13 @@
 #include "core/Session.h"
 #include "driver/Pupil.h"
 #include "engine/ui/Screen.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/shop/Checkout.h"
-#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
+#include "state/ShopState.h"
+#include "state/TutorialState.h"
 #include "state/heroes/HeroManager.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 #include <numbers>
 
@@ -227,6 +227,20 @@ TEST_F(Shop, TheNextChildOnTheSameComputerFindsNoArrowThatTheTutorialLeftInTheSh
     for (const char* tab : BuildingTabs) EXPECT_FALSE(driver.Shows(fmt::format("#{}/Arrow", tab))) << tab;
     Press("#ArmyTab");
     for (const char* tab : BuildingTabs) EXPECT_FALSE(driver.Shows(fmt::format("#{}/Arrow", tab))) << tab;
+}
+
+TEST_F(Shop, AGuidanceCutOffBySigningOutPointsTheNextChildNowhere) {
+    Arrange(1, {}, Stock(1000, 1000));
+    Enter();
+    GuidanceManager::GuideToBuildBuilding(PoolId);
+    Press("#Shop");
+    ASSERT_TRUE(driver.Shows("#ShopBuildings/Arrow"));
+    Press("#ShopWindow/Close");
+
+    SignInAgain();
+    Press("#Shop");
+    EXPECT_FALSE(driver.Shows("#ShopBuildings/Arrow"));
+    EXPECT_FALSE(driver.Shows("#Shop/Arrow"));
 }
 
 TEST_F(Shop, ARewardIsRefusedAtOneShortAndSoldAtItsExactPrice) {

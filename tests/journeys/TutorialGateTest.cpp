@@ -1,4 +1,5 @@
 #include "HudJourney.h"
+#include "hud/gates/ChallengeBuildings.h"
 #include "tutorial/TutorialUtilities.h"
 
 using namespace Constants;
@@ -32,10 +33,10 @@ TEST_P(ChallengeGate, NamesWhatIsMissingAndWhatReadingWillFinish) {
     Arrange(3, gate.buildings, Stock(0, 0));
     Enter();
     std::vector<int> missing{-1};
-    EXPECT_EQ(TutorialUtilities::IsAbleToChallenge(missing, true), gate.missing.empty());
+    EXPECT_EQ(ChallengeBuildings::IsAbleToChallenge(missing, true), gate.missing.empty());
     EXPECT_EQ(missing, gate.missing);
     if (!gate.missing.empty())
-        EXPECT_EQ(TutorialUtilities::GetBuildChallengesBuildingsHelpString(missing), gate.message);
+        EXPECT_EQ(ChallengeBuildings::GetBuildChallengesBuildingsHelpString(missing), gate.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
-#include "battle/training/TrainingScript.h"
 #include "core/Session.h"
 #include "scene/SceneTimeManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "state/catalogue/Items.h"
 #include "support/BaseCounters.h"
 #include "support/BaseJourney.h"

@@ -1,8 +1,8 @@
 // Plays at random, and checks after every move that the base is sound, and now and then that it survives a reload.
 
-#include "battle/training/TrainingScript.h"
 #include "core/Session.h"
 #include "scene/SceneTimeManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "scene/items/ObstacleController.h"
 #include "state/catalogue/Items.h"
 #include "support/BaseJourney.h"

@@ -526,7 +526,7 @@ void Login::ShowHomeSchoolScreen() {
 }
 
 void Login::SetHome(bool atHome) {
-    UIController::timeOfDay = atHome ? Common::TimeOfDay::Home : Common::TimeOfDay::School;
+    UIController::SetTimeOfDay(atHome ? Common::TimeOfDay::Home : Common::TimeOfDay::School);
     signInForm->SetActive(true);
     homeOrSchoolForm->SetActive(false);
     SetLocationText();
@@ -534,7 +534,7 @@ void Login::SetHome(bool atHome) {
 
 void Login::SetLocationText() {
     using Time = Common::TimeOfDay;
-    const Time time = UIController::timeOfDay;
+    const Time time = UIController::GetTimeOfDay();
     locationText->SetText(time == Time::Home     ? "Home"
                           : time == Time::School ? "School"
                                                  : AnalyticsController::GetHomeOrSchoolString());

@@ -13,12 +13,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
+#include "hud/gates/FeatureGateButton.h"
 #include "progression/season/Season.h"
 #include "questions/QuestionManager.h"
 #include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "battle/cards/TroopTemplateScript.h"
 
 #include "api/Player.h"
-#include "battle/training/BarracksState.h"
 #include "battle/training/BarracksWindowScript.h"
 #include "battle/training/ResearchWindowScript.h"
 #include "core/QHEventManger.h"
@@ -9,15 +8,16 @@
 #include "core/media/SpriteManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
+#include "hud/gates/FeatureGateButton.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/prices/Currency.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
+#include "state/BarracksState.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsController.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 

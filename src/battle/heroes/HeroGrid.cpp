@@ -6,9 +6,9 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/EnumNames.h"
+#include "hud/gates/FeatureGateButton.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 

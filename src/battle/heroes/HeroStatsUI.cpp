@@ -10,8 +10,8 @@
 #include "engine/text/Numbers.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
+#include "state/FeatureGates.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/gates/FeatureGates.h"
 
 namespace {
 

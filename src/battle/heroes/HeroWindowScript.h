@@ -3,10 +3,11 @@
 #include "battle/heroes/HeroGrid.h"
 #include "battle/heroes/HeroStatsUI.h"
 #include "core/windows/WindowScript.h"
+#include "hud/WindowRoles.h"
 
 /// The Hero Hub (HeroWindow.qml): every hero and pet in sections by type, the four battle slots, the hero XP and
 /// VUviro that the player can spend, and the panel of the chosen one.
-class HeroWindowScript : public WindowScript {
+class HeroWindowScript : public WindowScript, public HeroPicker {
 public:
     static constexpr auto WindowId = "HeroWindow";
 
@@ -17,7 +18,7 @@ public:
     int heroToSelect = -1;
     int heroIdToEquip = -1;
 
-    void SelectHero(int id);
+    void SelectHero(int id) override;
     static void TrySelectHero(int id);
     static void AllowForSelection(int aHeroToSelect, int heroId);
     static void SetCurrentData(bool forceGetNewHeroData);

@@ -18,8 +18,8 @@
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialState.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void MatchmakingWindowScript::Start() {
         matchmakingArrow->SetActive(false);
     }
     RewardBox::GetNextRewardIfNeeded(false);
-    debugRewardButton->SetActive(Config::debugMode);
+    debugRewardButton->SetActive(Config::DebugMode());
     QueuesController::SetHelpChallengeQueue();
     purchasePrice->SetPrice(RAroz::GetAttackPrice());
     SetDiff();

@@ -1,8 +1,6 @@
 #include "battle/training/BarracksWindowScript.h"
 
 #include "api/Player.h"
-#include "battle/training/BarracksState.h"
-#include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
@@ -10,13 +8,15 @@
 #include "gamedata/Reward.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneManager.h"
+#include "scene/controller/TrainingScript.h"
+#include "state/BarracksState.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialState.h"
 
 namespace {
 

@@ -5,18 +5,19 @@
 #include "battle/training/TrainingQueueTroopItemCtrl.h"
 #include "core/widgets/ProgressPanelScript.h"
 #include "core/windows/WindowScript.h"
+#include "hud/WindowRoles.h"
 
 /// The Hatch (BarracksWindow.qml): three tabs, Grow, Army and Figments. Grow hatches figments: each card pays for one
 /// and queues it, and the strip above shows the queue, whose rows can be taken back. Army shows the figments that
 /// have hatched, and Figments makes them stronger with the lab's rules. The queue itself is TrainingScript's.
-class BarracksWindowScript : public WindowScript {
+class BarracksWindowScript : public WindowScript, public ArmyView {
 public:
     static inline Ref<BarracksWindowScript> instance;
 
     void Init();
     void UpdateResourcePanel();
     void ShowTroopContainer();
-    void ShowArmyContainer();
+    void ShowArmyContainer() override;
     void ShowFigmentsContainer();
     void Close() override;
 

@@ -1,9 +1,9 @@
 #include "battle/training/FigmentsUpgrade.h"
 
-#include "battle/training/Research.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
+#include "hud/info/Research.h"
 #include "hud/prices/Currency.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"

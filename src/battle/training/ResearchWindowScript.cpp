@@ -1,8 +1,8 @@
 #include "battle/training/ResearchWindowScript.h"
 
-#include "battle/training/Research.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
+#include "hud/info/Research.h"
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"

@@ -3,18 +3,19 @@
 #include "battle/cards/TroopList.h"
 #include "core/widgets/ProgressPanelScript.h"
 #include "core/windows/WindowScript.h"
+#include "hud/WindowRoles.h"
 #include "hud/boost/TimeValue.h"
 
 /// The lab (ResearchWindow.qml): a card for each figment with the price of its next level. A card opens the figment's
 /// info window, which starts the research; while one runs, every card is disabled and the window shows its progress.
-class ResearchWindowScript : public WindowScript {
+class ResearchWindowScript : public WindowScript, public ResearchView {
 public:
     static inline Ref<ResearchWindowScript> instance;
 
     /// Describes the figment with its next level, from which the research is started.
     void SelectTroop(int troopId);
     /// After the info window has started a research.
-    void ConfirmUpgradeTroop();
+    void ConfirmUpgradeTroop() override;
     void RenderUpgradeProgress();
     void UpdateResourcePanel();
     void Init();

@@ -2,8 +2,8 @@
 
 #include "battle/training/BarracksWindowScript.h"
 #include "core/Session.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialState.h"
 
 void TrainingQueueTroopItemCtrl::OnAttach() {
     Element::OnAttach();

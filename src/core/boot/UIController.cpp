@@ -96,6 +96,15 @@ const BootServices* UIController::Services() {
     return self ? &self->services : nullptr;
 }
 
+Common::TimeOfDay UIController::GetTimeOfDay() {
+    const auto self = getInstance();
+    return self ? self->timeOfDay : Common::TimeOfDay::None;
+}
+
+void UIController::SetTimeOfDay(Common::TimeOfDay time) {
+    if (const auto self = getInstance()) self->timeOfDay = time;
+}
+
 void UIController::switchView(const std::string& name) {
     Log::Info("SWITCH VIEW: {}", name);
     if (const auto self = getInstance(); self && !self->isLoadingView) self->StartRoutine(self->LoadView(name));

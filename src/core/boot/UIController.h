@@ -14,8 +14,6 @@ namespace Marrowbright::UI::Controller {
 /// loading screen, and is where every way of signing in ends.
 class UIController : public ClassSingleton<UIController> {
 public:
-    static inline Common::TimeOfDay timeOfDay = Common::TimeOfDay::None;
-
     explicit UIController(const BootServices& services) : services(services) {}
 
     /// Stores the session and opens the base. Throws, and stores nothing, when the token cannot be decoded.
@@ -41,6 +39,10 @@ public:
     static PlayLogs::Run* PlayRun();
     /// What the boot scene asks of the server; empty before the boot scene is there.
     static const BootServices* Services();
+    /// Where the child says that it plays, for the rest of the run; None until it is asked, or while there is no boot
+    /// scene.
+    static Common::TimeOfDay GetTimeOfDay();
+    static void SetTimeOfDay(Common::TimeOfDay time);
 
 private:
     void Start() override;
@@ -50,6 +52,7 @@ private:
     const BootServices& services;
     PlayLogs::Run run;
     std::string currentView;
+    Common::TimeOfDay timeOfDay = Common::TimeOfDay::None;
     bool isLoadingView = false;
     bool musicStarted = false;
 };

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float ErrorSeconds = 5;
 
-std::string errorMessage;
-
 std::string StoreLink() {
     const auto* services = UIController::Services();
     return services ? services->StoreLink() : "";
@@ -27,7 +25,8 @@ void ShowLoadingScreen(const std::string& text, LoadingScreen::Offer offer = Loa
 } // namespace
 
 void UIRouteController::GoTo_MainMenu() {
-    if (!errorMessage.empty()) ShowAlert(std::exchange(errorMessage, {}), ErrorSeconds);
+    if (const auto self = getInstance(); self && !self->errorMessage.empty())
+        ShowAlert(std::exchange(self->errorMessage, {}), ErrorSeconds);
     ShowLoadingScreen("Checking for Updates...");
     if (const auto* services = UIController::Services()) services->RefreshForMenu(OnVersionAnswer);
 }
@@ -69,7 +68,7 @@ void UIRouteController::OpenAppStore() {
 }
 
 void UIRouteController::SetErrorMessage(std::string error) {
-    errorMessage = std::move(error);
+    if (const auto self = getInstance()) self->errorMessage = std::move(error);
 }
 
 void UIRouteController::ShowAlert(const std::string& alertText, float secs) {

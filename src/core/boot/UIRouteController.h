@@ -20,7 +20,7 @@ public:
     static void RetryVersion();
     static void OpenAppStore();
 
-    /// A message that the next GoTo_MainMenu() shows.
+    /// A message that the next GoTo_MainMenu() shows; dropped while there is no boot scene.
     static void SetErrorMessage(std::string error);
     /// The boot scene's own alert, which shows above every view.
     static void ShowAlert(const std::string& alertText, float secs);
@@ -29,6 +29,7 @@ private:
     static void OnVersionAnswer(const BootServices::VersionCheck& check);
 
     Child<AlertController> alertWindow{this, "BootAlert"};
+    std::string errorMessage;
 };
 
 } // namespace Marrowbright::UI::Controller

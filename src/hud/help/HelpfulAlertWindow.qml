@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 import "../thumbnails"
-import "../../tutorial/help"
 
 Dialog {
     property bool explaining: false

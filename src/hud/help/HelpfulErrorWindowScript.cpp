@@ -4,6 +4,8 @@
 #include "core/dialogs/AlertController.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Strings.h"
+#include "hud/guidance/GuidanceManager.h"
+#include "hud/help/StepPopupController.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/thumbnails/AssetThumbnail.h"
 #include "scene/SceneItems.h"
@@ -11,8 +13,6 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/guidance/GuidanceManager.h"
-#include "tutorial/help/StepPopupController.h"
 
 namespace {
 

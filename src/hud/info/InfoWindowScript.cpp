@@ -1,13 +1,13 @@
 #include "hud/info/InfoWindowScript.h"
 
-#include "battle/heroes/HeroWindowScript.h"
-#include "battle/training/Research.h"
-#include "battle/training/ResearchWindowScript.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
+#include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
+#include "hud/WindowRoles.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
+#include "hud/info/Research.h"
 #include "hud/prices/Currency.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -93,7 +93,7 @@ void InfoWindowScript::Awake() {
         return RenderTroop(*troop, Session::Read<SceneState>().upgradingTroop);
     baseItem = SceneItems::Live().selectedItem;
     if (const Troop* pet =
-            HeroWindowScript::instance ? Items::GetTroop(Session::Read<SceneState>().selectedPetId) : nullptr)
+            UIManager::Find("HeroWindow") ? Items::GetTroop(Session::Read<SceneState>().selectedPetId) : nullptr)
         RenderPet(*pet);
     else if (baseItem)
         RenderItem(*baseItem);
@@ -176,7 +176,7 @@ void InfoWindowScript::UpgradeConfirm() {
 
 void InfoWindowScript::ResearchTroop(const Troop& troop) {
     if (Research::Begin(troop) != Research::Start::Started) return;
-    if (ResearchWindowScript::instance) ResearchWindowScript::instance->ConfirmUpgradeTroop();
+    if (const auto lab = UIManager::Find("ResearchWindow").As<ResearchView>()) lab->ConfirmUpgradeTroop();
 }
 
 void InfoWindowScript::Close() {

@@ -1,10 +1,10 @@
 #include "hud/options/ChooseSkinWindowController.h"
 
-#include "battle/training/BarracksState.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/BarracksState.h"
 
 void ChooseSkinWindowController::Awake() {
     if (!instance) instance = this;

@@ -9,8 +9,8 @@
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/TutorialView.h"
+#include "state/TutorialProgress.h"
+#include "state/TutorialState.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ Options StandingOptions(BaseItemScript& item) {
         options.insert(Help);
     if (item.CanUpgradeBuildingWithBuilders(true)) options.insert(Upgrade);
     if (item.buildPointsRemaining > 0) options.insert(Question);
-    if (!TutorialView::Instance) options.insert(Info);
+    if (!TutorialProgress::instance) options.insert(Info);
     return options;
 }
 

@@ -1,16 +1,14 @@
 // What the buttons of the option bar do.
 
-#include "battle/heroes/HeroWindowScript.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/EnumNames.h"
 #include "gamedata/Reward.h"
+#include "hud/WindowRoles.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "progression/pets/PetsWindow.h"
-#include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -18,6 +16,7 @@
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "state/ShopState.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsController.h"
 
@@ -27,8 +26,9 @@ using Kind = Common::KeyBuildingType;
 
 void ReportToStore(const ItemsCollection::ItemData& entry, bool bought) {
     const auto& level = entry.GetLevel(1);
-    if (ShopWindowScript::instance)
-        ShopWindowScript::ReportItem(std::to_string(entry.id), "Building", bought, level.buildCost, level.costResource);
+    if (UIManager::Find("ShopWindow"))
+        AnalyticsController::ClickStoreItem(std::to_string(entry.id), "Building", bought, level.buildCost,
+                                            EnumName(level.costResource), Session::Read<ShopState>().currentShop);
 }
 
 void PlaceNextWall(const ItemsCollection::ItemData& wall) {
@@ -83,7 +83,7 @@ void ItemOptionsWindowScript::OnClickInfoButton() {
     const int troopId = item->fullTroopData->id;
     if (auto* counters = Session::CurrentPart<SceneState>(); counters && item->isPet) counters->selectedPetId = troopId;
     UIManager::ShowHeroWindow();
-    if (const auto heroes = HeroWindowScript::instance)
+    if (const auto heroes = UIManager::Find("HeroWindow").As<HeroPicker>())
         heroes->SelectHero(item->isPet ? HeroManager::GetPetId(troopId) : HeroManager::GetAvatarId());
 }
 
@@ -109,7 +109,8 @@ void ItemOptionsWindowScript::UpgradeWalls() {
 
 void ItemOptionsWindowScript::OnClickPetsWindow() {
     UIManager::ShowPetsWindow();
-    if (item->isPet && PetsWindow::instance) PetsWindow::instance->RenderStats(*item->fullTroopData);
+    if (const auto pets = UIManager::Find("PetsWindowPrefab").As<PetView>(); pets && item->isPet)
+        pets->RenderStats(*item->fullTroopData);
 }
 
 void ItemOptionsWindowScript::OnClickSelectRow() {

@@ -8,6 +8,7 @@
 #include "engine/text/Numbers.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "hud/gates/FeatureGateButton.h"
 #include "hud/options/BarPlacement.h"
 #include "hud/prices/Currency.h"
 #include "scene/SceneItems.h"
@@ -16,8 +17,7 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ObstacleController.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/gates/FeatureGateButton.h"
+#include "state/TutorialState.h"
 
 namespace {
 

@@ -14,12 +14,10 @@
 #include "engine/text/Numbers.h"
 #include "hud/HudState.h"
 #include "net/SocketIOWrapper.h"
-#include "progression/season/Season.h"
-#include "progression/shop/ShopState.h"
-#include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
+#include "state/ShopState.h"
+#include "state/TutorialProgress.h"
 
 namespace {
 
@@ -52,7 +50,7 @@ void GameOverlayWindowScript::Awake() {
 
 void GameOverlayWindowScript::Start() {
     Show("FindUser", Player::IsInternalAdmin());
-    Show("DebugClock", Config::debugMode);
+    Show("DebugClock", Config::DebugMode());
 }
 
 void GameOverlayWindowScript::Update() {
@@ -114,8 +112,17 @@ void GameOverlayWindowScript::ShowFriendReqAlerts() {
 }
 
 void GameOverlayWindowScript::ShowSeasonClaimAlerts() {
-    const int waiting = Season::UpdateRewardsToClaimNumber();
+    const auto season = FindSeasonBadge();
+    const int waiting = season ? season->RewardsToClaim() : 0;
     if (instance) instance->seasonClaimAlert->SetNotif(waiting > 0, waiting);
+}
+
+Ref<SeasonBadge> GameOverlayWindowScript::FindSeasonBadge() {
+    return instance ? instance->GetObject().Require("Season").Get<SeasonBadge>() : nullptr;
+}
+
+void GameOverlayWindowScript::RefreshSeasonButton() {
+    if (const auto season = FindSeasonBadge()) season->OnSeasonStatusUpdate();
 }
 
 void GameOverlayWindowScript::AdjustSeasonClaimAlert(int adjustment) {
@@ -125,7 +132,7 @@ void GameOverlayWindowScript::AdjustSeasonClaimAlert(int adjustment) {
 }
 
 void GameOverlayWindowScript::DisplayMailboxNotifs(int mailCount) {
-    if (!instance || (Player::IsInTutorial() && !TutorialView::FinishedPartOne())) return;
+    if (!instance || (Player::IsInTutorial() && !TutorialProgress::PartOneFinished())) return;
     instance->mailAlert->SetActive(mailCount > 0);
     if (mailCount > 0) instance->mailAlert->SetText(std::to_string(mailCount));
 }

@@ -4,8 +4,8 @@
 #include "core/windows/ITrackableWindow.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
-#include "progression/achievements/AchievementOverlay.h"
-#include "progression/season/SeasonButton.h"
+#include "hud/ReadingDesk.h"
+#include "hud/WindowRoles.h"
 #include "records/Common.h"
 
 class RewardsMenuWindowScript;
@@ -20,7 +20,10 @@ public:
 
     std::string WindowID() const override { return "GameHUD"; }
 
-    /// Other windows call these to take the same road as the button.
+    /// What its READ button and debug clock lead to; given by its template.
+    Ref<ReadingDesk> reading;
+
+    /// Other windows call these to take the same road as the button. Without a HUD they do nothing.
     static void OnClickQuestionButton();
     static void OnClickShopButton();
     static void OnClickRewardsMenuButton();
@@ -39,9 +42,7 @@ public:
     static void ShowTimeBoostButton(bool active) { Show("TimeBoost", active); }
     static void ShowSeasonButton(bool active) { Show("Season", active); }
     /// After the season has been fetched, or its icon has arrived.
-    static void RefreshSeasonButton() {
-        if (instance) instance->seasonButton->OnSeasonStatusUpdate();
-    }
+    static void RefreshSeasonButton();
     static void ShowFriendsButton(bool active) { Show("Friends", active); }
     static void ShowSettingsButton(bool active);
     static void ShowAchievementButton(bool active) { Show("Achievements", active); }
@@ -90,6 +91,8 @@ private:
     static void OnClickArmyButton();
     static void Track(const char* key);
     static void Show(const char* part, bool active);
+    /// The season's button, which progression puts on the HUD; empty without a HUD, or before the season has put it.
+    static Ref<SeasonBadge> FindSeasonBadge();
 
     std::optional<bool> shieldShown;
     RoutineHandle defenseBlink;
@@ -103,8 +106,6 @@ private:
     Child<Label> challengeAlert{this, "Challenge/Count"};
     Child<NotifBadge> friendReqAlert{this, "Friends/Count"};
     Child<NotifBadge> seasonClaimAlert{this, "Season/Count"};
-    Child<AchievementOverlay> achievementOverlay{this, "AchievementOverlay"};
-    Child<SeasonButton> seasonButton{this, "Season"};
     Child<Label> mailAlert{this, "Mailbox/Count"};
     Child<Object> defenseAlert{this, "AttackLog/Count"};
 };

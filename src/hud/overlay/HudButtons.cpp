@@ -1,28 +1,21 @@
 // What the HUD's buttons do, and which of them are shown.
 
 #include "api/Player.h"
-#include "battle/training/BarracksWindowScript.h"
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "hud/HudState.h"
+#include "hud/ReadingDesk.h"
+#include "hud/WindowRoles.h"
+#include "hud/gates/ChallengeBuildings.h"
+#include "hud/gates/FeatureGateButton.h"
 #include "hud/inventory/RewardsMenuWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "hud/rewards/RewardWindowScript.h"
-#include "progression/season/Season.h"
-#include "questions/QuestionSession.h"
-#include "questions/clock/TimeMovementWindow.h"
 #include "scene/SceneItems.h"
-#include "scene/SceneTimeManager.h"
-#include "social/mailbox/MailboxManager.h"
-#include "state/DataBaseManager.h"
 #include "telemetry/AnalyticsController.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialUtilities.h"
-#include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGateButton.h"
 
 namespace {
 
@@ -96,10 +89,7 @@ void GameOverlayWindowScript::Track(const char* key) {
 
 void GameOverlayWindowScript::OnClickQuestionButton() {
     Track("ClickBtn:Question");
-    if (!Player::IsInTutorial() || TutorialView::FinishedPartOne())
-        QuestionSession::ShowNewQuestionWindow();
-    else
-        QuestionSession::ShowNewQuestionWindowTutorial();
+    if (instance && instance->reading) instance->reading->AskForQuestion();
 }
 
 void GameOverlayWindowScript::OnClickShopButton() {
@@ -111,15 +101,15 @@ void GameOverlayWindowScript::OnClickShopButton() {
 void GameOverlayWindowScript::OnClickAttackButton() {
     Track("ClickBtn:Challenge");
     std::vector<int> missing;
-    if (TutorialUtilities::IsAbleToChallenge(missing, true)) return UIManager::ShowMatchmakingWindow();
-    UIManager::ShowAlert(TutorialUtilities::GetBuildChallengesBuildingsHelpString(missing), 5);
+    if (ChallengeBuildings::IsAbleToChallenge(missing, true)) return UIManager::ShowMatchmakingWindow();
+    UIManager::ShowAlert(ChallengeBuildings::GetBuildChallengesBuildingsHelpString(missing), 5);
     AnalyticsDispatcher::SendEvent("Tutorial:5:ClickChallengeBtn");
 }
 
 void GameOverlayWindowScript::OnClickArmyButton() {
     Track("ClickBtn:Army");
     UIManager::ShowTrainTroopsWindow(false);
-    if (BarracksWindowScript::instance) BarracksWindowScript::instance->ShowArmyContainer();
+    if (const auto army = UIManager::Find("TrainTroopsWindow").As<ArmyView>()) army->ShowArmyContainer();
 }
 
 void GameOverlayWindowScript::OnClickRewardsMenuButton() {
@@ -137,21 +127,11 @@ void GameOverlayWindowScript::OnClickLeaderboardButton() {
 
 void GameOverlayWindowScript::ShowMailbox() {
     Track("ClickBtn:Mailbox");
-    MailboxManager::Open(Player::GetEducationUserId());
+    UIManager::Open("MailboxWindow");
 }
 
 void GameOverlayWindowScript::ClickDebugClockButton() {
-    if (!Config::debugMode) return;
-    if (TimeMovementWindow::instance) {
-        TimeMovementWindow::instance->UpdateValues();
-    } else {
-        UIManager::ShowTimeMovement();
-        if (const int streak = DataBaseManager::GetQStreak();
-            streak != 0 && (streak + 1) % Constants::reward_q_streak == 0)
-            if (const auto boxes = UIManager::Open<RewardWindowScript>("RewardWindow")) boxes->InitBattleBoxes("debug");
-        if (!Player::IsInTutorial() && Season::currentSeason()) Season::AddAmulets(1);
-    }
-    SceneTimeManager::AdvanceGameClock(1);
+    if (Config::DebugMode() && instance && instance->reading) instance->reading->AdvanceByDebugClock();
 }
 
 void GameOverlayWindowScript::Show(const char* part, bool active) {
@@ -170,7 +150,8 @@ void GameOverlayWindowScript::SetAllButtons(bool active) {
     ShowTimeBoostButton(active);
     ShowFriendsButton(active);
     ShowMailboxButton(active);
-    ShowSeasonButton(active && Season::currentSeason());
+    const auto season = FindSeasonBadge();
+    ShowSeasonButton(active && season && season->HasSeason());
     ShowArmyButton(false);
     UIManager::ShowNotifAlert();
 }
@@ -199,7 +180,7 @@ void GameOverlayWindowScript::ShowSettingsButton(bool active) {
 void GameOverlayWindowScript::ShowMailboxButton(bool active) {
     Show("Mailbox", active);
     // A HUD built anew hears no count until the next letter, so it shows the one the mailbox has.
-    if (active) DisplayMailboxNotifs(MailboxManager::GetUnreadMessageCount());
+    if (active) DisplayMailboxNotifs(Session::Read<MailboxCount>().unreadMessageCount);
 }
 
 void GameOverlayWindowScript::ShowAchievementOverlay(bool active) {

@@ -8,7 +8,7 @@
 #include "scene/SceneManager.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
+#include "state/TutorialProgress.h"
 
 void ResourceOverlay::Awake() {
     if (!SceneManager::instance) return;
@@ -77,7 +77,7 @@ void ResourceOverlay::ShowVUviroArrow(bool active) {
 }
 
 void ResourceOverlay::ClickRaroz() {
-    if (TutorialView::FinishedPartOne()) HelpfulErrorWindowScript::ShowRArozHelp();
+    if (TutorialProgress::PartOneFinished()) HelpfulErrorWindowScript::ShowRArozHelp();
 }
 
 void ResourceOverlay::ShowVUviro(int balance) {

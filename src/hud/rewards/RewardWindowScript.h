@@ -2,10 +2,11 @@
 
 #include "core/windows/WindowScript.h"
 #include "hud/rewards/RewardItemScript.h"
+#include "scene/items/RewardBoxWindow.h"
 
 /// Where chests and boxes open and a reward is celebrated. Open "RewardWindow" and call one of the five entries. The
 /// window only shows: BoxRewards draws, charges and grants, so nothing is lost when it closes early.
-class RewardWindowScript : public WindowScript {
+class RewardWindowScript : public WindowScript, public RewardBoxWindow {
 public:
     static inline Ref<RewardWindowScript> instance;
 
@@ -14,8 +15,8 @@ public:
     /// Opens a box by itself. It is paid for once its reward is known: with its price or, for `season`, by taking it
     /// out of the inventory.
     void PurchaseRewardBox(const RewardBoxData& box, bool season);
-    /// The day or night box of the base. `settled` hears whether it gives its reward, and so is to be used up.
-    void OpenRewardBoxById(int id, std::function<void(bool opened)> settled);
+    /// The day or night box of the base.
+    void OpenRewardBoxById(int id, std::function<void(bool opened)> settled) override;
     /// These two show a reward that has been granted.
     void EarnWeeklyReward(RewardPtr weekly);
     void ShowReward(RewardPtr shown, const std::string& titleText, const std::optional<std::string>& description = {},

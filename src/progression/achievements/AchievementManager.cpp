@@ -13,14 +13,14 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Numbers.h"
 #include "engine/world/Art.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/TutorialProgress.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 using Action = AchievementManager::AchievementAction;
 
@@ -329,7 +329,7 @@ void AchievementManager::Reset() {
 bool AchievementManager::Achievement::ShouldTrack() const {
     if (!instance || instance->isAchievementComplete(id)) return false;
     if (!Player::IsInTutorial()) return !isTutorial;
-    return isTutorial || TutorialView::FinishedPartOne();
+    return isTutorial || TutorialProgress::PartOneFinished();
 }
 
 void AchievementManager::Achievement::InitTracking(Owner& owner) {

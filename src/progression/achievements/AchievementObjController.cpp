@@ -3,10 +3,10 @@
 #include "api/Player.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsController.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 using Category = Common::RewardCategory;
 

@@ -6,7 +6,7 @@
 #include "progression/achievements/AchievementObjController.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
-#include "tutorial/TutorialView.h"
+#include "state/TutorialProgress.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void AchievementOverlay::Start() {
 }
 
 bool AchievementOverlay::MayShowWindowButton() {
-    return !Player::IsInTutorial() || TutorialView::FinishedPartOne();
+    return !Player::IsInTutorial() || TutorialProgress::PartOneFinished();
 }
 
 void AchievementOverlay::ShowAchievements(const AchievementManager::AchievementList& achievements, bool selectFirst) {

@@ -1,11 +1,11 @@
 #include "progression/pets/PetsWindow.h"
 
 #include "api/PlayerVUviro.h"
-#include "battle/heroes/HeroWindowScript.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "hud/WindowRoles.h"
 #include "progression/pets/PetPurchaseAction.h"
 #include "progression/pets/PetUtilities.h"
 #include "state/DataBaseManager.h"
@@ -249,7 +249,7 @@ void PetsWindow::ClickLevelUp() {
     const int heroId = HeroManager::GetPetId(PetItemData->id);
     UIManager::ShowHeroWindow();
     HeroManager::GetPlayerHeroData([heroId](const auto&) {
-        if (HeroWindowScript::instance) HeroWindowScript::instance->SelectHero(heroId);
+        if (const auto heroes = UIManager::Find("HeroWindow").As<HeroPicker>()) heroes->SelectHero(heroId);
     });
     Close();
 }

@@ -4,6 +4,7 @@
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "hud/WindowRoles.h"
 #include "hud/prices/RArozCost.h"
 #include "hud/thumbnails/AssetThumbnail.h"
 #include "progression/pets/PetPurchaseAction.h"
@@ -65,7 +66,7 @@ private:
 
 /// The window in which pets are chosen and raised (PetsWindow.qml): the owned pets and the others, and of a pet its
 /// stats, its evolutions and its story, a part of which opens with each evolution.
-class PetsWindow : public WindowScript, public ITrackableWindow {
+class PetsWindow : public WindowScript, public ITrackableWindow, public PetView {
 public:
     static inline Ref<PetsWindow> instance;
 
@@ -73,8 +74,7 @@ public:
 
     void ShowPetSelection();
     void RenderStats();
-    /// The stats page of this pet, as the option bar of a pet asks for it.
-    void RenderStats(const TroopCollection::ItemData& pet);
+    void RenderStats(const TroopCollection::ItemData& pet) override;
     void ShowEvolutions();
     void ShowStories();
     void ClickBack();

@@ -22,6 +22,14 @@ bool Waits(const SeasonTierData& tier, const SeasonProgress& progress, bool bonu
 
 } // namespace
 
+bool SeasonButton::HasSeason() const {
+    return Season::currentSeason() != nullptr;
+}
+
+int SeasonButton::RewardsToClaim() const {
+    return Season::UpdateRewardsToClaimNumber();
+}
+
 void SeasonButton::Start() {
     StartRoutine(Setup());
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/SkeletonView.h"
+#include "hud/WindowRoles.h"
 #include "hud/thumbnails/AssetThumbnail.h"
 #include "hud/thumbnails/AvatarThumb.h"
 #include "progression/season/SeasonData.h"
@@ -15,10 +16,11 @@
 /// A reward is drawn by its type, or else its category: as a rig of its own, a picture, the avatar, a speech bubble,
 /// or the item thumbnail for troops, skins and pets; the season's icon stands in while art is on its way. Drawings
 /// are not cancelled, so the answer that arrives last is the one on show.
-class SeasonButton : public Element {
+class SeasonButton : public Element, public SeasonBadge {
 public:
-    /// With the season that the game holds.
-    void OnSeasonStatusUpdate();
+    bool HasSeason() const override;
+    int RewardsToClaim() const override;
+    void OnSeasonStatusUpdate() override;
     void RefreshUI(const SeasonTierData* tier, const SeasonData& season);
 
     /// The tier to show, or null.

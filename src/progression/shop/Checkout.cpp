@@ -3,8 +3,8 @@
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
-#include "progression/shop/ShopState.h"
 #include "scene/SceneManager.h"
+#include "state/ShopState.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "core/Session.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
+#include "hud/gates/FeatureGate.h"
 #include "progression/pets/PetUtilities.h"
 #include "progression/shop/Checkout.h"
 #include "progression/shop/PetCard.h"
 #include "progression/shop/RewardCard.h"
-#include "progression/shop/ShopState.h"
 #include "state/DataBaseManager.h"
+#include "state/ShopState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/gates/FeatureGates.h"
 
 using Common::ShopCategory;
 

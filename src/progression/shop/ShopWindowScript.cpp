@@ -11,14 +11,14 @@
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/shop/BuildingCard.h"
 #include "progression/shop/Checkout.h"
-#include "progression/shop/ShopState.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
+#include "state/ShopState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialState.h"
 
 using Common::BuildingType;
 using Common::ShopCategory;
@@ -76,6 +76,7 @@ void ShopWindowScript::Awake() {
         ShowHeroBadgeIfNeeded();
     }
     instance = this;
+    if (Session::Read<ShopState>().pointAtBuildings) ShowBuildingsArrow(true);
     QHEventManger::Raise<&GameEvents::OnShopOpen>();
     if (SceneItems::Live().selectedItem) SceneItems::Live().DeselectSelected();
 }

@@ -1,13 +1,17 @@
 #include "questions/clock/TimeMovementWindow.h"
 
+#include "api/Player.h"
 #include "api/Scene.h"
 #include "core/Constants.h"
 #include "core/Session.h"
 #include "core/notices/NotifAlertController.h"
+#include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Numbers.h"
+#include "hud/rewards/RewardWindowScript.h"
 #include "hud/thumbnails/AssetThumbnail.h"
+#include "progression/season/Season.h"
 #include "questions/QuestionSession.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -43,6 +47,19 @@ void ShowBuildingSite(Element& slot, const BaseItemScript& item) {
 void TimeMovementWindow::Awake() {
     instance = this;
     nextQuestion->OnClick.Add(this, &TimeMovementWindow::NextQuestion);
+}
+
+void TimeMovementWindow::AdvanceByDebugClock() {
+    if (instance) {
+        instance->UpdateValues();
+    } else {
+        UIManager::ShowTimeMovement();
+        if (const int streak = DataBaseManager::GetQStreak();
+            streak != 0 && (streak + 1) % Constants::reward_q_streak == 0)
+            if (const auto boxes = UIManager::Open<RewardWindowScript>("RewardWindow")) boxes->InitBattleBoxes("debug");
+        if (!Player::IsInTutorial() && Season::currentSeason()) Season::AddAmulets(1);
+    }
+    SceneTimeManager::AdvanceGameClock(1);
 }
 
 void TimeMovementWindow::Start() {

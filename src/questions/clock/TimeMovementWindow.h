@@ -13,6 +13,10 @@ class TimeMovementWindow : public WindowScript {
 public:
     static inline Ref<TimeMovementWindow> instance;
 
+    /// In a debug build, moves the clock by a minute and hands out what a correct answer would, and opens this window
+    /// to show it, or shows it again there.
+    static void AdvanceByDebugClock();
+
     /// Shows the changes since the window opened.
     void UpdateValues();
     void Close() override;

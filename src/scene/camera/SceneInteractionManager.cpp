@@ -1,7 +1,6 @@
 #include "scene/camera/SceneInteractionManager.h"
 
 #include "api/Player.h"
-#include "battle/AttackManager.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -10,6 +9,7 @@
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
+#include "state/FeatureGates.h"
 #include "state/SceneState.h"
 
 #include <algorithm>
@@ -39,13 +39,14 @@ void Deploy(TroopData troop, Vector3 point, std::map<int, TroopCollection::Confi
         return GroundManager::instance->PlaceNonPlaceableTiles();
     }
     GroundManager::instance->RemoveNonPlaceableTiles();
-    if (!AttackManager::instance || !AttackManager::instance->PlaceTroop(troop, point)) return;
+    const Ref<BaseBattle>& battle = SceneManager::instance->battle;
+    if (!battle || !battle->PlaceTroop(troop, point)) return;
 
     const auto unit = SceneItems::Live().AddTroop(troop.itemId, troop.spineSkin);
     if (!unit) return;
     if (Player::IsInTutorial()) MakeUnbeatable(*unit, tutorialLevels);
     unit->SetPosition(point);
-    AttackManager::instance->SendIntoBattle(unit);
+    battle->SendIntoBattle(unit);
     if (unit->fullTroopData->IsHero()) CameraManager::ShowHeroPlace(point);
     SoundManager::PlaySFX(unit->fullTroopData->troopSounds.Deployed, false, 0.1f);
 }

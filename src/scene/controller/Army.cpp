@@ -1,9 +1,9 @@
 #include "scene/SceneManager.h"
 
-#include "battle/training/TrainingScript.h"
 #include "core/Session.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneTimeManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"

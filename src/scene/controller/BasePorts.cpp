@@ -1,11 +1,11 @@
 #include "scene/controller/BasePorts.h"
 
-#include "battle/training/TrainingScript.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "net/ExpiredSessionHandler.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/heroes/HeroManager.h"

@@ -8,13 +8,10 @@
 #include "api/Attack.h"
 #include "api/Player.h"
 #include "api/World.h"
-#include "battle/AttackManager.h"
-#include "battle/replay/ReplayOverlayScript.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
-#include "hud/help/HelpfulErrorWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
@@ -22,10 +19,8 @@
 #include "sim/Scoring.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 using Common::GameMode;
 using Common::KeyBuildingType;
@@ -58,13 +53,6 @@ void AddEnemyBuildings(std::vector<ItemData> buildings) {
     SceneItems::Live().UpdateWalls();
 }
 
-void SetTotals() {
-    auto& manager = *AttackManager::instance;
-    manager.SetHitPoints(SceneManager::GetTotalHitpoints());
-    manager.SetResourceHitPoints(SceneManager::GetResourceHitpoints(Common::Resource::Gold),
-                                 SceneManager::GetResourceHitpoints(Common::Resource::Elixir));
-}
-
 bool MayAttack() {
     return DataBaseManager::HasAttack() || Player::IsInTutorial();
 }
@@ -73,11 +61,11 @@ bool MayAttack() {
 
 void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
     if (!MayAttack()) {
-        HelpfulErrorWindowScript::ShowNeedTroopsAlert();
+        Raise<&BaseEvents::OnNeedTroops>();
         return Log::Info("Can't Attack because of troop count or attack count.");
     }
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
-    GuidanceManager::EndCurrentGuidance();
+    Raise<&BaseEvents::OnAttackChosen>();
     UIManager::CloseAllWindows();
     DestroyAllTroops();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::ATTACK;
@@ -95,7 +83,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
 void SceneManager::LoadEnemyScene() {
     ClearScene();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->isNightmareVuzad = false;
-    if (TutorialView::Instance) return Attack::GetEnemyTutorialScene([] { StartAttackWithLoadedScene(); });
+    if (TutorialRunning()) return Attack::GetEnemyTutorialScene([] { StartAttackWithLoadedScene(); });
     Attack::GetEnemyScene(Session::Read<SceneState>().matchmakingDiff, instance->WhileAlive([] {
         AnalyticsController::StartLevel("multiplayer_attack", false);
         StartAttackWithLoadedScene();
@@ -114,7 +102,7 @@ void SceneManager::LoadEnemyScene(const std::string& username, bool isFriend) {
 
 void SceneManager::StartAttackWithLoadedScene() {
     auto sceneData = Attack::Read().enemySceneData;
-    if (!sceneData || !AttackManager::instance) return EnterNormalMode();
+    if (!sceneData || !instance->battle) return EnterNormalMode();
     SceneItems::Live().selectedUnit.reset();
     CameraManager::ZoomOnPosition({20, 0, 20}, 7, 10, true);
     ChangeWorld(sceneData->backgroundId, false);
@@ -124,8 +112,7 @@ void SceneManager::StartAttackWithLoadedScene() {
     if (!Session::Read<SceneState>().isSinglePlayer && seen > 0 && seen % 10 == 0 && !Attack::Read().specificEnemy)
         sceneData = std::make_shared<SceneData>(ModifySceneWithVuzad(*sceneData));
     AddEnemyBuildings(sceneData->buildings);
-    AttackManager::instance->InitAttack(*sceneData);
-    SetTotals();
+    instance->battle->BeginAttack(*sceneData);
     UIManager::ShowAttackOverlayWindow();
 }
 
@@ -156,8 +143,8 @@ std::vector<ItemData> SceneManager::ChangeBuildingSkinData(std::vector<ItemData>
 
 void SceneManager::StartLevel(int levelId) {
     if (!MayAttack()) {
-        if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
-        return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
+        if (Session::Read<SceneState>().totalTroopCount <= 0) return Raise<&BaseEvents::OnNeedTroops>();
+        return Raise<&BaseEvents::OnNoChallengesLeft>();
     }
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SceneItems::boxesNotPlaced = false;
@@ -199,15 +186,14 @@ void SceneManager::LoadSceneForReplay(const std::string& attackId) {
 
 void SceneManager::StartReplay() {
     const auto& replay = Attack::Read().attackToReplay;
-    if (!replay || !AttackManager::instance) return EnterNormalMode();
+    if (!replay || !instance->battle) return EnterNormalMode();
     const AttackRecord& record = *replay;
     AnalyticsController::EnterReplay(record._id, record);
     SceneItems::Live().selectedUnit.reset();
     UIManager::HideSceneEnteringWindow();
     ChangeWorld(record.backgroundId, false);
     AddEnemyBuildings(record.buildings);
-    AttackManager::instance->InitReplay(record, ReplayOverlayScript::CheckedPlacements(record));
-    SetTotals();
+    instance->battle->BeginReplay(record);
     UIManager::ShowAttackOverlayWindow();
     UIManager::ShowReplayOverlayWindow();
 }

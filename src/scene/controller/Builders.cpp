@@ -1,7 +1,6 @@
 #include "core/Session.h"
 #include "scene/SceneManager.h"
 
-#include "hud/help/HelpfulErrorWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/SceneState.h"
@@ -42,9 +41,7 @@ void SceneManager::FreeBuilders() {
 
 void SceneManager::ShowCorrectBuilderBusyMessage() {
     constexpr int hut = Constants::TaleWeaverId;
-    if (Session::Read<SceneState>().GetCurrentBuildingAmount(hut) <
-        Session::Read<SceneState>().GetMaxBuildingAllowed(hut))
-        HelpfulErrorWindowScript::ShowBuilderNeedeCanBuy();
-    else
-        HelpfulErrorWindowScript::ShowBuilderNeedeCantBuy();
+    const bool mayBuildAHut = Session::Read<SceneState>().GetCurrentBuildingAmount(hut) <
+                              Session::Read<SceneState>().GetMaxBuildingAllowed(hut);
+    Raise<&BaseEvents::OnNeedBuilder>(mayBuildAHut);
 }

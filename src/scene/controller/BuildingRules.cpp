@@ -3,8 +3,6 @@
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "engine/world/Camera.h"
-#include "hud/overlay/GameOverlayWindowScript.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "net/SocketIOWrapper.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
@@ -12,7 +10,6 @@
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialView.h"
 
 #include <algorithm>
 
@@ -135,7 +132,7 @@ void SceneManager::SetBuildingMaxes() {
 }
 
 void SceneManager::RemoveItemsOverMax() {
-    if (instance->isLevelBuilder || TutorialView::Instance) return;
+    if (instance->isLevelBuilder || TutorialRunning()) return;
     for (const auto& item : SceneItems::Live().itemInstances.Values()) {
         if (!item) continue;
         const int id = item->fullItemData->id;
@@ -157,13 +154,13 @@ void SceneManager::RemoveItemsOverMax() {
 void SceneManager::BuildingComplete(Ref<BaseItemScript> building) {
     CountCapacities(*building);
     ApplyLevel(*building);
-    if (building->Is(KeyBuildingType::TownHall)) GameOverlayWindowScript::UpdateFeatureGateButtons();
+    if (building->Is(KeyBuildingType::TownHall)) Raise<&BaseEvents::OnViziduVuziLevelled>();
     if (building->Is(KeyBuildingType::TownHall) || building->Is(KeyBuildingType::Storage))
         RefreshResourceUIs(Common::Resource::GoldAndElixir);
     if (building->Is(KeyBuildingType::Camp))
         DataBaseManager::AddNumOfComplete(Session::Read<SceneState>().troopCapacity -
                                           Session::Read<SceneState>().totalTroopCount);
     if (building->Is(KeyBuildingType::Obstacle)) SceneItems::Live().removeInstances.push_back(building);
-    ResourceOverlay::UpdateResources();
+    SceneManager::Raise<&BaseEvents::OnStockChanged>();
     AnnounceCompletion(*building);
 }

@@ -10,27 +10,21 @@
 #include "api/Scene.h"
 #include "api/endpoints/SceneAPI.h"
 #include "api/platform/UserAPI.h"
-#include "battle/AttackManager.h"
-#include "battle/matchmaking/MatchmakingState.h"
 #include "core/Config.h"
 #include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Time.h"
-#include "hud/overlay/GameOverlayWindowScript.h"
 #include "net/QuillhavenResponseProxy.h"
 #include "scene/SceneItems.h"
 #include "scene/grid/GroundManager.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/heroes/HeroManager.h"
 #include "telemetry/ABTesterController.h"
 #include "telemetry/FeatureFlagController.h"
 #include "telemetry/RemoteLogSetup.h"
-#include "tutorial/TutorialState.h"
-#include "tutorial/TutorialUtilities.h"
-#include "tutorial/TutorialView.h"
-#include "tutorial/gates/FeatureGates.h"
 
 #include <algorithm>
 
@@ -71,26 +65,20 @@ void HandleSceneLoad(bool alreadyLoggedIn) {
     PlayerVUviro::GetRArozData();
     HeroManager::GetPlayerHeroData([](const PlayerHeroData&) { Log::Info("Got Player Hero Data"); }, true);
     if (alreadyLoggedIn) {
-        GameOverlayWindowScript::SetLocalLeaderboardPoints();
         SceneManager::UpdateAttacksAndDefenses();
         SceneManager::UpdateFriendReqAlert();
     } else {
-        GameOverlayWindowScript::GetLeaderboardPoints();
         AnalyticsController::AttemptLogin(true);
     }
     SceneManager::ShowUsernameChangePopup();
     SceneManager::Raise<&BaseEvents::OnHomeLoaded>(alreadyLoggedIn);
-    SceneManager::instance->After(2, [] {
-        if (!Player::IsInTutorial()) FeatureGate::SetFeatureNotifs();
-    });
 }
 
 void StartTutorial(const std::string& variant, bool alreadyLoggedIn) {
-    TutorialView::InitializeCurrentStep(Player::GetTutorialStep());
+    if (BaseTutorial* tutorial = SceneManager::instance->tutorial.get()) tutorial->SetStep(Player::GetTutorialStep());
     HandleSceneLoad(alreadyLoggedIn);
-    if (TutorialView::Instance) return;
-    UIManager::ShowTutorial();
-    if (TutorialView::Instance) TutorialView::Instance->StartTutorial(variant);
+    if (SceneManager::TutorialRunning()) return;
+    if (BaseTutorial* tutorial = SceneManager::instance->tutorial.get()) tutorial->Open(variant);
     if (std::ranges::count(SceneManager::GetPurchasedAvatarItems(), "head 0") == 0) SceneManager::AddDefaultRewards();
     SceneManager::ShowUsernameChangePopup();
 }
@@ -106,8 +94,7 @@ Routine InitTutorial(bool alreadyLoggedIn) {
     ABTesterController::ChooseTutorialVariant(Player::GetTutorialStep(), WhileSignedIn(start));
 }
 
-void RestartOutdatedTutorial() {
-    const int version = TutorialUtilities::GetTutorialVersion();
+void RestartOutdatedTutorial(int version) {
     SceneAPI::ResetPlayerToDefaultScene(version, WhileSignedIn([version](int status, const std::string&) {
                                             if (status != 200) return SceneManager::Logout(false, PlayerLoadError);
                                             if (auto* profile = Player::EditProfile()) {
@@ -119,8 +106,9 @@ void RestartOutdatedTutorial() {
 }
 
 void OnSceneGetCallback(bool success, int status, bool alreadyLoggedIn) {
-    if (Player::IsInTutorial() && Player::GetTutorialVersion() != TutorialUtilities::GetTutorialVersion())
-        return RestartOutdatedTutorial();
+    const BaseTutorial* tutorial = SceneManager::instance->tutorial.get();
+    if (Player::IsInTutorial() && tutorial && Player::GetTutorialVersion() != tutorial->Version())
+        return RestartOutdatedTutorial(tutorial->Version());
 
     if (!success || !Scene::Read().sceneData || !Scene::Read().sceneData->VerifyBuildings()) {
         if (!alreadyLoggedIn) AnalyticsController::AttemptLogin(false, "Error Loading Scene");
@@ -162,7 +150,7 @@ void SceneManager::EnterNormalMode() {
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
     SoundManager::WipeCache();
     LoadUserScene();
-    if (MatchmakingState* match = Session::CurrentPart<MatchmakingState>()) match->nextMultiplier = 1;
+    Raise<&BaseEvents::OnReturningHome>();
 }
 
 void SceneManager::LoadUserScene() {

@@ -2,8 +2,6 @@
 #include "scene/SceneManager.h"
 
 #include "api/Player.h"
-#include "battle/AttackManager.h"
-#include "battle/fight/Shots.h"
 #include "core/boot/UIRouteController.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -45,7 +43,7 @@ void SceneManager::OnDestroy() {
 }
 
 void SceneManager::ClearScene() {
-    if (AttackManager::instance) AttackManager::instance->ClearBattle();
+    if (instance->battle) instance->battle->ClearBattle();
     SceneItems::Live().DestroyPreviewedItemIfNeeded();
     const auto items = SceneItems::Live().itemInstances.Values();
     const auto troops = SceneItems::Live().troopInstances.Values();
@@ -55,8 +53,7 @@ void SceneManager::ClearScene() {
     DestroyAll(troops);
     GroundManager::instance->UpdateAllNodes();
     GroundManager::instance->WipePaths();
-    // Shots in flight and falling spells of a battle go with it, and land on nothing else.
-    if (SpellManager::instance) SpellManager::instance->Clear();
+    Raise<&BaseEvents::OnCleared>();
     instance->onCloseQueue.clear();
     UIManager::ForgetMenuCount();
 }
@@ -103,4 +100,12 @@ void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
     }
     Preferences::DeleteKey("UserRegistered");
     Preferences::DeleteKey("UserRegistered_Grade");
+}
+
+bool SceneManager::TutorialRunning() {
+    return instance && instance->tutorial && instance->tutorial->IsRunning();
+}
+
+bool SceneManager::TutorialFinishedPartOne() {
+    return !instance || !instance->tutorial || instance->tutorial->FinishedPartOne();
 }

@@ -5,7 +5,6 @@
 
 #include "api/Player.h"
 #include "api/RewardBox.h"
-#include "battle/training/TrainingScript.h"
 #include "core/Config.h"
 #include "core/boot/UIController.h"
 #include "core/media/SoundManager.h"
@@ -13,12 +12,10 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
-#include "hud/overlay/GameOverlayWindowScript.h"
-#include "hud/overlay/ResourceOverlay.h"
-#include "hud/rewards/RewardWindowScript.h"
 #include "net/SocketIOWrapper.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
+#include "scene/controller/TrainingScript.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
@@ -109,14 +106,12 @@ void LoadTroops(const std::vector<TroopData>& troops) {
 void ShowHud() {
     UIManager::ShowGameOverlayWindow();
     // The developers' tools are there only in debug mode.
-    if (Config::debugMode && !UIManager::Find("DeveloperTools")) UIManager::ShowWindow("DeveloperTools");
-    ResourceOverlay::UpdateResources();
-    ResourceOverlay::UpdateAttackInfo();
+    if (Config::DebugMode() && !UIManager::Find("DeveloperTools")) UIManager::ShowWindow("DeveloperTools");
+    SceneManager::Raise<&BaseEvents::OnStockChanged>();
+    SceneManager::Raise<&BaseEvents::OnChallengesChanged>();
     UIController::doneLoading();
-    GameOverlayWindowScript::UpdateGameClock();
-    GameOverlayWindowScript::SetUsername(Player::GetUsername());
-    GameOverlayWindowScript::SetShards(Player::GetShards());
-    GameOverlayWindowScript::SetAllButtons(true);
+    SceneManager::Raise<&BaseEvents::OnGameClockChanged>();
+    SceneManager::Raise<&BaseEvents::OnHudShown>();
 }
 
 void WelcomeBack() {
@@ -132,7 +127,7 @@ void WelcomeBack() {
 void ShowBattleReward() {
     SocketIOWrapper::SendLeaderboardEvent("CHALLENGE_WON", true, "Won a challenge!");
     UIManager::ShowRewardWindow();
-    if (RewardWindowScript::instance) RewardWindowScript::instance->InitBattleBoxes("challenge");
+    SceneManager::Raise<&BaseEvents::OnBattleRewardShown>();
 }
 
 } // namespace

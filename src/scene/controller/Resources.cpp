@@ -6,7 +6,6 @@
 #include "core/QHEventManger.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Numbers.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
 
@@ -84,8 +83,8 @@ bool SceneManager::AddRewardResourcePercent(int percentOfCapacity) {
 }
 
 void SceneManager::SetTempResources(int goldGained, int elixirGained) {
-    ResourceOverlay::SetResource(Resource::Gold, StockAfterGaining(Resource::Gold, goldGained));
-    ResourceOverlay::SetResource(Resource::Elixir, StockAfterGaining(Resource::Elixir, elixirGained));
+    Raise<&BaseEvents::OnStockCounted>(Resource::Gold, StockAfterGaining(Resource::Gold, goldGained));
+    Raise<&BaseEvents::OnStockCounted>(Resource::Elixir, StockAfterGaining(Resource::Elixir, elixirGained));
 }
 
 void SceneManager::RefreshResources() {
@@ -98,7 +97,7 @@ void SceneManager::RefreshResources() {
 void SceneManager::RefreshResourceUIs(Resource resourceType) {
     for (const Resource bar : {Resource::Gold, Resource::Elixir})
         if (resourceType == bar || resourceType == Resource::GoldAndElixir)
-            ResourceOverlay::SetResource(bar, *StockOf(Session::Read<SceneState>(), bar));
+            Raise<&BaseEvents::OnStockCounted>(bar, *StockOf(Session::Read<SceneState>(), bar));
     if (instance) instance->OnResourcesShown.Raise();
 }
 

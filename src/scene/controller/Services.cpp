@@ -6,14 +6,11 @@
 #include "api/Attack.h"
 #include "api/FriendsList.h"
 #include "api/Player.h"
-#include "battle/log/DefensePopupWindowScript.h"
 #include "core/windows/UIManager.h"
-#include "hud/overlay/GameOverlayWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
 
 namespace {
 
@@ -32,7 +29,7 @@ Ref<BaseItemScript> PlaceBeyondTheGrid(int itemId, int posX) {
 } // namespace
 
 void SceneManager::PlaceOffMapBuildings() {
-    if (Player::IsInTutorial() && !TutorialView::FinishedPartOne()) return;
+    if (Player::IsInTutorial() && !TutorialFinishedPartOne()) return;
     RemoveOffMapBuildings();
     PlaceBeyondTheGrid(StoryShipId, 13);
     SceneItems::Live().heroHub = PlaceBeyondTheGrid(HeroHubId, 27);
@@ -55,14 +52,11 @@ void SceneManager::LoadSeason() {
 
 void SceneManager::UpdateAttacksAndDefenses() {
     if (!IsAtHome()) return;
-    Attack::GetAttacks([] {
-        GameOverlayWindowScript::ShowDefenseAlerts();
-        if (IsAtHome() && !Player::IsInTutorial()) ShowDefensePopupWindow();
-    });
+    Attack::GetAttacks([] { Raise<&BaseEvents::OnDefensesFetched>(); });
 }
 
 void SceneManager::UpdateFriendReqAlert() {
-    if (IsAtHome()) FriendsList::GetFriendRequests([](const auto&) { GameOverlayWindowScript::ShowFriendReqAlerts(); });
+    if (IsAtHome()) FriendsList::GetFriendRequests([](const auto&) { Raise<&BaseEvents::OnFriendRequestsFetched>(); });
 }
 
 void SceneManager::ShowUsernameChangePopup() {
@@ -76,7 +70,7 @@ void SceneManager::ShowUsernameChangePopup() {
 }
 
 void SceneManager::SetTimeBoostUI() {
-    GameOverlayWindowScript::SetTimeBoostActive(Session::Read<SceneState>().IsTimeBoostActive());
+    Raise<&BaseEvents::OnTimeBoostShown>(Session::Read<SceneState>().IsTimeBoostActive());
 }
 
 void SceneManager::CloseQueue() {

@@ -1,11 +1,11 @@
 #include "core/Constants.h"
 #include "core/windows/UIManager.h"
 #include "engine/world/Collider.h"
-#include "hud/rewards/RewardWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/SpineRendererScript.h"
 #include "scene/items/BaseItemScript.h"
+#include "scene/items/RewardBoxWindow.h"
 #include "telemetry/AnalyticsController.h"
 
 namespace {
@@ -39,7 +39,7 @@ Routine BaseItemScript::OpenBox(int rewardBoxId, bool day) {
     const auto settle = [day, shutAgain](bool opened) mutable {
         opened ? SceneItems::Live().RemoveRewardBoxes(!day, day) : shutAgain();
     };
-    if (const auto window = UIManager::Open<RewardWindowScript>("RewardWindow"))
+    if (const auto window = UIManager::Open<RewardBoxWindow>("RewardWindow"))
         window->OpenRewardBoxById(rewardBoxId, settle);
     UIManager::HideItemOptions();
 }

@@ -99,23 +99,30 @@ public:
     /// The item has fallen in a battle.
     Event<Ref<BaseItemScript>> OnItemDestroy;
 
-    // Script: set-up, place, facing and figures.
+    // Setup: the parts, the catalogue record, the place and the facing.
 
     /// An id that the catalogue lacks removes the item.
     void SetItemData(int itemId, int posX, int posZ, int newLevel, int buildPoints, bool preview, std::string skin,
                      bool isNonMoveable);
     void SetTroopData(int itemId, std::string skin, int posX, int posZ, int troopLevel);
-    void SetCorrectSkinFields(const ItemData& record);
     void SetProgressUI();
     void RefreshItem();
+    /// A building that can be moved ignores a place outside the grid.
+    void SetPosition(Vector3 position);
+    void SetAngle(float angle);
+    void LookAt(Ref<BaseItemScript> item, bool forceDown = false);
+    void LookAt(Vector3 point, bool forceDown = false);
+    void SetResourcesToCollect(int amount);
+
+    // Script: the saved record, the state and the figures.
+
+    void SetCorrectSkinFields(const ItemData& record);
     void RefreshSkin(std::string skin);
     /// The item as the saved base has it. One that is held over a blocked place keeps the cell it came from.
     ItemData ToItemData() const;
     /// Writes ToItemData() to the saved base. A preview is never written.
     void Save() const;
 
-    /// A building that can be moved ignores a place outside the grid.
-    void SetPosition(Vector3 position);
     Vector3 GetPosition(bool middle = false) const;
     int GetPositionX() const { return int(GetPosition().x); }
     int GetPositionZ() const { return int(GetPosition().z); }
@@ -127,9 +134,6 @@ public:
 
     void SetState(Common::State newState);
     void SetDirection(Common::Direction newDirection);
-    void SetAngle(float angle);
-    void LookAt(Ref<BaseItemScript> item, bool forceDown = false);
-    void LookAt(Vector3 point, bool forceDown = false);
 
     /// The level that is complete.
     int GetLevel() const { return level > 1 && buildPointsRemaining > 0 ? level - 1 : level; }
@@ -142,7 +146,6 @@ public:
     Common::KeyBuildingType GetKeyBuildingType() const { return fullItemData->keyBuildingType; }
     bool Is(Common::KeyBuildingType type) const { return GetKeyBuildingType() == type; }
     bool IsResourceBuilding() const;
-    void SetResourcesToCollect(int amount);
 
     // Drawing.
 

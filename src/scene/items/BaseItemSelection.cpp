@@ -13,7 +13,7 @@
 #include "scene/overlays/UIScript.h"
 #include "state/QueuesController.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 
 using Common::KeyBuildingType;
 

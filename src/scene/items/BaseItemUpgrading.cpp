@@ -1,7 +1,6 @@
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "engine/text/EnumNames.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/BaseItemProgressAnimationController.h"
@@ -60,7 +59,7 @@ void BaseItemScript::UpgradeBuildingLevel(bool force) {
                                       AnalyticsController::ResourceItemID::UpgradeBuilding);
     RefreshItem();
     SceneManager::CountCapacities(*this);
-    ResourceOverlay::UpdateResources();
+    SceneManager::Raise<&BaseEvents::OnStockChanged>();
     Save();
     if (buildPointsRemaining <= 0) ProgressAnimation->PlayUpgradeAnimation(true);
 }
@@ -70,7 +69,7 @@ void BaseItemScript::ForceSetBuildingLevel(int lvl) {
     buildPointsRemaining = 0;
     RefreshItem();
     SceneManager::CountCapacities(*this);
-    ResourceOverlay::UpdateResources();
+    SceneManager::Raise<&BaseEvents::OnStockChanged>();
 }
 
 int BaseItemScript::GetNextVCRrequired() const {

@@ -2,7 +2,6 @@
 
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/SpineRendererScript.h"
@@ -22,7 +21,7 @@ void ObstacleController::TryRemoveObstacle() {
         SceneManager::ShowCorrectBuilderBusyMessage();
     else if (RemoveObstacle())
         SoundManager::PlaySFX(baseItem->fullItemData->buildingSounds.ConstructionBegin, false, 0.1f);
-    ResourceOverlay::UpdateResources();
+    SceneManager::Raise<&BaseEvents::OnStockChanged>();
     SceneItems::Live().DeselectSelected();
 }
 

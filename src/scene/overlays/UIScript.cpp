@@ -5,6 +5,7 @@
 #include "core/windows/UIManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/overlays/BaseItemCollectNotificationUIScript.h"
 #include "scene/overlays/BaseItemEnergyBarUIScript.h"
@@ -12,7 +13,6 @@
 #include "scene/overlays/BaseItemSelectionUIScript.h"
 #include "scene/overlays/GuidanceArrow.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void UIScript::ShowCollectNotificationUI(bool isTrue, Common::Resource type, boo
 
 void UIScript::ShowTextCollectNotificationUI(bool isTrue, const std::string& text) {
     const bool isFreePlay = Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL &&
-                            !TutorialView::Instance && !Player::IsInTutorial();
+                            !SceneManager::TutorialRunning() && !Player::IsInTutorial();
     ShowUI(collectNotificationUIInstance, isTrue && isFreePlay);
     if (collectNotificationUIInstance) collectNotificationUIInstance->SetText(text);
 }

@@ -4,16 +4,14 @@
 #include "api/Player.h"
 #include "core/Session.h"
 #include "core/windows/UIManager.h"
-#include "hud/help/HelpfulErrorWindowScript.h"
-#include "hud/inventory/RewardsMenuWindowScript.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 #include "state/SceneState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialState.h"
 
 using Common::KeyBuildingType;
 
@@ -88,13 +86,13 @@ bool SceneItems::HasRoomForBuilding(const ItemsCollection::ItemData& fullItemDat
     if (Session::Read<SceneState>().totalBuildingCount < Session::Read<SceneState>().buildingCapacity ||
         IsWall(fullItemData))
         return true;
-    HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxBuildingsMsg);
+    SceneManager::Raise<&BaseEvents::OnNeedViziduVuziLevel>(Constants::maxBuildingsMsg);
     return false;
 }
 
 bool SceneItems::HasCorrectTownHallLvl(const ItemsCollection::Configuration& itemData) {
     if (Session::Read<SceneState>().townHallLvl >= itemData.townHallRequired) return true;
-    HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi();
+    SceneManager::Raise<&BaseEvents::OnNeedViziduVuziLevel>(std::nullopt);
     return false;
 }
 
@@ -107,13 +105,13 @@ bool SceneItems::IsAllowedToBuildMore(const ItemsCollection::ItemData& fullItemD
     if (fullItemData.keyBuildingType == KeyBuildingType::Decoration)
         UIManager::ShowAlert(Constants::maxDecorationsMsg, 3);
     else
-        HelpfulErrorWindowScript::ShowNeedUpgradeViziduVuzi(Constants::maxKeyBuildingsMsg);
+        SceneManager::Raise<&BaseEvents::OnNeedViziduVuziLevel>(Constants::maxKeyBuildingsMsg);
     return false;
 }
 
 bool SceneItems::HasEnoughResources(const ItemsCollection::Configuration& itemData) {
     if (decorationReward || SceneManager::EnoughResources(itemData.buildCost, itemData.costResource)) return true;
-    HelpfulErrorWindowScript::ShowNotEnoughResource(itemData.costResource, itemData.buildCost);
+    SceneManager::Raise<&BaseEvents::OnNotEnoughResource>(itemData.costResource, itemData.buildCost);
     return false;
 }
 
@@ -155,7 +153,7 @@ void SceneItems::RemoveDecorationRewardIfNeeded() {
     if (index < 0) return;
     DataBaseManager::RemoveRewardAtIndex(Common::RewardCategory::Consumable, index);
     UIManager::ShowRewardsMenuWindow();
-    if (RewardsMenuWindowScript::instance) RewardsMenuWindowScript::instance->RenderConsumables();
+    SceneManager::Raise<&BaseEvents::OnConsumablesChanged>();
 }
 
 SceneItems::Item SceneItems::GetBuilderIfRequired(const ItemsCollection::ItemData& fullItemData) {

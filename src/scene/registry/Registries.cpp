@@ -4,7 +4,6 @@
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Random.h"
-#include "hud/overlay/ResourceOverlay.h"
 #include "scene/SceneManager.h"
 #include "scene/grid/GroundManager.h"
 #include "scene/items/BaseItemScript.h"
@@ -137,7 +136,7 @@ SceneItems::Item SceneItems::AddItem(ItemData& itemData, bool immediate, bool ow
     SceneManager::ModifySceneRules(*item);
     if (!immediate) {
         item->AddBuilderIfPossible();
-        ResourceOverlay::UpdateResources();
+        SceneManager::Raise<&BaseEvents::OnStockChanged>();
     }
     return item;
 }

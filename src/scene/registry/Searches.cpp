@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "scene/items/BaseItemScript.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 
 #include <algorithm>
 

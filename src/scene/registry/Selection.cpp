@@ -4,7 +4,7 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialState.h"
+#include "state/TutorialState.h"
 
 using Common::KeyBuildingType;
 

@@ -6,12 +6,12 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Numbers.h"
+#include "hud/gates/ChallengeBuildings.h"
 #include "hud/help/HelpfulErrorWindowScript.h"
 #include "hud/rewards/RewardItemScript.h"
 #include "scene/SceneManager.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialUtilities.h"
 
 using Common::BuildingType;
 
@@ -240,8 +240,8 @@ std::vector<const ItemsCollection::ItemData*> FriendPopupScript::ProfileBuilding
 void FriendPopupScript::ChallengeFriend() {
     if (!friendData || friendData->hasShield) return;
     std::vector<int> missing;
-    if (!TutorialUtilities::IsAbleToChallenge(missing, true))
-        return UIManager::ShowAlert(TutorialUtilities::GetBuildChallengesBuildingsHelpString(missing), 5);
+    if (!ChallengeBuildings::IsAbleToChallenge(missing, true))
+        return UIManager::ShowAlert(ChallengeBuildings::GetBuildChallengesBuildingsHelpString(missing), 5);
     if (Session::Read<SceneState>().totalTroopCount <= 0) return HelpfulErrorWindowScript::ShowNeedTroopsAlert();
     if (SceneManager::GetNumAttacks() <= 0) return HelpfulErrorWindowScript::ShowNeedNoAttacksAlert();
     SceneManager::EnterAttackMode(friendName, true);

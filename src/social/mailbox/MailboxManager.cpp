@@ -10,6 +10,7 @@
 #include "core/Session.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Templates.h"
+#include "hud/HudState.h"
 #include "hud/popups/RewardOverlayScript.h"
 #include "net/APIUtils.h"
 #include "net/QuillhavenResponseProxy.h"
@@ -26,7 +27,6 @@ constexpr auto Ungranted = "mailbox_ungranted";
 
 /// What the manager keeps for the signed-in game, as a part of its Session.
 struct Mailbox {
-    int unreadMessageCount = 0;
     /// The sign-in that the manager was set up for; empty until its unread count has arrived.
     std::string initializedFor;
     std::string initializing;
@@ -90,14 +90,14 @@ bool MailboxManager::isInitialized() {
 }
 
 int MailboxManager::GetUnreadMessageCount() {
-    return Session::Read<Mailbox>().unreadMessageCount;
+    return Session::Read<MailboxCount>().unreadMessageCount;
 }
 
 void MailboxManager::SetUnreadMessageCount(int count) {
-    Mailbox* mailbox = State();
-    if (!mailbox) return;
-    mailbox->unreadMessageCount = std::max(0, count);
-    QHEventManger::Raise<&GameEvents::OnMailcountUpdated>(mailbox->unreadMessageCount);
+    MailboxCount* unread = Session::CurrentPart<MailboxCount>();
+    if (!unread) return;
+    unread->unreadMessageCount = std::max(0, count);
+    QHEventManger::Raise<&GameEvents::OnMailcountUpdated>(unread->unreadMessageCount);
 }
 
 void MailboxManager::Init() {
@@ -105,7 +105,7 @@ void MailboxManager::Init() {
     Mailbox* mailbox = State();
     if (!mailbox || isInitialized() || mailbox->initializing == token) return;
     mailbox->initializing = token;
-    if (mailbox->initializedFor != token) mailbox->unreadMessageCount = 0;
+    if (mailbox->initializedFor != token) Session::CurrentPart<MailboxCount>()->unreadMessageCount = 0;
     MailboxAPI::GetInstance()->Init(token, Config::GetSelectedEnvionment(), QuillhavenResponseProxy::GetInstance());
     const int player = Player::GetEducationUserId();
     MailboxAPI::GetInstance()
@@ -144,10 +144,8 @@ void MailboxManager::CheckForAutoClaim(int educationUserId) {
     });
 }
 
-void MailboxManager::Open(int educationUserId) {
-    if (!isInitialized()) Init();
+void MailboxManager::Open() {
     UIManager::Open("MailboxWindow");
-    Log::Info("Mailbox opened for {}", educationUserId);
 }
 
 Promise<std::vector<RewardPtr>> MailboxManager::Claim(const std::string& rewardClaimableId) {

@@ -20,7 +20,8 @@ public:
     static int GetUnreadMessageCount();
     static void SetUnreadMessageCount(int count);
 
-    static void Open(int educationUserId);
+    /// The window sets the mailbox up if it is not yet.
+    static void Open();
 
     /// Claims a reward on the service and grants what it hands out. Resolves with the rewards that were granted,
     /// which may be fewer; rejects when the claim itself failed.

@@ -46,6 +46,9 @@ bool MailboxWindow::HoldsUnclaimedReward(const MailboxMessage& message) {
 }
 
 void MailboxWindow::Awake() {
+    // Opened before the count has come, the mailbox sets itself up first.
+    if (!MailboxManager::isInitialized()) MailboxManager::Init();
+    Log::Info("Mailbox opened for {}", Player::GetEducationUserId());
     isMenu = true;
     claimButton->OnClick.Add(this, &MailboxWindow::ClaimCurrentReward);
     deleteButton->OnClick.Add(this, &MailboxWindow::DeleteCurrentMessage);

@@ -1,6 +1,5 @@
 #include "social/mailbox/NewMessageNotification.h"
 
-#include "api/Player.h"
 #include "engine/runtime/Templates.h"
 #include "net/SocketIOWrapper.h"
 #include "social/mailbox/MailboxManager.h"
@@ -12,7 +11,7 @@ void NewMessageNotification::EnsureShown() {
 void NewMessageNotification::Awake() {
     instance = this;
     readButton->OnClick.Add(this, [this] {
-        MailboxManager::Open(Player::GetEducationUserId());
+        MailboxManager::Open();
         ReturnToInitialPosition();
     });
     dismissButton->OnClick.Add(this, &NewMessageNotification::ReturnToInitialPosition);

@@ -72,7 +72,7 @@ void Items::LoadAvatarItems(AvatarItemsCollection catalogue) {
 }
 
 void Items::LoadNotifications(bool newAssetBundle) {
-    showNotifications = newAssetBundle || Config::showNotifs;
+    showNotifications = newAssetBundle || Config::ShowNotifs();
     notifications = showNotifications ? avatarItemsCollection.notifications : decltype(notifications){};
 }
 

@@ -4,20 +4,20 @@
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "hud/HudState.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementOverlay.h"
-#include "progression/shop/ShopState.h"
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
+#include "state/ShopState.h"
 #include "state/catalogue/Items.h"
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementOverlay.h"
@@ -20,7 +21,6 @@
 #include "state/heroes/HeroManager.h"
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

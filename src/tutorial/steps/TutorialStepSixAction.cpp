@@ -3,6 +3,7 @@
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "engine/runtime/Time.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "hud/rewards/RewardWindowScript.h"
 #include "questions/QuestionSession.h"
@@ -13,11 +14,10 @@
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/WalkerScript.h"
 #include "state/DataBaseManager.h"
+#include "state/TutorialState.h"
 #include "telemetry/AnalyticsDispatcher.h"
-#include "tutorial/TutorialState.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

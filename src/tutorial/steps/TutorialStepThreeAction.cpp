@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
+#include "hud/guidance/GuidanceManager.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
 #include "progression/achievements/AchievementManager.h"
@@ -16,7 +17,6 @@
 #include "telemetry/AnalyticsDispatcher.h"
 #include "tutorial/TutorialUtilities.h"
 #include "tutorial/TutorialView.h"
-#include "tutorial/guidance/GuidanceManager.h"
 #include "tutorial/steps/TutorialStepOneAction.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tutorial/guidance/GuidanceManager.h"
+#include "hud/guidance/GuidanceManager.h"
 
 #include "api/Player.h"
 #include "core/Constants.h"
@@ -7,14 +7,13 @@
 #include "hud/HudState.h"
 #include "hud/options/ItemOptionsWindowScript.h"
 #include "hud/overlay/GameOverlayWindowScript.h"
-#include "progression/shop/ShopState.h"
-#include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneItems.h"
 #include "scene/camera/CameraManager.h"
 #include "scene/items/BaseItemScript.h"
 #include "scene/items/ProductionScript.h"
+#include "state/ShopState.h"
+#include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
-#include "tutorial/TutorialState.h"
 
 namespace {
 
@@ -162,19 +161,20 @@ void GuidanceManager::GuideToBuildBuilding(int itemId) {
     if (GuidanceState* requests = Requests()) requests->waitForId = itemId;
     Hud::ShowShopButton(true, true);
     if (GuidanceState* requests = Requests()) requests->itemOptionToHighlight = Common::ItemOptions::Add;
-    if (const auto* building = Items::GetItem(itemId))
-        if (ShopState* shop = Session::CurrentPart<ShopState>())
-            shop->HighlightShopCategory = building->GetShopCategory();
-    QHEventManger::Listen<&GameEvents::OnShopOpen>(guidance,
-                                                   [] { ShopWindowScript::instance->ShowBuildingsArrow(true); });
+    if (ShopState* shop = Session::CurrentPart<ShopState>()) {
+        if (const auto* building = Items::GetItem(itemId)) shop->HighlightShopCategory = building->GetShopCategory();
+        shop->pointAtBuildings = true;
+    }
     QHEventManger::Listen<&GameEvents::OnBuildBuilding>(guidance, [](int builtId) {
         if (builtId == Asked().waitForId) EndCurrentGuidance();
     });
     guidance->onEnd.push_back([] {
         if (SceneItems::Live().previewedItem) SceneItems::Live().DeselectSelected();
         SceneItems::Live().DestroyPreviewedItemIfNeeded();
-        if (ShopState* shop = Session::CurrentPart<ShopState>())
+        if (ShopState* shop = Session::CurrentPart<ShopState>()) {
             shop->HighlightShopCategory = Common::ShopCategory::None;
+            shop->pointAtBuildings = false;
+        }
         if (HudState* hud = Session::CurrentPart<HudState>()) {
             hud->restrictedItem = -1;
             hud->showAddArrow = false;

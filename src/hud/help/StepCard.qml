@@ -1,7 +1,6 @@
 import QtQuick
 import Kit
-import "../../hud/help"
-import "../../hud/overlay"
+import "../overlay"
 
 // One step of a help topic: a little scene, and its directions below. StepSets.h says what the properties are.
 Column {

@@ -1,4 +1,4 @@
-#include "battle/training/Research.h"
+#include "hud/info/Research.h"
 #include "state/DataBaseManager.h"
 #include "state/catalogue/Items.h"
 #include "support/ModelTest.h"

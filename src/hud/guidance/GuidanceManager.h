@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/runtime/Event.h"
 #include "records/Common.h"
 
 #include <functional>
@@ -10,7 +9,8 @@ class BaseItemScript;
 /// Leads the player to one action at a time: it highlights a building, moves the camera there, puts an arrow on the
 /// button to press, and ends by itself when the player has done what was asked. Starting a guidance ends the one
 /// before. Whatever a guidance listens to or switches on ends with it. What it asks of the other windows is the
-/// signed-in game's GuidanceState.
+/// signed-in game's GuidanceState. The running guidance is a part of the signed-in game too: a sign-out drops it with
+/// all that it had switched on, so nothing of it reaches the next child.
 class GuidanceManager {
 public:
     /// Where the base lacks the building to point at, these point at nothing.

@@ -1,10 +1,10 @@
-#include "tutorial/gates/FeatureGateButton.h"
+#include "hud/gates/FeatureGateButton.h"
 
 #include "api/Player.h"
 #include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "state/SceneState.h"
-#include "tutorial/TutorialView.h"
+#include "state/TutorialState.h"
 
 void FeatureGateButton::Start() {
     if (feature) SetStandardFeatureButton();
@@ -58,7 +58,7 @@ bool TutorialFeatureGateButton::ShouldLock() const {
 }
 
 bool TutorialFeatureGateButton::IsBelowMinimumTutorialStep() const {
-    return Player::IsInTutorial() && TutorialView::CurrentStep() < minStep;
+    return Player::IsInTutorial() && Session::Read<TutorialState>().CurrentStep < minStep;
 }
 
 void TutorialFeatureGateButton::Start() {

@@ -1,4 +1,4 @@
-#include "scene/devtools/DefenseTester.h"
+#include "battle/devtools/DefenseTester.h"
 
 #include "battle/GameSetup.h"
 #include "battle/fight/FightView.h"

@@ -1,4 +1,4 @@
-#include "battle/training/Research.h"
+#include "hud/info/Research.h"
 
 #include "api/Scene.h"
 #include "core/Session.h"

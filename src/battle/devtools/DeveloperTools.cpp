@@ -1,14 +1,14 @@
-#include "scene/devtools/DeveloperTools.h"
+#include "battle/devtools/DeveloperTools.h"
 
 #include "api/Attack.h"
 #include "api/World.h"
+#include "battle/devtools/DefenseTester.h"
+#include "battle/devtools/PathfindingDebugger.h"
 #include "core/windows/UIManager.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
 #include "scene/SceneItems.h"
 #include "scene/SceneManager.h"
-#include "scene/devtools/DefenseTester.h"
-#include "scene/devtools/PathfindingDebugger.h"
 #include "scene/items/BaseItemScript.h"
 #include "state/DataBaseManager.h"
 

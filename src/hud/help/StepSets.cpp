@@ -1,4 +1,4 @@
-#include "tutorial/help/StepSets.h"
+#include "hud/help/StepSets.h"
 
 #include "core/Constants.h"
 

@@ -1,4 +1,4 @@
-#include "scene/devtools/PathfindingDebugger.h"
+#include "battle/devtools/PathfindingDebugger.h"
 
 #include "engine/world/WorldPin.h"
 #include "scene/SceneItems.h"

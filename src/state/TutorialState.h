@@ -6,7 +6,10 @@
 
 class BaseItemScript;
 
+// The tutorial writes these, and the base, the HUD, the shop and the barracks read them.
+
 /// Where the signed-in game's tutorial stands. It is a part of the Session, so the next child starts with none of it.
+/// The tutorial writes it and the base reads it, so it lies below both.
 struct TutorialState {
     /// From 1; 0 while no tutorial has been loaded with the base.
     int CurrentStep = 0;

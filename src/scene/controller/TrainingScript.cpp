@@ -1,4 +1,4 @@
-#include "battle/training/TrainingScript.h"
+#include "scene/controller/TrainingScript.h"
 
 #include "core/QHEventManger.h"
 #include "core/Session.h"

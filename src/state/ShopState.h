@@ -8,6 +8,8 @@
 struct ShopState {
     /// The guidance's arrow points at this category's tab.
     Common::ShopCategory HighlightShopCategory = Common::ShopCategory::None;
+    /// The guidance's arrow points at the front page's Buildings button whenever the shop opens.
+    bool pointAtBuildings = false;
     bool shouldShowHeroShopBadge = false;
     /// "Rewards" or "Buildings", whichever was last chosen. A payment can be reported after the shop has closed.
     std::string currentShop;

@@ -1,4 +1,4 @@
-#include "tutorial/help/StepPopupController.h"
+#include "hud/help/StepPopupController.h"
 
 #include "core/Constants.h"
 #include "engine/text/Strings.h"

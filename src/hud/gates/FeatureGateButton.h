@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "tutorial/gates/FeatureGates.h"
+#include "state/FeatureGates.h"
 
 /// Keeps the button or card that it is on locked until a level of the Vizidu Vuzi is finished, and says so in its tool
 /// tip. The kit greys a locked control; a layout that declares `locked` can add a padlock. The lock is settled at the
