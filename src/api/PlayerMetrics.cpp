@@ -57,8 +57,8 @@ void PlayerMetrics::SendSessionLog() {
     log.menuSecs = RoundToInt(run.LoginTime - run.MainMenuLoadTime);
     log.assetLoadSecs = RoundToInt(run.AssetLoadTime - run.LoginTime);
     log.gameSecs = log.sessionSecs - log.assetLoadSecs - log.menuSecs;
-    log.itemAssetV = Version::data.itemAssetBundleVersion;
-    log.soundAssetV = Version::data.soundAssetBundleVersion;
+    log.itemAssetV = Version::Data().itemAssetBundleVersion;
+    log.soundAssetV = Version::Data().soundAssetBundleVersion;
     PlayerMetricsAPI::SendSessionLog(ToFlatJson(log), LogFailure("Error Sending Session Log"));
 }
 

@@ -23,6 +23,7 @@
 #include "social/RegisterSocial.h"
 #include "state/DataBaseManager.h"
 #include "state/FeatureGates.h"
+#include "state/GameRun.h"
 #include "state/ServerBoot.h"
 #include "telemetry/RegisterTelemetry.h"
 #include "tutorial/RegisterTutorial.h"
@@ -49,7 +50,7 @@ void CountStreak(int streak) {
 /// A streak of reading counts toward the season's challenges. (The tiers that reading reaches are announced by the
 /// main scene, which holds the question session.)
 void ConnectReadingToTheSeason() {
-    DataBaseManager::OnGameClockUpdated.AddForever(CountStreak);
+    DataBaseManager::Events().OnGameClockUpdated.AddForever(CountStreak);
 }
 
 void RegisterTemplates(std::unique_ptr<ReadingDesk>& reading, std::vector<std::unique_ptr<Owner>>& kept) {
@@ -73,7 +74,7 @@ void Game::OpenDataFolder(const Options& options) {
     DataFolder::Open(options.dataFolder.empty() ? DataFolder::Default("quillhaven") : options.dataFolder);
 }
 
-Game::Game(const Options& options) {
+Game::Game(const Options& options) : run(std::make_unique<GameRun>()) {
     OpenDataFolder(options);
     if (options.configFile.empty()) {
         embeddedServer = std::make_unique<server::Server>(

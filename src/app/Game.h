@@ -9,6 +9,7 @@ class ReadingDesk;
 
 class SoundDesk;
 
+class GameRun;
 namespace server {
 class Server;
 }
@@ -34,6 +35,8 @@ public:
     void Start();
 
 private:
+    /// First, so that it outlasts the server and whatever answers late.
+    std::unique_ptr<GameRun> run;
     std::unique_ptr<server::Server> embeddedServer;
     std::unique_ptr<SoundDesk> sound;
     /// What the HUD asks of reading, and what the features answer for the foundation's windows, kept as long as the

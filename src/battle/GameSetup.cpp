@@ -17,8 +17,8 @@ Setup ForBase(const SceneData& defender, std::vector<TroopData> army, std::uint6
                 .seed = seed,
                 .oneStarPercent = rules.percentDamageOneStar,
                 .twoStarsPercent = rules.percentDamageTwoStars,
-                .items = &Items::itemsCollection,
-                .troops = &Items::troopCollection};
+                .items = &Items::AllItems(),
+                .troops = &Items::AllTroops()};
     setup.heroRecords = [](int heroId, int level) -> std::optional<TroopCollection::ItemData> {
         const auto& roster = HeroManager::AllHeroes();
         const auto stats = std::ranges::find(roster, heroId, &HeroStats::id);

@@ -51,11 +51,17 @@ struct GameEvents {
     Event<> OnQueueChanged;
     /// The player leaves the tutorial's battle.
     Event<> OnPlayerCompleteTutorialBattle;
-    /// The VUviro balance, for the resource bar and the shops to show.
-    Event<int> OnVUviroBalance;
     /// A challenge was asked for before the buildings that it needs stand, so that a running tutorial leads the player
     /// to them; true when that lead should start again.
     Event<bool> OnChallengeBuildingsMissing;
+    /// A currency that the server would not credit has been kept among the consumables.
+    Event<> OnUnspentRewardKept;
+    /// A hero's battle slot has changed.
+    Event<> OnHeroSelected;
+    /// The server has changed the hero experience; the cached account does not show it yet.
+    Event<> OnXpAdjusted;
+    /// The VUviro balance, for the resource bar and the shops to show.
+    Event<int> OnVUviroBalance;
 
     /// What the achievement card selected last leaves to deselect it.
     std::function<void()> OnClickSelectAchievement;

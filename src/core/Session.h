@@ -2,10 +2,7 @@
 
 #include "core/GameEvents.h"
 #include "core/Rules.h"
-
-#include <map>
-#include <memory>
-#include <typeindex>
+#include "engine/runtime/Parts.h"
 
 /// The signed-in game. The sign-in makes one and the sign-out drops it, and with it every listener of its events. It
 /// plays by the rules it is made with: those that the version documents had set at sign-in. A document that comes
@@ -31,9 +28,7 @@ public:
     /// The part of type T, made the first time it is asked for.
     template <class T>
     T& Part() {
-        auto& part = parts[std::type_index(typeid(T))];
-        if (!part) part = std::make_shared<T>();
-        return *static_cast<T*>(part.get());
+        return parts.Get<T>();
     }
 
     /// The part of type T of the signed-in game; empty while nobody is signed in.
@@ -56,5 +51,5 @@ public:
 
 private:
     /// Last, so that the parts go before the events that they may listen to.
-    std::map<std::type_index, std::shared_ptr<void>> parts;
+    Parts parts;
 };

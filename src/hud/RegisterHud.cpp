@@ -31,7 +31,7 @@ void RegisterHud(ReadingDesk& reading, std::function<void(Object& hud)> addParts
     Register("StatsPanelItem", "hud/info/StatsPanelItem.qml");
     Register("InfoItem", "hud/info/InfoItem.qml");
 
-    QueuesController::OnHelpDue.AddForever(HelpfulErrorWindowScript::ShowHelp);
+    QueuesController::Events().OnHelpDue.AddForever(HelpfulErrorWindowScript::ShowHelp);
 }
 
 void ConnectHudToBase(SceneManager& base) {

@@ -77,7 +77,7 @@ void RegisterRewards(std::function<bool()> chestsWaiting) {
     RewardBox::OnWeeklyRewardEarned.AddForever([chestsWaiting = std::move(chestsWaiting)](const RewardPtr& reward) {
         ShowWeeklyReward(reward, chestsWaiting);
     });
-    QueuesController::OnSeasonStartPopupDue.AddForever(ShowSeasonPopup);
-    QueuesController::OnSeasonTierPopupDue.AddForever(ShowSeasonPopup);
-    QueuesController::OnConversionPopupDue.AddForever(ShowConversionPopup);
+    QueuesController::Events().OnSeasonStartPopupDue.AddForever(ShowSeasonPopup);
+    QueuesController::Events().OnSeasonTierPopupDue.AddForever(ShowSeasonPopup);
+    QueuesController::Events().OnConversionPopupDue.AddForever(ShowConversionPopup);
 }

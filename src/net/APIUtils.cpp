@@ -5,6 +5,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Preferences.h"
+#include "net/Network.h"
 #include "net/SignInPeriod.h"
 
 namespace Marrowbright::API {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr auto AuthTokenKey = "auth_token";
 constexpr auto EducationUserIdKey = "education_user_id";
-/// How this sign-in was made; it goes with the sign-in.
-std::string signInMethod;
 
 } // namespace
 
@@ -69,11 +68,11 @@ void APIUtils::setCurrentEducationUserId(int id) {
 }
 
 std::string APIUtils::getSignInMethod() {
-    return signInMethod;
+    return Network::Current().signInMethod;
 }
 
 void APIUtils::setSignInMethod(const std::string& method) {
-    signInMethod = method;
+    Network::Current().signInMethod = method;
 }
 
 void APIUtils::EndSignIn() {

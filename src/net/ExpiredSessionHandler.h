@@ -7,7 +7,7 @@
 class ExpiredSessionHandler {
 public:
     /// The player has pressed OK. The base answers with its last save and the logout.
-    static inline Event<> OnLogoutRequested;
+    static Event<>& OnLogoutRequested();
 
     /// Does nothing while the dialog is open, or away from the base, where nobody is signed in.
     static void OnUnauthorizedResponse();

@@ -2,12 +2,12 @@
 
 #include "engine/text/Strings.h"
 #include "engine/text/Url.h"
+#include "net/Network.h"
 
 // The standard library's expressions recurse once a character, and a long answer would overflow the stack.
 #include <boost/regex.hpp>
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -42,11 +42,6 @@ const std::vector<Rule>& Rules() {
     return rules;
 }
 
-std::set<std::string>& Remembered() {
-    static std::set<std::string> secrets;
-    return secrets;
-}
-
 bool IsAlphanumeric(char c) {
     return std::isalnum(static_cast<unsigned char>(c));
 }
@@ -78,13 +73,13 @@ std::string MaskSecrets(std::string_view text) {
         // The text is too tangled to search, so none of it can be vouched for.
         return std::string(MaskedValue);
     }
-    for (const std::string& secret : Remembered()) masked = MaskWord(masked, secret);
+    for (const std::string& secret : Network::Current().secrets) masked = MaskWord(masked, secret);
     return masked;
 }
 
 void RememberSecret(std::string_view value) {
     if (value.size() < ShortestRememberedSecret) return;
-    Remembered().insert({ToLower(value), ToLower(PercentEncode(value))});
+    Network::Current().secrets.insert({ToLower(value), ToLower(PercentEncode(value))});
 }
 
 std::string MaskUrl(std::string_view url) {

@@ -13,11 +13,11 @@ enum class LateAnswer {
 /// The time from one logout to the next. Both transports note the period in which a request was made.
 class SignInPeriod {
 public:
-    static SignInPeriod Current() { return SignInPeriod(current); }
+    static SignInPeriod Current();
     /// APIUtils::EndSignIn calls this.
-    static void End() { ++current; }
+    static void End();
 
-    bool HasEnded() const { return number != current; }
+    bool HasEnded() const;
 
     /// Requests that name nobody, such as the version request or a log record, belong to no sign-in.
     bool Drops(const Http::Headers& headers, LateAnswer late) const {
@@ -28,6 +28,5 @@ public:
 private:
     explicit SignInPeriod(int number) : number(number) {}
 
-    static inline int current = 0;
     int number;
 };

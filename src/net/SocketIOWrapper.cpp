@@ -5,6 +5,7 @@
 #include "engine/text/Numbers.h"
 #include "net/APIUtils.h"
 #include "net/Masking.h"
+#include "net/Network.h"
 
 namespace {
 
@@ -15,19 +16,14 @@ constexpr auto LeaderboardNamespace = "/quillhavenLeaderboard";
 constexpr auto NotificationNamespace = "/notification";
 constexpr auto MailboxNamespace = "/mailbox";
 
-bool isConnected = false;
-/// The player whom the leaderboard events name; null while nobody is connected.
-Json sender;
-
 SocketIOClient& Client() {
-    static SocketIOClient client;
-    return client;
+    return Network::Current().socket;
 }
 
 void SetConnected(bool connected, std::string_view logLine) {
-    isConnected = connected;
+    Network::Current().socketConnected = connected;
     Log::Info("SocketIO: Client {}", logLine);
-    SocketIOWrapper::OnSocketIOConnected.Raise(connected);
+    SocketIOWrapper::OnSocketIOConnected().Raise(connected);
 }
 
 void LogConnectionError(const Arguments& payloads) {
@@ -41,7 +37,7 @@ void OnClassMissionUpdate(const Arguments& payloads) {
     if (payloads.empty() || !payloads.front().is_object()) return;
     const bool isRunning = BoolField(payloads.front(), "isClassMissionRunning");
     Log::Info("SocketIO: Class Mission Status Received: {} {}", MaskedValue, FormatBool(isRunning));
-    SocketIOWrapper::OnClassMissionStatusChanged.Raise(isRunning);
+    SocketIOWrapper::OnClassMissionStatusChanged().Raise(isRunning);
 }
 
 void ConnectToNamespaces() {
@@ -64,15 +60,16 @@ void ConnectToNamespaces() {
         client.On(space, "connect",
                   [title](const Arguments&) { Log::Info("SocketIO: Client connected to {}", title); });
     }
-    client.On(MailboxNamespace, "new-message", [](const Arguments&) { SocketIOWrapper::OnMailReceived.Raise(); });
+    client.On(MailboxNamespace, "new-message", [](const Arguments&) { SocketIOWrapper::OnMailReceived().Raise(); });
     client.On(NotificationNamespace, "class-mission-update", OnClassMissionUpdate);
 }
 
 void EmitGameEvent(const std::string& eventType, SocketIOWrapper::EventValue value,
                    SocketIOClient::Handler acknowledged) {
+    const Json& sender = Network::Current().socketSender;
     if (sender.is_null()) return;
-    const Json message{{"playerId", sender["playerId"]},
-                       {"playerName", sender["playerName"]},
+    const Json message{{"playerId", sender.at("playerId")},
+                       {"playerName", sender.at("playerName")},
                        {"game", "quillhaven"},
                        {"event", eventType},
                        {"value", std::visit([](auto plain) { return Json(plain); }, value)}};
@@ -90,8 +87,20 @@ std::optional<int> PointsOf(const Arguments& acknowledgement) {
 
 } // namespace
 
+Event<bool>& SocketIOWrapper::OnSocketIOConnected() {
+    return Network::Current().OnSocketIOConnected;
+}
+
+Event<>& SocketIOWrapper::OnMailReceived() {
+    return Network::Current().OnMailReceived;
+}
+
+Event<bool>& SocketIOWrapper::OnClassMissionStatusChanged() {
+    return Network::Current().OnClassMissionStatusChanged;
+}
+
 bool SocketIOWrapper::IsConnected() {
-    return isConnected;
+    return Network::Current().socketConnected;
 }
 
 void SocketIOWrapper::Connect(const std::string& educationID, const std::string& classCode,
@@ -99,9 +108,10 @@ void SocketIOWrapper::Connect(const std::string& educationID, const std::string&
     Log::Info("connecting socketiowrapper");
     // The service knows the player by the education id as a number.
     const auto number = ParseInt(educationID);
-    sender = {{"playerId", number ? Json(*number) : Json(educationID)}, {"playerName", playerName}};
+    Network::Current().socketSender = {{"playerId", number ? Json(*number) : Json(educationID)},
+                                       {"playerName", playerName}};
     const std::string address = Config::Address("realtime", Path);
-    if (isConnected || address.empty()) return;
+    if (IsConnected() || address.empty()) return;
 
     ConnectToNamespaces();
     const std::string query =
@@ -111,14 +121,14 @@ void SocketIOWrapper::Connect(const std::string& educationID, const std::string&
 
 void SocketIOWrapper::Disconnect() {
     Log::Info("disconnect socketiowrapper");
-    if (!isConnected && Config::Get("realtime")) {
+    if (!IsConnected() && Config::Get("realtime")) {
         Log::Error("[SocketIO]You are trying to disconnect but no connection is open.");
     }
     Client().Disconnect();
     Client().RemoveAllHandlers();
-    OnSocketIOConnected.Clear();
-    isConnected = false;
-    sender = nullptr;
+    OnSocketIOConnected().Clear();
+    Network::Current().socketConnected = false;
+    Network::Current().socketSender = nullptr;
 }
 
 void SocketIOWrapper::SendLeaderboardEvent(const std::string& eventType, EventValue value,

@@ -26,9 +26,9 @@ public:
     using EventValue = std::variant<bool, int>;
 
     /// Its listeners are removed by Disconnect(); those of the other two stay.
-    static inline Event<bool> OnSocketIOConnected;
-    static inline Event<> OnMailReceived;
-    static inline Event<bool> OnClassMissionStatusChanged;
+    static Event<bool>& OnSocketIOConnected();
+    static Event<>& OnMailReceived();
+    static Event<bool>& OnClassMissionStatusChanged();
 
     /// True once the server has confirmed the connection.
     static bool IsConnected();

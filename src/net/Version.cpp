@@ -7,6 +7,7 @@
 #include "net/API.h"
 #include "net/APIUtils.h"
 #include "net/Masking.h"
+#include "net/Network.h"
 
 namespace Marrowbright::API {
 namespace {
@@ -51,6 +52,22 @@ std::string VersionData::GetString() const {
     return fmt::format("{}.{}.{}", majorVersion, minorVersion, bugVersion);
 }
 
+const VersionRequirements& Version::Data() {
+    return Network::Current().versions;
+}
+
+const VersionData& Version::CurrentVersion() {
+    return Network::Current().currentVersion;
+}
+
+const VersionData& Version::MinVersion() {
+    return Network::Current().minVersion;
+}
+
+const std::string& Version::ProfileAnalyticsFallback() {
+    return Network::Current().profileAnalyticsFallback;
+}
+
 void Version::GetVersions(std::function<void(bool)> callback) {
     const std::string url = APIUtils::API_root() + "version";
     Log::Info("Getting Version: {}", MaskSecrets(url));
@@ -61,11 +78,12 @@ void Version::GetVersions(std::function<void(bool)> callback) {
             Log::Info("No Version Response");
             return callback(false);
         }
-        data = std::move(*document);
-        currentVersion.InitVersion(Application::Version());
-        minVersion.InitVersion(data.minimumAndroidVersion);
-        UpdateConstants(data.constants);
-        if (data.mixpanelProxy) profileAnalyticsFallback = *data.mixpanelProxy;
+        Network& network = Network::Current();
+        network.versions = std::move(*document);
+        network.currentVersion.InitVersion(Application::Version());
+        network.minVersion.InitVersion(network.versions.minimumAndroidVersion);
+        UpdateConstants(network.versions.constants);
+        if (network.versions.mixpanelProxy) network.profileAnalyticsFallback = *network.versions.mixpanelProxy;
         callback(true);
     });
 }
@@ -75,7 +93,7 @@ std::string Version::GetEndpoint(const std::string& value) {
 }
 
 void Version::GetGoogleAuthUrl(std::function<void(const std::string&)> callback) {
-    Fetch(GetEndpoint(data.serviceEndpoints.googleAuthApp), true,
+    Fetch(GetEndpoint(Data().serviceEndpoints.googleAuthApp), true,
           [callback = std::move(callback)](int status, const std::string& text) {
               Log::Info("Got Google Auth:{}", MaskSecrets(text));
               if (status != 200) Log::Info("No Google Auth Version Response");

@@ -18,6 +18,7 @@
 #include "net/QuillhavenResponseProxy.h"
 #include "net/SocketIOWrapper.h"
 #include "records/AttackRecord.h"
+#include "state/GameRun.h"
 #include "state/saving/SavedBases.h"
 
 namespace {
@@ -53,7 +54,13 @@ void DataBaseManager::HandleOnPlayerInitEvent() {
     SocketIOWrapper::Connect(std::to_string(Player::GetEducationUserId()), Player::GetClassCode(),
                              Player::GetUsername());
     StartInvokeSaveDataBase();
-    if (!Player::IsInTutorial()) OnMailboxWanted.Raise();
+    if (auto* heard = GameRun::CurrentPart<Heard>(); heard && !Player::IsInTutorial()) heard->OnMailboxWanted.Raise();
+}
+
+DataBaseManager::Heard& DataBaseManager::Events() {
+    auto* heard = GameRun::CurrentPart<Heard>();
+    if (!heard) throw std::logic_error("the base is heard only once the game has started");
+    return *heard;
 }
 
 void DataBaseManager::TrackClassAndGradeSelection() {

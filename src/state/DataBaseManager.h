@@ -125,9 +125,13 @@ public:
     static void AcceptFriend(const FriendRequest& reqData, Done callback = {});
     static void DeleteFriend(const FriendRequest& reqData, Done callback = {});
 
-    /// At every load of the own base outside the tutorial: time to set up the mailbox.
-    static inline Event<> OnMailboxWanted;
-    static inline Event<> OnUnspentRewardKept;
-    /// The clock has moved; carries the answer streak, which the season's challenges count.
-    static inline Event<int> OnGameClockUpdated;
+    /// What the features above hear of the base for the whole run.
+    struct Heard {
+        /// At every load of the own base outside the tutorial: time to set up the mailbox.
+        Event<> OnMailboxWanted;
+        /// The clock has moved; carries the answer streak, which the season's challenges count.
+        Event<int> OnGameClockUpdated;
+    };
+    /// Those of the present run (see GameRun). Throws before the game has started.
+    static Heard& Events();
 };

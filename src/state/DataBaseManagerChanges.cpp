@@ -3,9 +3,11 @@
 #include "api/BaseView.h"
 #include "api/Scene.h"
 #include "api/endpoints/HeroAPI.h"
+#include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/util/Logging.h"
 #include "state/DataBaseManager.h"
+#include "state/GameRun.h"
 #include "state/SceneState.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
@@ -79,7 +81,7 @@ void DataBaseManager::UpdateXP(int xpGained) {
 void DataBaseManager::UpdateGameClock(int gameClock) {
     Base().gameClock = gameClock;
     Mark(SaveKey::gameClock);
-    OnGameClockUpdated.Raise(Base().qStreak.current);
+    if (auto* heard = GameRun::CurrentPart<Heard>()) heard->OnGameClockUpdated.Raise(Base().qStreak.current);
 }
 
 int DataBaseManager::GetQStreak() {
@@ -311,7 +313,7 @@ void DataBaseManager::KeepUnspentReward(const Reward& reward) {
     Base().rewards.consumable.push_back(MakeReward(reward));
     Mark(SaveKey::rewards);
     SendUpdate();
-    OnUnspentRewardKept.Raise();
+    QHEventManger::Raise<&GameEvents::OnUnspentRewardKept>();
 }
 
 void DataBaseManager::RemoveRewards(const RewardData& rewards, bool sendNow, bool allowUnsafe) {

@@ -12,6 +12,7 @@
 #include "engine/text/Numbers.h"
 #include "state/DataBaseManager.h"
 #include "state/ExperimentFlags.h"
+#include "state/GameRun.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
 
@@ -37,7 +38,19 @@ bool CountHint(const std::string& key, int lastTownHallLvl) {
     return !Player::IsInTutorial() && Session::Read<SceneState>().townHallLvl <= lastTownHallLvl && FirstTime(key);
 }
 
+/// Before the game has started nothing is due, as nobody would open it.
+template <auto event, class... Given>
+void Raise(Given&&... args) {
+    if (auto* due = GameRun::CurrentPart<QueuesController::Due>()) (due->*event).Raise(std::forward<Given>(args)...);
+}
+
 } // namespace
+
+QueuesController::Due& QueuesController::Events() {
+    auto* due = GameRun::CurrentPart<Due>();
+    if (!due) throw std::logic_error("nothing is due before the game has started");
+    return *due;
+}
 
 void QueuesController::SetQueues() {
     SetVevadaConvertQueue();
@@ -51,7 +64,7 @@ void QueuesController::SetVevadaConvertQueue() {
     const auto finish = [vevada, vuviro](bool converted) {
         if (!converted) return;
         if (BaseView::instance) BaseView::instance->ConsumeConvertedVevada(vevada);
-        OnConversionPopupDue.Raise("raroz-popup.png");
+        Raise<&Due::OnConversionPopupDue>("raroz-popup.png");
         const int balance = PlayerVUviro::GetNumOfVUviro();
         PlayReports::Current().VevadaConverted(vevada, balance - vuviro, balance);
     };
@@ -66,13 +79,14 @@ void QueuesController::SetLeaderboardPopupQueue() {
 void QueuesController::SetSeasonStartEndPopupQueue(float seasonId, const SeasonPopup& start) {
     if (!IsPastTutorialPartOne() || start.image.empty() || !FirstTime(start.key)) return;
     PlayReports::Current().SeasonStarted(seasonId);
-    OnSeasonStartPopupDue.Raise(start.image);
+    Raise<&Due::OnSeasonStartPopupDue>(start.image);
 }
 
 void QueuesController::SetSeasonTierPopupQueue(const std::vector<SeasonPopup>& tiers) {
     if (!IsPastTutorialPartOne()) return;
     for (const auto& tier : tiers) {
-        if (!tier.image.empty() && !tier.key.empty() && FirstTime(tier.key)) OnSeasonTierPopupDue.Raise(tier.image);
+        if (!tier.image.empty() && !tier.key.empty() && FirstTime(tier.key))
+            Raise<&Due::OnSeasonTierPopupDue>(tier.image);
     }
 }
 
@@ -85,7 +99,7 @@ void QueuesController::SetHelpResourceQueue(Common::Resource resource) {
 }
 
 void QueuesController::SetHelpBuildQueue() {
-    if (CountHint("build_help", 4)) OnHelpDue.Raise(Common::StepSets::BuildBuildings);
+    if (CountHint("build_help", 4)) Raise<&Due::OnHelpDue>(Common::StepSets::BuildBuildings);
 }
 
 void QueuesController::SetHelpChallengeQueue() {
@@ -93,11 +107,11 @@ void QueuesController::SetHelpChallengeQueue() {
 }
 
 void QueuesController::SetHelpUpgradeBuildingQueue() {
-    if (CountHint("upgradebuilding_help", 3)) OnHelpDue.Raise(Common::StepSets::UpgradeBuildings);
+    if (CountHint("upgradebuilding_help", 3)) Raise<&Due::OnHelpDue>(Common::StepSets::UpgradeBuildings);
 }
 
 void QueuesController::SetHelpTimeQueue() {
-    if (CountHint("time_help", 3)) OnHelpDue.Raise(Common::StepSets::Time);
+    if (CountHint("time_help", 3)) Raise<&Due::OnHelpDue>(Common::StepSets::Time);
 }
 
 void QueuesController::SetHelpOverallGoalQueue() {
@@ -117,7 +131,7 @@ void QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature feature, b
     const auto& flags = Session::Read<ExperimentFlags>().values;
     const auto variant = flags.find(AuditTrails::Events::TutorialExperimentStarted);
     if (variant == flags.end() || variant->second != "experimental") return;
-    if (FirstTime("feature_intro_" + EnumName(feature))) OnIntroductionDue.Raise(feature, shouldReopenOptions);
+    if (FirstTime("feature_intro_" + EnumName(feature))) Raise<&Due::OnIntroductionDue>(feature, shouldReopenOptions);
 }
 
 bool QueuesController::HasSelectedHeroes() {

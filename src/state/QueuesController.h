@@ -53,10 +53,14 @@ public:
     static void SetQueue(const std::string& key, int value);
 
     /// Each of these asks for its window to be opened. The popups carry the name of their picture; that of the
-    /// conversion also shows the store button.
-    static inline Event<Common::StepSets> OnHelpDue;
-    static inline Event<ExplainableFeature, bool> OnIntroductionDue;
-    static inline Event<const std::string&> OnSeasonStartPopupDue;
-    static inline Event<const std::string&> OnSeasonTierPopupDue;
-    static inline Event<const std::string&> OnConversionPopupDue;
+    /// conversion also shows the store button. The features that open the windows listen for the whole run.
+    struct Due {
+        Event<Common::StepSets> OnHelpDue;
+        Event<ExplainableFeature, bool> OnIntroductionDue;
+        Event<const std::string&> OnSeasonStartPopupDue;
+        Event<const std::string&> OnSeasonTierPopupDue;
+        Event<const std::string&> OnConversionPopupDue;
+    };
+    /// Those of the present run (see GameRun). Throws before the game has started.
+    static Due& Events();
 };

@@ -93,7 +93,7 @@ void RewardBox::IncrementWeeklyReward() {
 }
 
 const RewardBoxData* RewardBox::GetRewardBoxById(int id) {
-    const auto& boxes = Items::itemsCollection.rewardBoxes;
+    const auto& boxes = Items::AllItems().rewardBoxes;
     const auto found = std::ranges::find(boxes, std::to_string(id), &RewardBoxData::id);
     return found == boxes.end() ? nullptr : &*found;
 }

@@ -28,13 +28,13 @@ class Services final : public BootServices {
         Version::GetVersions([answer = std::move(answer)](bool stored) {
             if (!stored) return answer({});
             if (!Version::HasMinimumVersion())
-                return answer({VersionCheck::Outcome::TooOld, Version::currentVersion.GetString()});
-            answer({VersionCheck::Outcome::Playable, Version::currentVersion.GetString()});
+                return answer({VersionCheck::Outcome::TooOld, Version::CurrentVersion().GetString()});
+            answer({VersionCheck::Outcome::Playable, Version::CurrentVersion().GetString()});
         });
         LoginChallenge::FetchLoginRewards();
     }
 
-    std::string StoreLink() const override { return Version::data.playStoreLink; }
+    std::string StoreLink() const override { return Version::Data().playStoreLink; }
 
     void SaveBase(std::function<void(bool saved)> answer) const override {
         DataBaseManager::SendUpdate(std::move(answer));
@@ -44,9 +44,7 @@ class Services final : public BootServices {
         if (Session::Read<SceneState>().queueRateRequest) QueuesController::SetRateRequestQueue();
     }
 
-    std::span<const CatalogueNotification> NewsPages() const override {
-        return Items::avatarItemsCollection.notifications;
-    }
+    std::span<const CatalogueNotification> NewsPages() const override { return Items::AllAvatarItems().notifications; }
 
     std::string RewardName(const Reward& reward) const override { return reward.name; }
 

@@ -9,62 +9,70 @@ namespace Brimwold::Analytics {
 
 namespace {
 
-std::vector<std::unique_ptr<IAnalyticsProvider>> providers;
-bool initialized = false;
+/// The back ends of the game's run, in the order in which they were added.
+struct Providers {
+    std::vector<std::unique_ptr<IAnalyticsProvider>> all;
+    bool initialized = false;
+};
+
+Providers& Run() {
+    static Providers providers;
+    return providers;
+}
 
 } // namespace
 
 void AnalyticsController::AddProvider(std::unique_ptr<IAnalyticsProvider> provider) {
-    providers.push_back(std::move(provider));
+    Run().all.push_back(std::move(provider));
 }
 
 void AnalyticsController::Initialize(const std::string& userId, EnvironmentTypes environment,
                                      const std::function<void()>& hasInitAction) {
     Log::Info("Initializing Analytics{}", userId.empty() ? "" : " with custom id");
-    for (const auto& provider : providers) {
+    for (const auto& provider : Run().all) {
         if (!userId.empty()) provider->SetCustomId(userId);
         provider->Init(environment);
     }
     if (hasInitAction) hasInitAction();
-    initialized = true;
+    Run().initialized = true;
 }
 
 bool AnalyticsController::IsInitialized() {
-    return initialized;
+    return Run().initialized;
 }
 
 void AnalyticsController::ForgetUser() {
-    for (const auto& provider : providers) provider->SetCustomId({});
+    for (const auto& provider : Run().all) provider->SetCustomId({});
 }
 
 void AnalyticsController::SendEvent(const std::string& eventKey, const Properties& properties) {
-    for (const auto& provider : providers) provider->SendEvent(eventKey, properties);
+    for (const auto& provider : Run().all) provider->SendEvent(eventKey, properties);
 }
 
 void AnalyticsController::SendEvent(const std::string& eventKey, float value, const Properties& properties) {
-    for (const auto& provider : providers) provider->SendEvent(eventKey, value, properties);
+    for (const auto& provider : Run().all) provider->SendEvent(eventKey, value, properties);
 }
 
 void AnalyticsController::SendResourceEvent(const std::string& eventKey, FlowType type, const std::string& currency,
                                             float amount, const std::string& itemType, const std::string& itemId) {
-    for (const auto& provider : providers)
+    for (const auto& provider : Run().all)
         provider->SendResourceEvent(eventKey, type, currency, amount, itemType, itemId);
 }
 
 void AnalyticsController::SendErrorEvent(const std::string& eventKey, SeverityLevel severityLevel,
                                          const std::string& message) {
-    for (const auto& provider : providers) provider->SendErrorEvent(eventKey, severityLevel, message);
+    for (const auto& provider : Run().all) provider->SendErrorEvent(eventKey, severityLevel, message);
 }
 
 void AnalyticsController::SendProgressionEvent(ProgressionEventType eventType, const std::string& eventKey,
                                                const Properties& properties) {
-    for (const auto& provider : providers) provider->SendProgressionEvent(eventType, eventKey, properties);
+    for (const auto& provider : Run().all) provider->SendProgressionEvent(eventType, eventKey, properties);
 }
 
 void AnalyticsController::SendProgressionEvent(ProgressionEventType eventType, const std::string& progression01,
                                                const std::optional<std::string>& progression02,
                                                const std::optional<std::string>& progression03) {
-    for (const auto& provider : providers)
+    for (const auto& provider : Run().all)
         provider->SendProgressionEvent(eventType, progression01, progression02, progression03);
 }
 

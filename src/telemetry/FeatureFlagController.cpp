@@ -1,6 +1,7 @@
 #include "telemetry/FeatureFlagController.h"
 
 #include "api/Player.h"
+#include "core/Session.h"
 #include "core/util/Logging.h"
 #include "engine/json/Records.h"
 #include "engine/storage/Preferences.h"
@@ -22,7 +23,9 @@ struct FeatureFlagsDTO {
 };
 
 /// Whether each flag is on for the signed-in player, by id; nothing until a fetch has finished.
-std::optional<std::map<std::string, bool>> enabled;
+struct Flags {
+    std::optional<std::map<std::string, bool>> enabled;
+};
 
 /// Throws JsonError.
 std::map<std::string, bool> ReadFlags(const std::string& text, const std::string& username) {
@@ -39,26 +42,28 @@ std::map<std::string, bool> ReadFlags(const std::string& text, const std::string
 Routine FeatureFlagController::FetchFeatureFlags() {
     const std::string username = Player::GetUsername();
     co_await WaitUntil(ABTesterController::RemoteSettingsLoaded);
+    std::map<std::string, bool> enabled;
     try {
         enabled = ReadFlags(ABTesterController::GetExperimentConfigOrDefault("FeatureFlags", ""), username);
     } catch (const JsonError&) {
         // The parser's message can quote the text, which lists children by name.
         BrimwoldLogger::LogError("Could not fetch feature flags. JsonError The value is no list of features.");
-        enabled.emplace();
     }
-    if (const auto flow = enabled->find(EnumName(FeatureFlags::NewAuthenticationFlow)); flow != enabled->end())
+    if (auto* flags = Session::CurrentPart<Flags>()) flags->enabled = enabled;
+    if (const auto flow = enabled.find(EnumName(FeatureFlags::NewAuthenticationFlow)); flow != enabled.end())
         Preferences::SetString(flow->first, flow->second ? "true" : "false");
 }
 
 bool FeatureFlagController::IsInitialized() {
-    return enabled.has_value();
+    return Session::Read<Flags>().enabled.has_value();
 }
 
 bool FeatureFlagController::IsFeatureEnabled(FeatureFlags featureName) {
     const std::string id = EnumName(featureName);
+    const auto& enabled = Session::Read<Flags>().enabled;
     return enabled && enabled->contains(id) && enabled->at(id);
 }
 
 void FeatureFlagController::Forget() {
-    enabled.reset();
+    if (auto* flags = Session::CurrentPart<Flags>()) flags->enabled.reset();
 }

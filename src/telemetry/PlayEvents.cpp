@@ -21,11 +21,15 @@ struct QueuedTroops {
     int amount = 0;
 };
 
-bool isSinglePlayer = false;
-std::vector<QueuedTroops> itemsAcquired;
+/// What the events of the signed-in game's play remember between them.
+struct PlayTally {
+    /// Whether a campaign level is on.
+    bool isSinglePlayer = false;
+    std::vector<QueuedTroops> itemsAcquired;
+};
 
 const char* AttackType(bool isFriend) {
-    if (isSinglePlayer) return "Singleplayer";
+    if (Session::Read<PlayTally>().isSinglePlayer) return "Singleplayer";
     if (isFriend) return "Friend Battle";
     constexpr std::array Difficulties{"easy", "normal", "hard", "nightmare"};
     const int difficulty = Session::Read<SceneState>().matchmakingDiff;
@@ -44,20 +48,24 @@ std::string DescribeTroops(const std::vector<TroopData>& troops) {
 } // namespace
 
 void AnalyticsController::StartLevel(Text /*levelId*/, bool singlePlayer) {
-    isSinglePlayer = singlePlayer;
+    if (auto* tally = Session::CurrentPart<PlayTally>()) tally->isSinglePlayer = singlePlayer;
 }
 
 void AnalyticsController::AddToTroopQueue(Text analytics_id, Text name) {
-    const auto tally = std::ranges::find(itemsAcquired, analytics_id, &QueuedTroops::analyticsId);
-    if (tally == itemsAcquired.end())
-        itemsAcquired.push_back({analytics_id, name, 1});
+    auto* tally = Session::CurrentPart<PlayTally>();
+    if (!tally) return;
+    const auto troops = std::ranges::find(tally->itemsAcquired, analytics_id, &QueuedTroops::analyticsId);
+    if (troops == tally->itemsAcquired.end())
+        tally->itemsAcquired.push_back({analytics_id, name, 1});
     else
-        ++tally->amount;
+        ++troops->amount;
 }
 
 void AnalyticsController::SendTroopQueue() {
-    for (const QueuedTroops& tally : std::exchange(itemsAcquired, {}))
-        EventTrack("Train_Figments", {{"numberToTrain", tally.amount}, {"figmentType", tally.name}});
+    auto* tally = Session::CurrentPart<PlayTally>();
+    if (!tally) return;
+    for (const QueuedTroops& troops : std::exchange(tally->itemsAcquired, {}))
+        EventTrack("Train_Figments", {{"numberToTrain", troops.amount}, {"figmentType", troops.name}});
 }
 
 void AnalyticsController::UpgradeHero(int lvl, Text heroName, int rarozSpentOnLvl, int xpSpentOnLvl) {
@@ -147,7 +155,7 @@ void AnalyticsController::SendQuestionAttempt(const QuestionFacts& question, boo
     properties.update({{"assignmentId", question.assignmentId ? Json(*question.assignmentId) : Json()},
                        {"isCorrect", isCorrect},
                        {"isTimeBoosted", Session::Read<SceneState>().IsTimeBoostActive()},
-                       {"isSinglePlayer", isSinglePlayer && !question.assignmentId},
+                       {"isSinglePlayer", Session::Read<PlayTally>().isSinglePlayer && !question.assignmentId},
                        {"questionType", question.questionType},
                        {"currentStreak", DataBaseManager::GetQStreak()},
                        {"clicksBetween", clicks},

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/EnvironmentTypes.h"
+#include "core/Session.h"
 #include "engine/http/Http.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
@@ -15,8 +16,11 @@
 
 namespace {
 
-Json currentPlayerId;
-Json currentEducationId;
+/// Whom the records of the signed-in game name, by opaque ids.
+struct LoggedPlayer {
+    Json playerId;
+    Json educationId;
+};
 
 /// One frame a line, as file name and offset. Folders are left out, since they can hold the name of the user.
 std::string StackTrace() {
@@ -39,8 +43,8 @@ Json Record(const Log::Entry& entry) {
                                 now.minute, now.second, now.millisecond, ToUpper(level), MaskSecrets(entry.message))},
         {"timestamp", FormatDateTime(now)},
         {"logtype", level},
-        {"username", currentPlayerId},
-        {"educationId", currentEducationId},
+        {"username", Session::Read<LoggedPlayer>().playerId},
+        {"educationId", Session::Read<LoggedPlayer>().educationId},
         {"environment", EnumName(Config::GetSelectedEnvionment())},
         {"appversion", Application::Version()},
         {"platform", Platform::Name()},
@@ -67,10 +71,9 @@ void RemoteLogSetup::Initialize() {
 }
 
 void RemoteLogSetup::SetPlayerData(const std::string& playerId, const std::string& educationId) {
-    currentPlayerId = playerId;
-    currentEducationId = educationId;
+    if (auto* player = Session::CurrentPart<LoggedPlayer>()) *player = {playerId, educationId};
 }
 
 void RemoteLogSetup::ClearPlayerData() {
-    currentPlayerId = currentEducationId = nullptr;
+    if (auto* player = Session::CurrentPart<LoggedPlayer>()) *player = {};
 }

@@ -64,9 +64,9 @@ std::unique_ptr<Owner> RegisterTutorial() {
     Templates::Register<TutorialView>("TutorialOverlay", "tutorial/TutorialOverlay.qml");
     Templates::Register<IntroductoryDialogWindow>("IntroductoryDialogWindow",
                                                   "tutorial/gates/IntroductoryDialogWindow.qml");
-    QueuesController::OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
+    QueuesController::Events().OnIntroductionDue.AddForever(IntroductoryDialogWindow::ShowExplanation);
 
-    HeroManager::OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
+    HeroManager::Events().OnHeroNotifs.AddForever(FeatureGate::SetHeroNotifs);
     auto heroMenuLevel = std::make_unique<HeroMenuLevel>();
     HeroMenuGate::instance = heroMenuLevel.get();
     return heroMenuLevel;

@@ -17,11 +17,19 @@
 namespace {
 
 namespace Game = Marrowbright::API;
-using Endpoints = ModelTest;
+
+struct Endpoints : ModelTest {
+    /// As the server's version document names them.
+    void ServeAddresses(const Json& document) {
+        peer.On("GET /version", {.body = ToText(document)});
+        Version::GetVersions([](bool) {});
+        Settle();
+    }
+};
 
 TEST_F(Endpoints, AddressesAreBuiltFromEncodedValues) {
     SignIn();
-    Version::data.serviceEndpoints.microReward = peer.Url("micro/");
+    ServeAddresses({{"serviceEndpoints", {{"microReward", peer.Url("micro/")}}}});
     const Reward alt{.id = 3, .replaceId = 2, .category = Common::RewardCategory::Troop, .quantity = 1};
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] { ClanAPI::Search("../leave", {}); }, "/clan/search/..%2Fleave?"},
@@ -56,7 +64,7 @@ TEST_F(Endpoints, ADotDotSearchReachesNoOtherRoute) {
 
 TEST_F(Endpoints, EachServiceGetsOnlyItsOwnCredential) {
     Config::Load(ToText({{"api", peer.Url()}, {"education_key", "school-key"}}));
-    Version::data.educationEndpoints.single = peer.Url("single");
+    ServeAddresses({{"educationEndpoints", {{"single", peer.Url("single")}}}});
     SignIn();
     RewardBoxAPI::GetNextReward(false, {});
     RewardBoxAPI::GetFullReward(0, 3, "", "25", {});

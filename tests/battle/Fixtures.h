@@ -5,6 +5,7 @@
 #include "engine/storage/DataFolder.h"
 #include "gamedata/SceneData.h"
 #include "sim/Battle.h"
+#include "state/GameRun.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
 
@@ -13,6 +14,8 @@
 
 /// The game's own catalogues, roster and bases, as the build packed them.
 struct Content {
+    /// Keeps the catalogues for the whole program.
+    GameRun run;
     std::vector<HeroStats> roster;
 
     static const Content& Get() {
@@ -45,8 +48,8 @@ struct Content {
                             .seed = seed,
                             .goldAvailable = 2000,
                             .elixirAvailable = 3000,
-                            .items = &Items::itemsCollection,
-                            .troops = &Items::troopCollection};
+                            .items = &Items::AllItems(),
+                            .troops = &Items::AllTroops()};
         setup.heroRecords = [this](int heroId, int level) -> std::optional<TroopCollection::ItemData> {
             const auto stats = std::ranges::find(roster, heroId, &HeroStats::id);
             if (stats == roster.end()) return std::nullopt;

@@ -9,8 +9,8 @@ namespace {
 TEST(Fuzz, RandomBasesAndRaidsKeepTheScoreInBounds) {
     const Content& content = Content::Get();
     std::vector<int> itemIds, troopIds;
-    for (const auto& item : Items::itemsCollection.list) itemIds.push_back(item.id);
-    for (const auto& troop : Items::troopCollection.list) troopIds.push_back(troop.id);
+    for (const auto& item : Items::AllItems().list) itemIds.push_back(item.id);
+    for (const auto& troop : Items::AllTroops().list) troopIds.push_back(troop.id);
     itemIds.push_back(99999);
     troopIds.push_back(99999);
     std::mt19937 random(20261229);

@@ -77,7 +77,7 @@ TEST_F(Cards, AResearchCardSaysWhyItCannotBePressed) {
     BaseCounters().labLvl = 1;
     BaseCounters().barracksLvl = 5;
     list->isLab = true;
-    list->RenderTroops(Items::troopCollection.list, true);
+    list->RenderTroops(Items::AllTroops().list, true);
     const auto card = [&](int id) { return list->CardDict().at(std::to_string(id)); };
 
     EXPECT_EQ(card(Ko)->Amount->Text(), "MAX LVL");

@@ -30,8 +30,8 @@ struct View : BaseJourney {
         GroundManager::instance->UpdateAllNodes();
         battle::Setup setup{.army = {Card(Ko, 12), Card(Pip, 6)},
                             .seed = 7,
-                            .items = &Items::itemsCollection,
-                            .troops = &Items::troopCollection};
+                            .items = &Items::AllItems(),
+                            .troops = &Items::AllTroops()};
         for (const Item& item : SceneItems::Live().itemInstances.Values())
             setup.buildings.push_back(item->ToItemData());
         return setup;

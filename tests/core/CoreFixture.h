@@ -7,6 +7,7 @@
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
+#include "state/GameRun.h"
 #include "state/ServerBoot.h"
 #include "support/TempFolder.h"
 
@@ -41,6 +42,8 @@ struct CoreFixture : testing::Test {
         if (const char* shots = std::getenv("QUILLHAVEN_SHOTS")) driver.Shot(fmt::format("{}/{}.png", shots, name));
     }
 
+    /// What the game keeps for its run, such as the news pages of the catalogue; it outlasts the windows.
+    GameRun run;
     TempFolder folder;
     Driver driver{{.width = 1280, .height = 720}};
     SoundDesk sound{ServerBoot()};

@@ -134,12 +134,14 @@ TEST_F(Dialogs, ATappedToastLeadsOnAndHoldsTheRestBackUntilLogout) {
 
 TEST_F(Dialogs, TheNewsPagesBothWaysAndItsLastButtonClosesIt) {
     Offer("ShopWindow");
-    auto& pages = Items::avatarItemsCollection.notifications;
-    pages = {{.title = "New hats", .desc = "Six new hats have arrived at the Avatar Lodge. Try them all on!"},
+    Items::LoadAvatarItems(
+        {.notifications = {
+             {.title = "New hats", .desc = "Six new hats have arrived at the Avatar Lodge. Try them all on!"},
              {.title = "New boxes",
               .desc = "Open one today!",
               .btnString = "Shop",
-              .action = NotificationActions::OpenShop}};
+              .action = NotificationActions::OpenShop}}});
+    const auto& pages = Items::AllAvatarItems().notifications;
     UIManager::ShowNotificationPrompt(pages.front());
     EXPECT_FALSE(driver.Shows("#Prev") || driver.Shows("#Button"));
     driver.Tap("#Next");

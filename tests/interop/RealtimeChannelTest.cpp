@@ -78,8 +78,8 @@ TEST_F(RealtimeChannel, APendingConnectionEndsAtLogoutAndHandlersDoNotPileUp) {
     Connect("2");
     int mails = 0;
     bool missionRuns = false;
-    SocketIOWrapper::OnMailReceived.Add(this, [&] { ++mails; });
-    SocketIOWrapper::OnClassMissionStatusChanged.Add(this, [&](bool runs) { missionRuns = runs; });
+    SocketIOWrapper::OnMailReceived().Add(this, [&] { ++mails; });
+    SocketIOWrapper::OnClassMissionStatusChanged().Add(this, [&](bool runs) { missionRuns = runs; });
     remote.Emit("/", "broadcast", {"/mailbox", "new-message", 1});
     remote.Emit("/", "broadcast", {"/notification", "class-mission-update", Json{{"isClassMissionRunning", true}}});
     ASSERT_TRUE(time.Until([&] { return missionRuns; }));

@@ -76,11 +76,11 @@ TEST_F(Hud, CountersAndBadgesFollowTheGame) {
     Overlay::AdjustSeasonClaimAlert(2);
     EXPECT_EQ(driver.TextOf("#Season/Count"), "2");
 
-    SocketIOWrapper::OnMailReceived.Raise();
+    SocketIOWrapper::OnMailReceived().Raise();
     EXPECT_TRUE(driver.Shows("#Mailbox/Count"));
     Overlay::instance->Close();
     // The mailbox keeps listening for the whole run; the HUD that has gone must not hear it.
-    SocketIOWrapper::OnMailReceived.Raise();
+    SocketIOWrapper::OnMailReceived().Raise();
     driver.Wait(0.1f);
 }
 
@@ -147,7 +147,7 @@ TEST_F(Hud, TheChronicleOpensOnlyWhenTheFourthLevelHasFinished) {
 TEST_F(Hud, TheNoInternetWindowHidesTheHintBelowItUntilItGoes) {
     Arrange(1, {});
     Enter();
-    QueuesController::OnHelpDue.Raise(Common::StepSets::BuildBuildings);
+    QueuesController::Events().OnHelpDue.Raise(Common::StepSets::BuildBuildings);
     driver.Until("DRAG IT TO A SPOT AND TAP BUILD");
     UIManager::ShowInternetWindow();
     driver.Until("No Internet");

@@ -12,13 +12,13 @@ TEST_F(RewardPopups, APictureIsFetchedAsOneSegmentOrToldInWords) {
     Enter();
     network.On("GET /images/seasonpopups/*",
                {.body = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 3"><path d="M0 0h4v3z"/></svg>)"});
-    QueuesController::OnSeasonTierPopupDue.Raise("../tier 1.png");
+    QueuesController::Events().OnSeasonTierPopupDue.Raise("../tier 1.png");
     driver.Wait(0.5f);
     EXPECT_EQ(network.Count("GET /images/seasonpopups/..%2Ftier%201.png"), 1);
     EXPECT_FALSE(driver.Shows("#StandIn"));
     Press("#SeasonPopupWindow/Close");
 
-    QueuesController::OnConversionPopupDue.Raise("raroz-popup.png");
+    QueuesController::Events().OnConversionPopupDue.Raise("raroz-popup.png");
     driver.Until("Your Vevada has turned into VUviro!");
     driver.Wait(0.5f);
     Snapshots("conversion");

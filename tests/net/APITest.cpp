@@ -74,7 +74,7 @@ TEST_F(GameTransport, OnlyAnExpiredTokenOpensTheDialogAndOnlyOne) {
     EXPECT_EQ(answers["b"], 401);
 
     int logouts = 0;
-    ExpiredSessionHandler::OnLogoutRequested.AddForever([&] { ++logouts; });
+    ExpiredSessionHandler::OnLogoutRequested().AddForever([&] { ++logouts; });
     driver.Tap("#OK");
     driver.UntilGone(ExpiredText);
     EXPECT_EQ(logouts, 1);
@@ -113,9 +113,9 @@ TEST_F(GameTransport, TheVersionDocumentSetsAddressesAndPositiveTunables) {
         "constants":{"secondsBetweenSaves":0,"maxAttacks":8,"percentToLoot":0.35,"triesToUpdate":-1}})"}),
               true);
     EXPECT_FALSE(Version::HasMinimumVersion());
-    EXPECT_EQ(Version::GetEndpoint(Version::data.serviceEndpoints.clan), "http://clans/");
-    EXPECT_EQ(Version::GetEndpoint(Version::data.serviceEndpoints.world), peer.Url());
-    EXPECT_EQ(Version::data.educationEndpoints.registerLearner, "http://learn");
+    EXPECT_EQ(Version::GetEndpoint(Version::Data().serviceEndpoints.clan), "http://clans/");
+    EXPECT_EQ(Version::GetEndpoint(Version::Data().serviceEndpoints.world), peer.Url());
+    EXPECT_EQ(Version::Data().educationEndpoints.registerLearner, "http://learn");
     EXPECT_EQ(std::tuple(Session::NextRules().secondsBetweenSaves, Session::NextRules().maxAttacks,
                          Session::NextRules().percentToLoot, Session::NextRules().triesToUpdate),
               std::tuple(45.f, 8, 0.35f, 3));
@@ -125,7 +125,7 @@ TEST_F(GameTransport, TheVersionDocumentSetsAddressesAndPositiveTunables) {
                                 {.status = 500, .body = "{}"},
                                 ScriptedPeer::Reply::Drop()}) {
         EXPECT_EQ(FetchVersion(failure), false) << failure.body;
-        EXPECT_EQ(Version::minVersion.GetString(), "99.0.0");
+        EXPECT_EQ(Version::MinVersion().GetString(), "99.0.0");
     }
 
     EXPECT_EQ(FetchVersion({.body = "{}"}), true);

@@ -103,7 +103,7 @@ TEST(PetProgress, EvolvesEveryTwentyLevels) {
 TEST_F(BaseRules, HintsComeOnceAndOnlyForBeginners) {
     SignIn();
     std::vector<Common::StepSets> shown;
-    QueuesController::OnHelpDue.Add(&base, [&](Common::StepSets set) { shown.push_back(set); });
+    QueuesController::Events().OnHelpDue.Add(&base, [&](Common::StepSets set) { shown.push_back(set); });
     BaseCounters().townHallLvl = 4;
     for (int round = 0; round < 2; ++round) {
         QueuesController::SetHelpBuildQueue();

@@ -4,6 +4,7 @@
 #include "engine/storage/DataFolder.h"
 #include "state/ServedTest.h"
 #include "state/assets/AssetController.h"
+#include "state/assets/FetchOnce.h"
 #include "state/heroes/HeroManager.h"
 #include "support/ChildProcess.h"
 
@@ -47,6 +48,17 @@ TEST(AssetConfig, NamesBundlesByLevelAndSideAndStaysOnTheBundleHost) {
         config.fullPathOveride = elsewhere;
         EXPECT_EQ(config.GetURL(false), "");
     }
+}
+
+TEST(FetchOnce, AnAnswerThatComesAfterTheCacheHasGoneIsDropped) {
+    FetchOnce<int>::Callback answer;
+    int delivered = 0;
+    {
+        FetchOnce<int> cache;
+        cache.Get("hall", [&](const auto&) { ++delivered; }, [&](auto done) { answer = std::move(done); });
+    }
+    answer(std::make_shared<const int>(1));
+    EXPECT_EQ(delivered, 0);
 }
 
 TEST_F(Content, EachPieceOfArtIsDownloadedOnce) {
@@ -111,12 +123,12 @@ TEST_F(Content, EverythingInTheCataloguesHasItsArt) {
             EXPECT_NE(skeleton, AssetController::LoadingAsset()) << name;
         };
     };
-    ASSERT_GT(Items::itemsCollection.list.size(), 30u);
-    for (const auto& item : Items::itemsCollection.list) {
+    ASSERT_GT(Items::AllItems().list.size(), 30u);
+    for (const auto& item : Items::AllItems().list) {
         AssetController::GetAssetByTypeIdLvl("building", std::to_string(item.id), item.GetHighestLevel().level,
                                              expectArt(item.name));
     }
-    for (const auto& troop : Items::troopCollection.list) {
+    for (const auto& troop : Items::AllTroops().list) {
         if (troop.isAvatar || troop.id == Constants::baseHeroId) continue;
         AssetController::GetAssetByTypeAndIds("troop", std::to_string(troop.id), troop.isPet ? "3" : "default",
                                               expectArt(troop.name));

@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "net/APIUtils.h"
 #include "state/DataBaseManager.h"
+#include "state/GameRun.h"
 #include "state/ServerBoot.h"
 #include "state/catalogue/Items.h"
 #include "support/ScriptedPeer.h"
@@ -84,6 +85,8 @@ protected:
         return bodies;
     }
 
+    /// First, as the game makes it, so that it outlasts everything that answers late.
+    GameRun run;
     ScriptedPeer peer;
     Driver driver;
     FakeBase base;

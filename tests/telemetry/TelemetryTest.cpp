@@ -142,13 +142,13 @@ TEST_F(Telemetry, ProgressionAndResourceEventsTakeEachProvidersForm) {
 
 TEST_F(Telemetry, EventsAreBuiltFromTalliesAndState) {
     Configure();
+    Session game;
     for (const char* troop : {"Ko", "Ko", "Pip", "Ko"}) AnalyticsController::AddToTroopQueue(troop, troop);
     AnalyticsController::SendTroopQueue();
     AnalyticsController::SendTroopQueue();
     AnalyticsController::UpgradeHero(2, "Zuri", 0, 250);
     AnalyticsController::EquipHero(std::nullopt, 3);
     AnalyticsController::ViewSeasonTiers(3.7f, true);
-    Session game;
     BaseCounters().matchmakingDiff = 4;
     AnalyticsController::ChallengeStarted({._id = "a1", .defenderUsername = "Rival"}, false);
     EXPECT_THAT(Posted(Design, "fields"),
@@ -201,6 +201,7 @@ TEST_F(Telemetry, TheRemoteLogTakesErrorsOnlyAndItsRefusalGoesNoFurther) {
     const ExpectedExceptions exceptions;
     const LogWatch errors(Log::Level::Error);
     Log::Warning("a warning");
+    session.emplace();
     RemoteLogSetup::SetPlayerData("p1", "77");
     Log::Error("an error");
     EXPECT_THAT(Posted("POST /log/v1", "message"), ElementsAre(EndsWith("|ERROR|RemoteLogSetup|an error")));

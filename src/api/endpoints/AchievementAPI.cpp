@@ -9,7 +9,7 @@ namespace {
 constexpr int AchievementVersion = 1;
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.achievement, "player/achievement");
+    return ServiceAddress(Version::Data().serviceEndpoints.achievement, "player/achievement");
 }
 
 } // namespace

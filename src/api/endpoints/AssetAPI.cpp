@@ -7,7 +7,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.asset, "asset");
+    return ServiceAddress(Version::Data().serviceEndpoints.asset, "asset");
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.microAttack, "attack");
+    return ServiceAddress(Version::Data().serviceEndpoints.microAttack, "attack");
 }
 
 } // namespace

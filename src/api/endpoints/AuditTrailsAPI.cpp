@@ -7,7 +7,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.microAuditTrail, "audit-trail");
+    return ServiceAddress(Version::Data().serviceEndpoints.microAuditTrail, "audit-trail");
 }
 
 } // namespace

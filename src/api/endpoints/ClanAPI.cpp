@@ -8,7 +8,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.clan, "clan");
+    return ServiceAddress(Version::Data().serviceEndpoints.clan, "clan");
 }
 
 } // namespace

@@ -15,15 +15,15 @@ Address Route(const std::string& usual, std::string_view betaPath) {
 }
 
 Address Learners() {
-    return Route(Version::data.educationEndpoints.registerLearner, "v2.1/user");
+    return Route(Version::Data().educationEndpoints.registerLearner, "v2.1/user");
 }
 
 Address Questions() {
-    return Route(Version::data.educationEndpoints.question2, "v2.1/questions");
+    return Route(Version::Data().educationEndpoints.question2, "v2.1/questions");
 }
 
 Address Passages() {
-    return Route(Version::data.educationEndpoints.single, "v2.1/single");
+    return Route(Version::Data().educationEndpoints.single, "v2.1/single");
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void EducationAPI::SendSingleAnswer(int passageId, const Json& data, TextCallbac
 }
 
 void EducationAPI::GetReadingLevel(const std::string& eduUserID, JsonCallback callback) {
-    Get(Address(Version::data.educationEndpoints.registerLearner) / eduUserID / "stats")
+    Get(Address(Version::Data().educationEndpoints.registerLearner) / eduUserID / "stats")
         .WithoutHeaders()
         .ForEducation()
         .Send(std::move(callback));

@@ -8,7 +8,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.microFriend, "friend");
+    return ServiceAddress(Version::Data().serviceEndpoints.microFriend, "friend");
 }
 
 } // namespace

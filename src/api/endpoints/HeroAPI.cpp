@@ -8,7 +8,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.microHero, "hero");
+    return ServiceAddress(Version::Data().serviceEndpoints.microHero, "hero");
 }
 
 } // namespace

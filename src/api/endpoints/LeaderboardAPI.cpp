@@ -9,7 +9,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.leaderboard, "leaderboard");
+    return ServiceAddress(Version::Data().serviceEndpoints.leaderboard, "leaderboard");
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.playerMetrics, "playermetrics");
+    return ServiceAddress(Version::Data().serviceEndpoints.playerMetrics, "playermetrics");
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace Marrowbright::API {
 void PlayerSettingsAPI::GetPlayerSettings(TextCallback callback, const std::string& scope) {
     Log::Info("***PLAYER SETTINGS*** : Retrieving settings with scope: {}.", scope);
     const auto all =
-        ServiceAddress(Version::data.serviceEndpoints.playerSettings, "sw/player/settings") / Player::Read().playerID;
+        ServiceAddress(Version::Data().serviceEndpoints.playerSettings, "sw/player/settings") / Player::Read().playerID;
     Get(scope.empty() ? all : all / scope).SendRaw(std::move(callback));
 }
 

@@ -9,11 +9,11 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.reward, "rewardbox");
+    return ServiceAddress(Version::Data().serviceEndpoints.reward, "rewardbox");
 }
 
 Address MicroRoot() {
-    return ServiceAddress(Version::data.serviceEndpoints.microReward, "rewardbox");
+    return ServiceAddress(Version::Data().serviceEndpoints.microReward, "rewardbox");
 }
 
 Address Matching(Address address, const std::string& category, const std::string& type, const std::string& spineSkin,

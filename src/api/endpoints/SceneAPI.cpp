@@ -7,11 +7,11 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.microScene, "scene");
+    return ServiceAddress(Version::Data().serviceEndpoints.microScene, "scene");
 }
 
 Address Enemies() {
-    return ServiceAddress(Version::data.serviceEndpoints.enemy, "scene/enemy");
+    return ServiceAddress(Version::Data().serviceEndpoints.enemy, "scene/enemy");
 }
 
 } // namespace
@@ -22,7 +22,7 @@ void SceneAPI::GetDefault(TextCallback callback) {
 
 void SceneAPI::UpdateScene(const Json& body, const std::string& sceneId, bool allowUnsafeUpdate,
                            const std::string& token, TextCallback callback) {
-    const auto scene = ServiceAddress(Version::data.serviceEndpoints.updateScene, "scene") / sceneId;
+    const auto scene = ServiceAddress(Version::Data().serviceEndpoints.updateScene, "scene") / sceneId;
     Put(scene.Query("allowUnsafeUpdate", allowUnsafeUpdate ? "true" : "false"), body)
         .OnBehalfOf(token)
         .Label("Update Scene")

@@ -7,7 +7,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.season, "season");
+    return ServiceAddress(Version::Data().serviceEndpoints.season, "season");
 }
 
 } // namespace

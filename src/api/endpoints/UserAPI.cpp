@@ -10,11 +10,11 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.user, "player");
+    return ServiceAddress(Version::Data().serviceEndpoints.user, "player");
 }
 
 Address MicroRoot() {
-    return ServiceAddress(Version::data.serviceEndpoints.microPlayer, "player");
+    return ServiceAddress(Version::Data().serviceEndpoints.microPlayer, "player");
 }
 
 /// Logs how `action` went, but not the answer, which may repeat a password.

@@ -8,7 +8,7 @@ namespace Marrowbright::API {
 namespace {
 
 Address Root() {
-    return ServiceAddress(Version::data.serviceEndpoints.world, "world");
+    return ServiceAddress(Version::Data().serviceEndpoints.world, "world");
 }
 
 Json WithUserId(Json body) {

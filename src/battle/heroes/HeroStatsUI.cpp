@@ -4,6 +4,7 @@
 #include "battle/cards/TroopList.h"
 #include "battle/heroes/HeroPurchase.h"
 #include "battle/heroes/HeroWindowScript.h"
+#include "core/QHEventManger.h"
 #include "core/media/SpriteManager.h"
 #include "core/util/Utilities.h"
 #include "core/windows/UIManager.h"
@@ -306,8 +307,12 @@ void SelectedHeroesGrid::OnAttach() {
 
 void SelectedHeroesGrid::Start() {
     instance = this;
-    HeroManager::OnHeroSelected.Add(this, &SelectedHeroesGrid::SetSelectedHeroes);
+    QHEventManger::Listen<&GameEvents::OnHeroSelected>(this, &SelectedHeroesGrid::SetSelectedHeroes);
     SetSelectedHeroes();
+}
+
+void SelectedHeroesGrid::SelectHeroEvent() {
+    QHEventManger::Raise<&GameEvents::OnHeroSelected>();
 }
 
 void SelectedHeroesGrid::SetSelectedHeroes() {

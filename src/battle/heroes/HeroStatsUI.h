@@ -81,7 +81,7 @@ public:
     void SetSelectedHeroes();
     void UnequipUnowned(const PlayerHeroData& playerHeroData);
     void UnequipIfUnowned(int heroId, int slot);
-    static void SelectHeroEvent() { HeroManager::OnHeroSelected.Raise(); }
+    static void SelectHeroEvent();
 
 protected:
     void OnAttach() override;

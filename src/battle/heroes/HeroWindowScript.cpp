@@ -6,7 +6,7 @@
 
 void HeroWindowScript::Awake() {
     instance = this;
-    HeroManager::OnXpAdjusted.Add(this, [] { SetCurrentData(true); });
+    QHEventManger::Listen<&GameEvents::OnXpAdjusted>(this, [] { SetCurrentData(true); });
     QHEventManger::Listen<&GameEvents::OnVUviroBalance>(this, [] { UpdateRArozCount(); });
     SetCurrentData(false);
     UpdateRArozCount();

@@ -93,7 +93,7 @@ void BarracksWindowScript::ShowTab(Tab tab) {
 
 void BarracksWindowScript::ShowTroopContainer() {
     ShowTab(Tab::Grow);
-    trainTroopList->RenderTroops(Items::troopCollection.list, true);
+    trainTroopList->RenderTroops(Items::AllTroops().list, true);
     SetCorrectSkins();
     SetSkinsInASecond();
     RenderTrainingQueue(-1);
@@ -215,7 +215,7 @@ void BarracksWindowScript::HighlightTrainTroop(int troopId) {
 }
 
 void BarracksWindowScript::SetCorrectSkins() {
-    for (const auto& troop : Items::troopCollection.list) {
+    for (const auto& troop : Items::AllTroops().list) {
         const std::string skin = DataBaseManager::GetTroopSkin(troop.id);
         if (skin == "default" || skin.empty()) continue;
         Log::Info("SkinId: {}", skin);

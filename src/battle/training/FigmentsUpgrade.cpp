@@ -149,9 +149,9 @@ void FigmentsListLoader::ShowTroops() {
         row->SetTroop(*troop);
         rows.push_back(row);
     }
-    if (upgradePanel && !Items::troopCollection.list.empty())
+    if (upgradePanel && !Items::AllTroops().list.empty())
         upgradePanel->SetSelectedTroop(upgradePanel->selectedTroop ? *upgradePanel->selectedTroop
-                                                                   : Items::troopCollection.list.front());
+                                                                   : Items::AllTroops().list.front());
 }
 
 void FigmentsListLoader::Refresh() {

@@ -29,7 +29,7 @@ void ResearchWindowScript::Awake() {
 }
 
 void ResearchWindowScript::Start() {
-    ResearchButtons->RenderTroops(Items::troopCollection.list, true);
+    ResearchButtons->RenderTroops(Items::AllTroops().list, true);
     if (!Research::IsIdle()) return RenderUpgradeProgress();
     windowHeader->SetText("Choose What to Upgrade");
     UpgradeProgress->SetActive(false);

@@ -12,7 +12,7 @@
 
 std::vector<const Research::Troop*> Research::Troops() {
     std::vector<const Troop*> troops;
-    for (const Troop& troop : Items::troopCollection.list)
+    for (const Troop& troop : Items::AllTroops().list)
         if (troop.ShouldShowInShop()) troops.push_back(&troop);
     return troops;
 }

@@ -1,5 +1,6 @@
 #include "hud/inventory/RewardsMenuWindowScript.h"
 
+#include "core/QHEventManger.h"
 #include "core/windows/UIManager.h"
 #include "hud/inventory/InventoryRules.h"
 #include "scene/SceneItems.h"
@@ -16,7 +17,7 @@ void RewardsMenuWindowScript::Awake() {
     rewardList->UseButton->OnClick.Add(this, &RewardsMenuWindowScript::UseSelectItem);
     rewardList->DiscardButton->OnClick.Add(this, &RewardsMenuWindowScript::DiscardSelectedItem);
     for (const Tab& tab : tabs) tab.button->OnClick.Add(this, [this, &tab] { Render(tab.category); });
-    DataBaseManager::OnUnspentRewardKept.Add(this, &RewardsMenuWindowScript::RenderConsumables);
+    QHEventManger::Listen<&GameEvents::OnUnspentRewardKept>(this, &RewardsMenuWindowScript::RenderConsumables);
 
     QueuesController::ShowIntroductionIfFirstTime(ExplainableFeature::Inventory, false);
     const auto duplicates = InventoryRules::FindDuplicates(DataBaseManager::GetRewards());

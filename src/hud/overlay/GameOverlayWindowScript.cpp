@@ -43,7 +43,7 @@ void GameOverlayWindowScript::Awake() {
     if (ShopState* shop = Session::CurrentPart<ShopState>()) shop->HighlightShopCategory = Common::ShopCategory::None;
     WireButtons();
     UIManager::ShowWindow("PointsBanner", true);
-    SocketIOWrapper::OnMailReceived.Add(this, [this] { mailAlert->SetActive(true); });
+    SocketIOWrapper::OnMailReceived().Add(this, [this] { mailAlert->SetActive(true); });
     // The count itself keeps the badge quiet in the tutorial's first part.
     QHEventManger::Listen<&GameEvents::OnMailcountUpdated>(this, DisplayMailboxNotifs);
 }

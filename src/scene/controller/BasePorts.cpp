@@ -18,9 +18,9 @@ void BasePorts::Awake() {
         // The saving that this arms stops when the sign-in expires; the listener ends with the signed-in game.
         QHEventManger::Listen<&GameEvents::OnSignInExpired>(this, &DataBaseManager::StopInvokeRepeatingMethods);
     });
-    ExpiredSessionHandler::OnLogoutRequested.Add(this, [] { SceneManager::Logout(true); });
+    ExpiredSessionHandler::OnLogoutRequested().Add(this, [] { SceneManager::Logout(true); });
     UIManager::instance->OnMenuClosed.Add(this, &SceneManager::CloseQueue);
-    HeroManager::OnHeroNotifs.Add(this, [](int unseen) { SceneItems::Live().SetHeroHubGlow(unseen > 0); });
+    HeroManager::Events().OnHeroNotifs.Add(this, [](int unseen) { SceneItems::Live().SetHeroHubGlow(unseen > 0); });
 }
 
 void BasePorts::EnterNormalMode() {

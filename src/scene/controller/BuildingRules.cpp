@@ -124,7 +124,7 @@ void SceneManager::SetBuildingMaxes() {
     auto* counters = Session::CurrentPart<SceneState>();
     if (!counters) return;
     const size_t index = size_t(counters->townHallLvl - 1);
-    for (const auto& entry : Items::itemsCollection.list) {
+    for (const auto& entry : Items::AllItems().list) {
         const bool listed = index < entry.maxAmountPerTownhallLvl.size();
         if (!listed) Log::Info("ITEM NEEDS MaxAmountPerTownhallLvl: {}", entry.name);
         counters->buildingMaxes[entry.id] = listed ? entry.maxAmountPerTownhallLvl[index] : 1;

@@ -117,8 +117,7 @@ void ShowHud() {
 void WelcomeBack() {
     if (const auto hall = SceneItems::Live().GetViziduVuzi())
         CameraManager::ZoomOnPosition(hall->GetPosition() + Vector3{1, 0, 1}, FirstViewSize, 13, true);
-    if (!Items::notifications.empty() && std::exchange(Items::showNotifications, false))
-        UIManager::ShowNotificationPrompt(Items::notifications.front());
+    if (const auto news = Items::TakeNotification()) UIManager::ShowNotificationPrompt(*news);
     SceneManager::Raise<&BaseEvents::OnWelcomedBack>();
     SceneManager::LoadSeason();
     RewardBox::GetWeeklyReward();

@@ -148,7 +148,7 @@ void FriendPopupScript::DisplayTroops() {
     if (!friendData) return;
     DisplayLayout(*troopsLayout, *troopsBtn);
     const int hatchLvl = GetHatchLevel(friendData->buildingLevels);
-    for (const auto& troop : Items::troopCollection.list) {
+    for (const auto& troop : Items::AllTroops().list) {
         if (!troop.ShouldShowInShop()) continue;
         const auto tile = Templates::Create<LevelTile>("LevelTile", &troopsLayout->GetObject());
         tile->SetData(troop, TroopLevel(troop, friendData->troopLevels, hatchLvl));

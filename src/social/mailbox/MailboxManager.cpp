@@ -74,12 +74,12 @@ RewardPtr Sparse(const DatabaseReward& item) {
 } // namespace
 
 void MailboxManager::Register() {
-    DataBaseManager::OnMailboxWanted.AddForever([] {
+    DataBaseManager::Events().OnMailboxWanted.AddForever([] {
         Init();
         NewMessageNotification::EnsureShown();
     });
     // The event says nothing of the letter, so each counts, whatever game it is for.
-    SocketIOWrapper::OnMailReceived.AddForever([] {
+    SocketIOWrapper::OnMailReceived().AddForever([] {
         if (isInitialized()) SetUnreadMessageCount(GetUnreadMessageCount() + 1);
     });
 }

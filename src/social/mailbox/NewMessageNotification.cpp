@@ -15,7 +15,7 @@ void NewMessageNotification::Awake() {
         ReturnToInitialPosition();
     });
     dismissButton->OnClick.Add(this, &NewMessageNotification::ReturnToInitialPosition);
-    SocketIOWrapper::OnMailReceived.Add(this, &NewMessageNotification::Handle_OnMessageReceived);
+    SocketIOWrapper::OnMailReceived().Add(this, &NewMessageNotification::Handle_OnMessageReceived);
 }
 
 void NewMessageNotification::Handle_OnMessageReceived() {

@@ -9,23 +9,32 @@
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
 #include "engine/world/Art.h"
+#include "state/GameRun.h"
 #include "state/assets/FetchOnce.h"
 
 namespace {
 
 constexpr auto Placeholder = "effects/loading";
 
-std::optional<BundleManifest> manifest;
-/// Those who wait for the manifest that is being downloaded.
-std::vector<std::function<void(bool)>> manifestWaiters;
+/// What has been downloaded in this run, as a part of it.
+struct Downloaded {
+    std::optional<BundleManifest> manifest;
+    /// Those who wait for the manifest that is being downloaded.
+    std::vector<std::function<void(bool)>> manifestWaiters;
 
-FetchOnce<AssetConfig> configsById;
-FetchOnce<AssetConfig> configsByPath;
-/// Art is kept by the name of its bundle, which holds one piece.
-FetchOnce<SkeletonData> skeletons;
-FetchOnce<Sprite> sprites;
-std::unordered_map<std::string, RewardPtr> cachedRewards;
-std::unordered_map<std::string, std::vector<RewardPtr>> skinRewards;
+    FetchOnce<AssetConfig> configsById;
+    FetchOnce<AssetConfig> configsByPath;
+    /// Art is kept by the name of its bundle, which holds one piece.
+    FetchOnce<SkeletonData> skeletons;
+    FetchOnce<Sprite> sprites;
+    std::unordered_map<std::string, RewardPtr> cachedRewards;
+    std::unordered_map<std::string, std::vector<RewardPtr>> skinRewards;
+};
+
+/// Null before the game has started and after it has ended, when nothing is downloaded.
+Downloaded* Cache() {
+    return GameRun::CurrentPart<Downloaded>();
+}
 
 struct BundleAddress {
     std::string name;
@@ -62,8 +71,11 @@ void Download(const BundleAddress& address, typename FetchOnce<Art>::Callback do
 }
 
 template <class Art>
-void Load(FetchOnce<Art>& cache, const BundleAddress& address, typename FetchOnce<Art>::Callback callback) {
-    cache.Get(address.name, std::move(callback), [&](auto done) {
+void Load(FetchOnce<Art> Downloaded::* cache, const BundleAddress& address,
+          typename FetchOnce<Art>::Callback callback) {
+    auto* downloaded = Cache();
+    if (!downloaded) return callback(nullptr);
+    (downloaded->*cache).Get(address.name, std::move(callback), [&](auto done) {
         AssetController::EnsureManifest([address, done](bool) { Download<Art>(address, done); });
     });
 }
@@ -74,7 +86,7 @@ void LoadAsset(const AssetConfigPtr& config, bool up, int level, AssetController
         config->isLeveled && level >= 0
             ? BundleAddress{config->GetAssetBundleNameForLeveledAsset(up, level), config->GetLeveledAssetURL(up, level)}
             : PlainBundle(*config, up);
-    Load(skeletons, address, [config, callback](const SkeletonDataPtr& skeleton) {
+    Load(&Downloaded::skeletons, address, [config, callback](const SkeletonDataPtr& skeleton) {
         callback(skeleton ? skeleton : AssetController::LoadingAsset(), config);
     });
 }
@@ -111,25 +123,32 @@ std::vector<RewardPtr> Copies(std::vector<RewardPtr> rewards) {
 } // namespace
 
 void AssetController::PreLoad(std::function<void(bool)> callback) {
-    manifestWaiters.push_back(std::move(callback));
-    if (manifestWaiters.size() > 1) return;
+    auto* downloaded = Cache();
+    if (!downloaded) return Notify(callback, false);
+    downloaded->manifestWaiters.push_back(std::move(callback));
+    if (downloaded->manifestWaiters.size() > 1) return;
     const auto url = Config::GetAssetBundleRootPlatform();
     BundleLoader::LoadUncached(url, [url](const BundleResult& result) {
+        auto* downloaded = Cache();
+        if (!downloaded) return;
         if (auto fresh = result.bundle ? BundleManifest::FromBundle(*result.bundle) : std::nullopt)
-            manifest = std::move(fresh);
+            downloaded->manifest = std::move(fresh);
         else
             Log::Error("Couldn't load asset bundle {} {}", result.error, url);
-        for (const auto& waiter : std::exchange(manifestWaiters, {}))
-            Guarded([&] { Notify(waiter, manifest.has_value()); });
+        const bool loaded = downloaded->manifest.has_value();
+        for (const auto& waiter : std::exchange(downloaded->manifestWaiters, {}))
+            Guarded([&] { Notify(waiter, loaded); });
     });
 }
 
 void AssetController::EnsureManifest(std::function<void(bool)> callback) {
-    manifest ? callback(true) : PreLoad(std::move(callback));
+    const auto* downloaded = Cache();
+    downloaded && downloaded->manifest ? callback(true) : PreLoad(std::move(callback));
 }
 
 std::optional<std::string> AssetController::GetHash(const std::string& assetBundleName) {
-    auto hash = manifest ? manifest->HashOf(assetBundleName) : std::nullopt;
+    const auto* downloaded = Cache();
+    auto hash = downloaded && downloaded->manifest ? downloaded->manifest->HashOf(assetBundleName) : std::nullopt;
     if (!hash) {
         Log::Warning("The manifest has no bundle {}", assetBundleName);
         PlayReports::Current().AssetMissing(assetBundleName);
@@ -146,23 +165,28 @@ SpritePtr AssetController::LoadingSprite() {
 }
 
 void AssetController::GetAssetConfigById(const std::string& assetID, ConfigCallback callback) {
-    configsById.Get(assetID, std::move(callback), [&](auto done) { FetchConfig(assetID, true, done); });
+    auto* downloaded = Cache();
+    if (!downloaded) return callback(nullptr);
+    downloaded->configsById.Get(assetID, std::move(callback), [&](auto done) { FetchConfig(assetID, true, done); });
 }
 
 void AssetController::GetAssetConfigByTypeAndIds(const std::string& type, const std::string& id,
                                                  ConfigCallback callback, const std::string& skin,
                                                  const std::string& debugData) {
+    auto* downloaded = Cache();
+    if (!downloaded) return callback(nullptr);
     const auto path = fmt::format("{}/{}/{}", type, id, skin);
-    configsByPath.Get(path, std::move(callback), [&](auto done) {
+    downloaded->configsByPath.Get(path, std::move(callback), [&](auto done) {
         AssetAPI::GetAssetConfigByPath(type, id, skin, [=](int status, const std::string& text) {
             const auto config = status == 200 ? ReadConfig(text) : nullptr;
-            if (config)
-                configsById.Put(config->assetId, config);
-            else if (status == 200)
+            if (config) {
+                if (auto* downloaded = Cache()) downloaded->configsById.Put(config->assetId, config);
+            } else if (status == 200) {
                 BrimwoldLogger::LogError(
                     fmt::format("Error retrieving AssetConfig {} the config is null for {} {}", text, path, debugData));
-            else
+            } else {
                 Log::Warning("Error Getting Asset Config:{}", path);
+            }
             done(config);
         });
     });
@@ -224,31 +248,38 @@ void AssetController::LoadTexture(int level, TextureCallback callback, AssetConf
                              ? BundleAddress{config->GetAssetBundleNameForLeveledSkinSprite(up, level, skin),
                                              config->GetLeveledSkinSpriteURL(up, level, skin)}
                              : PlainBundle(*config, up);
-    Load(sprites, address, std::move(callback));
+    Load(&Downloaded::sprites, address, std::move(callback));
 }
 
 RewardPtr AssetController::GetCachedReward(const std::string& uniqueRewardId) {
-    const auto found = cachedRewards.find(uniqueRewardId);
-    return found == cachedRewards.end() ? nullptr : found->second;
+    const auto* downloaded = Cache();
+    if (!downloaded) return nullptr;
+    const auto found = downloaded->cachedRewards.find(uniqueRewardId);
+    return found == downloaded->cachedRewards.end() ? nullptr : found->second;
 }
 
 void AssetController::SetCachedReward(const std::string& uniqueRewardId, RewardPtr reward) {
-    cachedRewards[uniqueRewardId] = std::move(reward);
+    if (auto* downloaded = Cache()) downloaded->cachedRewards[uniqueRewardId] = std::move(reward);
 }
 
 void AssetController::GetFullRewards(const std::string& category, const std::string& type, const std::string& spineSkin,
                                      const std::string& id,
                                      std::function<void(const std::optional<std::vector<RewardPtr>>&)> callback) {
+    const auto* downloaded = Cache();
+    if (!downloaded) return callback(std::nullopt);
     const auto key = fmt::format("{}|{}|{}", category, type, id);
-    if (skinRewards.contains(key)) return callback(Copies(skinRewards[key]));
+    if (const auto kept = downloaded->skinRewards.find(key); kept != downloaded->skinRewards.end())
+        return callback(Copies(kept->second));
     RewardBoxAPI::GetFullRewards(category, type, spineSkin, id, [key, callback](int status, const std::string& text) {
         const auto answer = ParseObject(text);
-        if (status != 200 || !Field(answer, "rewards").is_array()) {
+        auto* downloaded = Cache();
+        if (status != 200 || !Field(answer, "rewards").is_array() || !downloaded) {
             Log::Info("Error Getting Skins By Type & ID{}", text);
             return callback(std::nullopt);
         }
-        ReadJson(answer["rewards"], skinRewards[key]);
-        callback(Copies(skinRewards[key]));
+        auto& rewards = downloaded->skinRewards[key];
+        ReadJson(answer["rewards"], rewards);
+        callback(Copies(rewards));
     });
 }
 

@@ -8,10 +8,14 @@
 #include <vector>
 
 /// A cache of things that take a while to fetch. Whoever asks while a thing is on its way waits for that same fetch. A
-/// failure gives everyone null and is not remembered.
+/// failure gives everyone null and is not remembered. An answer that comes after the cache has gone is dropped.
 template <class T>
 class FetchOnce {
 public:
+    FetchOnce() = default;
+    FetchOnce(const FetchOnce&) = delete;
+    FetchOnce& operator=(const FetchOnce&) = delete;
+
     using Value = std::shared_ptr<const T>;
     using Callback = std::function<void(const Value&)>;
 
@@ -20,7 +24,10 @@ public:
         if (const auto value = Find(key)) return callback(value);
         auto& queue = waiting[key];
         queue.push_back(std::move(callback));
-        if (queue.size() == 1) fetch([this, key](const Value& value) { Deliver(key, value); });
+        if (queue.size() == 1)
+            fetch([this, alive = std::weak_ptr(alive), key](const Value& value) {
+                if (alive.lock()) Deliver(key, value);
+            });
     }
 
     Value Find(const std::string& key) const {
@@ -39,4 +46,5 @@ private:
 
     std::unordered_map<std::string, Value> values;
     std::unordered_map<std::string, std::vector<Callback>> waiting;
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>();
 };

@@ -1,9 +1,9 @@
 #include "state/catalogue/Items.h"
 
 #include "api/Scene.h"
-#include "core/Config.h"
 #include "core/Session.h"
 #include "engine/text/Strings.h"
+#include "state/GameRun.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
 
@@ -14,9 +14,28 @@ constexpr int LastEvolution = 5;
 template <class Record>
 using Index = std::unordered_map<decltype(Record::id), const Record*>;
 
-Index<ItemsCollection::ItemData> items;
-Index<TroopCollection::ItemData> troops;
-Index<AvatarItemsCollection::ItemData> avatarItems;
+/// The catalogues of this run, as a part of it, with their indexes.
+struct Catalogue {
+    ItemsCollection items;
+    TroopCollection troops;
+    AvatarItemsCollection avatarItems;
+    Index<ItemsCollection::ItemData> itemsById;
+    Index<TroopCollection::ItemData> troopsById;
+    Index<AvatarItemsCollection::ItemData> avatarItemsById;
+};
+
+/// What a catalogue reads as before the game has started.
+const Catalogue none;
+
+/// Null before the game has started and after it has ended.
+Catalogue* Kept() {
+    return GameRun::CurrentPart<Catalogue>();
+}
+
+const Catalogue& Read() {
+    const auto* kept = Kept();
+    return kept ? *kept : none;
+}
 
 /// Of two records with one id, the first wins.
 template <class Record>
@@ -54,30 +73,43 @@ std::vector<const Record*> Select(const std::vector<Record>& list, Predicate wan
 } // namespace
 
 void Items::LoadItems(ItemsCollection catalogue) {
-    itemsCollection = std::move(catalogue);
-    DropWithoutLevels(itemsCollection.list);
-    items = IndexOf(itemsCollection.list);
+    auto* kept = Kept();
+    if (!kept) return Log::Error("A catalogue cannot be kept before the game has started");
+    kept->items = std::move(catalogue);
+    DropWithoutLevels(kept->items.list);
+    kept->itemsById = IndexOf(kept->items.list);
 }
 
 void Items::LoadTroops(TroopCollection catalogue) {
+    auto* kept = Kept();
+    if (!kept) return Log::Error("A catalogue cannot be kept before the game has started");
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->troopInfoScreen = nullptr;
-    troopCollection = std::move(catalogue);
-    DropWithoutLevels(troopCollection.list);
-    troops = IndexOf(troopCollection.list);
+    kept->troops = std::move(catalogue);
+    DropWithoutLevels(kept->troops.list);
+    kept->troopsById = IndexOf(kept->troops.list);
 }
 
 void Items::LoadAvatarItems(AvatarItemsCollection catalogue) {
-    avatarItemsCollection = std::move(catalogue);
-    avatarItems = IndexOf(avatarItemsCollection.list);
+    auto* kept = Kept();
+    if (!kept) return Log::Error("A catalogue cannot be kept before the game has started");
+    kept->avatarItems = std::move(catalogue);
+    kept->avatarItemsById = IndexOf(kept->avatarItems.list);
 }
 
-void Items::LoadNotifications(bool newAssetBundle) {
-    showNotifications = newAssetBundle || Config::ShowNotifs();
-    notifications = showNotifications ? avatarItemsCollection.notifications : decltype(notifications){};
+const ItemsCollection& Items::AllItems() {
+    return Read().items;
+}
+
+const TroopCollection& Items::AllTroops() {
+    return Read().troops;
+}
+
+const AvatarItemsCollection& Items::AllAvatarItems() {
+    return Read().avatarItems;
 }
 
 const ItemsCollection::ItemData* Items::GetItem(int itemId) {
-    return Find(items, itemId, "Item");
+    return Find(Read().itemsById, itemId, "Item");
 }
 
 Common::KeyBuildingType Items::GetKeyBuildingType(int itemId) {
@@ -88,15 +120,15 @@ Common::KeyBuildingType Items::GetKeyBuildingType(int itemId) {
 std::vector<const ItemsCollection::ItemData*> Items::GetBuildingsOfType(Common::BuildingType type) {
     using enum Common::BuildingType;
     if (type == None || type == Skin || type == Obstacle) return {};
-    return Select(itemsCollection.list, [&](const auto& item) { return item.buildingType == type; });
+    return Select(AllItems().list, [&](const auto& item) { return item.buildingType == type; });
 }
 
 const TroopCollection::ItemData* Items::GetTroop(int itemId) {
-    return Find(troops, itemId, "Troop");
+    return Find(Read().troopsById, itemId, "Troop");
 }
 
 std::vector<const TroopCollection::ItemData*> Items::GetPetTroops() {
-    return Select(troopCollection.list, &TroopCollection::ItemData::isPet);
+    return Select(AllTroops().list, &TroopCollection::ItemData::isPet);
 }
 
 bool Items::IsHero(int troopId) {
@@ -121,12 +153,12 @@ std::vector<TroopData> Items::TroopDictionaryToList(const TroopCounts& troopQuan
 }
 
 const AvatarItemsCollection::ItemData* Items::GetAvatarItem(const std::string& itemId) {
-    return Find(avatarItems, itemId, "Item");
+    return Find(Read().avatarItemsById, itemId, "Item");
 }
 
 std::vector<const AvatarItemsCollection::ItemData*> Items::GetItemsOfType(Common::AvatarItemType type) {
     if (type == Common::AvatarItemType::None) return {};
-    return Select(avatarItemsCollection.list, [&](const auto& item) { return item.itemType == type; });
+    return Select(AllAvatarItems().list, [&](const auto& item) { return item.itemType == type; });
 }
 
 std::string Items::FindMessageItemSprite(const std::string& id) {

@@ -5,8 +5,9 @@
 #include "records/TroopData.h"
 #include "state/catalogue/AvatarItemsCollection.h"
 
-/// The game's design data: three catalogues that are downloaded in one bundle at every sign-in. A lookup of an unknown
-/// id logs it and gives null. The records stay where they are until the next load, so the base scene may keep pointers.
+/// The game's design data: three catalogues that are downloaded in one bundle at every sign-in, and kept for the run
+/// (see GameRun). A lookup of an unknown id logs it and gives null, as does every lookup before the game has started.
+/// The records stay where they are until the next load, so the base scene may keep pointers.
 class Items {
 public:
     /// Downloads the catalogues, telling its progress on the loading screen, then has the base scene enter normal mode.
@@ -41,11 +42,11 @@ public:
     /// The name of a taunt's speech bubble, or the empty text.
     static std::string FindMessageItemSprite(const std::string& id);
 
-    static inline ItemsCollection itemsCollection;
-    static inline TroopCollection troopCollection;
-    static inline AvatarItemsCollection avatarItemsCollection;
+    static const ItemsCollection& AllItems();
+    static const TroopCollection& AllTroops();
+    static const AvatarItemsCollection& AllAvatarItems();
 
-    /// The news for the base scene to offer. It clears the flag once it has.
-    static inline std::vector<AvatarItemsCollection::Notification> notifications;
-    static inline bool showNotifications = false;
+    /// The news that the last load brought, for the base scene to offer once: the first page, or nothing once it has
+    /// been taken. The sign-out forgets it.
+    static std::optional<AvatarItemsCollection::Notification> TakeNotification();
 };

@@ -11,6 +11,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "records/CatalogueFields.h"
+#include "state/GameRun.h"
 #include "state/assets/AssetController.h"
 #include "state/catalogue/Items.h"
 
@@ -25,8 +26,14 @@ namespace {
 
 constexpr auto BundleName = "itemdata2";
 
-/// Owns the callbacks of the load that is under way.
-std::optional<Owner> loading;
+/// The load that is under way, and the news that it has brought, as a part of the run: the load comes before the
+/// profile that makes the signed-in game. The sign-out gives up both.
+struct Loading {
+    /// Owns the callbacks of the load.
+    std::optional<Owner> callbacks;
+    std::vector<AvatarItemsCollection::Notification> news;
+    bool showNews = false;
+};
 
 /// Gives the text of a catalogue by its name; empty when there is none.
 using Source = std::function<std::string(const std::string& name)>;
@@ -83,16 +90,21 @@ void Download(bool hasManifest) {
     const bool cached = BundleLoader::IsCached(*hash);
     Log::Info("HASH for {} {} is Cached? {}", BundleName, *hash, cached);
     UIController::SetLoadingText(cached ? "Growing new figments..." : "Gathering figments...");
-    BundleLoader::Load(Config::GetAssetBundleRoot() + BundleName, *hash,
-                       loading->WhileAlive([cached](const BundleResult& result) { FinishLoad(result, cached); }));
+    auto* loading = GameRun::CurrentPart<Loading>();
+    if (!loading || !loading->callbacks) return;
+    BundleLoader::Load(
+        Config::GetAssetBundleRoot() + BundleName, *hash,
+        loading->callbacks->WhileAlive([cached](const BundleResult& result) { FinishLoad(result, cached); }));
 }
 
 } // namespace
 
 void Items::LoadItemAssetBundle() {
+    auto* loading = GameRun::CurrentPart<Loading>();
+    if (!loading) return Log::Warning("The catalogues are loaded once the game has started");
     UIController::SetLoadingText("Finding figments...");
     // A fresh manifest, because the server only has the newest version of each bundle.
-    AssetController::PreLoad(loading.emplace().WhileAlive(Download));
+    AssetController::PreLoad(loading->callbacks.emplace().WhileAlive(Download));
 }
 
 void Items::Initialize() {
@@ -102,7 +114,22 @@ void Items::Initialize() {
 }
 
 void Items::UnloadAssetBundle() {
-    loading.reset();
-    notifications.clear();
-    showNotifications = false;
+    auto* loading = GameRun::CurrentPart<Loading>();
+    if (!loading) return;
+    loading->callbacks.reset();
+    loading->news.clear();
+    loading->showNews = false;
+}
+
+void Items::LoadNotifications(bool newAssetBundle) {
+    auto* loading = GameRun::CurrentPart<Loading>();
+    if (!loading) return;
+    loading->showNews = newAssetBundle || Config::ShowNotifs();
+    loading->news = loading->showNews ? AllAvatarItems().notifications : decltype(loading->news){};
+}
+
+std::optional<AvatarItemsCollection::Notification> Items::TakeNotification() {
+    auto* loading = GameRun::CurrentPart<Loading>();
+    if (!loading || loading->news.empty() || !std::exchange(loading->showNews, false)) return std::nullopt;
+    return loading->news.front();
 }

@@ -4,11 +4,14 @@
 #include "api/endpoints/HeroAPI.h"
 #include "core/Constants.h"
 #include "core/PlayReports.h"
+#include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
 #include "records/HeroTroop.h"
 #include "state/DataBaseManager.h"
+#include "state/GameRun.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
 
@@ -20,9 +23,18 @@ constexpr int TriesToLoad = 4;
 constexpr int NoChoice = -1;
 enum AccountAction { AddXp = 1, SubtractXp, EquipSlot };
 
-std::vector<HeroStats> roster;
+/// The heroes that the game has, the same for every player, as a part of the run.
+struct Roster {
+    std::vector<HeroStats> heroes;
+};
 
-/// All that belongs to the player, and goes at logout.
+const std::vector<HeroStats>& RosterHeroes() {
+    static const std::vector<HeroStats> none;
+    const auto* roster = GameRun::CurrentPart<Roster>();
+    return roster ? roster->heroes : none;
+}
+
+/// All that belongs to the player, as a part of the signed-in game.
 struct Owned {
     std::vector<HeroLevelPtr> levels;
     bool levelsLoaded = false;
@@ -30,7 +42,17 @@ struct Owned {
     std::optional<PlayerHeroData> account;
     /// Battle records at the levels that the server gave just before the attack, by hero id.
     std::map<int, TroopCollection::ItemData> heroTroopData;
-} owned;
+};
+
+/// What the player owns; nothing while nobody is signed in.
+const Owned& Held() {
+    return Session::Read<Owned>();
+}
+
+/// Null while nobody is signed in, when nothing is kept.
+Owned* Edit() {
+    return Session::CurrentPart<Owned>();
+}
 
 /// Asks for {key: [...]} until it comes or has failed four times. `done` gets nothing in the second case.
 template <class Record>
@@ -48,9 +70,9 @@ void FetchList(void (*request)(TextCallback), const char* key, const char* failu
 /// Records are updated in place, so that whoever holds one sees what the server says.
 void FetchLevels(std::function<void()> callback) {
     FetchList<HeroLevel>(HeroAPI::GetAllHeroLvls, "lvls", "No All Hero Lvl response", [callback](const auto& levels) {
-        if (levels) {
+        if (auto* owned = Edit(); levels && owned) {
             for (const auto& level : *levels) *HeroManager::FindHeroLevel(level.heroId) = level;
-            owned.levelsLoaded = true;
+            owned->levelsLoaded = true;
             Log::Info("Length of All Lvls: {}", levels->size());
         }
         Notify(callback);
@@ -58,24 +80,25 @@ void FetchLevels(std::function<void()> callback) {
 }
 
 void AddPet(const HeroLevelPtr& pet) {
-    if (std::ranges::find(owned.pets, pet) == owned.pets.end()) owned.pets.push_back(pet);
+    auto* owned = Edit();
+    if (owned && std::ranges::find(owned->pets, pet) == owned->pets.end()) owned->pets.push_back(pet);
 }
 
 std::vector<int> SelectedHeroes() {
     std::vector<int> selected;
-    if (owned.account)
-        std::ranges::copy_if(owned.account->Slots(), std::back_inserter(selected), [](int id) { return id >= 0; });
+    if (const auto& account = Held().account)
+        std::ranges::copy_if(account->Slots(), std::back_inserter(selected), [](int id) { return id >= 0; });
     return selected;
 }
 
 } // namespace
 
 void HeroManager::GetPlayerHeroData(std::function<void(const PlayerHeroData&)> callback, bool forceGetHeroData) {
-    if (owned.account && !forceGetHeroData) return Notify(callback, *owned.account);
+    if (const auto& account = Held().account; account && !forceGetHeroData) return Notify(callback, *account);
     HeroAPI::GetPlayerHeroData([callback](int status, const std::string& text) {
         const auto account = status == 200 ? ReadFlat<PlayerHeroData>(text) : std::nullopt;
         if (!account) return Log::Info("No Player Hero Data");
-        owned.account = account;
+        if (auto* owned = Edit()) owned->account = account;
         PlayReports::Current().HeroAccountLoaded({.xpSpent = account->xpSpent,
                                                   .xpLvls = account->xpLvls,
                                                   .xpEarned = account->xpEarned,
@@ -88,19 +111,19 @@ void HeroManager::GetPlayerHeroData(std::function<void(const PlayerHeroData&)> c
 
 void HeroManager::GetAllHeroes(std::function<void(const std::vector<HeroStats>&)> callback) {
     EnsureHeroLvls([callback] {
-        if (!roster.empty()) return Notify(callback, roster);
+        if (!RosterHeroes().empty()) return Notify(callback, RosterHeroes());
         FetchList<HeroStats>(HeroAPI::GetAllHeroes, "heroes", "No All Hero response", [callback](auto heroes) {
-            if (heroes) {
-                roster = std::move(*heroes);
+            if (auto* roster = GameRun::CurrentPart<Roster>(); heroes && roster) {
+                roster->heroes = std::move(*heroes);
                 CheckNotifs();
             }
-            Notify(callback, roster);
+            Notify(callback, RosterHeroes());
         });
     });
 }
 
 void HeroManager::EnsureHeroLvls(std::function<void()> callback) {
-    owned.levelsLoaded ? Notify(callback) : FetchLevels(std::move(callback));
+    Held().levelsLoaded ? Notify(callback) : FetchLevels(std::move(callback));
 }
 
 void HeroManager::GetHeroProgressAndStats(int id, std::function<void(const HeroResponse&)> callback) {
@@ -125,40 +148,45 @@ void HeroManager::GetPets(std::function<void(const std::vector<HeroLevelPtr>&)> 
     GetAllHeroes([callback](const auto&) {
         // A pet that was won while the server could not be told is only in the saved base.
         for (const auto& pet : DataBaseManager::GetPetProgress()) FindHeroLevel(GetPetId(pet.id));
-        for (const auto levels = owned.levels; const auto& level : levels) {
+        for (const auto levels = Held().levels; const auto& level : levels) {
             if (isPetId(level->heroId) && level->isComplete()) AddPet(level);
         }
-        Notify(callback, owned.pets);
+        Notify(callback, Held().pets);
     });
 }
 
 bool HeroManager::AreHeroLvlsLoaded() {
-    return owned.levelsLoaded;
+    return Held().levelsLoaded;
 }
 
 const std::vector<HeroStats>& HeroManager::AllHeroes() {
-    return roster;
+    return RosterHeroes();
 }
 
 const std::vector<HeroLevelPtr>& HeroManager::AllHeroLvls() {
-    return owned.levels;
+    return Held().levels;
 }
 
 const std::vector<HeroLevelPtr>& HeroManager::Pets() {
-    return owned.pets;
+    return Held().pets;
 }
 
 const PlayerHeroData* HeroManager::GetCurrentHeroData() {
-    return owned.account ? &*owned.account : nullptr;
+    const auto& account = Held().account;
+    return account ? &*account : nullptr;
 }
 
 HeroLevelPtr HeroManager::FindHeroLevel(int id) {
-    const auto found = std::ranges::find(owned.levels, id, &HeroLevel::heroId);
-    if (found != owned.levels.end()) return *found;
-    return owned.levels.emplace_back(std::make_shared<HeroLevel>(HeroLevel{.heroId = id}));
+    auto level = std::make_shared<HeroLevel>(HeroLevel{.heroId = id});
+    auto* owned = Edit();
+    if (!owned) return level;
+    const auto found = std::ranges::find(owned->levels, id, &HeroLevel::heroId);
+    if (found != owned->levels.end()) return *found;
+    return owned->levels.emplace_back(std::move(level));
 }
 
 HeroStats HeroManager::FindHeroStat(int id) {
+    const auto& roster = RosterHeroes();
     const auto found = std::ranges::find(roster, id, &HeroStats::id);
     if (found != roster.end()) return *found;
     Log::Info("NO HERO:{}", id);
@@ -170,18 +198,21 @@ HeroStats HeroManager::FindHeroStat(std::string_view id) {
 }
 
 int HeroManager::GetEquippedNum(int heroId) {
-    if (!owned.account) return -1;
-    const auto slots = owned.account->Slots();
+    const auto& account = Held().account;
+    if (!account) return -1;
+    const auto slots = account->Slots();
     const auto found = std::ranges::find(slots, heroId);
     return found == slots.end() ? -1 : static_cast<int>(found - slots.begin()) + 1;
 }
 
 bool HeroManager::HasEnoughXp(int cost) {
-    return owned.account && owned.account->currentXp >= cost;
+    const auto& account = Held().account;
+    return account && account->currentXp >= cost;
 }
 
 bool HeroManager::HasPet(int troopPetId) {
-    return std::ranges::find(owned.pets, GetPetId(troopPetId), &HeroLevel::heroId) != owned.pets.end();
+    const auto& pets = Held().pets;
+    return std::ranges::find(pets, GetPetId(troopPetId), &HeroLevel::heroId) != pets.end();
 }
 
 std::string HeroManager::GetCurrentEvolution(int petHeroId, int lvl) {
@@ -196,7 +227,8 @@ bool HeroManager::DoesRewardUnlockHero(const Reward& reward) {
 
 void HeroManager::SelectHero(int heroNum, int heroId, Done callback) {
     Log::Info("Selecting hero Num:{}", heroNum);
-    const int* slot = owned.account ? owned.account->Slot(heroNum) : nullptr;
+    auto* owned = Edit();
+    const int* slot = owned && owned->account ? owned->account->Slot(heroNum) : nullptr;
     const int replaced = slot ? *slot : -1;
     Log::Info("Selecting hero id:{}", heroId);
     HeroAPI::UpdatePlayerHeroLvl(EquipSlot, heroId, heroNum, [=](int status, const std::string&) {
@@ -213,15 +245,16 @@ void HeroManager::UnequipHero(int heroId, Done callback) {
 }
 
 void HeroManager::UpdateCurrentHeroDataLocal(int heroNum, int heroId) {
-    if (!owned.account) return;
-    if (int* slot = owned.account->Slot(heroNum)) *slot = heroId;
-    OnHeroSelected.Raise();
+    auto* owned = Edit();
+    if (!owned || !owned->account) return;
+    if (int* slot = owned->account->Slot(heroNum)) *slot = heroId;
+    QHEventManger::Raise<&GameEvents::OnHeroSelected>();
 }
 
 void HeroManager::AdjustXP(int amount, Done callback) {
     HeroAPI::UpdatePlayerHeroLvl(amount >= 0 ? AddXp : SubtractXp, amount, NoChoice,
                                  [callback](int status, const std::string&) {
-                                     if (status == 200) OnXpAdjusted.Raise();
+                                     if (status == 200) QHEventManger::Raise<&GameEvents::OnXpAdjusted>();
                                      Notify(callback, status == 200);
                                  });
 }
@@ -246,8 +279,10 @@ void HeroManager::SetHeroLevel(int id, int lvl, bool isPet) {
 }
 
 void HeroManager::ForgetPet(int petHeroId) {
-    std::erase_if(owned.pets, [petHeroId](const HeroLevelPtr& pet) { return pet->heroId == petHeroId; });
-    for (const auto& level : owned.levels)
+    auto* owned = Edit();
+    if (!owned) return;
+    std::erase_if(owned->pets, [petHeroId](const HeroLevelPtr& pet) { return pet->heroId == petHeroId; });
+    for (const auto& level : owned->levels)
         if (level->heroId == petHeroId) level->isUnlocked = false;
 }
 
@@ -255,7 +290,7 @@ void HeroManager::UnlockHero(int heroId, bool showAlert) {
     if (showAlert) UIManager::ShowHeroUnlocked();
     EnsureHeroLvls([heroId] {
         // A hero can have levels before it has both pieces, and keeps them.
-        if (!owned.levelsLoaded) return;
+        if (!Held().levelsLoaded) return;
         SendHeroLvl(heroId, FindHeroLevel(heroId)->lvl, false,
                     [](int, const std::string&) { FetchLevels(CheckNotifs); });
     });
@@ -272,10 +307,10 @@ void HeroManager::CompleteHero(const HeroLevel& heroLvl, const HeroStats& heroSt
 }
 
 void HeroManager::CheckNotifs() {
-    const auto levels = owned.levels;
+    const auto levels = Held().levels;
     const auto count = static_cast<int>(std::ranges::count_if(levels, &HeroLevel::ShouldShowNotif));
     Log::Info("Should show {} Notifs", count);
-    OnHeroNotifs.Raise(count);
+    if (auto* heard = GameRun::CurrentPart<Heard>()) heard->OnHeroNotifs.Raise(count);
 }
 
 void HeroManager::SelectHeroesToStart() {
@@ -291,8 +326,14 @@ void HeroManager::SelectHeroesToStart() {
     });
 }
 
+HeroManager::Heard& HeroManager::Events() {
+    auto* heard = GameRun::CurrentPart<Heard>();
+    if (!heard) throw std::logic_error("the heroes are heard only once the game has started");
+    return *heard;
+}
+
 void HeroManager::ResetData() {
-    owned = {};
+    if (auto* owned = Edit()) *owned = {};
 }
 
 int HeroManager::GetXpCost(int currentLvl) {
@@ -325,7 +366,7 @@ void HeroManager::GetTroopDataByHeroId(int heroId) {
     GetHeroLvl(heroId, [heroId](const std::optional<HeroLevel>& level) {
         if (!level) return;
         GetHeroProgressAndStats(heroId, [heroId, lvl = level->lvl](const HeroResponse& hero) {
-            owned.heroTroopData[heroId] = GetTrooDataForHero(heroId, lvl, hero.stats);
+            if (auto* owned = Edit()) owned->heroTroopData[heroId] = GetTrooDataForHero(heroId, lvl, hero.stats);
         });
     });
 }
@@ -333,8 +374,9 @@ void HeroManager::GetTroopDataByHeroId(int heroId) {
 TroopCollection::ItemData HeroManager::GetFullTroopData(std::string_view heroId, int lvl) {
     const int id = ParseInt(heroId).value_or(GetAvatarId());
     if (lvl > 0) return GetTrooDataForHero(id, lvl);
-    const auto fetched = owned.heroTroopData.find(id);
-    return fetched != owned.heroTroopData.end() ? fetched->second : GetTrooDataForHero(id, FindHeroLevel(id)->lvl);
+    const auto& fetched = Held().heroTroopData;
+    const auto found = fetched.find(id);
+    return found != fetched.end() ? found->second : GetTrooDataForHero(id, FindHeroLevel(id)->lvl);
 }
 
 TroopCollection::ItemData HeroManager::GetTrooDataForHero(int heroId, int lvl, std::optional<HeroStats> heroStats) {
@@ -354,7 +396,7 @@ void HeroManager::SendUpgradeHeroEvent(int heroId, int lvl, int raroz, int xp) {
 void HeroManager::SendUnlockHeroEvent(int heroId) {
     const auto hero = FindHeroStat(heroId);
     PlayReports::Current().HeroUnlocked(EnumName(hero.heroType), heroId, hero.name, EnumName(hero.spellType), hero.tier,
-                                        static_cast<int>(owned.levels.size()) + 1);
+                                        static_cast<int>(Held().levels.size()) + 1);
 }
 
 void HeroManager::SendSeeHeroEvent(int heroId) {

@@ -11,9 +11,10 @@
 
 struct Reward;
 
-/// The roster, the player's level of each hero and the hero account, and every change to them. Heroes, the avatar and
-/// pets share one range of ids: heroes lie below 10000, the avatar is 10000, and a pet is 10000 plus its troop id.
-/// Every callback may be empty.
+/// The roster, the player's level of each hero and the hero account, and every change to them. The roster is the
+/// game's and is kept for the run (see GameRun); the rest is the signed-in player's, and ends with their session.
+/// Heroes, the avatar and pets share one range of ids: heroes lie below 10000, the avatar is 10000, and a pet is 10000
+/// plus its troop id. Every callback may be empty.
 class HeroManager {
 public:
     using HeroStats = ::HeroStats;
@@ -102,12 +103,14 @@ public:
     /// tutorial's heroes is sent.
     static void SendHeroLvl(int id, int lvl, bool seen, std::function<void(int, const std::string&)> callback = {});
 
-    /// A battle slot has changed.
-    static inline Event<> OnHeroSelected;
-    /// The server has changed the experience; the cached account does not show it yet.
-    static inline Event<> OnXpAdjusted;
-    /// How many unlocked heroes the player has not looked at.
-    static inline Event<int> OnHeroNotifs;
+    /// What the features above hear of the heroes for the whole run.
+    struct Heard {
+        /// How many unlocked heroes the player has not looked at.
+        Event<int> OnHeroNotifs;
+    };
+    /// Those of the present run (see GameRun). Throws before the game has started. A change of slot or experience is
+    /// told through the signed-in game's events.
+    static Heard& Events();
 
 private:
     static void UpdateCurrentHeroDataLocal(int heroNum, int heroId);

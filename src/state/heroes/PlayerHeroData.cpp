@@ -1,6 +1,6 @@
 #include "state/heroes/PlayerHeroData.h"
 
-#include "state/heroes/HeroManager.h"
+#include "records/HeroStats.h"
 
 int* PlayerHeroData::Slot(int heroNum) {
     const std::array slots{&selectedHero1, &selectedHero2, &selectedHero3, &selectedHero4};
@@ -13,7 +13,7 @@ bool PlayerHeroData::AreAnyEquipped() const {
 
 int PlayerHeroData::GetFirstSelectedHero() const {
     for (const int id : Slots()) {
-        if (id > 0 && !HeroManager::isPetId(id)) return id;
+        if (id > 0 && !HeroStats::IsPetId(id)) return id;
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "net/APIUtils.h"
 #include "state/DataBaseManager.h"
+#include "state/GameRun.h"
 
 namespace SavedBases {
 
@@ -21,30 +22,48 @@ constexpr std::chrono::minutes RetryPeriod{15};
 constexpr auto CorruptMessage = "There was an error! You were logged out to prevent data from being corrupted. Please "
                                 "log back in and try again!";
 
-struct Left {
+struct Kept {
     std::shared_ptr<BaseSaver> saver;
     std::chrono::system_clock::time_point since;
 };
 
-std::map<std::string, Left> leftByPlayer;
-RoutineHandle retries;
+/// The savers that their players left behind, as a part of the run: they may outlast several sign-ins.
+struct LeftBehindSavers {
+    std::map<std::string, Kept> byPlayer;
+    RoutineHandle retries;
+
+    LeftBehindSavers() = default;
+    LeftBehindSavers(const LeftBehindSavers&) = delete;
+    LeftBehindSavers& operator=(const LeftBehindSavers&) = delete;
+    ~LeftBehindSavers() { retries.Stop(); }
+};
+
+/// Null before the game has started and after it has ended.
+LeftBehindSavers* Left() {
+    return GameRun::CurrentPart<LeftBehindSavers>();
+}
 
 void FlushLeft(const std::shared_ptr<const void>& held) {
-    std::erase_if(leftByPlayer, [](const auto& entry) { return entry.second.saver->IsSettled(); });
-    for (const auto& [player, left] : leftByPlayer) {
+    auto* left = Left();
+    if (!left) return;
+    std::erase_if(left->byPlayer, [](const auto& entry) { return entry.second.saver->IsSettled(); });
+    for (const auto& [player, kept] : left->byPlayer) {
         // A refusal of an expired token would be taken for the end of the present player's session.
-        if (Time::Wall() - left.since > RetryPeriod || JwtDecoder::HasExpired(left.saver->token, Time::Wall()))
-            left.saver->token.clear();
-        if (!left.saver->token.empty()) left.saver->Flush(held);
+        if (Time::Wall() - kept.since > RetryPeriod || JwtDecoder::HasExpired(kept.saver->token, Time::Wall()))
+            kept.saver->token.clear();
+        if (!kept.saver->token.empty()) kept.saver->Flush(held);
     }
-    if (leftByPlayer.empty()) retries.Stop();
+    if (left->byPlayer.empty()) left->retries.Stop();
 }
 
 /// Keeps a saver that still has something to send, under its own player's token, and tries it again from time to time.
+/// Once the game has ended there is nobody left to send it: quitting has sent all there was.
 void LeaveBehind(std::shared_ptr<BaseSaver> saver, float secondsBetweenSaves) {
-    if (!saver || saver->IsSettled()) return;
-    leftByPlayer[saver->playerId] = {saver, Time::Wall()};
-    if (!retries.IsRunning()) retries = Owner::Program().Repeat(3, secondsBetweenSaves, [] { FlushLeft(nullptr); });
+    auto* left = Left();
+    if (!saver || saver->IsSettled() || !left) return;
+    left->byPlayer[saver->playerId] = {saver, Time::Wall()};
+    if (!left->retries.IsRunning())
+        left->retries = Owner::Program().Repeat(3, secondsBetweenSaves, [] { FlushLeft(nullptr); });
 }
 
 /// The signed-in player's saver, from the load of their base to the sign-out, and the listeners through which it
@@ -83,8 +102,10 @@ std::shared_ptr<BaseSaver> Current() {
 }
 
 std::shared_ptr<BaseSaver> LeftBehind() {
-    const auto found = leftByPlayer.find(Player::Read().playerID);
-    return found == leftByPlayer.end() ? nullptr : found->second.saver;
+    const auto* left = Left();
+    if (!left) return nullptr;
+    const auto found = left->byPlayer.find(Player::Read().playerID);
+    return found == left->byPlayer.end() ? nullptr : found->second.saver;
 }
 
 void Open(std::shared_ptr<BaseSaver> saver) {
@@ -92,7 +113,7 @@ void Open(std::shared_ptr<BaseSaver> saver) {
     if (!open) return Log::Warning("A base was loaded after its sign-in had ended");
     [[maybe_unused]] static const auto savesAtQuit =
         Application::OnQuitting().AddForever(DataBaseManager::OnApplicationQuit);
-    leftByPlayer.erase(Player::Read().playerID);
+    if (auto* left = Left()) left->byPlayer.erase(Player::Read().playerID);
     open->saver = std::move(saver);
     open->saver->token = APIUtils::getCurrentAuthToken();
     open->saver->playerId = Player::Read().playerID;

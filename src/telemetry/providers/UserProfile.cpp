@@ -1,20 +1,29 @@
 #include "telemetry/providers/UserProfile.h"
 
 #include "core/Config.h"
+#include "core/Session.h"
 #include "engine/crypto/Crypto.h"
 #include "net/Version.h"
 #include "telemetry/providers/AnalyticsService.h"
 
 namespace {
 
-std::string profileId;
-Json registered = Json::object();
+/// The signed-in player's profile at the service.
+struct Profile {
+    std::string id;
+    Json registered = Json::object();
+};
 
 void Send(const char* operation, const Json& values) {
-    if (profileId.empty()) profileId = NewUuid();
+    // With nobody signed in, each change stands alone.
+    Profile alone;
+    Profile* profile = Session::CurrentPart<Profile>();
+    if (!profile) profile = &alone;
+    if (profile->id.empty()) profile->id = NewUuid();
     const std::string own = Config::Address("analytics", "events/profile");
-    AnalyticsService::PostTo(own.empty() ? Version::profileAnalyticsFallback : own,
-                             {{"profileId", profileId}, {operation, values}, {"superProperties", registered}});
+    AnalyticsService::PostTo(
+        own.empty() ? Version::ProfileAnalyticsFallback() : own,
+        {{"profileId", profile->id}, {operation, values}, {"superProperties", profile->registered}});
 }
 
 } // namespace
@@ -28,10 +37,9 @@ void UserProfile::Increment(const std::string& counter) {
 }
 
 void UserProfile::Register(const Json& superProperties) {
-    registered.update(superProperties);
+    if (auto* profile = Session::CurrentPart<Profile>()) profile->registered.update(superProperties);
 }
 
 void UserProfile::Forget() {
-    profileId.clear();
-    registered.clear();
+    if (auto* profile = Session::CurrentPart<Profile>()) *profile = {};
 }

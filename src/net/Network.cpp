@@ -1,0 +1,6 @@
+#include "net/Network.h"
+
+Network& Network::Current() {
+    static Network network;
+    return network;
+}
