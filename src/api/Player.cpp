@@ -20,7 +20,6 @@
 #include "engine/storage/Preferences.h"
 #include "net/APIUtils.h"
 #include "net/Masking.h"
-#include "state/heroes/HeroManager.h"
 
 namespace Marrowbright::API {
 
@@ -165,7 +164,6 @@ bool Player::AcceptProfile(int status, const std::string& text) {
 void Player::Logout() {
     PlayReports::Current().SignedOut(false);
     ServerModels::Current().session.reset();
-    HeroManager::ResetData();
     APIUtils::EndSignIn();
     ServerModels::Current().OnLogout.Raise();
 }
