@@ -1,0 +1,10 @@
+#include "api/ServerModels.h"
+
+namespace Marrowbright::API {
+
+ServerModels& ServerModels::Current() {
+    static ServerModels models;
+    return models;
+}
+
+} // namespace Marrowbright::API
