@@ -2,6 +2,7 @@
 
 #include "api/PlayerMetrics.h"
 #include "api/PlayerResponse.h"
+#include "engine/runtime/Event.h"
 
 namespace Marrowbright::API {
 

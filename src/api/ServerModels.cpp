@@ -1,5 +1,7 @@
 #include "api/ServerModels.h"
 
+#include "api/platform/PlatformClient.h"
+
 namespace Marrowbright::API {
 
 ServerModels& ServerModels::Current() {
@@ -8,3 +10,7 @@ ServerModels& ServerModels::Current() {
 }
 
 } // namespace Marrowbright::API
+
+Parts& PlatformClients() {
+    return Marrowbright::API::ServerModels::Current().platformClients;
+}
