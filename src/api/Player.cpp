@@ -93,6 +93,7 @@ namespace {
 /// those who hear of its end. This is the one place where a session is made.
 struct SignIns {
     std::optional<Session> session;
+    Event<Session&> onSessionMade;
     Event<> onLogout;
 };
 
@@ -107,6 +108,10 @@ SignIns& Held() {
 
 Event<>& Player::OnLogout() {
     return Held().onLogout;
+}
+
+Event<Session&>& Player::OnSessionMade() {
+    return Held().onSessionMade;
 }
 
 const Player::State& Player::Read() {
@@ -157,7 +162,7 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         }
         return FailLogin("PlayerID is null");
     }
-    if (!Session::Current()) Held().session.emplace(Session::NextRules());
+    if (!Session::Current()) Held().onSessionMade.Raise(Held().session.emplace(Session::NextRules()));
     State& player = *Edit();
     const std::string previousId = player.playerID;
     const int previousShards = player.playerResponse ? player.playerResponse->numOfShards : 0;

@@ -3,6 +3,8 @@
 #include "api/PlayerMetrics.h"
 #include "api/PlayerResponse.h"
 
+class Session;
+
 namespace Marrowbright::API {
 
 /// The signed-in player. The profile is fetched once a sign-in, and every question about it has a harmless answer while
@@ -103,6 +105,8 @@ public:
 
     /// For features that hold something of the player's, to forget it. It is raised once the signed-in game has gone.
     static Event<>& OnLogout();
+    /// Raised as a sign-in makes the signed-in game, before anything else reaches it.
+    static Event<Session&>& OnSessionMade();
 
 private:
     static bool AcceptProfile(int status, const std::string& text);
