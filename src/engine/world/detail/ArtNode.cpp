@@ -203,8 +203,9 @@ float ArtNode::PixelsPerUnit(const QQuickItem& item) {
                  item.window()->effectiveDevicePixelRatio());
 }
 
-void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView) {
+void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView, bool scaling) {
     item = &forItem;
+    rescaling = scaling;
     cache = &RasterCache::Of(*item->window());
     view = newView;
     pixelsPerUnit = PixelsPerUnit(*item);
@@ -240,16 +241,18 @@ void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& to
         const ArtBounds box = transform((*piece.drawing)->Bounds());
         if (box.Empty() || !box.Overlaps(view)) continue;
         const float alpha = piece.alpha * Clamp01(tint.a);
-        if (toScreen) {
+        // While the scale changes from one picture to the next, as in a zoom, no piece stands at a size that it was
+        // painted at as shown, so that is not looked for.
+        if (toScreen && !rescaling) {
             QPoint at;
             if (cache->FetchAsShown({*piece.drawing, 0, shade, grey, *toScreen * transform, screenView}, at, tiles)) {
                 for (const auto& tile : tiles) Show(tile, fromScreen * Affine::Move(at.x(), at.y()), alpha, true);
                 tiles.clear();
                 continue;
             }
-            // If it keeps still, the next pictures show it as shown.
-            sharp = false;
         }
+        // If it keeps still, the next pictures show it as shown.
+        if (toScreen) sharp = false;
         sharp &=
             cache->Fetch({*piece.drawing, detail * ExtraDetail(piece.transform), shade, grey, transform, view}, tiles);
         for (const auto& tile : tiles) Show(tile, transform, alpha, false);

@@ -26,8 +26,9 @@ public:
     /// Device pixels to one unit of the item, with the scales of all around it.
     static float PixelsPerUnit(const QQuickItem& item);
 
-    /// What lies outside `view`, in the item's coordinates, is left out.
-    void Begin(QQuickItem& item, const ArtBounds& view);
+    /// What lies outside `view`, in the item's coordinates, is left out. `scaling` says that the art is shown at
+    /// another scale than in the last picture, as in a zoom.
+    void Begin(QQuickItem& item, const ArtBounds& view, bool scaling = false);
     void Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey);
     void End();
     /// Whether all of this picture is as sharp as it should be. If not, the item draws again after the next step, by
@@ -54,7 +55,7 @@ private:
     Affine fromScreen;
     ArtBounds screenView;
     float pixelsPerUnit = 1;
-    bool sharp = true;
+    bool sharp = true, rescaling = false;
     std::vector<Quad> quads;
     PaintedArtNode* painted = nullptr;
     size_t used = 0;

@@ -95,8 +95,13 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     std::ranges::sort(sorted, {},
                       [](const Sighting* s) { return std::tie(s->layer, s->rank, s->tieBreak, s->number); });
 
+    // A headless window draws only when asked, and then shows everything finished, at whatever scale.
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<float> zoom = camera ? std::optional(camera->PixelsPerUnit()) : std::nullopt;
+    const bool zooming = !Host::Offscreen() && drawnZoom && zoom && drawnZoom != zoom;
+    drawnZoom = zoom;
     auto* node = oldNode ? static_cast<ArtNode*>(oldNode) : new ArtNode;
-    node->Begin(*this, View());
+    node->Begin(*this, View(), zooming);
     for (const Sighting* s : sorted) node->Add(s->renderer->Pieces(), s->toItem, s->tint, s->grey);
     node->End();
     drawnSharp = node->Sharp();

@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <optional>
+
 #include "engine/world/Renderers.h"
 
 /// The item below all UI. It draws what the main camera sees, when that has changed, and takes the pointer events that
@@ -49,5 +51,7 @@ private:
     std::vector<Sighting> drawn;
     bool redrawAsked = false, drawnSharp = true;
     std::pair<Vector2, float> cameraView;
+    /// The camera's pixels to a unit in the last picture.
+    std::optional<float> drawnZoom;
     Owner listening;
 };
