@@ -91,6 +91,10 @@ Event<>& Player::OnLogout() {
     return ServerModels::Current().OnLogout;
 }
 
+Event<Session&>& Player::OnSessionMade() {
+    return ServerModels::Current().OnSessionMade;
+}
+
 const Player::State& Player::Read() {
     return Session::Read<State>();
 }
@@ -139,7 +143,10 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         }
         return FailLogin("PlayerID is null");
     }
-    if (!Session::Current()) ServerModels::Current().session.emplace(Session::NextRules());
+    if (!Session::Current()) {
+        auto& models = ServerModels::Current();
+        models.OnSessionMade.Raise(models.session.emplace(Session::NextRules()));
+    }
     State& player = *Edit();
     const std::string previousId = player.playerID;
     const int previousShards = player.playerResponse ? player.playerResponse->numOfShards : 0;

@@ -4,6 +4,8 @@
 #include "api/PlayerResponse.h"
 #include "engine/runtime/Event.h"
 
+class Session;
+
 namespace Marrowbright::API {
 
 /// The signed-in player. The profile is fetched once a sign-in, and every question about it has a harmless answer while
@@ -104,6 +106,8 @@ public:
 
     /// For features that hold something of the player's, to forget it. It is raised once the signed-in game has gone.
     static Event<>& OnLogout();
+    /// Raised as a sign-in makes the signed-in game, before anything else reaches it.
+    static Event<Session&>& OnSessionMade();
 
 private:
     static bool AcceptProfile(int status, const std::string& text);

@@ -21,6 +21,8 @@ struct ServerModels {
 
     /// The one place where a session is made.
     std::optional<Session> session;
+    /// Raised with each session as it is made, before anything of the sign-in reads it.
+    Event<Session&> OnSessionMade;
     Event<> OnLogout;
     /// Empty until it has been fetched.
     std::vector<LoginChallenge::DayReward> loginRewards;

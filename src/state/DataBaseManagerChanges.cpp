@@ -188,7 +188,7 @@ void DataBaseManager::RemoveTroops(const TroopCounts& troops) {
 void DataBaseManager::AddNumOfComplete(int housing) {
     const auto joined = Base().AddNumOfComplete(housing);
     Mark(SaveKey::troops, SaveKey::troopQueue);
-    if (auto* view = BaseView::instance.Get()) {
+    if (auto* view = BaseView::Current()) {
         for (const auto& troop : joined) view->TrainTroop(troop.itemId, troop.spineSkin);
     }
 }
@@ -313,7 +313,7 @@ void DataBaseManager::AddRewards(const RewardData& rewards, bool sendNow) {
     if (hasPet) Mark(SaveKey::petProgress);
     for (const auto& reward : toSpend) reward->UseReward(false);
     if (sendNow || hasPet) SendUpdate();
-    if (hasPet && BaseView::instance) BaseView::instance->LoadPets();
+    if (auto* base = BaseView::Current(); hasPet && base) base->LoadPets();
 }
 
 void DataBaseManager::KeepUnspentReward(const Reward& reward) {

@@ -98,7 +98,7 @@ std::optional<std::string> Reward::UseReward(bool force) const {
     if (category != Category::Consumable) return "Not a consumable.";
     if (!force) PlayReports::Current().RewardUsed(*this);
 
-    auto* base = RewardTarget::instance.Get();
+    auto* base = RewardTarget::Current();
     switch (type) {
     case Type::NumAttack: return Unless(base && base->AddAttacks(quantity), "You have the maximum number of attacks!");
     case Type::NumTroops:
@@ -121,7 +121,7 @@ std::optional<std::string> Reward::UseReward(bool force) const {
 
 void Reward::Equip() const {
     const auto assetId = assetConfig ? assetConfig->assetId : "";
-    auto* base = RewardTarget::instance.Get();
+    auto* base = RewardTarget::Current();
     switch (category) {
     case Category::Avatar:
         if (base) base->EquipAvatarItem(*this);

@@ -88,7 +88,7 @@ void Watch(OpenSaver& open) {
     open.saver->OnSending.Add(owner, [] { PlayerMetrics::SendSessionLog(); });
     open.saver->OnOffline.Add(owner, [] { UIManager::ShowInternetWindow(); });
     open.saver->OnCorrupt.Add(owner, [] {
-        if (BaseView::instance) BaseView::instance->Logout(false, CorruptMessage);
+        if (auto* base = BaseView::Current()) base->Logout(false, CorruptMessage);
     });
 }
 
