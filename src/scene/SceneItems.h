@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Session.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
@@ -60,9 +61,16 @@ public:
     Vector3 previousWallPos;
     Vector3 wallBuildDirection;
 
-    /// The day's boxes are still to be placed: at the first load of the own base since sign-in, not on coming back
-    /// from a battle. It outlasts the scene, which a sign-out ends.
-    static inline bool boxesNotPlaced = true;
+    /// What the signed-in game keeps of the day's boxes: they are still to be placed at the first load of the own base
+    /// since sign-in, not on coming back from a battle.
+    struct DailyBoxes {
+        bool notPlaced = true;
+    };
+    static bool BoxesNotPlaced() { return Session::Read<DailyBoxes>().notPlaced; }
+    /// Leaving the base for a battle or a replay: the boxes are not placed on coming back.
+    static void ForgoDailyBoxes() {
+        if (auto* boxes = Session::CurrentPart<DailyBoxes>()) boxes->notPlaced = false;
+    }
     Item heroHub;
     bool heroGlow = false;
 

@@ -14,7 +14,7 @@ constexpr auto Coral = "CoralCat8";
 class OneClass : public BattleJourney {
 protected:
     void Arrive(const std::string& name) {
-        SceneItems::boxesNotPlaced = false;
+        KeepDailyBoxesAway();
         SignIn(name);
         driver.Wait(1);
         UIManager::CloseAllMenus();

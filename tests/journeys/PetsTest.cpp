@@ -110,7 +110,7 @@ TEST_F(Pets, AFirstPetIsFreeASecondCostsVUviroAndAPetGrowsUntilItEvolves) {
 
 TEST_F(Pets, WhereTheConfigurationAsksAChildWithoutAPetChoosesOneOfThreeAndGetsItFree) {
     Arrange(3, {}, {{"petProgress", Json::array()}});
-    SceneItems::boxesNotPlaced = false;
+    KeepDailyBoxesAway();
     Start({{"first_pet_chooser", "yes"}});
     ASSERT_TRUE(driver.WaitUntil([] { return UIController::current() == "MainMenu"; }));
     driver.Wait(0.5f);

@@ -98,7 +98,7 @@ TEST_F(Interaction, LoggingOutWhilePlacingSavesAndLeavesNothingForTheNextSignIn)
     ASSERT_TRUE(driver.WaitUntil([] { return !SceneManager::instance; }));
     driver.Wait(1);
 
-    SceneItems::boxesNotPlaced = false;
+    KeepDailyBoxesAway();
     SignIn();
     EXPECT_EQ(Session::Read<SceneState>().numberOfGoldInStorage, 1234);
     EXPECT_EQ(SceneItems::Live().itemInstances.Count(), items);

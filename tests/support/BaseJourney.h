@@ -47,7 +47,7 @@ protected:
 
     /// Signs in, with the day's boxes kept away unless they are wanted, and the first-time hints already seen.
     void Enter(bool withBoxes = false) {
-        SceneItems::boxesNotPlaced = withBoxes;
+        KeepDailyBoxesAway(!withBoxes);
         Play();
         driver.Wait(1);
         UIManager::CloseAllMenus();

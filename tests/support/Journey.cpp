@@ -1,11 +1,13 @@
 #include "support/Journey.h"
 
+#include "api/Player.h"
 #include "app/Game.h"
 #include "core/Session.h"
 #include "core/boot/UIController.h"
 #include "engine/http/Http.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
+#include "scene/SceneItems.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -29,6 +31,9 @@ const Driver::Options& OnAWeekdayMorning(const Driver::Options& options) {
 Journey::Journey(const Driver::Options& options) : folder(FolderOfThisRun()), driver(OnAWeekdayMorning(options)) {
     StartServer();
     driver.Watch(network);
+    Player::OnSessionMade().Add(&signIns, [this] {
+        if (std::exchange(boxesAway, false)) SceneItems::ForgoDailyBoxes();
+    });
 }
 
 Journey::~Journey() = default;

@@ -46,6 +46,9 @@ protected:
     }
     /// Launches and signs in, as a player with the starter base unless one was added.
     void Play();
+    /// Whether the game that signs in next leaves out the day's boxes, which would otherwise stand on the base of a
+    /// first sign-in of the day.
+    void KeepDailyBoxesAway(bool away = true) { boxesAway = away; }
 
     /// From the sign-in view to the first form for a child who plays "At Home" or "With My Class".
     void StartRegistration(const std::string& place);
@@ -93,6 +96,9 @@ private:
 
     std::uint16_t port = 0;
     bool hasPlayer = false;
+    bool boxesAway = false;
+    /// Hears of each game that a sign-in makes.
+    Owner signIns;
     /// By player.
     std::map<std::string, std::string> tokens;
     /// Outlasts the driver, whose window takes the game's objects with it.

@@ -69,7 +69,7 @@ void SceneManager::EnterAttackMode(const std::string& username, bool isFriend) {
     UIManager::CloseAllWindows();
     DestroyAllTroops();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->gameMode = GameMode::ATTACK;
-    SceneItems::boxesNotPlaced = false;
+    SceneItems::ForgoDailyBoxes();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->isFriendAttack = isFriend;
     SaveThen([username, isFriend] {
         UIManager::ShowSceneEnteringWindow([username, isFriend] {
@@ -147,7 +147,7 @@ void SceneManager::StartLevel(int levelId) {
         return Raise<&BaseEvents::OnNoChallengesLeft>();
     }
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
-    SceneItems::boxesNotPlaced = false;
+    SceneItems::ForgoDailyBoxes();
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->isSinglePlayer = true;
     SaveThen([levelId] {
         UIManager::CloseAllWindows();
@@ -167,7 +167,7 @@ void SceneManager::StartLevel(int levelId) {
 
 void SceneManager::EnterReplayMode(const std::string& attackId) {
     if (GuidanceState* guidance = Session::CurrentPart<GuidanceState>()) guidance->DisableClose = false;
-    SceneItems::boxesNotPlaced = false;
+    SceneItems::ForgoDailyBoxes();
     SaveThen([attackId] {
         UIManager::CloseAllWindows();
         UIManager::ShowSceneEnteringWindow([attackId] {

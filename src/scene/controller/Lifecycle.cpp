@@ -81,7 +81,6 @@ void SceneManager::Logout(bool sendUpdate, const std::string& errorMessage) {
         instance->logout = true;
     }
 
-    SceneItems::boxesNotPlaced = true;
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->shieldEndTime = 0;
 
     if (sendUpdate) DataBaseManager::SendUpdate();

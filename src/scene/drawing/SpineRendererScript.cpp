@@ -200,7 +200,7 @@ void SpineRendererScript::UpdateRenderer() {
     stateAnimation = GetCurrentAnimationString();
     if (!disableAutoUpdateAnimation) SetAnimationLoop(stateAnimation);
     const bool arrivesToday =
-        baseItem->Is(KeyBuildingType::RewardBox) && Player::IsFirstDailyLogin() && SceneItems::boxesNotPlaced;
+        baseItem->Is(KeyBuildingType::RewardBox) && Player::IsFirstDailyLogin() && SceneItems::BoxesNotPlaced();
     if (arrivesToday && std::exchange(introNotPlayed, false)) SetAnimation(Constants::assetIntroAnimation, false);
 }
 

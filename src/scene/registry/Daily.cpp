@@ -29,7 +29,7 @@ void AddAndSave(int itemId, Vector3 cell, std::string skin = "default") {
 } // namespace
 
 void SceneItems::PlaceDailyRewardBoxes() {
-    if (!Player::IsFirstDailyLogin() || !boxesNotPlaced) return;
+    if (!Player::IsFirstDailyLogin() || !BoxesNotPlaced()) return;
     RemoveRewardBoxes(true, true);
     for (const int box : {Constants::dayBoxId, Constants::nightBoxId})
         AddAndSave(box, GroundManager::instance->GetRandomFreePosition());
