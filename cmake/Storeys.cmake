@@ -11,5 +11,4 @@ set(STOREYS engine records sim server ${CLIENT} app)
 # its folder's library also links the one above; a new edge fails the build, and so does a listed one that no longer
 # occurs.
 set(TOLERATED
-    api>state
 )

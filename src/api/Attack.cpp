@@ -21,7 +21,7 @@ bool TakeEnemy(bool answered, int status, const std::string& text) {
 }
 
 void GoHome() {
-    if (BaseView::instance) BaseView::instance->EnterNormalMode();
+    if (auto* base = BaseView::Current()) base->EnterNormalMode();
 }
 
 void MarkSpecific(bool specific) {
@@ -65,8 +65,8 @@ void Attack::GetEnemyTutorialScene(Done callback) {
             kept.shardsToEarn = 20;
             kept.shardsToLose = 0;
             callback();
-        } else if (BaseView::instance) {
-            BaseView::instance->Logout(false, "Error Loading Tutorial Scene 5. Please try again.");
+        } else if (auto* base = BaseView::Current()) {
+            base->Logout(false, "Error Loading Tutorial Scene 5. Please try again.");
         }
     });
 }

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "core/Session.h"
 #include "engine/runtime/Ref.h"
 
 #include <string>
 
-/// What the server models and the saved state need of the base on screen. The base scene implements it and sets
-/// `instance`.
+/// What the server models and the saved state need of the base on screen. The base scene implements it, and hands
+/// itself to each signed-in game while it lives.
 class BaseView {
 public:
-    static inline Ref<BaseView> instance;
+    /// What the signed-in game holds of the base. A game made while no base is on screen has none.
+    struct Held {
+        Ref<BaseView> view;
+    };
+
+    /// The base of the signed-in game; null while nobody is signed in or no base is on screen.
+    static BaseView* Current() { return Session::Read<Held>().view.Get(); }
+    static void HandTo(Session& session, Ref<BaseView> view) { session.Part<Held>().view = std::move(view); }
 
     virtual void EnterNormalMode() = 0;
     /// Ends the sign-in. A message that is not empty is shown on the sign-in view.

@@ -16,7 +16,7 @@ public:
 
     /// Fetches the table unless it is here. It is the same for every player.
     static void FetchLoginRewards();
-    static const std::vector<DayReward>& GetLoginRewards() { return loginRewards; }
+    static const std::vector<DayReward>& GetLoginRewards();
     /// Null when the table has no such day.
     static RewardPtr GetDayReward(int day);
     /// On the day's first sign-in, once: grants the reward, and renews the time boost and the attack that can be
@@ -28,9 +28,6 @@ public:
         /// Today's reward has been granted in this sign-in.
         bool loginRewardEarned = false;
     };
-
-private:
-    static inline std::vector<DayReward> loginRewards;
 };
 
 } // namespace Marrowbright::API

@@ -6,6 +6,7 @@
 #include "api/PlayerVUviro.h"
 #include "api/RewardBox.h"
 #include "api/Scene.h"
+#include "api/ServerModels.h"
 #include "api/World.h"
 #include "api/endpoints/ClassAPI.h"
 #include "api/endpoints/EducationAPI.h"
@@ -19,7 +20,6 @@
 #include "engine/storage/Preferences.h"
 #include "net/APIUtils.h"
 #include "net/Masking.h"
-#include "state/heroes/HeroManager.h"
 
 namespace Marrowbright::API {
 
@@ -87,26 +87,12 @@ bool FailLogin(const std::string& reason) {
 
 } // namespace
 
-namespace {
-
-/// The game's sign-ins, for the whole run: the signed-in game, from the first profile of a sign-in to the sign-out, and
-/// those who hear of its end. This is the one place where a session is made.
-struct SignIns {
-    std::optional<Session> session;
-    Event<> onLogout;
-};
-
-/// Made when it is first asked for, so that a game still signed in when the program ends is dropped before the
-/// program's other statics: what its parts leave behind as they go still has somewhere to go.
-SignIns& Held() {
-    static SignIns signIns;
-    return signIns;
+Event<>& Player::OnLogout() {
+    return ServerModels::Current().OnLogout;
 }
 
-} // namespace
-
-Event<>& Player::OnLogout() {
-    return Held().onLogout;
+Event<Session&>& Player::OnSessionMade() {
+    return ServerModels::Current().OnSessionMade;
 }
 
 const Player::State& Player::Read() {
@@ -157,7 +143,10 @@ bool Player::AcceptProfile(int status, const std::string& text) {
         }
         return FailLogin("PlayerID is null");
     }
-    if (!Session::Current()) Held().session.emplace(Session::NextRules());
+    if (!Session::Current()) {
+        auto& models = ServerModels::Current();
+        models.OnSessionMade.Raise(models.session.emplace(Session::NextRules()));
+    }
     State& player = *Edit();
     const std::string previousId = player.playerID;
     const int previousShards = player.playerResponse ? player.playerResponse->numOfShards : 0;
@@ -181,10 +170,9 @@ bool Player::AcceptProfile(int status, const std::string& text) {
 
 void Player::Logout() {
     PlayReports::Current().SignedOut(false);
-    Held().session.reset();
-    HeroManager::ResetData();
+    ServerModels::Current().session.reset();
     APIUtils::EndSignIn();
-    Held().onLogout.Raise();
+    ServerModels::Current().OnLogout.Raise();
 }
 
 void Player::UpdateClassNickname() {

@@ -2,6 +2,9 @@
 
 #include "api/PlayerMetrics.h"
 #include "api/PlayerResponse.h"
+#include "engine/runtime/Event.h"
+
+class Session;
 
 namespace Marrowbright::API {
 
@@ -103,6 +106,8 @@ public:
 
     /// For features that hold something of the player's, to forget it. It is raised once the signed-in game has gone.
     static Event<>& OnLogout();
+    /// Raised as a sign-in makes the signed-in game, before anything else reaches it.
+    static Event<Session&>& OnSessionMade();
 
 private:
     static bool AcceptProfile(int status, const std::string& text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "gamedata/Reward.h"
 #include "records/RewardBoxData.h"
 

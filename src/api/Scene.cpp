@@ -14,8 +14,8 @@ void Scene::GetTutStepScene(const std::string& stepId, std::function<void(std::s
         Log::Info("NO TUT SCEHE: {}", stepId);
         if (retries <= 2)
             GetTutStepScene(stepId, callback, retries + 1);
-        else if (BaseView::instance)
-            BaseView::instance->Logout(false, "Network Connection Lost. Please try again.");
+        else if (auto* view = BaseView::Current())
+            view->Logout(false, "Network Connection Lost. Please try again.");
     });
 }
 

@@ -75,7 +75,7 @@ void World::StartLevel(int levelId, Done callback) {
         auto* world = CurrentWorld();
         const auto* level = world ? world->GetLevelConfig(levelId) : nullptr;
         if (!level || !TakeLevel(status, text)) {
-            if (BaseView::instance) BaseView::instance->EnterNormalMode();
+            if (auto* base = BaseView::Current()) base->EnterNormalMode();
             return UIManager::ShowAlert("There was a problem starting the level, please try again later.", 10);
         }
         Edit()->currentLevel = *level;

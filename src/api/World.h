@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/Fields.h"
+#include "engine/runtime/Event.h"
 #include "gamedata/Reward.h"
 #include "records/ItemData.h"
 

@@ -72,10 +72,10 @@ void BuildMainScene(Object& scene, const FeatureAnswers& answers) {
     ConnectQuestionsToBase(base);
     ConnectTutorialToBase(base);
     ConnectBattleToBase(base);
-    scene.Add<BasePorts>();
+    const Ref<BaseView> ports = scene.Add<BasePorts>();
     scene.Add<SceneInteractionManager>();
     base.battle = scene.Add<AttackManager>();
-    scene.Add<Main>();
+    scene.Add<Main>(ports);
     // A battle is watched without a touch, and moves too much to be shown at less than the full rate.
     scene.Add<RestingPace>([] { return Session::Read<SceneState>().gameMode == Common::GameMode::NORMAL; });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/runtime/Event.h"
 #include "gamedata/AssetConfig.h"
 #include "records/Common.h"
 #include "records/SerializableDate.h"
@@ -90,16 +89,11 @@ struct Reward : SharedReward {
     RewardData GetSceneRewardData();
     static RewardData RewardListToRewardData(const std::vector<RewardPtr>& rewards);
 
-    /// Applies a consumable. Returns a message for the player, which for all but season amulets means a refusal.
+    /// Applies a consumable. Returns a message for the player, which for all but season amulets means a refusal. What
+    /// the features do with a box, amulets or a troop skin they hear through RewardUses (state/RewardUses.h).
     std::optional<std::string> UseReward(bool force = false) const;
     bool CanEquipFromRewardsMenu() const;
     void Equip() const;
-
-    /// A box from the inventory is to be opened, free of charge.
-    static inline Event<const RewardBoxData&> OnLootBoxUsed;
-    /// So many amulets are to be added to the season, after claiming the tiers already reached.
-    static inline Event<int> OnSeasonAmuletsUsed;
-    static inline Event<const std::string&> OnTroopSkinEquipped;
 };
 
 inline RewardPtr MakeReward(Reward reward = {}) {

@@ -16,6 +16,7 @@
 #include "hud/showcase/ShowcaseWindowScript.h"
 #include "hud/thumbnails/NoticeThumbnail.h"
 #include "state/QueuesController.h"
+#include "state/RewardUses.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void RegisterRewards(std::function<bool()> chestsWaiting) {
     Register<SPRewardItem>("SPRewardItem", "hud/showcase/SPRewardItem.qml");
     Register<NoticeThumbnail>("NoticePicture", "hud/thumbnails/NoticePicture.qml");
 
-    Reward::OnLootBoxUsed.AddForever(OpenInventoryBox);
+    RewardUses::Events().OnLootBoxUsed.AddForever(OpenInventoryBox);
     RewardBox::OnWeeklyRewardEarned.AddForever([chestsWaiting = std::move(chestsWaiting)](const RewardPtr& reward) {
         ShowWeeklyReward(reward, chestsWaiting);
     });

@@ -20,6 +20,7 @@
 #include "progression/shop/ShopWindowScript.h"
 #include "scene/SceneManager.h"
 #include "state/QueuesController.h"
+#include "state/RewardUses.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ std::unique_ptr<Owner> RegisterProgression(FeatureAnswers& answers) {
     Register<AchievementObjController>("AchievementCard", "progression/achievements/AchievementCard.qml");
     Register<AchievementObjController>("AchievementRow", "progression/achievements/AchievementRow.qml");
 
-    Reward::OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
+    RewardUses::Events().OnSeasonAmuletsUsed.AddForever(Season::AddRewardAmulets);
     Player::OnLogout().AddForever(Season::Reset);
     Player::OnLogout().AddForever([] {
         if (AchievementManager::instance) AchievementManager::instance->Reset();

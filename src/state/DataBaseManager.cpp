@@ -88,7 +88,7 @@ void DataBaseManager::SaveDataBase() {
         if (saver->HasUnsavedChanges()) SendUpdate();
         saver->SendAttack();
     }
-    if (auto* base = BaseView::instance.Get(); base && Player::Read().loggedIn) {
+    if (auto* base = BaseView::Current(); base && Player::Read().loggedIn) {
         base->UpdateAttacksAndDefenses();
         base->UpdateFriendReqAlert();
     }

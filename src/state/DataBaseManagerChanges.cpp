@@ -6,6 +6,7 @@
 #include "core/QHEventManger.h"
 #include "core/Session.h"
 #include "core/util/Logging.h"
+#include "engine/runtime/Application.h"
 #include "state/DataBaseManager.h"
 #include "state/GameRun.h"
 #include "state/SceneState.h"
@@ -65,7 +66,13 @@ std::shared_ptr<SceneData> DataBaseManager::GetSceneData() {
 }
 
 void DataBaseManager::SetSceneData(std::shared_ptr<SceneData> sceneData) {
-    if (auto* inPlay = Session::CurrentPart<BaseInPlay>()) *inPlay = {.record = std::move(sceneData)};
+    auto* inPlay = Session::CurrentPart<BaseInPlay>();
+    if (!inPlay) return;
+    // Once a base has come from the server, quitting saves for the last time.
+    if (const auto saver = SavedBases::Current(); sceneData && saver && saver->Record() == sceneData) {
+        [[maybe_unused]] static const auto savesAtQuit = Application::OnQuitting().AddForever(OnApplicationQuit);
+    }
+    *inPlay = {.record = std::move(sceneData)};
 }
 
 void DataBaseManager::UpdateResoures(int amountGold, int amountElixir, int amountVevada) {
@@ -181,7 +188,7 @@ void DataBaseManager::RemoveTroops(const TroopCounts& troops) {
 void DataBaseManager::AddNumOfComplete(int housing) {
     const auto joined = Base().AddNumOfComplete(housing);
     Mark(SaveKey::troops, SaveKey::troopQueue);
-    if (auto* view = BaseView::instance.Get()) {
+    if (auto* view = BaseView::Current()) {
         for (const auto& troop : joined) view->TrainTroop(troop.itemId, troop.spineSkin);
     }
 }
@@ -306,7 +313,7 @@ void DataBaseManager::AddRewards(const RewardData& rewards, bool sendNow) {
     if (hasPet) Mark(SaveKey::petProgress);
     for (const auto& reward : toSpend) reward->UseReward(false);
     if (sendNow || hasPet) SendUpdate();
-    if (hasPet && BaseView::instance) BaseView::instance->LoadPets();
+    if (auto* base = BaseView::Current(); hasPet && base) base->LoadPets();
 }
 
 void DataBaseManager::KeepUnspentReward(const Reward& reward) {

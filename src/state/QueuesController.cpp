@@ -63,7 +63,7 @@ void QueuesController::SetVevadaConvertQueue() {
     const int vuviro = CeilToInt(vevada * VUviroPerVevada);
     const auto finish = [vevada, vuviro](bool converted) {
         if (!converted) return;
-        if (BaseView::instance) BaseView::instance->ConsumeConvertedVevada(vevada);
+        if (auto* base = BaseView::Current()) base->ConsumeConvertedVevada(vevada);
         Raise<&Due::OnConversionPopupDue>("raroz-popup.png");
         const int balance = PlayerVUviro::GetNumOfVUviro();
         PlayReports::Current().VevadaConverted(vevada, balance - vuviro, balance);

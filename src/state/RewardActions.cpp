@@ -7,7 +7,9 @@
 #include "core/windows/UIManager.h"
 #include "engine/json/Records.h"
 #include "state/DataBaseManager.h"
+#include "state/GameRun.h"
 #include "state/RewardTarget.h"
+#include "state/RewardUses.h"
 #include "state/assets/AssetController.h"
 #include "state/heroes/HeroManager.h"
 
@@ -40,12 +42,19 @@ std::function<void(bool)> KeepUnlessCredited(const Reward& reward) {
 
 bool OpenBox(int boxId) {
     const auto* box = RewardBox::GetRewardBoxById(boxId);
-    if (!box || !Reward::OnLootBoxUsed.HasListeners()) return false;
-    Reward::OnLootBoxUsed.Raise(*box);
+    auto* uses = GameRun::CurrentPart<RewardUses>();
+    if (!box || !uses || !uses->OnLootBoxUsed.HasListeners()) return false;
+    uses->OnLootBoxUsed.Raise(*box);
     return true;
 }
 
 } // namespace
+
+RewardUses& RewardUses::Events() {
+    auto* uses = GameRun::CurrentPart<RewardUses>();
+    if (!uses) throw std::logic_error("the rewards are heard only once the game has started");
+    return *uses;
+}
 
 bool Reward::isInPlayersRewards() const {
     return DataBaseManager::HasReward(*this, false);
@@ -89,7 +98,7 @@ std::optional<std::string> Reward::UseReward(bool force) const {
     if (category != Category::Consumable) return "Not a consumable.";
     if (!force) PlayReports::Current().RewardUsed(*this);
 
-    auto* base = RewardTarget::instance.Get();
+    auto* base = RewardTarget::Current();
     switch (type) {
     case Type::NumAttack: return Unless(base && base->AddAttacks(quantity), "You have the maximum number of attacks!");
     case Type::NumTroops:
@@ -100,7 +109,7 @@ std::optional<std::string> Reward::UseReward(bool force) const {
     case Type::DecorationConsumable: return Unless(base && base->PlaceDecoration(id), "Couldn't add decoration!");
     case Type::PetXP: HeroManager::AdjustXP(quantity, KeepUnlessCredited(*this)); return std::nullopt;
     case Type::SeasonAmulets:
-        OnSeasonAmuletsUsed.Raise(quantity);
+        if (auto* uses = GameRun::CurrentPart<RewardUses>()) uses->OnSeasonAmuletsUsed.Raise(quantity);
         return fmt::format("Added {} Season Amulets!", quantity);
     case Type::NumRAroz:
         PlayerVUviro::AddFreeVUviro(quantity, KeepUnlessCredited(*this), PlayerVUviro::Source::Reward,
@@ -112,13 +121,13 @@ std::optional<std::string> Reward::UseReward(bool force) const {
 
 void Reward::Equip() const {
     const auto assetId = assetConfig ? assetConfig->assetId : "";
-    auto* base = RewardTarget::instance.Get();
+    auto* base = RewardTarget::Current();
     switch (category) {
     case Category::Avatar:
         if (base) base->EquipAvatarItem(*this);
         break;
     case Category::Troop:
-        OnTroopSkinEquipped.Raise(GetSkinId());
+        if (auto* uses = GameRun::CurrentPart<RewardUses>()) uses->OnTroopSkinEquipped.Raise(GetSkinId());
         Log::Info("Equipping Troop Reward: {} - {}", id, GetSkinId());
         DataBaseManager::SaveTroopSkin(id, GetSkinId());
         PlayReports::Current().ItemEquipped(assetId, "Troop", false);

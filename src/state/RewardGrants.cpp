@@ -39,6 +39,7 @@ const RewardPtr& Drawn(bool member) {
 
 void LoginChallenge::EarnTodaysReward(bool showWindow) {
     Log::Info("Earning login reward");
+    const auto& loginRewards = GetLoginRewards();
     auto* kept = Session::CurrentPart<State>();
     if (!kept || !Player::IsFirstDailyLogin() || loginRewards.empty() || kept->loginRewardEarned) return;
     if (auto* counters = Session::CurrentPart<SceneState>()) counters->ResetTimeBoost();

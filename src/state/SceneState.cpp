@@ -36,7 +36,7 @@ int CountOf(const std::map<int, int>& counts, int id) {
 }
 
 void RefreshTimeBoost() {
-    if (BaseView::instance) BaseView::instance->SetTimeBoostUI();
+    if (auto* base = BaseView::Current()) base->SetTimeBoostUI();
 }
 
 } // namespace
@@ -75,7 +75,7 @@ bool SceneState::CanResearchTroop() {
 }
 
 void SceneState::ShowCorrectIndicators() {
-    if (BaseView::instance) BaseView::instance->ShowCorrectIndicators();
+    if (auto* base = BaseView::Current()) base->ShowCorrectIndicators();
 }
 
 const AvatarData& SceneState::GetAvatarData() {

@@ -43,7 +43,8 @@ TEST_F(BaseRules, AttacksAreEarnedUpToTheMaximum) {
 }
 
 TEST_F(BaseRules, WaitingTroopsJoinTheArmyByHousing) {
-    const Session game;
+    Session game;
+    BaseView::HandTo(game, &base);
     Items::LoadTroops({.list = {{.id = 1, .housingSpace = 1, .levelConfigs = {{}}},
                                 {.id = 4, .housingSpace = 5, .levelConfigs = {{}}}}});
     Db::AddNewTroops({{"4-default", 1}});

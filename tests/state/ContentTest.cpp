@@ -102,7 +102,7 @@ TEST_F(Content, AFailedCatalogueDownloadOffersARetry) {
     Items::LoadItems({});
     peer.Once("GET /bundles/Android/Android", {.status = 503});
     peer.Once("GET /bundles/Android/itemdata2", {.body = "not a bundle"});
-    Items::LoadItemAssetBundle();
+    Items::LoadItemAssetBundle(&base);
     for (int failure = 0; failure < 2; ++failure) {
         driver.Until("Try again?");
         driver.Wait(1);

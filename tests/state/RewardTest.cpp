@@ -11,7 +11,7 @@ using Type = Common::RewardType;
 using Rewards = ModelTest;
 
 struct FakeTarget : Owner, RewardTarget {
-    FakeTarget() { instance = this; }
+    explicit FakeTarget(Session& game) { HandTo(game, this); }
 
     bool AddAttacks(int) override { return hasRoom; }
     bool TrainRewardTroops(int, int, const std::string&, int) override { return hasRoom; }
@@ -84,8 +84,8 @@ TEST_F(Rewards, WinningAPetAgainKeepsItsLevelAndEndsItsTrial) {
 }
 
 TEST_F(Rewards, AConsumableThatIsRefusedChangesNothing) {
-    const Session game;
-    FakeTarget target;
+    Session game;
+    FakeTarget target(game);
     const Reward troops{.type = Type::NumTroops, .id = 1, .category = Category::Consumable, .quantity = 4};
     EXPECT_EQ(troops.UseReward(), "You don't have the room to train this many figments!");
     EXPECT_TRUE(Db::GetTroops().empty());
@@ -96,8 +96,8 @@ TEST_F(Rewards, AConsumableThatIsRefusedChangesNothing) {
 }
 
 TEST_F(Rewards, ASparseRewardCanBeEquipped) {
-    const Session game;
-    FakeTarget target;
+    Session game;
+    FakeTarget target(game);
     SceneData::GetBackgroundRewardById(3)->Equip();
     EXPECT_EQ(Db::GetBackgroundId(), 3);
     EXPECT_EQ(target.world, 3);

@@ -17,9 +17,12 @@
 
 #include <gmock/gmock.h>
 
-/// Stands in for the base scene, and notes what it is asked to do.
+/// Stands in for the base scene, and notes what it is asked to do. Like the base, it is handed to each game that a
+/// sign-in makes.
 struct FakeBase : Owner, BaseView {
-    FakeBase() { instance = this; }
+    FakeBase() {
+        Player::OnSessionMade().Add(this, [this](Session& session) { HandTo(session, this); });
+    }
 
     void EnterNormalMode() override { calls.push_back("home"); }
     void Logout(bool, const std::string& message) override {

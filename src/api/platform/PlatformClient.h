@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/runtime/Parts.h"
 #include "net/IRestAPI.h"
 
-/// The base of the platform's small service clients. There is one of each, set up with Init() at sign-in. Each request
-/// has a callback form, named ...Async, and a promise form. Their addresses come from the configuration, which is that
-/// of one environment.
+/// The platform's clients of the game's run, kept with the server models (see ServerModels).
+Parts& PlatformClients();
+
+/// The base of the platform's small service clients. There is one of each for the run, set up with Init() at sign-in.
+/// Each request has a callback form, named ...Async, and a promise form. Their addresses come from the configuration,
+/// which is that of one environment.
 template <class Client>
 class PlatformClient : public IRestAPI {
 public:
@@ -12,10 +16,7 @@ public:
     template <class T>
     using ResultCallback = std::function<void(const T&)>;
 
-    static Client* GetInstance() {
-        static Client client;
-        return &client;
-    }
+    static Client* GetInstance() { return &PlatformClients().Get<Client>(); }
 
 protected:
     /// Calls `start` with the two callbacks of a request, and returns the promise that they settle. A rejection carries

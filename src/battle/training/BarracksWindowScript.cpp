@@ -12,6 +12,7 @@
 #include "state/BarracksState.h"
 #include "state/DataBaseManager.h"
 #include "state/QueuesController.h"
+#include "state/RewardUses.h"
 #include "state/SceneState.h"
 #include "state/TutorialState.h"
 #include "state/catalogue/Items.h"
@@ -51,7 +52,7 @@ void BarracksWindowScript::Awake() {
         if (!adding) RenderTrainingQueue(-1);
     });
     QHEventManger::Listen<&GameEvents::OnAdvanceGameClock>(this, [this] { RenderTrainingQueue(-1); });
-    Reward::OnTroopSkinEquipped.Add(this, &BarracksWindowScript::UseSkin);
+    RewardUses::Events().OnTroopSkinEquipped.Add(this, &BarracksWindowScript::UseSkin);
     SceneManager::instance->OnResourcesShown.Add(this, [this] {
         UpdateResourcePanel();
         if (FigmentsContainer->IsActive()) figments->Refresh();

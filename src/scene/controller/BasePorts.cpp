@@ -1,6 +1,8 @@
 #include "scene/controller/BasePorts.h"
 
+#include "api/Player.h"
 #include "core/QHEventManger.h"
+#include "core/Session.h"
 #include "core/windows/UIManager.h"
 #include "net/ExpiredSessionHandler.h"
 #include "scene/SceneItems.h"
@@ -11,8 +13,12 @@
 #include "state/heroes/HeroManager.h"
 
 void BasePorts::Awake() {
-    BaseView::instance = this;
-    RewardTarget::instance = this;
+    const auto handOver = [this](Session& session) {
+        BaseView::HandTo(session, this);
+        RewardTarget::HandTo(session, this);
+    };
+    if (auto* session = Session::Current()) handOver(*session);
+    Player::OnSessionMade().Add(this, handOver);
     SceneManager::instance->OnPlayerInitEvent.Add(this, [this] {
         DataBaseManager::HandleOnPlayerInitEvent();
         // The saving that this arms stops when the sign-in expires; the listener ends with the signed-in game.

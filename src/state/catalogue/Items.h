@@ -1,18 +1,21 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
 #include "records/ItemsCollection.h"
 #include "records/TroopCollection.h"
 #include "records/TroopData.h"
 #include "state/catalogue/AvatarItemsCollection.h"
+
+class BaseView;
 
 /// The game's design data: three catalogues that are downloaded in one bundle at every sign-in, and kept for the run
 /// (see GameRun). A lookup of an unknown id logs it and gives null, as does every lookup before the game has started.
 /// The records stay where they are until the next load, so the base scene may keep pointers.
 class Items {
 public:
-    /// Downloads the catalogues, telling its progress on the loading screen, then has the base scene enter normal mode.
-    /// A failure shows a message and a button that tries again.
-    static void LoadItemAssetBundle();
+    /// Downloads the catalogues, telling its progress on the loading screen, then has the base enter normal mode. A
+    /// failure shows a message and a button that tries again; giving up signs the base out.
+    static void LoadItemAssetBundle(Ref<BaseView> base);
     /// Fills the registry from the catalogues installed with the game, for a base scene that runs on its own.
     static void Initialize();
     /// Gives up a load that is still under way, and forgets the news.

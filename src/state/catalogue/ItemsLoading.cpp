@@ -31,6 +31,8 @@ constexpr auto BundleName = "itemdata2";
 struct Loading {
     /// Owns the callbacks of the load.
     std::optional<Owner> callbacks;
+    /// What the load opens once it has the catalogues, or leaves when the player gives up.
+    Ref<BaseView> base;
     std::vector<AvatarItemsCollection::Notification> news;
     bool showNews = false;
 };
@@ -61,12 +63,19 @@ bool TakeCatalogues(const Source& source) {
     return true;
 }
 
+Ref<BaseView> LoadingBase() {
+    const auto* loading = GameRun::CurrentPart<Loading>();
+    return loading ? loading->base : nullptr;
+}
+
 void OfferRetry() {
     UIController::doneLoading();
-    UIManager::ShowConfirm("We couldn't find your figments. Check your internet connection! Try again?",
-                           Items::LoadItemAssetBundle, [] {
-                               if (BaseView::instance) BaseView::instance->Logout(false, "");
-                           });
+    UIManager::ShowConfirm(
+        "We couldn't find your figments. Check your internet connection! Try again?",
+        [] { Items::LoadItemAssetBundle(LoadingBase()); },
+        [] {
+            if (auto* base = LoadingBase().Get()) base->Logout(false, "");
+        });
 }
 
 void FinishLoad(const BundleResult& result, bool wasCached) {
@@ -81,7 +90,7 @@ void FinishLoad(const BundleResult& result, bool wasCached) {
     Items::LoadNotifications(wasCached);
     if (auto* run = PlayerMetrics::Run()) run->AssetLoadTime = Time::RealSinceStartup();
     UIController::SetLoadingText("Entering Haven Mode...");
-    if (BaseView::instance) BaseView::instance->EnterNormalMode();
+    if (auto* base = LoadingBase().Get()) base->EnterNormalMode();
 }
 
 void Download(bool hasManifest) {
@@ -99,9 +108,10 @@ void Download(bool hasManifest) {
 
 } // namespace
 
-void Items::LoadItemAssetBundle() {
+void Items::LoadItemAssetBundle(Ref<BaseView> base) {
     auto* loading = GameRun::CurrentPart<Loading>();
     if (!loading) return Log::Warning("The catalogues are loaded once the game has started");
+    loading->base = std::move(base);
     UIController::SetLoadingText("Finding figments...");
     // A fresh manifest, because the server only has the newest version of each bundle.
     AssetController::PreLoad(loading->callbacks.emplace().WhileAlive(Download));

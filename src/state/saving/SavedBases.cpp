@@ -6,10 +6,8 @@
 #include "core/Session.h"
 #include "core/util/JwtDecoder.h"
 #include "core/windows/UIManager.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "net/APIUtils.h"
-#include "state/DataBaseManager.h"
 #include "state/GameRun.h"
 
 namespace SavedBases {
@@ -90,7 +88,7 @@ void Watch(OpenSaver& open) {
     open.saver->OnSending.Add(owner, [] { PlayerMetrics::SendSessionLog(); });
     open.saver->OnOffline.Add(owner, [] { UIManager::ShowInternetWindow(); });
     open.saver->OnCorrupt.Add(owner, [] {
-        if (BaseView::instance) BaseView::instance->Logout(false, CorruptMessage);
+        if (auto* base = BaseView::Current()) base->Logout(false, CorruptMessage);
     });
 }
 
@@ -111,8 +109,6 @@ std::shared_ptr<BaseSaver> LeftBehind() {
 void Open(std::shared_ptr<BaseSaver> saver) {
     auto* open = Session::CurrentPart<OpenSaver>();
     if (!open) return Log::Warning("A base was loaded after its sign-in had ended");
-    [[maybe_unused]] static const auto savesAtQuit =
-        Application::OnQuitting().AddForever(DataBaseManager::OnApplicationQuit);
     if (auto* left = Left()) left->byPlayer.erase(Player::Read().playerID);
     open->saver = std::move(saver);
     open->saver->token = APIUtils::getCurrentAuthToken();
