@@ -1,6 +1,7 @@
 #include "net/SocketIOWrapper.h"
 
 #include "core/Config.h"
+#include "core/Session.h"
 #include "engine/http/SocketIOClient.h"
 #include "engine/text/Numbers.h"
 #include "net/APIUtils.h"
@@ -136,9 +137,8 @@ void SocketIOWrapper::SendLeaderboardEvent(const std::string& eventType, EventVa
     EmitGameEvent(eventType, value, [achievementName, textPosition](const Arguments& acknowledgement) {
         // A refused event, such as a new building that is no upgrade, earns nothing, and nothing is announced.
         const auto points = PointsOf(acknowledgement);
-        if (points && *points > 0 && PointsBanner::instance) {
-            PointsBanner::instance->DisplayNotification(achievementName, *points, textPosition);
-        }
+        const auto banner = Session::Read<PointsBannerShown>().banner;
+        if (points && *points > 0 && banner) banner->DisplayNotification(achievementName, *points, textPosition);
     });
 }
 

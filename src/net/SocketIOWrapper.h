@@ -10,13 +10,17 @@
 /// Shows the leaderboard points that an action earned.
 class PointsBanner {
 public:
-    static inline Ref<PointsBanner> instance;
-
     virtual ~PointsBanner() = default;
     /// `textPosition` is the place on the screen from which the points fly.
     virtual void DisplayNotification(const std::string& title, int points, std::optional<Vector3> textPosition) = 0;
     /// Takes the banner away at once, and what it still had to announce with it; the points count all the same.
     virtual void Close() {}
+};
+
+/// A part of the signed-in game: the banner that shows its points, which sets itself here as it wakes. Empty while
+/// there is none.
+struct PointsBannerShown {
+    Ref<PointsBanner> banner;
 };
 
 /// The game's one connection to the realtime service, from the loading of the profile until logout. It carries

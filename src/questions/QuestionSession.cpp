@@ -141,7 +141,7 @@ void QuestionSession::ShowNewQuestionWindowTutorial() {
         OpenOlderWindow();
         return;
     }
-    const auto& tutorial = TutorialProgress::instance;
+    const TutorialProgress* tutorial = TutorialProgress::Current();
     instance->ShowTutorialQuestion(!tutorial || tutorial->CurrentStep() != StepWithManyQuestions);
 }
 
@@ -276,7 +276,7 @@ void QuestionSession::HandleOnQuestionWindowClosed() {
 }
 
 void QuestionSession::PayOut() {
-    const auto& tutorial = TutorialProgress::instance;
+    const TutorialProgress* tutorial = TutorialProgress::Current();
     if ((!tutorial || tutorial->FinishedPartOne()) && !openingBoxes.IsRunning() && !Application::IsQuitting())
         openingBoxes = StartRoutine(OpenQueuedBoxes());
     if (const int minutes = TakeAdvanceOnClose(); minutes > 0) SceneTimeManager::AdvanceGameClock(minutes);

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialSettings.h"
 
 #include "api/Player.h"
+#include "core/Session.h"
 #include "engine/runtime/Log.h"
 #include "net/SocketIOWrapper.h"
 #include "telemetry/AnalyticsController.h"
@@ -60,7 +61,7 @@ void TutorialController::PlayNextStep(int currentStepIndex) {
     AnalyticsController::TutorialStepEnd(currentStepIndex);
     TutorialView::AdvanceStep();
     // What the last step earned has been announced; the next one starts on a clear screen.
-    if (PointsBanner::instance) PointsBanner::instance->Close();
+    if (const auto banner = Session::Read<PointsBannerShown>().banner) banner->Close();
     PlayTutorialStep(currentStepIndex + 1);
 }
 

@@ -39,7 +39,7 @@ void TutorialView::Awake() {
     Log::Info("Initializing tutorial");
     if (Instance) return Log::Warning("Another instance type <TutorialView> already exists.");
     Instance = this;
-    TutorialProgress::instance = &progress;
+    if (auto* running = Session::CurrentPart<TutorialProgress::Running>()) running->tutorial = &progress;
     if (TutorialQuestions* asked = Session::CurrentPart<TutorialQuestions>())
         asked->questions = AuthoredTutorialQuestions();
     // The lead runs on this view, which holds its flag: a view that goes takes both with it.

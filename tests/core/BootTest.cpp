@@ -143,9 +143,9 @@ TEST_F(Boot, TimeOutOfFocusIsPutDownToThePartOnScreen) {
     struct Passage : Owner, QuestionOnScreen {
         bool IsAnswerPartShown() const override { return false; }
     } passage;
-    QuestionOnScreen::instance = &passage;
     // A question is only ever on screen in a signed-in game.
     Session session;
+    session.Part<QuestionShown>().window = &passage;
     Launch();
     Platform::OnFocusChanged().Raise(true);
     Platform::OnFocusChanged().Raise(false);

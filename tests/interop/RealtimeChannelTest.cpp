@@ -22,7 +22,7 @@ struct RealtimeChannel : testing::Test, Owner, PointsBanner {
         auto& profile = session.Part<Player::State>().playerResponse.emplace();
         profile.educationUserId = 7;
         profile.username = "mia";
-        PointsBanner::instance = this;
+        session.Part<PointsBannerShown>().banner = this;
     }
 
     void DisplayNotification(const std::string& title, int points, std::optional<Vector3>) override {

@@ -205,8 +205,9 @@ TEST_F(SeasonJourney, ThePassPagesToTheLastTierAndSellsATierWhichTheSeasonWindow
 TEST_F(SeasonJourney, AnnouncementsTakeTurnsAndTheirPointsFlyIntoTheCounter) {
     Arrange(1);
     Enter();
-    PointsBanner::instance->DisplayNotification("Master Builder", 20, std::nullopt);
-    PointsBanner::instance->DisplayNotification("Bookworm", 5, Vector3{900, 300, 0});
+    const auto banner = AchievementNotificationScript::GetInstance();
+    banner->DisplayNotification("Master Builder", 20, std::nullopt);
+    banner->DisplayNotification("Bookworm", 5, Vector3{900, 300, 0});
     driver.Wait(3);
     Snapshots("points-banner");
     EXPECT_EQ(driver.TextOf("#AchievementName"), "Master Builder");

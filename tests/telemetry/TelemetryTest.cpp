@@ -119,7 +119,7 @@ TEST_F(Telemetry, TheEngineProviderJoinsOnceStartedAndTheFifthStepIsReportedTwic
     Configure();
     AnalyticsDispatcher::TrackWindowEvent("Shop", "Early");
     SignIn();
-    TutorialProgress::instance = &tutorial;
+    session->Part<TutorialProgress::Running>().tutorial = &tutorial;
     AnalyticsDispatcher::TrackWindowEvent("Shop", "Open");
     EXPECT_THAT(Posted(Design, "eventId"), UnorderedElementsAre("Shop:Early", "TutorialStep5:Shop:Open", "Shop:Open"));
     EXPECT_THAT(Posted(Custom, "name"), ElementsAre("Shop:Open"));

@@ -4,6 +4,7 @@
 #include "bench/Drawing.h"
 #include "bench/SignedInGame.h"
 #include "bench/Timing.h"
+#include "core/Session.h"
 #include "core/windows/WindowRoles.h"
 #include "driver/Pupil.h"
 #include "engine/runtime/Time.h"
@@ -20,7 +21,7 @@ double TimeOneQuestion(Driver& driver, bool draws) {
     driver.Press(driver.Locate("#Read"));
     const auto start = Clock::now();
     driver.Release();
-    for (auto tick = start + Frame; !QuestionOnScreen::instance; tick += Frame) {
+    for (auto tick = start + Frame; !Session::Read<QuestionShown>().window; tick += Frame) {
         if (tick - start > std::chrono::seconds(5)) throw std::runtime_error("no question came");
         while (Clock::now() < tick) QCoreApplication::processEvents();
         driver.Step();

@@ -19,7 +19,7 @@ void OnFocusLost(PlayLogs::Run& run) {
     const float now = Time::RealSinceStartup();
     run.lostFocusTimepoint = now;
     auto* shown = Session::CurrentPart<PlayLogs::Question>();
-    if (const auto question = QuestionOnScreen::instance; question && shown) {
+    if (const auto question = Session::Read<QuestionShown>().window; question && shown) {
         PlayLogs::QuestionLog& log = shown->currentQuestion;
         (question->IsAnswerPartShown() ? log.lostQuestionFocusTimepoint : log.lostPassageFocusTimepoint) = now;
     }
@@ -28,7 +28,7 @@ void OnFocusLost(PlayLogs::Run& run) {
 void OnFocusRegained(PlayLogs::Run& run) {
     const float now = Time::RealSinceStartup();
     run.totalGameTimeOutOfFocus += now - run.lostFocusTimepoint;
-    const auto question = QuestionOnScreen::instance;
+    const auto question = Session::Read<QuestionShown>().window;
     auto* shown = Session::CurrentPart<PlayLogs::Question>();
     if (!question || !shown) return;
     // A question that came up while the game was in the background has no moment of its own.

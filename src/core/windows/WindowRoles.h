@@ -68,11 +68,14 @@ struct FeatureAnswers {
 /// The open question window, so that time spent away from the game is not counted as reading.
 class QuestionOnScreen {
 public:
-    static inline Ref<QuestionOnScreen> instance;
-
     /// False while the passage is on show.
     virtual bool IsAnswerPartShown() const = 0;
 
 protected:
     ~QuestionOnScreen() = default;
+};
+
+/// A part of the signed-in game: its question window, which sets itself here as it wakes. Empty while none is open.
+struct QuestionShown {
+    Ref<QuestionOnScreen> window;
 };

@@ -64,7 +64,7 @@ Options StandingOptions(BaseItemScript& item) {
         options.insert(Help);
     if (item.CanUpgradeBuildingWithBuilders(true)) options.insert(Upgrade);
     if (item.buildPointsRemaining > 0) options.insert(Question);
-    if (!TutorialProgress::instance) options.insert(Info);
+    if (!TutorialProgress::Current()) options.insert(Info);
     return options;
 }
 

@@ -21,8 +21,9 @@ Ref<Button> Counter() {
 } // namespace
 
 void AchievementNotificationScript::Awake() {
-    if (instance) return Destroy();
-    instance = this;
+    auto* shown = Session::CurrentPart<PointsBannerShown>();
+    if (shown && shown->banner) return Destroy();
+    if (shown) shown->banner = this;
 }
 
 void AchievementNotificationScript::DisplayNotification(const std::string& title, int points,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Session.h"
 #include "core/windows/WindowScript.h"
 #include "engine/ui/Label.h"
 #include "net/SocketIOWrapper.h"
@@ -10,7 +11,10 @@
 /// into the HUD's counter, which then counts up. Positions are points of the canvas.
 class AchievementNotificationScript : public WindowScript, public PointsBanner {
 public:
-    static Ref<AchievementNotificationScript> GetInstance() { return instance.As<AchievementNotificationScript>(); }
+    /// The signed-in game's banner; empty while there is none.
+    static Ref<AchievementNotificationScript> GetInstance() {
+        return Session::Read<PointsBannerShown>().banner.As<AchievementNotificationScript>();
+    }
 
     /// Without a position the points start from the banner.
     void DisplayNotification(const std::string& title, int points, std::optional<Vector3> textPosition) override;

@@ -1,5 +1,6 @@
 #include "questions/window/QuestionWindow.h"
 
+#include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "engine/text/DateTime.h"
 #include "questions/answers/QuestionRenderer.h"
@@ -28,7 +29,7 @@ Presentation PresentationOf(QuestionKind kind) {
 } // namespace
 
 void QuestionWindow::Awake() {
-    QuestionOnScreen::instance = this;
+    if (auto* shown = Session::CurrentPart<QuestionShown>()) shown->window = this;
     sideBar->onBtnAnswerClick.Add(this, &QuestionWindow::HandleAnswerOnClick);
     sideBar->onBtnNextQuestionClick.Add(this, [this] { GetNextQuestion.Raise(); });
     sideBar->onBtnCloseClick.Add(this, [this] { OnBackToGame.Raise(); });

@@ -48,7 +48,7 @@ int ItemsCollection::ItemData::GetNextVCLvlToBuild(int currentAmount) const {
 
 bool ItemsCollection::ItemData::ShouldShowInShop() const {
     const bool offered = showInShop || (showInShopVersion > 0 && showInShopVersion <= Version::BuildingVersionToShow);
-    const auto* tutorial = TutorialProgress::instance.Get();
+    const TutorialProgress* tutorial = TutorialProgress::Current();
     return offered && (!Player::IsInTutorial() || !tutorial || tutorial->IsTutorialBuilding(id));
 }
 

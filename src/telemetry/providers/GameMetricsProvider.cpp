@@ -12,7 +12,7 @@ namespace {
 
 /// What happens during the tutorial's fifth step is also reported under a name of its own.
 void SendDesignEvent(const std::string& eventKey, Json event) {
-    if (TutorialProgress::instance && TutorialProgress::instance->CurrentStep() == 5) {
+    if (const TutorialProgress* tutorial = TutorialProgress::Current(); tutorial && tutorial->CurrentStep() == 5) {
         event["eventId"] = "TutorialStep5:" + eventKey;
         GameMetrics::Send("design", event);
     }
