@@ -2,12 +2,25 @@
 
 #include "HudJourney.h"
 #include "battle/AttackManager.h"
+#include "core/windows/UIManager.h"
 #include "engine/ui/Screen.h"
 
 /// A journey that fights battles by taps.
 class BattleJourney : public HudJourney {
 protected:
     using HudJourney::HudJourney;
+
+    /// Signs out by the settings, once the base has been entered.
+    void SignOut() {
+        driver.UntilGone("#SceneEnteringWindow", 20);
+        UIManager::CloseAllMenus();
+        driver.Tap("#Settings");
+        driver.Until("#SettingsWindow");
+        driver.Wait(0.3f);
+        driver.Tap("#LogoutButton");
+        driver.Tap("#ConfirmLogoutButton");
+        driver.Until("#SignIn");
+    }
 
     /// A hall of level 4, figments of one kind and three challenges, and gold for a few matches.
     static Json Army(int figments, int gold = 1000, int attacks = 3) {

@@ -9,19 +9,7 @@ namespace {
 constexpr auto Defender = "QuietFox7";
 
 /// Two children of one class server: one raids the other's haven, the other finds the defence and takes revenge.
-class Raid : public BattleJourney {
-protected:
-    void SignOut() {
-        driver.UntilGone("#SceneEnteringWindow", 20);
-        UIManager::CloseAllMenus();
-        driver.Tap("#Settings");
-        driver.Until("#SettingsWindow");
-        driver.Wait(0.3f);
-        driver.Tap("#LogoutButton");
-        driver.Tap("#ConfirmLogoutButton");
-        driver.Until("#SignIn");
-    }
-};
+using Raid = BattleJourney;
 
 TEST_F(Raid, TheDefenderLosesWhatWasTakenSeesItInTheLogWatchesItAndTakesRevenge) {
     ArrangeDefender(Defender, 5000, 5000);

@@ -85,6 +85,16 @@ protected:
         if (!driver.WaitUntil([] { return bool(TutorialView::Instance); })) throw Driver::Failure("no tutorial");
     }
 
+    /// A new child registers at home, and the game enters the base that the server made for them.
+    void RegisterAtHome() {
+        FillInAtHome();
+        driver.Tap("Done");
+        driver.Until("#username");
+        player = driver.TextOf("#username");
+        driver.Tap("Let's Play!");
+        AwaitBase();
+    }
+
     void ExpectLineFitsItsBox() {
         const auto overlay = UIManager::Find("TutorialOverlay");
         ASSERT_TRUE(overlay);
@@ -729,12 +739,7 @@ TEST_F(Tutorial, ANewChildRegistersPlaysTheWholeTutorialByTapsAndKeepsTheBaseItB
     const auto notes = folder / "tutorial-run.json";
     if (InFirstRun()) {
         Launch();
-        FillInAtHome();
-        driver.Tap("Done");
-        driver.Until("#username");
-        player = driver.TextOf("#username");
-        driver.Tap("Let's Play!");
-        AwaitBase();
+        RegisterAtHome();
         ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); })) << "a new child meets the guide";
         EXPECT_EQ(TutorialView::CurrentStep(), 1);
         EXPECT_EQ(SceneItems::Live().CountItems(TutorialUtilities::TaleweaverId), 0)
@@ -1028,6 +1033,26 @@ TEST_F(Tutorial, AChildWhoseSessionEndsLeavesNothingOfTheTutorialToTheNextNewcom
     EXPECT_EQ(StoredBase().at("petProgress").size(), 1u) << "the second child's pet is theirs alone";
 }
 
+TEST_F(Tutorial, EachChildOfARunHasTheSeasonButtonOnceTheFirstPartEnds) {
+    Launch();
+    // The first child's season picture comes late, as it may from a server that has only just started.
+    for (const bool first : {true, false}) {
+        RegisterAtHome();
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(TutorialView::Instance); }));
+        PlayUpToStepFour();
+        if (first) network.On("GET /images/seasonicons/*", ScriptedPeer::Reply::Late());
+        PlayStepFour();
+        driver.Wait(8);
+        network.ClearRules();
+        network.Release();
+        driver.Wait(2);
+        EXPECT_TRUE(driver.Shows("#Season")) << player;
+        EXPECT_EQ(driver.TextOf("#Season/QuestionsAmount"), "0/3") << player;
+        SignOut();
+        driver.Wait(0.5f);
+    }
+}
+
 TEST_F(Tutorial, TheExperimentalTutorialGivesAHutAndAPetAndEndsOnceThePetIsSaved) {
     JoinTheExperiment();
     EXPECT_TRUE(TutorialView::FinishedPartOne());
@@ -1077,13 +1102,7 @@ TEST_F(Tutorial, EachChildOfTheExperimentMeetsAnIntroductionOnceAndAnotherChildH
             SceneItems::Live().DeselectSelected();
             driver.Wait(0.5f);
         }
-        UIManager::CloseAllMenus();
-        driver.Tap("#Settings");
-        driver.Until("#SettingsWindow");
-        driver.Wait(0.3f);
-        driver.Tap("#LogoutButton");
-        driver.Tap("#ConfirmLogoutButton");
-        driver.Until("#SignIn");
+        SignOut();
     }
 }
 
