@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
 #include "net/APIUtils.h"
+#include "state/GameRun.h"
 #include "support/LogWatch.h"
 #include "support/ScriptedPeer.h"
 #include "support/TempFolder.h"
@@ -79,6 +80,8 @@ struct Survey : Test {
     TempFolder folder;
     ScriptedPeer peer;
     Driver driver;
+    /// The analytics' back ends last as long as the run.
+    GameRun run;
     Session session;
     FakeSurveyView view;
 };

@@ -11,6 +11,7 @@
 #include "engine/text/Url.h"
 #include "net/APIUtils.h"
 #include "records/AttackRecord.h"
+#include "state/GameRun.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
 #include "state/heroes/HeroManager.h"
@@ -95,6 +96,8 @@ struct Telemetry : Test {
     TempFolder folder;
     ScriptedPeer peer;
     Driver driver;
+    /// The analytics' back ends last as long as the run.
+    GameRun run;
     std::optional<Session> session;
 };
 
