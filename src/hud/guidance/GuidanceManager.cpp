@@ -73,12 +73,6 @@ void PointAtMine(Guidance& guidance, int mineId) {
     });
 }
 
-[[maybe_unused]] std::optional<Common::ShopCategory> ShopCategoryToHighlight(int itemId) {
-    if (itemId == Constants::GrumbolId) return Common::ShopCategory::Defenses;
-    if (itemId == Constants::FigmentPoolId || itemId == Constants::HatchId) return Common::ShopCategory::Army;
-    return std::nullopt;
-}
-
 } // namespace
 
 void GuidanceManager::EndCurrentGuidance() {
