@@ -128,3 +128,40 @@ TEST(Skeleton, PaintingADrawingLeavesItsStrokesNoLarger) {
     }
     EXPECT_LT(held() - before, 100'000);
 }
+
+TEST(Skeleton, AtRestALoopAndTheSwayingBonesHoldWhileWhatFlowsGoesOn) {
+    Skeleton skeleton(RigOf(R"(
+rig a
+  part smoke 0 0
+    move y 0 -20 secs=2 ease=linear
+    move alpha 0 1 0 secs=2
+    ~rect ink 0 0 10 10
+  part flag 0 0
+    move rot -10 10 -10 secs=2
+    ~rect ink 0 0 10 10
+  part body 0 0
+    ~rect ink 0 0 10 10
+  anim idle 2
+    body y 0 -8 0
+)"));
+    skeleton.Play("idle", true);
+    skeleton.Advance(0.5f);
+    const auto before = skeleton.Pose();
+    const unsigned revision = skeleton.Revision();
+    skeleton.Advance(0.5f, false);
+    const auto& now = skeleton.Pose();
+    EXPECT_GT(skeleton.Revision(), revision);
+    EXPECT_NE(now[0].transform.y, before[0].transform.y) << "smoke rises";
+    EXPECT_NE(now[0].alpha, before[0].alpha) << "and fades with it";
+    EXPECT_EQ(now[1].transform.a, before[1].transform.a) << "the flag holds";
+    EXPECT_EQ(now[2].transform.y, before[2].transform.y) << "the loop holds";
+    skeleton.Advance(0.5f);
+    EXPECT_NE(skeleton.Pose()[2].transform.y, before[2].transform.y) << "and goes on where it stopped";
+
+    // With nothing that flows, resting changes nothing, so nothing is drawn again.
+    Skeleton still(RigOf("rig b\n  part body 0 0\n    ~rect ink 0 0 10 10\n  anim idle 2\n    body y 0 -8 0"));
+    still.Play("idle", true);
+    const unsigned stillRevision = still.Revision();
+    still.Advance(0.5f, false);
+    EXPECT_EQ(still.Revision(), stillRevision);
+}

@@ -83,6 +83,7 @@ void Skeleton::Dress() {
     skin = nullptr;
     shownSlots.clear();
     motions.clear();
+    flowing = false;
     bounds.reset();
     if (data) {
         const SkeletonData& source = texture ? *texture->Rig() : *data;
@@ -97,9 +98,14 @@ void Skeleton::Dress() {
             if ((data->only.empty() || IsInside(*skin, slot.bone, data->only)) &&
                 !IsInside(*skin, slot.bone, data->except) && !IsInside(*skin, slot.bone, hidden))
                 shownSlots.push_back(&slot);
-        for (size_t bone = 0; bone < skin->bones.size(); ++bone)
-            for (const AnimationTrack& motion : skin->bones[bone].motions)
-                motions.push_back({&motion, bone, motion.shift});
+        for (size_t bone = 0; bone < skin->bones.size(); ++bone) {
+            // A bone that drifts, rises or spins at an even pace flows on while the rest holds its pose.
+            const auto& own = skin->bones[bone].motions;
+            const bool flows = std::ranges::any_of(
+                own, [](const AnimationTrack& motion) { return motion.easing == AnimationTrack::Easing::Linear; });
+            for (const AnimationTrack& motion : own) motions.push_back({&motion, bone, motion.shift, flows});
+            flowing |= flows;
+        }
     }
     BindAnimation();
 }
@@ -147,12 +153,13 @@ void Skeleton::BindAnimation() {
     tracksMove = std::ranges::any_of(tracks, [](const BoundTrack& bound) { return bound.track->keys.size() > 1; });
 }
 
-void Skeleton::Advance(float seconds) {
+void Skeleton::Advance(float seconds, bool fidgeting) {
     seconds *= timeScale;
     if (!(seconds > 0)) return;
-    age += seconds;
-    if (!motions.empty()) ++revision;
-    if (!playing.animation) return;
+    flowAge += seconds;
+    if (fidgeting) age += seconds;
+    if (fidgeting ? !motions.empty() : flowing) ++revision;
+    if (!playing.animation || (!fidgeting && playing.loop)) return;
 
     if (tracksMove && (playing.loop || time < playing.animation->duration)) ++revision;
     time += seconds * playing.speed;
@@ -185,10 +192,10 @@ void Skeleton::Animate() const {
         if (bound.track->channel == Channel::Alpha) bones[bound.bone].alpha = 1;
 
     const float turn = playing.animation ? time / playing.animation->duration : 0;
-    for (const auto& [track, bone, shift] : tracks)
+    for (const auto& [track, bone, shift, flows] : tracks)
         bones[bone].Apply(track->channel, track->ValueAt(Phase(turn * track->rate + shift)));
-    for (const auto& [track, bone, shift] : motions)
-        bones[bone].Apply(track->channel, track->ValueAt(Phase(age * track->rate + shift)));
+    for (const auto& [track, bone, shift, flows] : motions)
+        bones[bone].Apply(track->channel, track->ValueAt(Phase((flows ? flowAge : age) * track->rate + shift)));
 
     for (size_t i = 0; i < bones.size(); ++i) {
         BoneState& bone = bones[i];

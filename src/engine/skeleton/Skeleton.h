@@ -52,7 +52,9 @@ public:
     void SetTimeScale(float scale) { timeScale = scale; }
     float TimeScale() const { return timeScale; }
 
-    void Advance(float seconds);
+    /// Without `fidgeting`, a looping animation and the motions of bones that sway, breathe or blink hold where
+    /// they are; those that drift, rise or spin at an even pace, as smoke or a wheel, go on.
+    void Advance(float seconds, bool fidgeting = true);
     /// Differs whenever the pose may.
     unsigned Revision() const { return revision; }
 
@@ -73,6 +75,8 @@ private:
         const AnimationTrack* track;
         size_t bone;
         float shift;
+        /// Of a bone that flows on while the others hold.
+        bool flows = false;
     };
     struct BoneState {
         float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
@@ -97,9 +101,10 @@ private:
     Playing playing;
     std::deque<Playing> queue;
     std::vector<BoundTrack> tracks, motions;
-    bool tracksMove = false;
+    bool tracksMove = false, flowing = false;
     float time = 0, timeScale = 1;
-    double age = 0;
+    /// Of the motions that hold while the skeleton rests, and of those that flow on.
+    double age = 0, flowAge = 0;
     unsigned revision = 0;
 
     mutable std::vector<BoneState> bones;

@@ -70,6 +70,8 @@ public:
         Release();
     }
 
+    bool Resting() const { return gate.Rests(Time::Frame(), RestingPace::AnyHolds()); }
+
     /// After each step: shows a picture held back, when this step may.
     void Stepped() {
         if (held && gate.ShowsAt(Time::Frame(), RestingPace::AnyHolds())) Release();
@@ -353,6 +355,10 @@ QQuickItem& Host::Canvas() {
 
 void Host::Stir() {
     if (stage) stage->pace.Stir();
+}
+
+bool Host::Resting() {
+    return stage && stage->pace.Resting();
 }
 
 QQuickItem* Host::PressTargetAt(QPointF point) {

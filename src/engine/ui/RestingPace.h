@@ -33,9 +33,9 @@ public:
     /// Something was touched, or the camera moved, at this step.
     void Stir(std::int64_t step) { stirredAt = step; }
     /// Otherwise the picture waits for the next step that shows one.
-    bool ShowsAt(std::int64_t step, bool resting) const {
-        return !resting || step - stirredAt < StirredSteps || step % StepsAPicture == 0;
-    }
+    bool ShowsAt(std::int64_t step, bool resting) const { return !Rests(step, resting) || step % StepsAPicture == 0; }
+    /// Whether the window shows pictures at the resting rate at this step.
+    bool Rests(std::int64_t step, bool resting) const { return resting && step - stirredAt >= StirredSteps; }
 
 private:
     std::int64_t stirredAt = 0;

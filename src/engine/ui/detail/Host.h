@@ -27,6 +27,8 @@ QQuickItem& Canvas();
 
 /// Shows the next picture at once, and the following ones at the full rate for a while, even on a resting window.
 void Stir();
+/// Whether the window has been left alone long enough to show pictures at the resting rate (see `RestingPace`).
+bool Resting();
 
 /// The topmost item of the canvas that takes a press at this point of the window.
 QQuickItem* PressTargetAt(QPointF point);
