@@ -1,13 +1,16 @@
 #include <numbers>
 
 #include <QQuickWindow>
+#include <set>
 #include <thread>
 
 #include "driver/Driver.h"
 #include "engine/runtime/Loop.h"
 #include "engine/runtime/Templates.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RestingPace.h"
 #include "engine/ui/SkeletonView.h"
 #include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/PictureItem.h"
@@ -359,4 +362,85 @@ TEST_F(WorldTest, TheDriverReadsTheLabelsThatStandInView) {
     EXPECT_THAT(driver.Texts(), ElementsAre("Level 2"));
     EXPECT_TRUE(driver.Shows("Level"));
     EXPECT_FALSE(driver.Shows("Far"));
+}
+
+TEST_F(WorldTest, AtRestOnlyWhatChangedIsPaintedAgainAndThePictureLooksAsIfPaintedWhole) {
+    Object::Create("Pace")->Add<RestingPace>();
+    Object::Create("Ground")->Add<SpriteRenderer>(SpriteOf("rig g\n ~rect #0c0 -3000 -2000 6000 4000"),
+                                                  WorldLayer::Ground);
+    const auto mover = Stand(Tower("#f00"), {0, 0, 0});
+    std::vector<Ref<SkeletonRenderer>> others;
+    for (const Vector3 place : {Vector3{1, 0, 1}, Vector3{-2, 0, 3}, Vector3{3, 0, -2}, Vector3{-3, 0, -3}})
+        others.push_back(Stand(Tower("#00f"), place));
+    const auto areaRepainted = [] {
+        qint64 area = 0;
+        for (const QRect& rect : WorldItem::Instance().Repainted()) area += qint64(rect.width()) * rect.height();
+        return area;
+    };
+    // Painted whole again after the view has moved and come back.
+    const auto paintedWhole = [&] {
+        const Vector3 at = camera->GetObject().position;
+        camera->GetObject().position = at + Vector3{0.5f, 0, 0};
+        Picture();
+        camera->GetObject().position = at;
+        QImage whole = Picture();
+        EXPECT_EQ(areaRepainted(), 1600LL * 1200);
+        return whole;
+    };
+    // The red tower steps behind a blue one, and then one of those goes.
+    for (const auto& change : std::vector<std::function<void()>>{[&] { mover->GetObject().position = {2, 0, 2}; },
+                                                                 [&] { others[0]->GetObject().Destroy(); }}) {
+        driver.Wait(1.1f);
+        Picture();
+        change();
+        const QImage partly = Picture();
+        EXPECT_GT(areaRepainted(), 0);
+        EXPECT_LT(areaRepainted(), 1600LL * 1200 / 4) << "only around what changed";
+        const QImage whole = paintedWhole();
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) differ += partly.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST_F(WorldTest, LeftAloneWhatStandsMovesInTurnsAFewAtATimeAndWhatWalksKeepsMoving) {
+    Object::Create("Pace")->Add<RestingPace>();
+    std::vector<Ref<SkeletonRenderer>> standing;
+    for (int i = 0; i < 16; ++i) {
+        standing.push_back(Stand(Tower("#f00"), {float(i % 4) * 2, 0, float(i / 4) * 2}));
+        standing.back()->skeleton.Play("hop", true);
+    }
+    const auto walker = Stand(Tower("#00f"), {-3, 0, 0});
+    walker->skeleton.Play("hop", true);
+    const auto moving = [&](int steps) {
+        std::set<size_t> moved;
+        size_t mostAtOnce = 0, walkerMoved = 0;
+        for (int step = 0; step < steps; ++step) {
+            std::vector<unsigned> before;
+            for (const auto& thing : standing) before.push_back(thing->skeleton.Revision());
+            const unsigned walkerBefore = walker->skeleton.Revision();
+            walker->GetObject().position.x += 0.01f;
+            driver.Step();
+            size_t now = 0;
+            for (size_t i = 0; i < standing.size(); ++i)
+                if (standing[i]->skeleton.Revision() != before[i]) {
+                    moved.insert(i);
+                    ++now;
+                }
+            mostAtOnce = std::max(mostAtOnce, now);
+            walkerMoved += walker->skeleton.Revision() != walkerBefore;
+        }
+        return std::tuple(moved.size(), mostAtOnce, walkerMoved);
+    };
+    Host::Stir();
+    EXPECT_EQ(std::get<1>(moving(1)), standing.size()) << "at first all move";
+    driver.Wait(1.1f);
+    ASSERT_TRUE(Host::Resting());
+    const auto [moved, mostAtOnce, walkerMoved] = moving(8 * Time::FramesPerSecond);
+    EXPECT_EQ(moved, standing.size()) << "each has its turn";
+    EXPECT_LE(mostAtOnce, 6u) << "a few at a time";
+    EXPECT_EQ(walkerMoved, 8u * Time::FramesPerSecond);
+    Host::Stir();
+    EXPECT_EQ(std::get<1>(moving(1)), standing.size()) << "a touch wakes them all";
 }

@@ -1,6 +1,7 @@
 #include "engine/world/detail/ArtNode.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include <QPainter>
 #include <QQuickItem>
@@ -12,10 +13,12 @@
 
 #include "engine/math/Interpolation.h"
 #include "engine/skeleton/detail/Strokes.h"
+#include "engine/ui/detail/Host.h"
 #include "engine/ui/detail/SideBySide.h"
+#include "engine/world/detail/ChangedArea.h"
 
-/// Paints what an art node shows with the software backend's painter, in the order given.
-class PaintedArtNode : public QSGRenderNode {
+/// What a software painter draws for an art node, in order, and how it paints any part of that on pixels of its own.
+class ArtDrawing {
 public:
     struct Draw {
         RasterCache::TilePtr tile;
@@ -24,64 +27,57 @@ public:
         bool filtered;
     };
 
-    explicit PaintedArtNode(QQuickWindow& window) : window(window) {}
-
-    void Begin() {
+    void Clear() {
         draws.clear();
         places.clear();
-        bounds = {};
     }
-    void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
-        if (tile->image.isNull()) return;
-        const QTransform qt = ToQt(transform);
-        draws.push_back({tile, qt, alpha, filtered});
-        places.push_back(qt.mapRect(tile->place));
-        bounds |= places.back();
+    void Add(const RasterCache::TilePtr& tile, const QTransform& transform, float alpha, bool filtered) {
+        draws.push_back({tile, transform, alpha, filtered});
+        places.push_back(transform.mapRect(tile->place));
     }
-    void End() { markDirty(DirtyMaterial); }
+    void Add(const Draw& draw, const QRectF& place) {
+        draws.push_back(draw);
+        places.push_back(place);
+    }
+    size_t Size() const { return draws.size(); }
+    const Draw& operator[](size_t i) const { return draws[i]; }
+    /// Where a draw lies in the item.
+    const QRectF& Place(size_t i) const { return places[i]; }
+    void Replace(size_t i, const Draw& draw, const QRectF& place) {
+        draws[i] = draw;
+        places[i] = place;
+    }
+    void Swap(ArtDrawing& other) {
+        std::swap(draws, other.draws);
+        std::swap(places, other.places);
+    }
 
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return bounds; }
-    StateFlags changedStates() const override { return {}; }
-
-    void render(const RenderState* state) override {
-        auto* painter = static_cast<QPainter*>(
-            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-        if (!painter) return;
-        const QRegion* clip = state->clipRegion();
-        const QTransform toWindow = matrix()->toTransform();
-        // The painter copies an image straight onto the window only within a single rectangle; within a region of
-        // several it goes span by span, which costs many times more. So the region is painted one rectangle at a time.
-        // Without a clip the whole window is open to it; an empty clip, as of a tile scrolled out of its list, leaves
-        // nothing.
-        std::vector<QRect> parts;
-        if (!clip)
-            parts.push_back(window.contentItem()->boundingRect().toAlignedRect());
-        else
-            parts.assign(clip->begin(), clip->end());
+    /// Paints `parts` of `pixels`, on which the item's point p lies at `toPixels`(p), by the given opacity. With a
+    /// `ground`, each part is first filled with it.
+    void PaintOn(QPainter& painter, const std::vector<QRect>& parts, const QTransform& toPixels, qreal opacity,
+                 const QColor& ground, QThreadPool& helpers, qint64 leastToShare = 64 * 1024) {
         if (parts.empty()) return;
-        // Where each piece lands on the window, worked out once for all the rectangles and bands.
+        // Where each piece lands, worked out once for all the parts and bands.
         shown.clear();
-        const bool moves = toWindow.type() <= QTransform::TxTranslate;
-        for (size_t i = 0; i < draws.size(); ++i) {
-            shown.push_back({draws[i].transform * toWindow,
-                             moves ? places[i].translated(toWindow.dx(), toWindow.dy()) : toWindow.mapRect(places[i])});
-        }
-        if (PaintInBands(*painter, parts)) return;
+        const bool moves = toPixels.type() <= QTransform::TxTranslate;
+        for (size_t i = 0; i < draws.size(); ++i)
+            shown.push_back({draws[i].transform * toPixels,
+                             moves ? places[i].translated(toPixels.dx(), toPixels.dy()) : toPixels.mapRect(places[i])});
+        if (PaintInBands(painter, parts, opacity, ground, helpers, leastToShare)) return;
         for (const QRect& part : parts) {
-            painter->setTransform({});
-            painter->setClipRect(part, Qt::ReplaceClip);
-            Paint(*painter, 0, part);
+            painter.setTransform({});
+            painter.setClipRect(part, Qt::ReplaceClip);
+            Paint(painter, 0, part, opacity, ground);
         }
     }
 
 private:
-    /// The window is painted in bands of rows, by the game's thread and helper threads at once, each band with a
-    /// painter of its own on those rows of the window's pixels, so that no two touch the same pixel. False when the
-    /// window's pixels cannot be reached so, or there is too little to paint to share out.
-    bool PaintInBands(QPainter& painter, const std::vector<QRect>& parts) {
+    /// The pixels are painted in bands of rows, by this thread and helper threads at once, each band with a painter
+    /// of its own on those rows, so that no two touch the same pixel. False when the pixels cannot be reached so, or
+    /// there is too little to paint to share out.
+    bool PaintInBands(QPainter& painter, const std::vector<QRect>& parts, qreal opacity, const QColor& ground,
+                      QThreadPool& helpers, qint64 leastPixels) {
         constexpr int Bands = 8;
-        constexpr qint64 LeastPixels = 64 * 1024;
         QPaintDevice* device = painter.device();
         if (!device || device->devType() != QInternal::Image) return false;
         auto& pixels = *static_cast<QImage*>(device);
@@ -95,12 +91,12 @@ private:
             area += qint64(part.width()) * part.height();
         }
         within &= pixels.rect();
-        if (area < LeastPixels || within.height() < 2 * Bands) return false;
+        if (area < leastPixels || within.height() < 2 * Bands) return false;
 
         const auto paintBand = [&, this](int band) {
             const int top = within.top() + within.height() * band / Bands;
             const int bottom = within.top() + within.height() * (band + 1) / Bands;
-            // Shares the window's pixels: const, so that they are not copied.
+            // Shares the pixels: const, so that they are not copied.
             QImage rows(const_cast<uchar*>(pixels.constScanLine(top)), pixels.width(), bottom - top,
                         pixels.bytesPerLine(), pixels.format());
             QPainter bandPainter(&rows);
@@ -110,33 +106,25 @@ private:
                 if (inBand.isEmpty()) continue;
                 bandPainter.setTransform({});
                 bandPainter.setClipRect(inBand.translated(0, -top), Qt::ReplaceClip);
-                Paint(bandPainter, top, inBand);
+                Paint(bandPainter, top, inBand, opacity, ground);
             }
         };
-        SideBySide(Helpers(), Bands, [&](size_t band) { paintBand(int(band)); });
+        SideBySide(helpers, Bands, [&](size_t band) { paintBand(int(band)); });
         return true;
     }
 
-    /// The window's painting threads, made with it and gone with it.
-    QThreadPool& Helpers() const {
-        constexpr auto Name = "painters";
-        if (auto* pool = window.findChild<QThreadPool*>(Name, Qt::FindDirectChildrenOnly)) return *pool;
-        auto* pool = new QThreadPool(&window);
-        pool->setObjectName(Name);
-        pool->setMaxThreadCount(3);
-        pool->setExpiryTimeout(-1);
-        return *pool;
-    }
-
-    /// Paints `part` of the window on a painter whose first row is the window's row `top`.
-    void Paint(QPainter& painter, int top, const QRect& windowPart) {
-        const qreal opacity = inheritedOpacity();
+    /// Paints `part` of the pixels on a painter whose first row is their row `top`.
+    void Paint(QPainter& painter, int top, const QRect& pixelsPart, qreal opacity, const QColor& ground) {
         bool filtering = false;
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         // Every piece has a clear rim, so filtering alone smooths its edges, as on OpenGL. With antialiasing on, the
         // painter would fill a scaled image as a path, at several times the cost.
         painter.setRenderHint(QPainter::Antialiasing, false);
-        const QRectF part = windowPart.translated(0, -top);
+        const QRectF part = pixelsPart.translated(0, -top);
+        if (ground.isValid()) {
+            painter.setOpacity(1);
+            painter.fillRect(part, ground);
+        }
         for (size_t i = 0; i < draws.size(); ++i) {
             const Draw& draw = draws[i];
             const QRectF visible = shown[i].place.translated(0, -top) & part;
@@ -167,16 +155,269 @@ private:
         }
     }
 
-    QQuickWindow& window;
     std::vector<Draw> draws;
-    /// Where each draw lies in the item, and, while rendering, on the window.
+    /// Where each draw lies in the item.
     std::vector<QRectF> places;
-    struct OnWindow {
+    struct OnPixels {
         QTransform transform;
         QRectF place;
     };
-    std::vector<OnWindow> shown;
+    /// While painting, where each draw lies on the pixels.
+    std::vector<OnPixels> shown;
+};
+
+namespace {
+
+/// The painting threads of a window, made with it and gone with it.
+QThreadPool& PaintersOf(QQuickWindow& window) {
+    constexpr auto Name = "painters";
+    if (auto* pool = window.findChild<QThreadPool*>(Name, Qt::FindDirectChildrenOnly)) return *pool;
+    auto* pool = new QThreadPool(&window);
+    pool->setObjectName(Name);
+    pool->setMaxThreadCount(3);
+    pool->setExpiryTimeout(-1);
+    return *pool;
+}
+
+} // namespace
+
+/// Paints what an art node shows with the software backend's painter, in the order given, as the window is rendered.
+/// The renderer takes the whole of its bounds as painted, and hands all of them to the window system.
+class PaintedArtNode : public QSGRenderNode {
+public:
+    explicit PaintedArtNode(QQuickWindow& window) : window(window) {}
+
+    ArtDrawing drawing;
+
+    void Begin() {
+        drawing.Clear();
+        bounds = {};
+    }
+    void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
+        if (tile->image.isNull()) return;
+        drawing.Add(tile, ToQt(transform), alpha, filtered);
+        bounds |= drawing.Place(drawing.Size() - 1);
+    }
+    void End() { markDirty(DirtyMaterial); }
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return bounds; }
+    StateFlags changedStates() const override { return {}; }
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+        if (!painter) return;
+        const QRegion* clip = state->clipRegion();
+        // The painter copies an image straight onto the window only within a single rectangle; within a region of
+        // several it goes span by span, which costs many times more. So the region is painted one rectangle at a time.
+        // Without a clip the whole window is open to it; an empty clip, as of a tile scrolled out of its list, leaves
+        // nothing.
+        std::vector<QRect> parts;
+        if (!clip)
+            parts.push_back(window.contentItem()->boundingRect().toAlignedRect());
+        else
+            parts.assign(clip->begin(), clip->end());
+        drawing.PaintOn(*painter, parts, matrix()->toTransform(), inheritedOpacity(), {}, PaintersOf(window));
+    }
+
+private:
+    QQuickWindow& window;
     QRectF bounds;
+};
+
+/// Tells the software renderer that the world changed within its rectangle, and paints nothing: the renderer then
+/// shows the picture beneath it again there, and hands only that part of the window to the window system.
+class ChangeMark : public QSGRenderNode {
+public:
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return area; }
+    StateFlags changedStates() const override { return {}; }
+    void render(const RenderState*) override {}
+
+    QRectF area;
+};
+
+/// The world as the software backend shows it: a picture of the whole item, kept from one frame to the next and
+/// painted again only where it changed, which marks above it point out to the renderer. A node that paints itself
+/// would be taken as painted all over whenever any part of it is shown again, and handed to the window system whole.
+class KeptArtPicture {
+public:
+    KeptArtPicture(QQuickWindow& window, QSGNode& parent) : window(window) {
+        parent.appendChildNode(imageNode = window.createImageNode());
+        parent.appendChildNode(marks = new QSGTransformNode);
+    }
+    ~KeptArtPicture() {
+        delete imageNode;
+        delete marks;
+    }
+    KeptArtPicture(const KeptArtPicture&) = delete;
+    KeptArtPicture& operator=(const KeptArtPicture&) = delete;
+
+    /// With `holding`, a thing whose pieces would all move by less than a pixel keeps the pose it was painted in.
+    void Begin(bool holding) {
+        // What the last picture painted stays until this one is worked out, and holds its images until then.
+        drawing.Swap(drawn);
+        std::swap(pieces, drawnPieces);
+        std::swap(things, drawnThings);
+        drawing.Clear();
+        pieces.clear();
+        things.clear();
+        drawnThingAt.clear();
+        for (const Thing& thing : drawnThings) drawnThingAt.emplace(thing.number, &thing);
+        holds = holding;
+        repeated = 0;
+    }
+    /// Shows a thing as the last picture did, when all of it was shown as shown then. False, and nothing shown, when
+    /// it was not.
+    bool Repeat(unsigned number, RasterCache& cache) {
+        const auto found = drawnThingAt.find(number);
+        if (found == drawnThingAt.end()) return false;
+        const Thing& thing = *found->second;
+        for (size_t k = thing.first; k < thing.first + thing.count; ++k)
+            if (drawn[k].filtered) return false;
+        StartThing(number);
+        for (size_t k = thing.first; k < thing.first + thing.count; ++k) {
+            drawing.Add(drawn[k], drawn.Place(k));
+            cache.Touch(drawn[k].tile);
+        }
+        repeated += thing.count;
+        return true;
+    }
+    /// The pieces added after this belong to the thing of this number, until the next.
+    void StartThing(unsigned number) {
+        EndThing();
+        things.push_back({number, drawing.Size(), 0});
+    }
+    void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
+        if (tile->image.isNull()) return;
+        drawing.Add(tile, ToQt(transform), alpha, filtered);
+    }
+
+    /// Paints what changed of the picture of `view`, the item's rectangle, at `scale` pixels to a unit, and tells the
+    /// renderer where.
+    void End(const QRectF& view, qreal scale) {
+        EndThing();
+        // Where most things were worked out afresh, as while they all move or the view does, most of the picture
+        // changes: it is painted whole without looking for what did. So it is while the window does not rest, when
+        // nearly everything moves and each picture should be done soon.
+        const bool resting = Host::Resting();
+        const bool mostlyNew = !resting || repeated < drawing.Size() / 2;
+        if (holds && !mostlyNew) HoldSmallMoves();
+        const QTransform toPixels(scale, 0, 0, scale, -view.left() * scale, -view.top() * scale);
+        for (size_t i = 0; i < drawing.Size(); ++i) {
+            const ArtDrawing::Draw& draw = drawing[i];
+            // A filtered image may tint the pixel next to those it covers.
+            const int rim = draw.filtered ? 2 : 1;
+            pieces.push_back({draw.tile.get(), draw.transform, draw.alpha, draw.filtered,
+                              toPixels.mapRect(drawing.Place(i)).toAlignedRect().adjusted(-rim, -rim, rim, rim)});
+        }
+        const QSize size = (view.size() * scale).toSize();
+        const bool fresh = pixels.size() != size || shownView != view;
+        if (fresh) {
+            pixels = QImage(size, QImage::Format_RGB32);
+            // The texture shares these pixels, so that what is painted on them is what the renderer shows.
+            texture.reset(window.createTextureFromImage(
+                QImage(pixels.bits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format())));
+            imageNode->setTexture(texture.get());
+            imageNode->setRect(view);
+            imageNode->setSourceRect(QRectF(QPointF(), QSizeF(size)));
+            shownView = view;
+        }
+        std::vector<QRect> changed;
+        const QRect whole = pixels.rect();
+        bool all = fresh || mostlyNew;
+        if (!all) {
+            changed = Cover(ChangedPlaces(drawnPieces, pieces), whole, MarkCell, MostMarks);
+            qint64 area = 0;
+            for (const QRect& rect : changed) area += qint64(rect.width()) * rect.height();
+            all = area > qint64(whole.width()) * whole.height() / 2;
+        }
+        drawnPieces.clear();
+        drawn.Clear();
+        if (all) changed.assign(1, whole);
+        repainted = changed;
+        if (!changed.empty()) {
+            QPainter painter(&pixels);
+            // At rest, waking the helpers costs more than they save on the few small places that change, and no
+            // picture is in a hurry.
+            drawing.PaintOn(painter, changed, toPixels, 1, window.color(), PaintersOf(window),
+                            all ? 64 * 1024 : qint64(whole.width()) * whole.height() / 2);
+        }
+        if (all) {
+            imageNode->markDirty(QSGNode::DirtyMaterial);
+            changed.clear();
+        }
+        // A mark that goes empty shows again, once, where it was.
+        const size_t shownMarks = std::max(changed.size(), marksInUse);
+        for (size_t i = 0; i < shownMarks; ++i) {
+            if (i == size_t(marks->childCount())) marks->appendChildNode(new ChangeMark);
+            auto* mark = static_cast<ChangeMark*>(marks->childAtIndex(int(i)));
+            mark->area = i < changed.size() ? toPixels.inverted().mapRect(QRectF(changed[i])) : QRectF();
+            mark->markDirty(QSGNode::DirtyMaterial);
+        }
+        marksInUse = changed.size();
+    }
+
+private:
+    struct Thing {
+        unsigned number;
+        size_t first, count;
+    };
+
+    void EndThing() {
+        if (!things.empty()) things.back().count = drawing.Size() - things.back().first;
+    }
+
+    /// A slow sway or breath would otherwise have a thing painted again in every picture for a change that can
+    /// hardly be seen: so while the view keeps still, a thing keeps its last pose until one of its pieces would move
+    /// by most of a pixel. The pieces of a thing move together, so that none slips against another.
+    void HoldSmallMoves() {
+        constexpr qreal Unseen = 0.75;
+        for (const Thing& thing : things) {
+            const auto found = drawnThingAt.find(thing.number);
+            if (found == drawnThingAt.end() || found->second->count != thing.count) continue;
+            const size_t from = found->second->first;
+            const auto stays = [&](size_t k) {
+                const ArtDrawing::Draw &now = drawing[thing.first + k], &then = drawn[from + k];
+                if (now.tile != then.tile || now.alpha != then.alpha || now.filtered != then.filtered) return false;
+                const QRectF& place = now.tile->place;
+                for (const QPointF corner :
+                     {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+                    if (QLineF(now.transform.map(corner), then.transform.map(corner)).length() >= Unseen) return false;
+                return true;
+            };
+            bool still = true;
+            for (size_t k = 0; k < thing.count && still; ++k) still = stays(k);
+            if (!still) continue;
+            for (size_t k = 0; k < thing.count; ++k)
+                drawing.Replace(thing.first + k, drawn[from + k], drawn.Place(from + k));
+        }
+    }
+
+    /// Changes are told in squares of this many pixels, in at most so many rectangles: the renderer's work on a
+    /// region grows with its rectangles times the nodes of the window.
+    static constexpr int MarkCell = 16;
+    static constexpr size_t MostMarks = 12;
+
+    QQuickWindow& window;
+    QSGImageNode* imageNode;
+    QSGTransformNode* marks;
+    size_t marksInUse = 0;
+    QImage pixels;
+    std::unique_ptr<QSGTexture> texture;
+    QRectF shownView;
+    ArtDrawing drawing, drawn;
+    std::vector<PaintedPiece> pieces, drawnPieces;
+    std::vector<Thing> things, drawnThings;
+    std::unordered_map<unsigned, const Thing*> drawnThingAt;
+    bool holds = false;
+    /// Draws shown as in the last picture.
+    size_t repeated = 0;
+
+public:
+    /// Where the last picture was painted again, in its pixels.
+    std::vector<QRect> repainted;
 };
 
 namespace {
@@ -203,7 +444,11 @@ float ArtNode::PixelsPerUnit(const QQuickItem& item) {
                  item.window()->effectiveDevicePixelRatio());
 }
 
-void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView, bool scaling) {
+ArtNode::ArtNode(bool keepsPicture) : keepsPicture(keepsPicture) {}
+
+ArtNode::~ArtNode() = default;
+
+void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView, bool scaling, bool holding) {
     item = &forItem;
     rescaling = scaling;
     cache = &RasterCache::Of(*item->window());
@@ -217,22 +462,32 @@ void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView, bool scaling)
     toScreen.reset();
     QQuickWindow& window = *item->window();
     if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) return;
-    if (!painted) appendChildNode(painted = new PaintedArtNode(window));
-    painted->Begin();
     const qreal ratio = window.effectiveDevicePixelRatio();
     const QPointF origin = item->mapToScene({0, 0}) * ratio, across = item->mapToScene({1, 0}) * ratio - origin,
                   down = item->mapToScene({0, 1}) * ratio - origin;
     const qreal scale = across.x();
     constexpr qreal Tolerance = 1e-6;
-    if (!(scale > 0) || std::abs(across.y()) > Tolerance * scale || std::abs(down.x()) > Tolerance * scale ||
-        std::abs(down.y() - scale) > Tolerance * scale)
+    if (scale > 0 && std::abs(across.y()) <= Tolerance * scale && std::abs(down.x()) <= Tolerance * scale &&
+        std::abs(down.y() - scale) <= Tolerance * scale) {
+        toScreen = Affine{float(scale), 0, 0, float(scale), float(origin.x()), float(origin.y())};
+        fromScreen = Affine::Scale(float(1 / scale), float(1 / scale)) * Affine::Move(-toScreen->x, -toScreen->y);
+        screenView = (*toScreen)(view);
+    }
+    // A picture is kept only of what is shown upright, pixel for pixel.
+    if (keepsPicture && toScreen) {
+        if (painted) delete std::exchange(painted, nullptr);
+        if (!kept) kept = std::make_unique<KeptArtPicture>(window, *this);
+        kept->Begin(holding);
         return;
-    toScreen = Affine{float(scale), 0, 0, float(scale), float(origin.x()), float(origin.y())};
-    fromScreen = Affine::Scale(float(1 / scale), float(1 / scale)) * Affine::Move(-toScreen->x, -toScreen->y);
-    screenView = (*toScreen)(view);
+    }
+    kept.reset();
+    if (!painted) appendChildNode(painted = new PaintedArtNode(window));
+    painted->Begin();
 }
 
-void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey) {
+void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey,
+                  unsigned thing) {
+    if (kept) kept->StartThing(thing);
     const float detail = LargestStretch(toItem) * pixelsPerUnit;
     if (!(detail > 0) || !std::isfinite(detail) || tint.a <= 0) return;
     const QRgb shade = qRgb(Shade(tint.r), Shade(tint.g), Shade(tint.b));
@@ -260,7 +515,16 @@ void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& to
     }
 }
 
+std::vector<QRect> ArtNode::Repainted() const {
+    return kept ? kept->repainted : std::vector<QRect>{};
+}
+
+bool ArtNode::Repeat(unsigned thing) {
+    return kept && kept->Repeat(thing, *cache);
+}
+
 void ArtNode::Show(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool asShown) {
+    if (kept) return kept->Add(tile, transform, alpha, !asShown);
     if (painted) return painted->Add(tile, transform, alpha, !asShown);
     const bool isNew = used == quads.size();
     if (isNew) quads.push_back({new QSGTransformNode, nullptr, item->window()->createImageNode()});
@@ -293,6 +557,7 @@ void ArtNode::Show(const RasterCache::TilePtr& tile, const Affine& transform, fl
 }
 
 void ArtNode::End() {
+    if (kept) kept->End(ToQt(view), toScreen->a);
     if (painted) painted->End();
     for (; quads.size() > used; quads.pop_back()) delete quads.back().transformNode;
 }

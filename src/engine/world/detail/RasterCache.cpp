@@ -32,7 +32,7 @@ constexpr int PaintingThreads = 4;
 /// What was shown as shown this lately keeps its tiles of the usual size.
 constexpr uint64_t StandByFrames = 120;
 /// For tiles that nothing shows any more, kept in case they come back into view.
-constexpr size_t SpareBytes = 8 << 20;
+constexpr size_t SpareBytes = 5 << 20;
 
 /// A tenth of magnification is not seen, and saves a whole step.
 int StepFor(float detail) {
@@ -167,7 +167,12 @@ bool RasterCache::FetchAsShown(const ScreenRequest& request, QPoint& at, std::ve
                 painted.place = QRectF(pixels.topLeft() + used.topLeft(), used.size());
                 painted.source = QRectF(QPointF(), used.size());
             }
-            tile->second->lastUse = frame;
+            Tile& shown = *tile->second;
+            shown.lastUse = frame;
+            shown.drawing = request.drawing.get();
+            shown.tint = request.tint;
+            shown.grey = request.grey;
+            shown.asShown = true;
             tiles.push_back(tile->second);
             return true;
         };
@@ -346,6 +351,13 @@ size_t RasterCache::FreeAtlas(uint64_t current) {
     bytes -= freed;
     bytesAfterTrim = std::min(bytesAfterTrim, bytes);
     return freed;
+}
+
+void RasterCache::Touch(const TilePtr& tile) {
+    tile->lastUse = frame;
+    if (!tile->asShown) return;
+    const auto rasters = looks.find({tile->drawing, tile->tint, tile->grey});
+    if (rasters != looks.end()) rasters->second.shownAsShownIn = frame;
 }
 
 void RasterCache::EndFrame() {

@@ -38,6 +38,10 @@ public:
         bool outsideAtlas = false;
         /// Painted before it came into view, and not shown yet.
         bool ahead = false;
+        /// What it shows, for `Touch`.
+        const Drawing* drawing = nullptr;
+        QRgb tint = 0;
+        bool grey = false, asShown = false;
     };
     using TilePtr = std::shared_ptr<Tile>;
 
@@ -65,6 +69,8 @@ public:
     /// used before: then the answer is false, and the caller should ask again in the next frame.
     bool Fetch(const Request& request, std::vector<TilePtr>& tiles);
     size_t Bytes() const { return bytes; }
+    /// Counts a tile as shown in this frame again, as a fetch would, for one that is shown as it was without one.
+    void Touch(const TilePtr& tile);
 
 private:
     /// A column, a row and a size step; or, for one painted as shown, a column, a row, the four numbers of its turn

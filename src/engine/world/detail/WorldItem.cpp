@@ -89,7 +89,7 @@ void WorldItem::RedrawIfChanged() {
 
 QSGNode* WorldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     redrawAsked = false;
-    drawn = Look();
+    const std::vector<Sighting> before = std::exchange(drawn, Look());
     std::vector<const Sighting*> sorted;
     for (const Sighting& sighting : drawn) sorted.push_back(&sighting);
     std::ranges::sort(sorted, {},
@@ -98,12 +98,28 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     // A headless window draws only when asked, and then shows everything finished, at whatever scale.
     const Ref<Camera> camera = Camera::Main();
     const std::optional<float> zoom = camera ? std::optional(camera->PixelsPerUnit()) : std::nullopt;
+    const std::optional<Vector2> origin = camera ? std::optional(camera->WorldToScreen({})) : std::nullopt;
     const bool zooming = !Host::Offscreen() && drawnZoom && zoom && drawnZoom != zoom;
+    const bool viewStill = zoom && zoom == drawnZoom && origin == drawnOrigin;
     drawnZoom = zoom;
-    auto* node = oldNode ? static_cast<ArtNode*>(oldNode) : new ArtNode;
-    node->Begin(*this, View(), zooming);
-    for (const Sighting* s : sorted) node->Add(s->renderer->Pieces(), s->toItem, s->tint, s->grey);
+    drawnOrigin = origin;
+    auto* node = oldNode ? static_cast<ArtNode*>(oldNode) : new ArtNode(true);
+    node->Begin(*this, View(), zooming, viewStill && !Host::Offscreen());
+    // While the view keeps still, what looks as it did in the last picture is shown as it was. Both lists are in the
+    // order in which their renderers were made.
+    std::vector<bool> same(drawn.size(), false);
+    if (viewStill) {
+        auto last = before.begin();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            last = std::ranges::lower_bound(last, before.end(), drawn[i].number, {}, &Sighting::number);
+            same[i] = last != before.end() && *last == drawn[i];
+        }
+    }
+    for (const Sighting* s : sorted)
+        if (!same[size_t(s - drawn.data())] || !node->Repeat(s->number))
+            node->Add(s->renderer->Pieces(), s->toItem, s->tint, s->grey, s->number);
     node->End();
+    repainted = node->Repainted();
     drawnSharp = node->Sharp();
     return node;
 }

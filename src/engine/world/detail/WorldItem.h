@@ -15,6 +15,9 @@ public:
 
     /// Whether what is in view has changed since it was last drawn.
     bool AwaitsDrawing() const { return redrawAsked; }
+    /// Where the software backend painted the world again for the last picture, in the window's pixels: all of it,
+    /// or only around what changed. Empty with OpenGL.
+    const std::vector<QRect>& Repainted() const { return repainted; }
 
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
@@ -53,5 +56,8 @@ private:
     std::pair<Vector2, float> cameraView;
     /// The camera's pixels to a unit in the last picture.
     std::optional<float> drawnZoom;
+    /// Where the world's origin was on the window in the last picture.
+    std::optional<Vector2> drawnOrigin;
+    std::vector<QRect> repainted;
     Owner listening;
 };
