@@ -9,11 +9,11 @@
 
 namespace {
 
-// A child sees this at every start, so it only says hello: the greeting comes up over five pictures, stands for three
+// A child sees this at every start, so it only says hello: the greeting comes up over four pictures, stands for three
 // more and goes as it came. That is long enough to be seen as a soft coming and going rather than a flicker; the words
 // need not be read then. The landscape and the name, the greeting that stays, are shown by the loading screen and the
 // form too.
-constexpr float FadeSeconds = 5.f / 60;
+constexpr float FadeSeconds = 4.f / 60;
 constexpr float DisplaySeconds = 0.05f;
 // The boot scene comes in beneath the splash as it starts, and asks for the version and makes the sign-in view while
 // the greeting shows, so that the form is there as soon as the greeting has gone. The greeting stands until then, but
