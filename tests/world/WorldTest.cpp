@@ -377,14 +377,14 @@ TEST_F(WorldTest, AtRestOnlyWhatChangedIsPaintedAgainAndThePictureLooksAsIfPaint
         for (const QRect& rect : WorldItem::Instance().Repainted()) area += qint64(rect.width()) * rect.height();
         return area;
     };
-    // Painted whole again after the view has moved and come back.
+    // Painted whole straight onto the window, as while it is used, after the view has moved and come back.
     const auto paintedWhole = [&] {
         const Vector3 at = camera->GetObject().position;
         camera->GetObject().position = at + Vector3{0.5f, 0, 0};
         Picture();
         camera->GetObject().position = at;
         QImage whole = Picture();
-        EXPECT_EQ(areaRepainted(), 1600LL * 1200);
+        EXPECT_EQ(areaRepainted(), 0);
         return whole;
     };
     // The red tower steps behind a blue one, and then one of those goes.
@@ -392,6 +392,7 @@ TEST_F(WorldTest, AtRestOnlyWhatChangedIsPaintedAgainAndThePictureLooksAsIfPaint
                                                                  [&] { others[0]->GetObject().Destroy(); }}) {
         driver.Wait(1.1f);
         Picture();
+        EXPECT_EQ(areaRepainted(), 1600LL * 1200) << "a picture is kept from the first at rest";
         change();
         const QImage partly = Picture();
         EXPECT_GT(areaRepainted(), 0);

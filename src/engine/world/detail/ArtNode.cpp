@@ -238,14 +238,16 @@ public:
     QRectF area;
 };
 
-/// The world as the software backend shows it: a picture of the whole item, kept from one frame to the next and
-/// painted again only where it changed, which marks above it point out to the renderer. A node that paints itself
-/// would be taken as painted all over whenever any part of it is shown again, and handed to the window system whole.
+/// The world as the software backend shows it while the window rests: a picture of the whole item, kept from one
+/// frame to the next and painted again only where it changed, which marks above it point out to the renderer. A node
+/// that paints itself would be taken as painted all over whenever any part of it is shown again, and handed to the
+/// window system whole.
 class KeptArtPicture {
 public:
-    KeptArtPicture(QQuickWindow& window, QSGNode& parent) : window(window) {
-        parent.appendChildNode(imageNode = window.createImageNode());
-        parent.appendChildNode(marks = new QSGTransformNode);
+    /// The picture goes beneath the marks once it has pixels: the renderer reads a node's image when it is added.
+    KeptArtPicture(QQuickWindow& window, QSGNode& parent)
+        : window(window), imageNode(window.createImageNode()), marks(new QSGTransformNode) {
+        parent.appendChildNode(marks);
     }
     ~KeptArtPicture() {
         delete imageNode;
@@ -298,11 +300,9 @@ public:
     /// renderer where.
     void End(const QRectF& view, qreal scale) {
         EndThing();
-        // Where most things were worked out afresh, as while they all move or the view does, most of the picture
-        // changes: it is painted whole without looking for what did. So it is while the window does not rest, when
-        // nearly everything moves and each picture should be done soon.
-        const bool resting = Host::Resting();
-        const bool mostlyNew = !resting || repeated < drawing.Size() / 2;
+        // Where most things were worked out afresh, as when the view moves, most of the picture changes: it is
+        // painted whole without looking for what did.
+        const bool mostlyNew = repeated < drawing.Size() / 2;
         if (holds && !mostlyNew) HoldSmallMoves();
         const QTransform toPixels(scale, 0, 0, scale, -view.left() * scale, -view.top() * scale);
         for (size_t i = 0; i < drawing.Size(); ++i) {
@@ -322,6 +322,7 @@ public:
             imageNode->setTexture(texture.get());
             imageNode->setRect(view);
             imageNode->setSourceRect(QRectF(QPointF(), QSizeF(size)));
+            if (!imageNode->parent()) marks->parent()->insertChildNodeBefore(imageNode, marks);
             shownView = view;
         }
         std::vector<QRect> changed;
@@ -339,8 +340,8 @@ public:
         repainted = changed;
         if (!changed.empty()) {
             QPainter painter(&pixels);
-            // At rest, waking the helpers costs more than they save on the few small places that change, and no
-            // picture is in a hurry.
+            // Waking the helpers costs more than they save on the few small places that change, and a resting window
+            // is in no hurry.
             drawing.PaintOn(painter, changed, toPixels, 1, window.color(), PaintersOf(window),
                             all ? 64 * 1024 : qint64(whole.width()) * whole.height() / 2);
         }
@@ -473,8 +474,9 @@ void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView, bool scaling,
         fromScreen = Affine::Scale(float(1 / scale), float(1 / scale)) * Affine::Move(-toScreen->x, -toScreen->y);
         screenView = (*toScreen)(view);
     }
-    // A picture is kept only of what is shown upright, pixel for pixel.
-    if (keepsPicture && toScreen) {
+    // A picture is kept only of what is shown upright, pixel for pixel, and only while the window rests: while it is
+    // used, nearly everything moves, and the whole is painted straight onto the window.
+    if (keepsPicture && toScreen && Host::Resting()) {
         if (painted) delete std::exchange(painted, nullptr);
         if (!kept) kept = std::make_unique<KeptArtPicture>(window, *this);
         kept->Begin(holding);

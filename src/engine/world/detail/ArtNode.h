@@ -24,11 +24,11 @@ class KeptArtPicture;
 ///
 /// For the software backend it holds a single node that paints every piece itself. That backend works out, node by
 /// node, which part of the window each one changes, and for a thousand pieces that costs more than painting them. The
-/// world's node keeps a picture instead, painted again only around the pieces that changed since the last one.
+/// world's node keeps a picture instead while the window rests, painted again only around the pieces that changed.
 class ArtNode : public QSGTransformNode {
 public:
-    /// With `keepsPicture`, the software backend keeps a picture of all of the item and paints again only what
-    /// changes: for an item as large as the window, whose art changes in small places.
+    /// With `keepsPicture`, the software backend keeps a picture of all of the item while the window rests, and paints
+    /// again only what changes: for an item as large as the window, whose art then changes in small places.
     explicit ArtNode(bool keepsPicture = false);
     ~ArtNode() override;
 

@@ -31,8 +31,9 @@ constexpr auto PaintingTimePerFrame = std::chrono::milliseconds(8);
 constexpr int PaintingThreads = 4;
 /// What was shown as shown this lately keeps its tiles of the usual size.
 constexpr uint64_t StandByFrames = 120;
-/// For tiles that nothing shows any more, kept in case they come back into view.
-constexpr size_t SpareBytes = 5 << 20;
+/// For tiles that nothing shows any more, kept in case they come back into view. A resting window, on which little
+/// comes into view, keeps fewer: the world's picture that it keeps then takes their place.
+constexpr size_t SpareBytes = 8 << 20, RestingSpareBytes = 4 << 20;
 
 /// A tenth of magnification is not seen, and saves a whole step.
 int StepFor(float detail) {
@@ -364,7 +365,8 @@ void RasterCache::EndFrame() {
     constexpr uint64_t FramesBetweenTrims = 120;
     const uint64_t ended = frame++;
     paintingTime = {};
-    if (bytes < bytesAfterTrim + SpareBytes / 4 && frame % FramesBetweenTrims != 0) return;
+    const size_t spareBytes = Host::Resting() ? RestingSpareBytes : SpareBytes;
+    if (bytes < bytesAfterTrim + spareBytes / 4 && frame % FramesBetweenTrims != 0) return;
 
     // Those that found the atlas full are painted again once there is room in it. Otherwise what was painted while it
     // held tiles that are shown no more would stay outside it, each drawn in a batch of its own, for good.
@@ -394,7 +396,7 @@ void RasterCache::EndFrame() {
     size_t kept = 0;
     for (TilePtr* tile : spare) {
         kept += (*tile)->bytes;
-        if (kept <= SpareBytes) continue;
+        if (kept <= spareBytes) continue;
         bytes -= (*tile)->bytes;
         tile->reset();
     }

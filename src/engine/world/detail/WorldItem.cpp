@@ -82,13 +82,16 @@ void WorldItem::RedrawIfChanged() {
         const std::pair<Vector2, float> view{camera->WorldToScreen({}), camera->PixelsPerUnit()};
         if (std::exchange(cameraView, view) != view) Host::Stir();
     }
-    if (redrawAsked || (drawnSharp && Look() == drawn)) return;
+    // A window that comes to rest keeps a picture of the world from then on, made in a picture of its own.
+    const bool restChanged = Host::Resting() != drawnResting;
+    if (redrawAsked || (drawnSharp && !restChanged && Look() == drawn)) return;
     redrawAsked = true;
     update();
 }
 
 QSGNode* WorldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     redrawAsked = false;
+    drawnResting = Host::Resting();
     const std::vector<Sighting> before = std::exchange(drawn, Look());
     std::vector<const Sighting*> sorted;
     for (const Sighting& sighting : drawn) sorted.push_back(&sighting);

@@ -15,8 +15,8 @@ public:
 
     /// Whether what is in view has changed since it was last drawn.
     bool AwaitsDrawing() const { return redrawAsked; }
-    /// Where the software backend painted the world again for the last picture, in the window's pixels: all of it,
-    /// or only around what changed. Empty with OpenGL.
+    /// Where the software backend painted the world again for the last picture of a resting window, in the window's
+    /// pixels: all of it, or only around what changed. Empty while the window is used, and with OpenGL.
     const std::vector<QRect>& Repainted() const { return repainted; }
 
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
@@ -52,7 +52,7 @@ private:
     void touchEvent(QTouchEvent* event) override;
 
     std::vector<Sighting> drawn;
-    bool redrawAsked = false, drawnSharp = true;
+    bool redrawAsked = false, drawnSharp = true, drawnResting = false;
     std::pair<Vector2, float> cameraView;
     /// The camera's pixels to a unit in the last picture.
     std::optional<float> drawnZoom;
