@@ -129,7 +129,7 @@ TEST(Skeleton, PaintingADrawingLeavesItsStrokesNoLarger) {
     EXPECT_LT(held() - before, 100'000);
 }
 
-TEST(Skeleton, AtRestALoopAndTheSwayingBonesHoldWhileWhatFlowsGoesOn) {
+TEST(Skeleton, AtRestTheIdleLoopAndTheSwayingBonesHoldWhileWhatFlowsGoesOn) {
     Skeleton skeleton(RigOf(R"(
 rig a
   part smoke 0 0
@@ -143,6 +143,8 @@ rig a
     ~rect ink 0 0 10 10
   anim idle 2
     body y 0 -8 0
+  anim notice 2
+    body x 0 100 ease=linear
 )"));
     skeleton.Play("idle", true);
     skeleton.Advance(0.5f);
@@ -157,6 +159,12 @@ rig a
     EXPECT_EQ(now[2].transform.y, before[2].transform.y) << "the loop holds";
     skeleton.Advance(0.5f);
     EXPECT_NE(skeleton.Pose()[2].transform.y, before[2].transform.y) << "and goes on where it stopped";
+    // Another loop, as one that asks to be noticed, goes on.
+    skeleton.Play("notice", true);
+    skeleton.Advance(0.3f, false);
+    const float noticed = skeleton.Pose()[2].transform.x;
+    skeleton.Advance(0.3f, false);
+    EXPECT_GT(skeleton.Pose()[2].transform.x, noticed);
 
     // With nothing that flows, resting changes nothing, so nothing is drawn again.
     Skeleton still(RigOf("rig b\n  part body 0 0\n    ~rect ink 0 0 10 10\n  anim idle 2\n    body y 0 -8 0"));

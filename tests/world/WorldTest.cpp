@@ -407,13 +407,10 @@ TEST_F(WorldTest, AtRestOnlyWhatChangedIsPaintedAgainAndThePictureLooksAsIfPaint
 
 TEST_F(WorldTest, LeftAloneWhatStandsMovesInTurnsAFewAtATimeAndWhatWalksKeepsMoving) {
     Object::Create("Pace")->Add<RestingPace>();
+    const SkeletonDataPtr breathing = RigOf("rig a\n ~rect #f00 -25 -200 50 200\n anim idle 1; root sy 1 1.1 1");
     std::vector<Ref<SkeletonRenderer>> standing;
-    for (int i = 0; i < 16; ++i) {
-        standing.push_back(Stand(Tower("#f00"), {float(i % 4) * 2, 0, float(i / 4) * 2}));
-        standing.back()->skeleton.Play("hop", true);
-    }
-    const auto walker = Stand(Tower("#00f"), {-3, 0, 0});
-    walker->skeleton.Play("hop", true);
+    for (int i = 0; i < 16; ++i) standing.push_back(Stand(breathing, {float(i % 4) * 2, 0, float(i / 4) * 2}));
+    const auto walker = Stand(breathing, {-3, 0, 0});
     const auto moving = [&](int steps) {
         std::set<size_t> moved;
         size_t mostAtOnce = 0, walkerMoved = 0;

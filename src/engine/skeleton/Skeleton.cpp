@@ -159,7 +159,7 @@ void Skeleton::Advance(float seconds, bool fidgeting) {
     flowAge += seconds;
     if (fidgeting) age += seconds;
     if (fidgeting ? !motions.empty() : flowing) ++revision;
-    if (!playing.animation || (!fidgeting && playing.loop)) return;
+    if (!playing.animation || (!fidgeting && playing.loop && playing.animation->name == Idle)) return;
 
     if (tracksMove && (playing.loop || time < playing.animation->duration)) ++revision;
     time += seconds * playing.speed;

@@ -11,6 +11,9 @@
 /// window. Every call is safe while it has no data.
 class Skeleton {
 public:
+    /// The loop that a rig plays while nothing else happens to it.
+    static constexpr std::string_view Idle = "idle";
+
     struct PosedPiece {
         const DrawingPtr* drawing;
         Affine transform;
@@ -52,8 +55,9 @@ public:
     void SetTimeScale(float scale) { timeScale = scale; }
     float TimeScale() const { return timeScale; }
 
-    /// Without `fidgeting`, a looping animation and the motions of bones that sway, breathe or blink hold where
-    /// they are; those that drift, rise or spin at an even pace, as smoke or a wheel, go on.
+    /// Without `fidgeting`, the `Idle` loop and the motions of bones that sway, breathe or blink hold where they
+    /// are; those that drift, rise or spin at an even pace, as smoke or a wheel, go on, and so does any other
+    /// animation, as one that calls for the player's eye.
     void Advance(float seconds, bool fidgeting = true);
     /// Differs whenever the pose may.
     unsigned Revision() const { return revision; }

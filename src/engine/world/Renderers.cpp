@@ -84,7 +84,7 @@ void WorldRenderer::OnDisable() {
 }
 
 SkeletonRenderer::SkeletonRenderer(SkeletonDataPtr data) : skeleton(std::move(data)) {
-    skeleton.Play("idle", true);
+    skeleton.Play(Skeleton::Idle, true);
 }
 
 ArtBounds SkeletonRenderer::Extent() const {
