@@ -28,11 +28,16 @@ struct BaseInPlay {
     SceneData standIn;
 };
 
+/// What the operations act on while nobody is signed in: whatever is done to it is forgotten at once.
+struct NobodysBase {
+    SceneData record;
+};
+
 SceneData& Base() {
     if (auto* inPlay = Session::CurrentPart<BaseInPlay>()) return inPlay->record ? *inPlay->record : inPlay->standIn;
-    // With nobody signed in, whatever is done is forgotten at once.
-    static SceneData nobodys;
-    return nobodys = {};
+    auto* nobodys = GameRun::CurrentPart<NobodysBase>();
+    if (!nobodys) throw std::logic_error("the base is changed before the game's run is made");
+    return nobodys->record = {};
 }
 
 template <class... Keys>
