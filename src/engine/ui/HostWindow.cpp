@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <malloc.h>
+#include <optional>
 
 #if __has_feature(address_sanitizer)
 /// What the system libraries behind a window allocate once and never give back.
@@ -67,10 +68,18 @@ public:
 
     void Stir() {
         gate.Stir(Time::Frame());
+        restingAt.reset();
         Release();
     }
 
-    bool Resting() const { return gate.Rests(Time::Frame(), RestingPace::AnyHolds()); }
+    /// Asked of every thing that moves at every step, and so worked out once a step.
+    bool Resting() {
+        if (restingAt != Time::Frame()) {
+            restingAt = Time::Frame();
+            resting = gate.Rests(Time::Frame(), RestingPace::AnyHolds());
+        }
+        return resting;
+    }
 
     /// After each step: shows a picture held back, when this step may.
     void Stepped() {
@@ -106,6 +115,8 @@ private:
     QWindow& window;
     RestingGate gate;
     bool held = false;
+    std::optional<std::int64_t> restingAt;
+    bool resting = false;
 };
 
 /// Without SA_RESTART, so that the signal also ends a wait for standard input.

@@ -43,10 +43,6 @@ public:
     const Draw& operator[](size_t i) const { return draws[i]; }
     /// Where a draw lies in the item.
     const QRectF& Place(size_t i) const { return places[i]; }
-    void Replace(size_t i, const Draw& draw, const QRectF& place) {
-        draws[i] = draw;
-        places[i] = place;
-    }
     void Swap(ArtDrawing& other) {
         std::swap(draws, other.draws);
         std::swap(places, other.places);
@@ -244,6 +240,14 @@ public:
 /// window system whole.
 class KeptArtPicture {
 public:
+    /// How a thing is tinted and faded as a whole.
+    struct Look {
+        QRgb shade;
+        bool grey;
+        float fade;
+        bool operator==(const Look&) const = default;
+    };
+
     /// The picture goes beneath the marks once it has pixels: the renderer reads a node's image when it is added.
     KeptArtPicture(QQuickWindow& window, QSGNode& parent)
         : window(window), imageNode(window.createImageNode()), marks(new QSGTransformNode) {
@@ -257,17 +261,21 @@ public:
     KeptArtPicture& operator=(const KeptArtPicture&) = delete;
 
     /// With `holding`, a thing whose pieces would all move by less than a pixel keeps the pose it was painted in.
-    void Begin(bool holding) {
+    /// `scale` is the pixels to a unit of the item.
+    void Begin(bool holding, qreal scale) {
         // What the last picture painted stays until this one is worked out, and holds its images until then.
         drawing.Swap(drawn);
         std::swap(pieces, drawnPieces);
         std::swap(things, drawnThings);
+        std::swap(poses, drawnPoses);
         drawing.Clear();
         pieces.clear();
         things.clear();
+        poses.clear();
         drawnThingAt.clear();
         for (const Thing& thing : drawnThings) drawnThingAt.emplace(thing.number, &thing);
         holds = holding;
+        pixelsPerUnit = scale;
         repeated = 0;
     }
     /// Shows a thing as the last picture did, when all of it was shown as shown then. False, and nothing shown, when
@@ -278,18 +286,51 @@ public:
         const Thing& thing = *found->second;
         for (size_t k = thing.first; k < thing.first + thing.count; ++k)
             if (drawn[k].filtered) return false;
-        StartThing(number);
+        StartThing(number, thing.look);
         for (size_t k = thing.first; k < thing.first + thing.count; ++k) {
             drawing.Add(drawn[k], drawn.Place(k));
             cache.Touch(drawn[k].tile);
         }
+        // The pose it was painted in stays what later poses are held against.
+        for (size_t k = thing.firstPose; k < thing.firstPose + thing.poseCount; ++k)
+            poses.push_back(std::move(drawnPoses[k]));
+        things.back().poseCount = thing.poseCount;
         repeated += thing.count;
         return true;
     }
-    /// The pieces added after this belong to the thing of this number, until the next.
-    void StartThing(unsigned number) {
+    /// Shows a thing as the last picture did, when it looks the same and each of its pieces would move by less than
+    /// three quarters of a pixel: a slow sway or breath would otherwise have it painted again in every picture for a
+    /// change that can hardly be seen. The pieces of a thing move together, so that none slips against another.
+    bool Holds(unsigned number, std::span<const Skeleton::PosedPiece> posed, const Affine& toItem, const Look& look,
+               RasterCache& cache) {
+        constexpr float Unseen = 0.75f;
+        if (!holds) return false;
+        const auto found = drawnThingAt.find(number);
+        if (found == drawnThingAt.end()) return false;
+        const Thing& thing = *found->second;
+        if (!(thing.look == look) || thing.poseCount != posed.size()) return false;
+        const float most = Unseen / float(pixelsPerUnit);
+        for (size_t k = 0; k < posed.size(); ++k) {
+            const Pose& then = drawnPoses[thing.firstPose + k];
+            const Skeleton::PosedPiece& now = posed[k];
+            if (then.drawing != *now.drawing || then.alpha != now.alpha) return false;
+            const Affine transform = toItem * now.transform;
+            const ArtBounds& box = then.drawing->Bounds();
+            for (const ArtPoint corner : {ArtPoint{box.left, box.top}, ArtPoint{box.right, box.top},
+                                          ArtPoint{box.left, box.bottom}, ArtPoint{box.right, box.bottom}}) {
+                const ArtPoint a = transform(corner), b = then.transform(corner);
+                if (std::hypot(a.x - b.x, a.y - b.y) >= most) return false;
+            }
+        }
+        return Repeat(number, cache);
+    }
+    /// The pieces added after this belong to the thing of this number, until the next, posed as given.
+    void StartThing(unsigned number, const Look& look, std::span<const Skeleton::PosedPiece> posed = {},
+                    const Affine& toItem = {}) {
         EndThing();
-        things.push_back({number, drawing.Size(), 0});
+        things.push_back({number, drawing.Size(), 0, look, poses.size(), posed.size()});
+        for (const Skeleton::PosedPiece& piece : posed)
+            poses.push_back({*piece.drawing, toItem * piece.transform, piece.alpha});
     }
     void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
         if (tile->image.isNull()) return;
@@ -303,7 +344,6 @@ public:
         // Where most things were worked out afresh, as when the view moves, most of the picture changes: it is
         // painted whole without looking for what did.
         const bool mostlyNew = repeated < drawing.Size() / 2;
-        if (holds && !mostlyNew) HoldSmallMoves();
         const QTransform toPixels(scale, 0, 0, scale, -view.left() * scale, -view.top() * scale);
         for (size_t i = 0; i < drawing.Size(); ++i) {
             const ArtDrawing::Draw& draw = drawing[i];
@@ -361,45 +401,27 @@ public:
     }
 
 private:
+    struct Pose {
+        DrawingPtr drawing;
+        Affine transform;
+        float alpha;
+    };
     struct Thing {
         unsigned number;
         size_t first, count;
+        Look look;
+        /// Its pieces' poses in `poses`, in the item.
+        size_t firstPose, poseCount;
     };
 
     void EndThing() {
         if (!things.empty()) things.back().count = drawing.Size() - things.back().first;
     }
 
-    /// A slow sway or breath would otherwise have a thing painted again in every picture for a change that can
-    /// hardly be seen: so while the view keeps still, a thing keeps its last pose until one of its pieces would move
-    /// by most of a pixel. The pieces of a thing move together, so that none slips against another.
-    void HoldSmallMoves() {
-        constexpr qreal Unseen = 0.75;
-        for (const Thing& thing : things) {
-            const auto found = drawnThingAt.find(thing.number);
-            if (found == drawnThingAt.end() || found->second->count != thing.count) continue;
-            const size_t from = found->second->first;
-            const auto stays = [&](size_t k) {
-                const ArtDrawing::Draw &now = drawing[thing.first + k], &then = drawn[from + k];
-                if (now.tile != then.tile || now.alpha != then.alpha || now.filtered != then.filtered) return false;
-                const QRectF& place = now.tile->place;
-                for (const QPointF corner :
-                     {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
-                    if (QLineF(now.transform.map(corner), then.transform.map(corner)).length() >= Unseen) return false;
-                return true;
-            };
-            bool still = true;
-            for (size_t k = 0; k < thing.count && still; ++k) still = stays(k);
-            if (!still) continue;
-            for (size_t k = 0; k < thing.count; ++k)
-                drawing.Replace(thing.first + k, drawn[from + k], drawn.Place(from + k));
-        }
-    }
-
     /// Changes are told in squares of this many pixels, in at most so many rectangles: the renderer's work on a
     /// region grows with its rectangles times the nodes of the window.
     static constexpr int MarkCell = 16;
-    static constexpr size_t MostMarks = 12;
+    static constexpr size_t MostMarks = 24;
 
     QQuickWindow& window;
     QSGImageNode* imageNode;
@@ -411,8 +433,10 @@ private:
     ArtDrawing drawing, drawn;
     std::vector<PaintedPiece> pieces, drawnPieces;
     std::vector<Thing> things, drawnThings;
+    std::vector<Pose> poses, drawnPoses;
     std::unordered_map<unsigned, const Thing*> drawnThingAt;
     bool holds = false;
+    qreal pixelsPerUnit = 1;
     /// Draws shown as in the last picture.
     size_t repeated = 0;
 
@@ -479,7 +503,7 @@ void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView, bool scaling,
     if (keepsPicture && toScreen && Host::Resting()) {
         if (painted) delete std::exchange(painted, nullptr);
         if (!kept) kept = std::make_unique<KeptArtPicture>(window, *this);
-        kept->Begin(holding);
+        kept->Begin(holding, toScreen->a);
         return;
     }
     kept.reset();
@@ -489,10 +513,14 @@ void ArtNode::Begin(QQuickItem& forItem, const ArtBounds& newView, bool scaling,
 
 void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& toItem, Color tint, bool grey,
                   unsigned thing) {
-    if (kept) kept->StartThing(thing);
+    const QRgb shade = qRgb(Shade(tint.r), Shade(tint.g), Shade(tint.b));
+    if (kept) {
+        const KeptArtPicture::Look look{shade, grey, Clamp01(tint.a)};
+        if (kept->Holds(thing, pieces, toItem, look, *cache)) return;
+        kept->StartThing(thing, look, pieces, toItem);
+    }
     const float detail = LargestStretch(toItem) * pixelsPerUnit;
     if (!(detail > 0) || !std::isfinite(detail) || tint.a <= 0) return;
-    const QRgb shade = qRgb(Shade(tint.r), Shade(tint.g), Shade(tint.b));
     for (const Skeleton::PosedPiece& piece : pieces) {
         const Affine transform = toItem * piece.transform;
         const ArtBounds box = transform((*piece.drawing)->Bounds());
