@@ -13,10 +13,17 @@ namespace Marrowbright::API {
 /// What the server models keep for the game's run: the signed-in game itself, from the first profile of a sign-in to
 /// the sign-out, with those who hear of its end, the table of login rewards, which is the same for every player, and
 /// the platform's service clients.
-/// There is one, made the first time it is asked for; so a game still signed in when the program ends is dropped
-/// before the program's other statics, and what its parts leave behind as they go still has somewhere to go. Only the
+/// It is a part of the GameRun, made the first time it is asked for, after the transports' Network, so it goes before
+/// them: a game still signed in when the run ends is dropped while the run and the transports still stand. Only the
 /// models use it, through their calls: what a player has lives in the session.
 struct ServerModels {
+    ServerModels();
+    ServerModels(const ServerModels&) = delete;
+    ServerModels& operator=(const ServerModels&) = delete;
+    /// The signed-in game goes first, while what it hears and asks through still stands.
+    ~ServerModels();
+
+    /// That of the present run. Throws while there is none.
     static ServerModels& Current();
 
     /// The one place where a session is made.

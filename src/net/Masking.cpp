@@ -73,7 +73,9 @@ std::string MaskSecrets(std::string_view text) {
         // The text is too tangled to search, so none of it can be vouched for.
         return std::string(MaskedValue);
     }
-    for (const std::string& secret : Network::Current().secrets) masked = MaskWord(masked, secret);
+    // Nothing has been given to remember before the game has started.
+    if (const auto* network = Network::Find())
+        for (const std::string& secret : network->secrets) masked = MaskWord(masked, secret);
     return masked;
 }
 

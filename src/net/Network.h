@@ -9,11 +9,14 @@
 #include <string>
 
 /// What the transports keep for the game's run: which sign-in requests belong to, the server's version document, the
-/// realtime channel with its events, and the secrets that the logs mask. There is one; it is made the first time it is
-/// asked for and lasts until the program ends. Only the transports' own models use it, through their calls: the
+/// realtime channel with its events, and the secrets that the logs mask. It is a part of the GameRun, made the first
+/// time it is asked for and dropped with the run. Only the transports' own models use it, through their calls: the
 /// sign-in's state lives in the session.
 struct Network {
+    /// That of the present run. Throws while there is none.
     static Network& Current();
+    /// The same, or empty while there is no run.
+    static Network* Find();
 
     /// The number of the sign-in period since the start, which each logout moves on.
     int signInPeriod = 0;

@@ -10,6 +10,7 @@
 #include "api/platform/SeasonAPI.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/GameRun.h"
 #include "core/PlayReports.h"
 #include "core/Session.h"
 #include "engine/runtime/Application.h"
@@ -18,7 +19,6 @@
 #include "net/QuillhavenResponseProxy.h"
 #include "net/SocketIOWrapper.h"
 #include "records/AttackRecord.h"
-#include "state/GameRun.h"
 #include "state/saving/SavedBases.h"
 
 namespace {

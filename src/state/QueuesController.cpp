@@ -4,6 +4,7 @@
 #include "api/BaseView.h"
 #include "api/Player.h"
 #include "api/PlayerVUviro.h"
+#include "core/GameRun.h"
 #include "core/PlayReports.h"
 #include "core/Session.h"
 #include "core/boot/UIController.h"
@@ -12,7 +13,6 @@
 #include "engine/text/Numbers.h"
 #include "state/DataBaseManager.h"
 #include "state/ExperimentFlags.h"
-#include "state/GameRun.h"
 #include "state/SceneState.h"
 #include "state/TutorialProgress.h"
 

@@ -1,8 +1,8 @@
 #include "telemetry/AnalyticsDispatcher.h"
 
+#include "core/GameRun.h"
 #include "core/windows/ITrackableWindow.h"
 #include "engine/runtime/Log.h"
-#include "state/GameRun.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/GameRun.h"
 #include "engine/json/Records.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "gamedata/SceneData.h"
 #include "sim/Battle.h"
-#include "state/GameRun.h"
 #include "state/catalogue/Items.h"
 #include "state/heroes/HeroManager.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "api/Player.h"
+#include "core/GameRun.h"
 #include "core/RegisterCore.h"
 #include "core/Session.h"
 #include "core/media/SoundManager.h"
 #include "core/windows/UIManager.h"
 #include "driver/Driver.h"
 #include "engine/storage/DataFolder.h"
-#include "state/GameRun.h"
 #include "state/ServerBoot.h"
 #include "support/TempFolder.h"
 

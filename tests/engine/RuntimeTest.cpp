@@ -1,3 +1,4 @@
+#include "engine/runtime/Parts.h"
 #include "engine/runtime/Promise.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Registry.h"
@@ -194,6 +195,38 @@ TEST(Promise, ReachesRoutinesButNotADestroyedObject) {
     answer.Resolve("second outcome");
     StepFrames(2);
     EXPECT_THAT(calls, ElementsAre("routine"));
+}
+
+/// Notes its going, and may ask for another part as it is made or as it goes.
+template <int N>
+struct Noted {
+    static inline std::vector<int>* gone;
+    static inline std::function<void()> onMade, onGone;
+    Noted() {
+        if (onMade) onMade();
+    }
+    ~Noted() {
+        gone->push_back(N);
+        if (onGone) onGone();
+    }
+};
+
+TEST(Parts, GoLastMadeFirstAndMakeAgainWhatIsAskedForAsTheyGo) {
+    std::vector<int> gone;
+    Noted<1>::gone = Noted<2>::gone = Noted<3>::gone = &gone;
+    {
+        Parts parts;
+        // The second leans on the third as it is made, so the third goes after it; the first asks for the third as it
+        // goes, after it.
+        Noted<2>::onMade = [&] { parts.Get<Noted<3>>(); };
+        Noted<1>::onGone = [&] { parts.Get<Noted<3>>(); };
+        auto& first = parts.Get<Noted<1>>();
+        parts.Get<Noted<2>>();
+        EXPECT_EQ(&parts.Get<Noted<1>>(), &first);
+        EXPECT_TRUE(gone.empty());
+    }
+    Noted<2>::onMade = Noted<1>::onGone = nullptr;
+    EXPECT_THAT(gone, ElementsAre(2, 3, 1, 3));
 }
 
 TEST(Registry, KeepsInsertionOrderAndCanChangeWhileWalked) {

@@ -1,5 +1,6 @@
 #include "api/Player.h"
 #include "core/Config.h"
+#include "core/GameRun.h"
 #include "core/Session.h"
 #include "engine/http/SocketIOClient.h"
 #include "net/APIUtils.h"
@@ -44,6 +45,8 @@ struct RealtimeChannel : testing::Test, Owner, PointsBanner {
         return events;
     }
 
+    /// First, as the game makes it: it holds the game's channel, which it closes last.
+    GameRun run;
     ChildProcess server{{"node", INTEROP_DIR "/reference-server.js"}};
     RealTime time;
     SocketIOClient remote;

@@ -1,5 +1,6 @@
 #include "net/Masking.h"
 
+#include "core/GameRun.h"
 #include "engine/text/Strings.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,8 @@ TEST(Masking, HidesSecretsAndKeepsTheRest) {
 }
 
 TEST(Masking, RememberedValuesGoWhereverTheyStandAsWords) {
+    // What is remembered is kept for the run.
+    GameRun run;
     RememberSecret("Mia K");
     RememberSecret("ann");
     RememberSecret("");

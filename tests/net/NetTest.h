@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "core/GameRun.h"
 #include "core/PlayReports.h"
 #include "core/RegisterCore.h"
 #include "core/windows/UIManager.h"
@@ -43,6 +44,8 @@ struct NetTest : testing::Test {
     }
     long ExpiredDialogs() const { return std::ranges::count(driver.Texts(), ExpiredText); }
 
+    /// First, as the game makes it, so that it outlasts everything that answers late.
+    GameRun run;
     std::vector<std::string> analytics;
     const Recorder recorder{analytics};
     ScriptedPeer peer;

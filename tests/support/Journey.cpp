@@ -31,9 +31,6 @@ const Driver::Options& OnAWeekdayMorning(const Driver::Options& options) {
 Journey::Journey(const Driver::Options& options) : folder(FolderOfThisRun()), driver(OnAWeekdayMorning(options)) {
     StartServer();
     driver.Watch(network);
-    Player::OnSessionMade().Add(&signIns, [this] {
-        if (std::exchange(boxesAway, false)) SceneItems::ForgoDailyBoxes();
-    });
 }
 
 Journey::~Journey() = default;
@@ -60,6 +57,10 @@ void Journey::Start(const Json& settings) {
     configuration.update(settings);
     WriteFileAtomically(folder / "client.json", ToText(configuration));
     game = std::make_unique<Game>(Game::Options{.dataFolder = folder / "game", .configFile = folder / "client.json"});
+    // Each game's sign-ins are its own run's, so every game that this starts is heard afresh.
+    Player::OnSessionMade().Add(&signIns, [this] {
+        if (std::exchange(boxesAway, false)) SceneItems::ForgoDailyBoxes();
+    });
     game->Start();
 }
 

@@ -3,13 +3,13 @@
 #include "api/endpoints/AssetAPI.h"
 #include "api/endpoints/RewardBoxAPI.h"
 #include "core/Config.h"
+#include "core/GameRun.h"
 #include "core/PlayReports.h"
 #include "core/util/Logging.h"
 #include "engine/bundles/BundleLoader.h"
 #include "engine/json/Records.h"
 #include "engine/text/Numbers.h"
 #include "engine/world/Art.h"
-#include "state/GameRun.h"
 #include "state/assets/FetchOnce.h"
 
 namespace {

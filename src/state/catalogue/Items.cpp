@@ -1,9 +1,9 @@
 #include "state/catalogue/Items.h"
 
 #include "api/Scene.h"
+#include "core/GameRun.h"
 #include "core/Session.h"
 #include "engine/text/Strings.h"
-#include "state/GameRun.h"
 #include "state/SceneState.h"
 #include "state/heroes/HeroManager.h"
 

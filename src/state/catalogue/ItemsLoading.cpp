@@ -3,6 +3,7 @@
 #include "api/BaseView.h"
 #include "api/PlayerMetrics.h"
 #include "core/Config.h"
+#include "core/GameRun.h"
 #include "core/boot/UIController.h"
 #include "core/windows/UIManager.h"
 #include "engine/bundles/BundleLoader.h"
@@ -11,7 +12,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "records/CatalogueFields.h"
-#include "state/GameRun.h"
 #include "state/assets/AssetController.h"
 #include "state/catalogue/Items.h"
 

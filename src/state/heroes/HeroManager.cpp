@@ -3,6 +3,7 @@
 #include "api/Player.h"
 #include "api/endpoints/HeroAPI.h"
 #include "core/Constants.h"
+#include "core/GameRun.h"
 #include "core/PlayReports.h"
 #include "core/QHEventManger.h"
 #include "core/Session.h"
@@ -11,7 +12,6 @@
 #include "engine/text/Numbers.h"
 #include "records/HeroTroop.h"
 #include "state/DataBaseManager.h"
-#include "state/GameRun.h"
 #include "state/QueuesController.h"
 #include "state/catalogue/Items.h"
 

@@ -3,12 +3,12 @@
 #include "api/BaseView.h"
 #include "api/Player.h"
 #include "core/Constants.h"
+#include "core/GameRun.h"
 #include "core/Session.h"
 #include "core/util/JwtDecoder.h"
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Time.h"
 #include "net/APIUtils.h"
-#include "state/GameRun.h"
 
 namespace SavedBases {
 

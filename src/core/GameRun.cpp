@@ -1,4 +1,4 @@
-#include "state/GameRun.h"
+#include "core/GameRun.h"
 
 #include <stdexcept>
 
