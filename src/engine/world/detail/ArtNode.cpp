@@ -31,9 +31,13 @@ public:
         draws.clear();
         places.clear();
     }
-    void Add(const RasterCache::TilePtr& tile, const QTransform& transform, float alpha, bool filtered) {
-        draws.push_back({tile, transform, alpha, filtered});
-        places.push_back(transform.mapRect(tile->place));
+    /// False, and nothing drawn, for a tile that has no pixels yet.
+    bool Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
+        if (tile->image.isNull()) return false;
+        const QTransform onItem = ToQt(transform);
+        draws.push_back({tile, onItem, alpha, filtered});
+        places.push_back(onItem.mapRect(tile->place));
+        return true;
     }
     void Add(const Draw& draw, const QRectF& place) {
         draws.push_back(draw);
@@ -190,9 +194,7 @@ public:
         bounds = {};
     }
     void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
-        if (tile->image.isNull()) return;
-        drawing.Add(tile, ToQt(transform), alpha, filtered);
-        bounds |= drawing.Place(drawing.Size() - 1);
+        if (drawing.Add(tile, transform, alpha, filtered)) bounds |= drawing.Place(drawing.Size() - 1);
     }
     void End() { markDirty(DirtyMaterial); }
 
@@ -308,7 +310,7 @@ public:
         const auto found = drawnThingAt.find(number);
         if (found == drawnThingAt.end()) return false;
         const Thing& thing = *found->second;
-        if (!(thing.look == look) || thing.poseCount != posed.size()) return false;
+        if (thing.look != look || thing.poseCount != posed.size()) return false;
         const float most = Unseen / float(pixelsPerUnit);
         for (size_t k = 0; k < posed.size(); ++k) {
             const Pose& then = drawnPoses[thing.firstPose + k];
@@ -333,9 +335,10 @@ public:
             poses.push_back({*piece.drawing, toItem * piece.transform, piece.alpha});
     }
     void Add(const RasterCache::TilePtr& tile, const Affine& transform, float alpha, bool filtered) {
-        if (tile->image.isNull()) return;
-        drawing.Add(tile, ToQt(transform), alpha, filtered);
+        drawing.Add(tile, transform, alpha, filtered);
     }
+    /// Where the last picture was painted again, in its pixels.
+    const std::vector<QRect>& Repainted() const { return repainted; }
 
     /// Paints what changed of the picture of `view`, the item's rectangle, at `scale` pixels to a unit, and tells the
     /// renderer where.
@@ -439,9 +442,6 @@ private:
     qreal pixelsPerUnit = 1;
     /// Draws shown as in the last picture.
     size_t repeated = 0;
-
-public:
-    /// Where the last picture was painted again, in its pixels.
     std::vector<QRect> repainted;
 };
 
@@ -546,7 +546,7 @@ void ArtNode::Add(std::span<const Skeleton::PosedPiece> pieces, const Affine& to
 }
 
 std::vector<QRect> ArtNode::Repainted() const {
-    return kept ? kept->repainted : std::vector<QRect>{};
+    return kept ? kept->Repainted() : std::vector<QRect>{};
 }
 
 bool ArtNode::Repeat(unsigned thing) {
