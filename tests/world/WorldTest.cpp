@@ -405,40 +405,33 @@ TEST_F(WorldTest, AtRestOnlyWhatChangedIsPaintedAgainAndThePictureLooksAsIfPaint
     }
 }
 
-TEST_F(WorldTest, LeftAloneWhatStandsMovesInTurnsAFewAtATimeAndWhatWalksKeepsMoving) {
+TEST_F(WorldTest, LeftAloneWhatStandsHoldsStillAndWhatWalksKeepsMoving) {
     Object::Create("Pace")->Add<RestingPace>();
     const SkeletonDataPtr breathing = RigOf("rig a\n ~rect #f00 -25 -200 50 200\n anim idle 1; root sy 1 1.1 1");
     std::vector<Ref<SkeletonRenderer>> standing;
     for (int i = 0; i < 16; ++i) standing.push_back(Stand(breathing, {float(i % 4) * 2, 0, float(i / 4) * 2}));
     const auto walker = Stand(breathing, {-3, 0, 0});
+    // How many of those that stand moved in any of the steps, and in how many steps the walker did.
     const auto moving = [&](int steps) {
         std::set<size_t> moved;
-        size_t mostAtOnce = 0, walkerMoved = 0;
+        int walkerMoved = 0;
         for (int step = 0; step < steps; ++step) {
             std::vector<unsigned> before;
             for (const auto& thing : standing) before.push_back(thing->skeleton.Revision());
             const unsigned walkerBefore = walker->skeleton.Revision();
             walker->GetObject().position.x += 0.01f;
             driver.Step();
-            size_t now = 0;
             for (size_t i = 0; i < standing.size(); ++i)
-                if (standing[i]->skeleton.Revision() != before[i]) {
-                    moved.insert(i);
-                    ++now;
-                }
-            mostAtOnce = std::max(mostAtOnce, now);
+                if (standing[i]->skeleton.Revision() != before[i]) moved.insert(i);
             walkerMoved += walker->skeleton.Revision() != walkerBefore;
         }
-        return std::tuple(moved.size(), mostAtOnce, walkerMoved);
+        return std::pair(moved.size(), walkerMoved);
     };
     Host::Stir();
-    EXPECT_EQ(std::get<1>(moving(1)), standing.size()) << "at first all move";
+    EXPECT_EQ(moving(1).first, standing.size()) << "at first all move";
     driver.Wait(1.1f);
     ASSERT_TRUE(Host::Resting());
-    const auto [moved, mostAtOnce, walkerMoved] = moving(8 * Time::FramesPerSecond);
-    EXPECT_EQ(moved, standing.size()) << "each has its turn";
-    EXPECT_LE(mostAtOnce, 6u) << "a few at a time";
-    EXPECT_EQ(walkerMoved, 8u * Time::FramesPerSecond);
+    EXPECT_EQ(moving(4 * Time::FramesPerSecond), std::pair(size_t(0), 4 * Time::FramesPerSecond));
     Host::Stir();
-    EXPECT_EQ(std::get<1>(moving(1)), standing.size()) << "a touch wakes them all";
+    EXPECT_EQ(moving(1).first, standing.size()) << "a touch wakes them all";
 }

@@ -95,20 +95,10 @@ ArtBounds SkeletonRenderer::Extent() const {
 }
 
 void SkeletonRenderer::Update() {
-    bool fidgets = layer != WorldLayer::Standing || !Host::Resting();
-    if (!fidgets) {
-        // What walks moves its own object.
-        const Vector3 position = GetObject().position;
-        fidgets = std::exchange(lastPosition, position) != position || TakesTurn();
-    }
-    skeleton.Advance(Time::Delta, fidgets);
-}
-
-bool SkeletonRenderer::TakesTurn() const {
-    // Each thing for a second in every eight, at a time of its own.
-    constexpr std::int64_t TurnSteps = 60, Steps = 480;
-    const auto offset = std::int64_t(Number() * 2654435761u % Steps);
-    return (Time::Frame() + offset) % Steps < TurnSteps;
+    // What walks moves its own object.
+    const Vector3 position = GetObject().position;
+    const bool walks = std::exchange(lastPosition, position) != position;
+    skeleton.Advance(Time::Delta, layer != WorldLayer::Standing || walks || !Host::Resting());
 }
 
 SpriteRenderer::SpriteRenderer(SpritePtr sprite, WorldLayer layer) {

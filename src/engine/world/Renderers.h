@@ -61,8 +61,8 @@ private:
     unsigned number = ++created;
 };
 
-/// While the window rests, what stands in the world sways, breathes and blinks in turns, a few things at a time;
-/// what walks, what flows on as smoke or a wheel does, and what is shown above the world keep moving.
+/// While the window rests, what stands in the world holds its sway, its breath and its blink; what walks, what flows
+/// on as smoke or a wheel does, and what is shown above the world keep moving.
 class SkeletonRenderer : public WorldRenderer {
 public:
     /// With data, it starts on "idle".
@@ -76,8 +76,6 @@ public:
 
 private:
     void Update() override;
-    /// Whether this thing's turn to move is on while the window rests.
-    bool TakesTurn() const;
 
     Vector3 lastPosition;
 };
