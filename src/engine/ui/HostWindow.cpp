@@ -68,17 +68,18 @@ public:
 
     void Stir() {
         gate.Stir(Time::Frame());
-        restingAt.reset();
+        knownAt.reset();
         Release();
     }
 
     /// Asked of every thing that moves at every step, and so worked out once a step.
     bool Resting() {
-        if (restingAt != Time::Frame()) {
-            restingAt = Time::Frame();
-            resting = gate.Rests(Time::Frame(), RestingPace::AnyHolds());
-        }
+        Know();
         return resting;
+    }
+    bool Shows() {
+        Know();
+        return shows;
     }
 
     /// After each step: shows a picture held back, when this step may.
@@ -112,11 +113,19 @@ private:
         if (std::exchange(held, false)) window.requestUpdate();
     }
 
+    void Know() {
+        if (knownAt == Time::Frame()) return;
+        knownAt = Time::Frame();
+        const bool holds = RestingPace::AnyHolds();
+        resting = gate.Rests(Time::Frame(), holds);
+        shows = gate.ShowsAt(Time::Frame(), holds);
+    }
+
     QWindow& window;
     RestingGate gate;
     bool held = false;
-    std::optional<std::int64_t> restingAt;
-    bool resting = false;
+    std::optional<std::int64_t> knownAt;
+    bool resting = false, shows = true;
 };
 
 /// Without SA_RESTART, so that the signal also ends a wait for standard input.
@@ -370,6 +379,11 @@ void Host::Stir() {
 
 bool Host::Resting() {
     return stage && stage->pace.Resting();
+}
+
+bool Host::Shows() {
+    // A headless window draws a picture whenever one is asked for.
+    return !stage || stage->offscreen || stage->pace.Shows();
 }
 
 QQuickItem* Host::PressTargetAt(QPointF point) {

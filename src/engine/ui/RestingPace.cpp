@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/detail/Host.h"
+
 namespace {
 
 std::vector<const RestingPace*>& Enabled() {
@@ -14,6 +16,10 @@ std::vector<const RestingPace*>& Enabled() {
 
 bool RestingPace::AnyHolds() {
     return std::ranges::any_of(Enabled(), [](const RestingPace* pace) { return pace->allowed(); });
+}
+
+bool RestingPace::Seen() {
+    return Host::Shows();
 }
 
 void RestingPace::OnEnable() {

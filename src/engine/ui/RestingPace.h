@@ -15,6 +15,9 @@ public:
 
     /// Whether a window is resting: some pace is enabled whose `allowed` holds.
     static bool AnyHolds();
+    /// Whether what this step shows is seen: on a resting window the pictures of two steps in three are not drawn.
+    /// What only shows something may leave its work to the next step that is seen.
+    static bool Seen();
 
     std::function<bool()> allowed;
 

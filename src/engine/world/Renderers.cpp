@@ -95,10 +95,13 @@ ArtBounds SkeletonRenderer::Extent() const {
 }
 
 void SkeletonRenderer::Update() {
+    // The pose is only worked out for a step whose picture is seen, over all the time since the last one.
+    unseen += Time::Delta;
+    if (!Host::Shows()) return;
     // What walks moves its own object.
     const Vector3 position = GetObject().position;
     const bool walks = std::exchange(lastPosition, position) != position;
-    skeleton.Advance(Time::Delta, layer != WorldLayer::Standing || walks || !Host::Resting());
+    skeleton.Advance(std::exchange(unseen, 0.f), layer != WorldLayer::Standing || walks || !Host::Resting());
 }
 
 SpriteRenderer::SpriteRenderer(SpritePtr sprite, WorldLayer layer) {

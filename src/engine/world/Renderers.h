@@ -78,6 +78,8 @@ private:
     void Update() override;
 
     Vector3 lastPosition;
+    /// The seconds gone by since the pose was last worked out.
+    float unseen = 0;
 };
 
 /// A still picture of any size: the whole ground is one of these.

@@ -3,6 +3,7 @@
 #include "core/windows/UIManager.h"
 #include "engine/runtime/Log.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/RestingPace.h"
 #include "scene/SceneManager.h"
 #include "scene/drawing/AvatarBaseItemRenderer.h"
 #include "scene/drawing/BaseItemProgressAnimationController.h"
@@ -16,6 +17,8 @@ using Common::KeyBuildingType;
 
 void BaseItemScript::LateUpdate() {
     if (SceneManager::instance && SceneManager::instance->logout) return;
+    // Its drawing follows its state at the next step that is seen.
+    if (!RestingPace::Seen()) return;
     if (AvatarRenderer)
         AvatarRenderer->Refresh();
     else

@@ -29,6 +29,9 @@ QQuickItem& Canvas();
 void Stir();
 /// Whether the window has been left alone long enough to show pictures at the resting rate (see `RestingPace`).
 bool Resting();
+/// Whether the picture of this step may be shown: on a resting window only every third one is (see `RestingPace`), and
+/// a headless one may be asked for any.
+bool Shows();
 
 /// The topmost item of the canvas that takes a press at this point of the window.
 QQuickItem* PressTargetAt(QPointF point);
