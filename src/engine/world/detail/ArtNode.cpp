@@ -224,22 +224,58 @@ private:
     QRectF bounds;
 };
 
-/// Tells the software renderer that the world changed within its rectangle, and paints nothing: the renderer then
-/// shows the picture beneath it again there, and hands only that part of the window to the window system.
-class ChangeMark : public QSGRenderNode {
+/// Shows the kept picture again within its rectangle, where the world changed. It covers that rectangle with opaque
+/// pixels, so that the renderer neither paints what lies beneath it there nor hands more than its rectangle to the
+/// window system.
+class KeptPatch : public QSGRenderNode {
 public:
-    RenderingFlags flags() const override { return BoundedRectRendering; }
+    explicit KeptPatch(QQuickWindow& window) : window(window) {}
+
+    RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
     QRectF rect() const override { return area; }
     StateFlags changedStates() const override { return {}; }
-    void render(const RenderState*) override {}
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+        if (!painter || !pixels || part.isEmpty()) return;
+        // The picture's pixels are the window's device pixels: its first lies where the item's point `origin` is
+        // shown. Painted in device pixels, the copy is straight, without any scaling.
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QPointF corner = matrix()->toTransform().map(origin) * ratio;
+        const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
+        const QRect shown = part.translated(at);
+        const auto inDevicePixels = [ratio](const QRect& rect) {
+            return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
+        };
+        std::vector<QRect> parts;
+        if (const QRegion* clip = state->clipRegion())
+            for (const QRect& rect : *clip) parts.push_back(inDevicePixels(rect) & shown);
+        else
+            parts.push_back(shown);
+        painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter->setOpacity(1);
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : parts) {
+            if (rect.isEmpty()) continue;
+            painter->setClipRect(rect, Qt::ReplaceClip);
+            painter->drawImage(rect.topLeft(), *pixels, rect.translated(-at));
+        }
+    }
 
+    /// Its rectangle in the item, the same in the picture's pixels, and the point of the item where they start.
     QRectF area;
+    QRect part;
+    QPointF origin;
+    const QImage* pixels = nullptr;
+
+private:
+    QQuickWindow& window;
 };
 
 /// The world as the software backend shows it while the window rests: a picture of the whole item, kept from one
-/// frame to the next and painted again only where it changed, which marks above it point out to the renderer. A node
-/// that paints itself would be taken as painted all over whenever any part of it is shown again, and handed to the
-/// window system whole.
+/// frame to the next and painted again only where it changed, where patches above it show it again. A node that
+/// painted all of it itself would be taken as painted all over whenever any part of it is shown again, and handed to
+/// the window system whole; the picture's own image node shows it where something above the world changed.
 class KeptArtPicture {
 public:
     /// How a thing is tinted and faded as a whole.
@@ -250,14 +286,14 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    /// The picture goes beneath the marks once it has pixels: the renderer reads a node's image when it is added.
+    /// The picture goes beneath the patches once it has pixels: the renderer reads a node's image when it is added.
     KeptArtPicture(QQuickWindow& window, QSGNode& parent)
-        : window(window), imageNode(window.createImageNode()), marks(new QSGTransformNode) {
-        parent.appendChildNode(marks);
+        : window(window), imageNode(window.createImageNode()), patches(new QSGTransformNode) {
+        parent.appendChildNode(patches);
     }
     ~KeptArtPicture() {
         delete imageNode;
-        delete marks;
+        delete patches;
     }
     KeptArtPicture(const KeptArtPicture&) = delete;
     KeptArtPicture& operator=(const KeptArtPicture&) = delete;
@@ -365,14 +401,14 @@ public:
             imageNode->setTexture(texture.get());
             imageNode->setRect(view);
             imageNode->setSourceRect(QRectF(QPointF(), QSizeF(size)));
-            if (!imageNode->parent()) marks->parent()->insertChildNodeBefore(imageNode, marks);
+            if (!imageNode->parent()) patches->parent()->insertChildNodeBefore(imageNode, patches);
             shownView = view;
         }
         std::vector<QRect> changed;
         const QRect whole = pixels.rect();
         bool all = fresh || mostlyNew;
         if (!all) {
-            changed = Cover(ChangedPlaces(drawnPieces, pieces), whole, MarkCell, MostMarks);
+            changed = Cover(ChangedPlaces(drawnPieces, pieces), whole, PatchCell, MostPatches);
             qint64 area = 0;
             for (const QRect& rect : changed) area += qint64(rect.width()) * rect.height();
             all = area > qint64(whole.width()) * whole.height() / 2;
@@ -392,15 +428,18 @@ public:
             imageNode->markDirty(QSGNode::DirtyMaterial);
             changed.clear();
         }
-        // A mark that goes empty shows again, once, where it was.
-        const size_t shownMarks = std::max(changed.size(), marksInUse);
-        for (size_t i = 0; i < shownMarks; ++i) {
-            if (i == size_t(marks->childCount())) marks->appendChildNode(new ChangeMark);
-            auto* mark = static_cast<ChangeMark*>(marks->childAtIndex(int(i)));
-            mark->area = i < changed.size() ? toPixels.inverted().mapRect(QRectF(changed[i])) : QRectF();
-            mark->markDirty(QSGNode::DirtyMaterial);
+        // Where a patch was and is no more, the picture's image node shows it again, once.
+        const size_t shownPatches = std::max(changed.size(), patchesInUse);
+        for (size_t i = 0; i < shownPatches; ++i) {
+            if (i == size_t(patches->childCount())) patches->appendChildNode(new KeptPatch(window));
+            auto* patch = static_cast<KeptPatch*>(patches->childAtIndex(int(i)));
+            patch->area = i < changed.size() ? toPixels.inverted().mapRect(QRectF(changed[i])) : QRectF();
+            patch->part = i < changed.size() ? changed[i] : QRect();
+            patch->origin = view.topLeft();
+            patch->pixels = &pixels;
+            patch->markDirty(QSGNode::DirtyMaterial);
         }
-        marksInUse = changed.size();
+        patchesInUse = changed.size();
     }
 
 private:
@@ -423,13 +462,13 @@ private:
 
     /// Changes are told in squares of this many pixels, in at most so many rectangles: the renderer's work on a
     /// region grows with its rectangles times the nodes of the window.
-    static constexpr int MarkCell = 16;
-    static constexpr size_t MostMarks = 24;
+    static constexpr int PatchCell = 16;
+    static constexpr size_t MostPatches = 24;
 
     QQuickWindow& window;
     QSGImageNode* imageNode;
-    QSGTransformNode* marks;
-    size_t marksInUse = 0;
+    QSGTransformNode* patches;
+    size_t patchesInUse = 0;
     QImage pixels;
     std::unique_ptr<QSGTexture> texture;
     QRectF shownView;
