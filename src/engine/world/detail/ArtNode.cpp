@@ -127,7 +127,12 @@ private:
         }
         for (size_t i = 0; i < draws.size(); ++i) {
             const Draw& draw = draws[i];
-            const QRectF visible = shown[i].place.translated(0, -top) & part;
+            // Most pieces lie outside the part, and are passed over by comparing their edges alone.
+            const QRectF& place = shown[i].place;
+            if (place.left() >= part.right() || place.right() <= part.left() || place.top() - top >= part.bottom() ||
+                place.bottom() - top <= part.top())
+                continue;
+            const QRectF visible = place.translated(0, -top) & part;
             if (visible.isEmpty()) continue;
             const QTransform& m = shown[i].transform;
             const QTransform transform =
