@@ -252,19 +252,18 @@ public:
         const auto inDevicePixels = [ratio](const QRect& rect) {
             return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
         };
-        std::vector<QRect> parts;
-        if (const QRegion* clip = state->clipRegion())
-            for (const QRect& rect : *clip) parts.push_back(inDevicePixels(rect) & shown);
-        else
-            parts.push_back(shown);
         painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter->setOpacity(1);
         painter->setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& rect : parts) {
-            if (rect.isEmpty()) continue;
+        const auto copy = [&](const QRect& rect) {
+            if (rect.isEmpty()) return;
             painter->setClipRect(rect, Qt::ReplaceClip);
             painter->drawImage(rect.topLeft(), *pixels, rect.translated(-at));
-        }
+        };
+        if (const QRegion* clip = state->clipRegion())
+            for (const QRect& rect : *clip) copy(inDevicePixels(rect) & shown);
+        else
+            copy(shown);
     }
 
     /// Its rectangle in the item, the same in the picture's pixels, and the point of the item where they start.
